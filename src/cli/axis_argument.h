@@ -1,0 +1,15 @@
+// The MODE[:STEP] value of the command-line converter's axis options.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "convert/piece_placement.h"
+
+namespace quarvel {
+
+// "increment" or "random", optionally followed by ":" and a step from 0 to
+// 2000; without a step the axis keeps fallback's step. Nothing on error.
+std::optional<TAxisOption> ParseAxisArgument(const std::string& text, const TAxisOption& fallback);
+
+}  // namespace quarvel

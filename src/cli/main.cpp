@@ -1,0 +1,120 @@
+// quarvel-convert: converts inventory pages from the command line, for batch
+// use and scripts, with the same engine and settings as the desktop program.
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/settings_file.h"
+#include "axis_argument.h"
+#include "convert/conversion_run.h"
+#include "convert/errors.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+int UsageError(const std::string& message) {
+  std::cerr << "quarvel-convert: " << message << " (see --help)\n";
+  return kUsageError;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace quarvel;
+  CLI::App app{"Converts saved set inventory pages into LDraw models, piece lists and reports."};
+  app.set_version_flag("--version", std::string("quarvel-convert 1.1.3"));
+
+  std::vector<std::string> pages;
+  std::string x_arg = "random:400", y_arg = "increment:0", z_arg = "random:400";
+  std::string pieces = "one";
+  bool gray = false, favorites = false, quiet = false;
+  std::optional<std::string> settings_file, parts_list, favorites_file, author;
+  std::optional<std::uint64_t> seed;
+
+  app.add_option("PAGE", pages, "Saved inventory pages (.htm)")->required();
+  app.add_option("--x", x_arg, "X axis: MODE[:STEP], MODE increment or random, STEP 0..2000")->capture_default_str();
+  app.add_option("--y", y_arg, "Y axis: MODE[:STEP]")->capture_default_str();
+  app.add_option("--z", z_arg, "Z axis: MODE[:STEP]")->capture_default_str();
+  app.add_option("--pieces", pieces, "one piece per part row, or one per piece")
+      ->check(CLI::IsMember({"one", "more"}))
+      ->capture_default_str();
+  app.add_flag("--gray", gray, "Gray pieces");
+  app.add_flag("--favorites", favorites, "Also write the MLCad favourites file at the FavoritesPath setting");
+  app.add_option("--settings", settings_file, "Read the eight settings from FILE instead of Quarvel.ini")
+      ->check(CLI::ExistingFile);
+  app.add_option("--parts-list", parts_list, "Override PartsListPath");
+  app.add_option("--favorites-file", favorites_file, "Override FavoritesPath");
+  app.add_option("--author", author, "Override Author");
+  app.add_option("--seed", seed, "Seed the random generator (same seed, same output)");
+  app.add_flag("--quiet", quiet, "Print nothing on success");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    return UsageError(e.what());
+  }
+
+  TConversionOptions options;
+  const TPlacementOptions defaults;
+  const auto x = ParseAxisArgument(x_arg, defaults.AxisX);
+  const auto y = ParseAxisArgument(y_arg, defaults.AxisY);
+  const auto z = ParseAxisArgument(z_arg, defaults.AxisZ);
+  if (!x) return UsageError("--x: bad MODE[:STEP] '" + x_arg + "'");
+  if (!y) return UsageError("--y: bad MODE[:STEP] '" + y_arg + "'");
+  if (!z) return UsageError("--z: bad MODE[:STEP] '" + z_arg + "'");
+  options.Placement = {*x, *y, *z, gray ? TColorMode::GrayPieces : TColorMode::ColorPieces};
+  options.PiecesMode = pieces == "more" ? TPiecesMode::MorePieces : TPiecesMode::OnePiece;
+  options.CreateFavorites = favorites;
+
+  TSettings settings;
+  PartsIndex parts;
+  const std::string settings_path = settings_file.value_or(SettingsFilePath());
+  try {
+    LoadSettings(settings, StartupDefaults, settings_path);
+  } catch (const Error& e) {
+    std::cerr << settings_path << ": " << e.what() << '\n';
+    return 1;
+  }
+  if (parts_list) settings.PartsListPath = *parts_list;
+  if (favorites_file) settings.FavoritesPath = *favorites_file;
+  if (author) settings.Author = *author;
+  try {
+    parts.LoadPartsIndex(settings.PartsListPath, RealFileSystem());
+  } catch (const Error& e) {
+    std::cerr << settings.PartsListPath << ": " << e.what() << '\n';
+    return 1;
+  }
+
+  ColorTable colors;
+  colors.FillColorTable();
+  RandomSource random;
+  if (seed) random.Seed(*seed);
+  else random.SeedFromClock();
+
+  std::string document_path, page_dialect;
+  TConversionContext context{parts,           colors,          random,        RealFileSystem(),
+                             settings.FavoritesPath, settings.Author, document_path, page_dialect};
+  int status = 0;
+  for (const std::string& page : pages) {
+    try {
+      const TConversionSummary s = RunConversion(page, options, context);
+      if (!quiet) {
+        std::cout << page << ": " << s.TotalPieces << " pieces, " << s.DifferentParts << " different parts, "
+                  << s.MissingParts << " missing -> " << s.ModelPath << '\n';
+      }
+    } catch (const Error& e) {
+      std::cerr << page << ": " << e.what() << '\n';
+      status = 1;
+    }
+  }
+  return status;
+}

@@ -1,0 +1,82 @@
+// The conversion driver: opens the files in a fixed order, walks the page,
+// counts rows and pieces, and closes the files in a fixed order.
+#include "conversion_run.h"
+
+#include "errors.h"
+#include "integer_text.h"
+#include "output_files.h"
+#include "page_reader.h"
+
+namespace quarvel {
+
+TOutputNames DeriveOutputNames(const std::string& page_path) {
+  const auto separator = page_path.find_last_of("\\/");
+  const std::size_t name_start = separator == std::string::npos ? 0 : separator + 1;
+  const auto dot = page_path.rfind('.');
+  TOutputNames names;
+  names.OutputBase = dot != std::string::npos && dot >= name_start ? page_path.substr(0, dot) : page_path;
+  names.ModelName = names.OutputBase.substr(name_start);
+  return names;
+}
+
+TConversionSummary RunConversion(const std::string& page_path, const TConversionOptions& options,
+                                 TConversionContext& context) {
+  if (page_path.empty()) throw Error(kNoPageSelected);
+  FileSystem& files = context.Files;
+  const TOutputNames names = DeriveOutputNames(page_path);
+
+  auto page = files.OpenForReading(page_path);
+  TConversionOutputs outputs(context.Parts);
+  context.DocumentPath = names.OutputBase + ".ldr";
+  outputs.ModelFile = files.Create(context.DocumentPath);
+  outputs.PieceListFile = files.Create(names.OutputBase + ".inv");
+  if (options.CreateFavorites) {
+    outputs.FavoritesFile = files.Create(context.FavoritesPath);
+    outputs.WriteFavoritesHeader();
+  }
+  context.DocumentPath = names.OutputBase + ".txt";
+  outputs.ReportFile = files.Create(context.DocumentPath);
+
+  TConversionSummary summary;
+  summary.ModelPath = names.OutputBase + ".ldr";
+  TPiecePlacer placer(context.Colors, context.Random);
+  placer.ResetSums();
+  std::string last_title;
+
+  std::string line;
+  page->ReadLine(&line);
+  context.PageDialect = DetectPageDialect(line);
+  const std::string& dialect = context.PageDialect;
+
+  std::string title;
+  TInventoryRow row;
+  while (!page->AtEnd()) {
+    page->ReadLine(&line);
+    if (MatchTitleLine(line, dialect, &title)) {
+      last_title = title;
+      outputs.WriteTitleHeaders(title, names.ModelName, context.Author);
+    }
+    if (!MatchPartRow(line, dialect, *page, &row)) continue;
+
+    const std::int32_t quantity = ParseInteger(row.Quantity);
+    const std::int64_t pieces = options.PiecesMode == TPiecesMode::OnePiece ? 1 : quantity;
+    ++summary.DifferentParts;
+    summary.TotalPieces += quantity;
+    for (std::int64_t i = 0; i < pieces; ++i) {
+      const TPiecePlacement placement = placer.PlaceNext(options.Placement, row.ColorName);
+      const bool found = context.Parts.IsPartInIndex(row.PartFile);
+      outputs.EmitPiece(row, placement, found, options.CreateFavorites);
+    }
+  }
+  outputs.WriteRunEnd(last_title, summary.TotalPieces, summary.DifferentParts);
+  summary.MissingParts = outputs.MissingCount();
+
+  page->Close();
+  outputs.ModelFile->Close();
+  outputs.PieceListFile->Close();
+  if (outputs.FavoritesFile) outputs.FavoritesFile->Close();
+  outputs.ReportFile->Close();
+  return summary;
+}
+
+}  // namespace quarvel

@@ -1,0 +1,61 @@
+// One conversion of an inventory page into the model, piece list, report
+// and (on request) favourites file, in a single pass over the page.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "color_table.h"
+#include "parts_index.h"
+#include "piece_placement.h"
+#include "random_source.h"
+#include "text_file.h"
+
+namespace quarvel {
+
+enum class TPiecesMode { OnePiece, MorePieces };
+
+struct TConversionOptions {
+  TPlacementOptions Placement;
+  TPiecesMode PiecesMode = TPiecesMode::OnePiece;
+  bool CreateFavorites = false;
+};
+
+// What a run reads from the program's state and the two fields it writes.
+struct TConversionContext {
+  PartsIndex& Parts;  // the run writes its missing list after the entries
+  const ColorTable& Colors;
+  RandomSource& Random;
+  FileSystem& Files;
+  const std::string& FavoritesPath;
+  const std::string& Author;
+  std::string& DocumentPath;  // names the report once it is being created
+  std::string& PageDialect;
+};
+
+struct TConversionSummary {
+  std::int64_t TotalPieces = 0;
+  std::int64_t DifferentParts = 0;
+  std::int64_t MissingParts = 0;
+  std::string ModelPath;
+};
+
+struct TOutputNames {
+  std::string OutputBase;  // the page path less its file name's extension
+  std::string ModelName;   // OutputBase after its last path separator
+};
+
+// "\" and "/" both separate folders, so Windows and POSIX paths work alike.
+TOutputNames DeriveOutputNames(const std::string& page_path);
+
+inline constexpr const char* kNoPageSelected = "No inventory page is selected";
+
+// Converts the page. Raises InOutError on a failed file operation and
+// IntegerConversionError on a quantity that is not a whole number; the files
+// opened so far are then closed with every line written before the error,
+// and nothing is removed. An empty page path fails before any file is
+// touched.
+TConversionSummary RunConversion(const std::string& page_path, const TConversionOptions& options,
+                                 TConversionContext& context);
+
+}  // namespace quarvel

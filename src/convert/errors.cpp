@@ -1,0 +1,24 @@
+// Message texts of the core's errors.
+#include "errors.h"
+
+namespace quarvel {
+
+std::string InOutErrorText(int code) {
+  switch (code) {
+    case io_code::kFileNotFound: return "File not found";
+    case io_code::kInvalidFilename: return "Invalid filename";
+    case io_code::kTooManyOpenFiles: return "Too many open files";
+    case io_code::kAccessDenied: return "File access denied";
+    case io_code::kReadBeyondEnd: return "Read beyond end of file";
+    case io_code::kDiskFull: return "Disk full";
+    case io_code::kInvalidNumericInput: return "Invalid numeric input";
+    default: return "I/O error " + std::to_string(code);
+  }
+}
+
+InOutError::InOutError(int code) : Error(InOutErrorText(code)), code_(code) {}
+
+IntegerConversionError::IntegerConversionError(const std::string& text)
+    : Error("'" + text + "' is not a valid integer value") {}
+
+}  // namespace quarvel

@@ -1,0 +1,48 @@
+// Exceptions of the conversion core. Each carries the program's own message
+// text, which the windows and the command-line converter show unchanged.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace quarvel {
+
+// Base of every error the core raises on purpose.
+class Error : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A failed file operation. Code is the system error code whose text the
+// message carries: 2 "File not found", 3 "Invalid filename", 5 "File access
+// denied", 101 "Disk full", ... and "I/O error N" for any other code.
+class InOutError : public Error {
+ public:
+  explicit InOutError(int code);
+  int code() const { return code_; }
+
+ private:
+  int code_;
+};
+
+// A text that should hold a whole number but does not.
+class IntegerConversionError : public Error {
+ public:
+  explicit IntegerConversionError(const std::string& text);
+};
+
+// The message text of an input/output error code.
+std::string InOutErrorText(int code);
+
+// Well-known codes of the input/output error.
+namespace io_code {
+inline constexpr int kFileNotFound = 2;
+inline constexpr int kInvalidFilename = 3;
+inline constexpr int kTooManyOpenFiles = 4;
+inline constexpr int kAccessDenied = 5;
+inline constexpr int kReadBeyondEnd = 100;
+inline constexpr int kDiskFull = 101;
+inline constexpr int kInvalidNumericInput = 106;
+}  // namespace io_code
+
+}  // namespace quarvel

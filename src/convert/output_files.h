@@ -1,0 +1,62 @@
+// Every line of the four files a conversion writes: the LDraw model, the
+// piece list, the report and the favourites file, and the order in which a
+// placed piece writes its lines across them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "page_reader.h"
+#include "parts_index.h"
+#include "piece_placement.h"
+#include "text_file.h"
+
+namespace quarvel {
+
+inline constexpr std::size_t kReportWidth = 300;
+inline constexpr const char* kReportHeader =
+    "PART NAME           QTY     NUMC    COLOR                         DESCRIPTION      ";
+extern const std::string kReportSeparator;  // 117 minus signs
+
+// The report line of a piece before trimming: 300 blanks with the fields
+// copied in at columns 1, 21, 29, 37 and 67, each whole, a later field
+// overwriting an earlier one. A field that reaches past column 300 makes the
+// line longer instead of being cut.
+std::string FormatReportLine(const TInventoryRow& row, const std::string& color_code);
+
+// Stars for a missing piece: each of columns 2 to 66 whose neighbours and
+// itself are blanks or stars becomes a star.
+void MarkMissing(std::string& line);
+
+// "1 <code> <x> <y> <z> 1 0 0 0 1 0 0 0 1 <part file>"
+std::string ModelPieceLine(const TPiecePlacement& placement, const std::string& part_file);
+
+// "0 <part file> <colour> (<code>)   <description>   missing"
+std::string ModelMissingLine(const TInventoryRow& row, const std::string& color_code);
+
+// The output side of one run. The run opens the files and assigns them; the
+// missing list lives in the parts index's slots after its entries.
+class TConversionOutputs {
+ public:
+  explicit TConversionOutputs(PartsIndex& parts) : parts_(parts) {}
+
+  std::unique_ptr<LineWriter> ModelFile;
+  std::unique_ptr<LineWriter> PieceListFile;
+  std::unique_ptr<LineWriter> ReportFile;
+  std::unique_ptr<LineWriter> FavoritesFile;
+
+  void WriteFavoritesHeader();
+  void WriteTitleHeaders(const std::string& title, const std::string& model_name, const std::string& author);
+  void EmitPiece(const TInventoryRow& row, const TPiecePlacement& placement, bool found, bool create_favorites);
+  void WriteRunEnd(const std::string& last_title, std::int64_t total_pieces, std::int64_t different_parts);
+
+  std::int64_t MissingCount() const { return missing_count_; }
+
+ private:
+  PartsIndex& parts_;
+  std::int64_t missing_count_ = 0;
+  std::string report_line_;
+};
+
+}  // namespace quarvel

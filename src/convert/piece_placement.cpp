@@ -1,0 +1,35 @@
+// Placement of one piece.
+#include "piece_placement.h"
+
+namespace quarvel {
+namespace {
+
+std::uint32_t StepForDraw(const TAxisOption& axis) { return axis.Step > 0 ? static_cast<std::uint32_t>(axis.Step) : 0; }
+
+std::int64_t AxisValue(const TAxisOption& axis, std::int64_t sum, std::uint32_t draw) {
+  return axis.Mode == TAxisMode::Increment ? sum : static_cast<std::int64_t>(draw);
+}
+
+}  // namespace
+
+std::string ResolveColorCode(const ColorTable& colors, const std::string& name, TColorMode mode) {
+  if (mode == TColorMode::GrayPieces) return kGrayColorCode;
+  return colors.CodeFor(name, kUnknownColorCode);
+}
+
+TPiecePlacement TPiecePlacer::PlaceNext(const TPlacementOptions& options, const std::string& color_name) {
+  SumX += options.AxisX.Step;
+  SumY += options.AxisY.Step;
+  SumZ += options.AxisZ.Step;
+  const std::uint32_t rx = random_.Draw(StepForDraw(options.AxisX));
+  const std::uint32_t ry = random_.Draw(StepForDraw(options.AxisY));
+  const std::uint32_t rz = random_.Draw(StepForDraw(options.AxisZ));
+  TPiecePlacement placement;
+  placement.ColorCode = ResolveColorCode(colors_, color_name, options.ColorMode);
+  placement.X = AxisValue(options.AxisX, SumX, rx);
+  placement.Y = AxisValue(options.AxisY, SumY, ry);
+  placement.Z = AxisValue(options.AxisZ, SumZ, rz);
+  return placement;
+}
+
+}  // namespace quarvel

@@ -1,0 +1,63 @@
+// Where each piece goes and which colour code it gets: per axis a running
+// sum (increment) or a fresh random number below the step (random).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "color_table.h"
+#include "random_source.h"
+
+namespace quarvel {
+
+enum class TAxisMode { Increment, Random };
+enum class TColorMode { ColorPieces, GrayPieces };
+
+struct TAxisOption {
+  TAxisMode Mode = TAxisMode::Random;
+  std::int32_t Step = 0;  // 0 to 2000
+};
+
+struct TPlacementOptions {
+  TAxisOption AxisX{TAxisMode::Random, 400};
+  TAxisOption AxisY{TAxisMode::Increment, 0};
+  TAxisOption AxisZ{TAxisMode::Random, 400};
+  TColorMode ColorMode = TColorMode::ColorPieces;
+};
+
+struct TPiecePlacement {
+  // Wider than the 32 bits the coordinates usually need, so that a running
+  // sum of a very long page keeps its true value.
+  std::int64_t X = 0;
+  std::int64_t Y = 0;
+  std::int64_t Z = 0;
+  std::string ColorCode;
+};
+
+inline constexpr const char* kUnknownColorCode = "555";
+inline constexpr const char* kGrayColorCode = "8";
+
+// The code of the table's last row named name, "555" when none is; "8" for
+// every name in gray mode.
+std::string ResolveColorCode(const ColorTable& colors, const std::string& name, TColorMode mode);
+
+class TPiecePlacer {
+ public:
+  TPiecePlacer(const ColorTable& colors, RandomSource& random) : colors_(colors), random_(random) {}
+
+  void ResetSums() { SumX = SumY = SumZ = 0; }
+
+  // Advances all three sums, makes three random draws (x, y, z) whatever the
+  // modes, then picks per axis the sum or the draw.
+  TPiecePlacement PlaceNext(const TPlacementOptions& options, const std::string& color_name);
+
+  std::int64_t SumX = 0;
+  std::int64_t SumY = 0;
+  std::int64_t SumZ = 0;
+
+ private:
+  const ColorTable& colors_;
+  RandomSource& random_;
+};
+
+}  // namespace quarvel

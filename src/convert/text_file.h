@@ -1,0 +1,56 @@
+// Line-oriented text files, the only way the program reads and writes files.
+// A line ends at LF or CR LF; any other CR is dropped; byte 26 ends the file;
+// reading past the end gives an empty line. Every line written ends in CR LF.
+// Every failure raises InOutError.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace quarvel {
+
+class LineReader {
+ public:
+  virtual ~LineReader() = default;
+  // True when no line is left (also at a byte 26).
+  virtual bool AtEnd() = 0;
+  // Reads the next line without its line end into *line; at the end of the
+  // file *line becomes empty and nothing fails.
+  virtual void ReadLine(std::string* line) = 0;
+  // Closing twice is harmless. A reader that is destroyed open closes itself
+  // and swallows any error.
+  virtual void Close() = 0;
+};
+
+class LineWriter {
+ public:
+  virtual ~LineWriter() = default;
+  // Writes text followed by CR LF.
+  virtual void WriteLine(std::string_view text) = 0;
+  // Writes out what is buffered and closes. A writer that is destroyed open
+  // does the same on a best-effort basis, so lines written before an error
+  // still reach the disk.
+  virtual void Close() = 0;
+};
+
+// Where text files come from. Code that touches files takes one of these so
+// that tests can substitute failing files.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // False for a folder, an empty path and a path that names nothing.
+  virtual bool FileExists(const std::string& path) = 0;
+  virtual std::unique_ptr<LineReader> OpenForReading(const std::string& path) = 0;
+  // Creates the file, or empties it when it exists.
+  virtual std::unique_ptr<LineWriter> Create(const std::string& path) = 0;
+};
+
+// The machine's own files.
+FileSystem& RealFileSystem();
+
+// Maps an errno value of a failed operation on path to the code of the
+// input/output error, the way the original platform reports it.
+int InOutCodeFromErrno(int error, const std::string& path);
+
+}  // namespace quarvel
