@@ -1,0 +1,84 @@
+// The settings file: defaults, reading by line position, round trips.
+#include "app/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include "convert/errors.h"
+#include "support/faulty_file_system.h"
+#include "support/temp_dir.h"
+
+namespace quarvel {
+namespace {
+
+using testing::CrLfLines;
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+class SettingsFileTest : public ::testing::Test {
+ protected:
+  TSettings Load(const std::string& bytes) {
+    WriteBytes(path, bytes);
+    TSettings settings = StartupDefaults;
+    LoadSettings(settings, ResetDefaults, path);
+    return settings;
+  }
+  TempDir dir;
+  std::string path = dir / "Quarvel.ini";
+};
+
+TEST_F(SettingsFileTest, NoFileTakesTheGivenDefaults) {
+  TSettings settings;
+  LoadSettings(settings, StartupDefaults, path);
+  EXPECT_EQ(settings, StartupDefaults);
+  EXPECT_EQ(settings.MlcadPath, "c:\\ldraw\\apps\\mlcad\\mlcad.exe");
+  LoadSettings(settings, ResetDefaults, path);
+  EXPECT_EQ(settings.MlcadPath, "c:\\mlcad320\\mlcad.exe");
+  EXPECT_EQ(settings.FavoritesPath, "c:\\mlcad320\\MLC_Favorites.txt");
+  EXPECT_EQ(settings.Author, "Unknow");
+}
+
+TEST_F(SettingsFileTest, ReadsByLinePositionOnly) {
+  EXPECT_EQ(Load(""), TSettings{});
+  EXPECT_EQ(Load("MLCAD=a\r\nPARTS=b\nFAVORITES=c\r\n"), (TSettings{"a", "b", "c", "", "", "", "", ""}));
+  // Swapped keys of the same length swap the values; a blank around "="
+  // keeps the rest; a line shorter than its key gives an empty value.
+  EXPECT_EQ(Load("PARTS=p\r\nMLCAD=m\r\nFAVORITES = f\r\nNOTE\r\nLDD=  d  \r\nLDVIEW=v\r\nSR3DBUILDER=s\r\n"
+                 "AUTHOR=Me\r\nextra=1\r\nextra=2\r\n"),
+            (TSettings{"p", "m", "= f", "", "  d  ", "v", "s", "Me"}));
+}
+
+TEST_F(SettingsFileTest, SaveWritesEightLinesAndReadsBackTheSame) {
+  const TSettings settings{"/opt/mlcad ", "/l/parts.lst", "fav", "", "ldd", "ldview", "sr3d", ""};
+  SaveSettings(settings, path);
+  EXPECT_EQ(ReadBytes(path), CrLfLines({"MLCAD=/opt/mlcad ", "PARTS=/l/parts.lst", "FAVORITES=fav", "NOTEPAD=",
+                                        "LDD=ldd", "LDVIEW=ldview", "SR3DBUILDER=sr3d", "AUTHOR="}));
+  TSettings back;
+  LoadSettings(back, StartupDefaults, path);
+  EXPECT_EQ(back, settings);
+}
+
+TEST_F(SettingsFileTest, FailuresKeepWhatWasAssigned) {
+  SaveSettings(TSettings{"1", "2", "3", "4", "5", "6", "7", "8"}, path);
+  TSettings settings = StartupDefaults;
+  testing::FaultyFileSystem open_fails(1, io_code::kAccessDenied);
+  EXPECT_THROW(LoadSettings(settings, ResetDefaults, path, open_fails), InOutError);
+  EXPECT_EQ(settings, StartupDefaults);
+
+  testing::FaultyFileSystem third_read_fails(4, 100);
+  EXPECT_THROW(LoadSettings(settings, ResetDefaults, path, third_read_fails), InOutError);
+  EXPECT_EQ(settings.PartsListPath, "2");
+  EXPECT_EQ(settings.FavoritesPath, StartupDefaults.FavoritesPath);
+
+  testing::FaultyFileSystem third_write_fails(4, io_code::kDiskFull);
+  EXPECT_THROW(SaveSettings(TSettings{"a", "b", "c", "d", "e", "f", "g", "h"}, path, third_write_fails), InOutError);
+  EXPECT_EQ(ReadBytes(path), CrLfLines({"MLCAD=a", "PARTS=b"}));
+}
+
+TEST(SettingsFilePathTest, BesideTheExecutable) {
+  const std::string path = SettingsFilePath();
+  EXPECT_TRUE(path.ends_with("/Quarvel.ini") || path.ends_with("\\Quarvel.ini")) << path;
+}
+
+}  // namespace
+}  // namespace quarvel

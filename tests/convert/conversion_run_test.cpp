@@ -1,0 +1,341 @@
+// Whole conversions of small pages, compared byte for byte.
+#include "convert/conversion_run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "convert/errors.h"
+#include "support/faulty_file_system.h"
+#include "support/temp_dir.h"
+
+namespace quarvel {
+namespace {
+
+using testing::CrLfLines;
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+const std::string kMozillaPage =
+    "<html><head><title>Inventory</title></head>\n"
+    "<body><div><h2 id=\"settitle\">Small Test Set</h2></div>\n"
+    "<table>\n"
+    "<tr>\n"
+    "<td>2</td><td><a href=\"/inv/parts/3001\">3001</a></td><td>Red</td><td>Brick 2 x 4</td>\n"
+    "</tr><tr>\n"
+    "<td>1</td><td><a href=\"/inv/parts/99999\">99999</a></td><td>Blue</td><td>Mystery Plate</td>\n"
+    "</tr>\n"
+    "</table></body></html>\n";
+
+const std::string kExplorerPage =
+    "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n"
+    "<HTML><BODY>\r\n"
+    "<H2 id=settitle>Small Test Set</H2>\r\n"
+    "<TABLE>\r\n"
+    "<TR bgColor=#eeeeee>\r\n"
+    "<TD>2</TD>\r\n"
+    "<TD><A href=\"/inv/parts/3001\">3001</A></TD>\r\n"
+    "<TD>Red</TD>\r\n"
+    "<TD>Brick 2 x 4</TD>\r\n"
+    "</TR>\r\n"
+    "<TR bgColor=#ffffff>\r\n"
+    "  <TD>1</TD>\r\n"
+    "  <TD><A href=\"/inv/parts/99999\">99999</A></TD>\r\n"
+    "  <TD>Blue</TD>\r\n"
+    "  <TD>Mystery Plate</TD>\r\n"
+    "</TR></TABLE></BODY></HTML>\r\n";
+
+const std::string kSeparator(117, '-');
+
+const std::string kWorkedModel = CrLfLines({
+    "0 Small Test Set",
+    "0 Name: 6000.ldr",
+    "0 Author: Builder",
+    "0 Unofficial Model",
+    "0 ROTATION CENTER 0 0 0 1 \"Custom\" ",
+    "0 ROTATION CONFIG 0 0",
+    "1 4 400 0 400 1 0 0 0 1 0 0 0 1 3001.DAT",
+    "0 99999.DAT Blue (1)   Mystery Plate   missing",
+    "0",
+});
+
+const std::string kWorkedReport = CrLfLines({
+    "PART NAME           QTY     NUMC    COLOR                         DESCRIPTION      ",
+    kSeparator,
+    "3001.DAT            2       4       Red                           Brick 2 x 4",
+    "99999.DAT ********* 1 ***** 1 ***** Blue ************************ Mystery Plate",
+    kSeparator,
+    "MODEL NAME = Small Test Set",
+    "TOTAL PIECES = 3",
+    "DIFFERENT PARTS = 2",
+    "MISSING PARTS = 1",
+    kSeparator,
+    "99999.DAT",
+    kSeparator,
+});
+
+const std::string kWorkedPieceList = CrLfLines({
+    "3001.DAT            2       4       Red                           Brick 2 x 4",
+    "99999.DAT           1       1       Blue                          Mystery Plate",
+});
+
+const std::string kWorkedFavorites = CrLfLines({"[FAVORITES]", "3001.DAT"});
+
+// How many CR LF lines of text start with prefix.
+std::size_t CountLines(const std::string& text, const std::string& prefix) {
+  std::size_t count = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    if (text.compare(start, prefix.size(), prefix) == 0) ++count;
+    const auto end = text.find("\r\n", start);
+    if (end == std::string::npos) break;
+    start = end + 2;
+  }
+  return count;
+}
+
+class ConversionRunTest : public ::testing::Test {
+ protected:
+  ConversionRunTest() {
+    colors.FillColorTable();
+    WriteBytes(dir / "parts.lst", "3001.dat                   Brick  2 x  4\n3020.dat Plate 2 x 4\n");
+    parts.LoadPartsIndex(dir / "parts.lst", RealFileSystem());
+    options.Placement = {{TAxisMode::Increment, 400}, {TAxisMode::Increment, 0}, {TAxisMode::Increment, 400}};
+    options.CreateFavorites = true;
+  }
+
+  TConversionSummary Run(const std::string& page_path, FileSystem& files = RealFileSystem()) {
+    TConversionContext context{parts, colors, random, files, favorites_path, author, document_path, page_dialect};
+    return RunConversion(page_path, options, context);
+  }
+
+  // Converts a page made of these bytes, saved as name.
+  TConversionSummary RunPage(const std::string& bytes, const std::string& name = "page.htm") {
+    WriteBytes(dir / name, bytes);
+    return Run(dir / name);
+  }
+
+  std::string Output(const std::string& name) { return ReadBytes(dir / name); }
+
+  TempDir dir;
+  PartsIndex parts;
+  ColorTable colors;
+  RandomSource random;
+  TConversionOptions options;
+  std::string favorites_path = dir / "MLC_Favorites.txt";
+  std::string author = "Builder";
+  std::string document_path = "before";
+  std::string page_dialect;
+};
+
+TEST_F(ConversionRunTest, WorkedExampleInBothDialects) {
+  for (const auto& [page, dialect] : {std::pair{kMozillaPage, "Mozilla"}, std::pair{kExplorerPage, "Explorer"}}) {
+    const auto summary = RunPage(page, "6000.htm");
+    EXPECT_EQ(page_dialect, dialect);
+    EXPECT_EQ(Output("6000.ldr"), kWorkedModel) << dialect;
+    EXPECT_EQ(Output("6000.txt"), kWorkedReport) << dialect;
+    EXPECT_EQ(Output("6000.inv"), kWorkedPieceList) << dialect;
+    EXPECT_EQ(Output("MLC_Favorites.txt"), kWorkedFavorites) << dialect;
+    EXPECT_EQ(document_path, dir / "6000.txt");
+    EXPECT_EQ(summary.TotalPieces, 3);
+    EXPECT_EQ(summary.DifferentParts, 2);
+    EXPECT_EQ(summary.MissingParts, 1);
+    EXPECT_EQ(summary.ModelPath, dir / "6000.ldr");
+  }
+}
+
+TEST(OutputNamesTest, ExtensionOfTheFileNameOnly) {
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"C:\\Sets\\6080-1.htm", "C:\\Sets\\6080-1", "6080-1"},
+      {"C:\\My.Sets\\6080-1.htm", "C:\\My.Sets\\6080-1", "6080-1"},
+      {"C:\\Sets\\6080-1.inventory.htm", "C:\\Sets\\6080-1.inventory", "6080-1.inventory"},
+      {"C:\\Sets\\a.h", "C:\\Sets\\a", "a"},
+      {"/home/me/my.sets/6080-1.html", "/home/me/my.sets/6080-1", "6080-1"},
+      {"/home/me.x/page", "/home/me.x/page", "page"},
+      {"page.htm", "page", "page"},
+  };
+  for (const auto& [path, base, model] : cases) {
+    const auto names = DeriveOutputNames(path);
+    EXPECT_EQ(names.OutputBase, base) << path;
+    EXPECT_EQ(names.ModelName, model) << path;
+  }
+}
+
+TEST_F(ConversionRunTest, EmptyPageWritesOnlyTheEndBlock) {
+  RunPage("");
+  EXPECT_EQ(page_dialect, "Mozilla");
+  EXPECT_EQ(Output("page.ldr"), CrLfLines({"0"}));
+  EXPECT_EQ(Output("page.inv"), "");
+  EXPECT_EQ(Output("page.txt"), CrLfLines({kSeparator, "MODEL NAME = ", "TOTAL PIECES = 0", "DIFFERENT PARTS = 0",
+                                           "MISSING PARTS = 0", kSeparator, kSeparator}));
+  EXPECT_EQ(Output("MLC_Favorites.txt"), CrLfLines({"[FAVORITES]"}));
+}
+
+TEST_F(ConversionRunTest, TitlesAndRowsOnTheFirstLineAreNotSeen) {
+  RunPage(
+      "<h2 id=\"settitle\">First</h2><td>1</td><td><a href=\"/inv/parts/3001\">x</a></td><td>Red</td><td>d</td>\n"
+      "<h2 id=\"settitle\">One</h2>\n"
+      "<td>1</td><td><a href=\"/inv/parts/3001\">x</a></td><td>Red</td><td>d</td>\n"
+      "<h2 id=\"settitle\">Two</h2>\n");
+  const std::string model = Output("page.ldr");
+  EXPECT_NE(model.find("0 One\r\n"), std::string::npos);
+  EXPECT_NE(model.find("0 Two\r\n"), std::string::npos);
+  EXPECT_EQ(model.find("First"), std::string::npos);
+  const std::string report = Output("page.txt");
+  EXPECT_NE(report.find("MODEL NAME = Two\r\nTOTAL PIECES = 1\r\nDIFFERENT PARTS = 1\r\n"), std::string::npos);
+  EXPECT_EQ(CountLines(report, "PART NAME"), 2u);
+}
+
+std::string Row(const std::string& quantity, const std::string& part, const std::string& color = "Red") {
+  return "<td>" + quantity + "</td><td><a href=\"/inv/parts/" + part + "\">p</a></td><td>" + color +
+         "</td><td>Desc</td>\n";
+}
+
+TEST_F(ConversionRunTest, PiecesPerRowInBothModes) {
+  const std::string page = "<html>\n" + Row("3", "3001") + Row("0", "3020") + Row("-2", "3020") + Row("3", "777");
+  struct Case {
+    TPiecesMode mode;
+    std::string counts;
+    std::size_t pieces, missing;
+  };
+  const Case cases[] = {
+      {TPiecesMode::OnePiece, "TOTAL PIECES = 4\r\nDIFFERENT PARTS = 4\r\nMISSING PARTS = 1\r\n", 3, 1},
+      {TPiecesMode::MorePieces, "TOTAL PIECES = 4\r\nDIFFERENT PARTS = 4\r\nMISSING PARTS = 3\r\n", 3, 3},
+  };
+  for (const auto& c : cases) {
+    options.PiecesMode = c.mode;
+    RunPage(page);
+    const std::string model = Output("page.ldr");
+    const std::string report = Output("page.txt");
+    EXPECT_NE(report.find(c.counts), std::string::npos) << report;
+    EXPECT_EQ(CountLines(model, "1 "), c.pieces);
+    EXPECT_EQ(CountLines(model, "0 777.DAT Red (4)   Desc   missing"), c.missing);
+    EXPECT_EQ(CountLines(report, "777.DAT\r"), c.missing);  // the missing list
+    EXPECT_EQ(CountLines(Output("page.inv"), ""), c.pieces + c.missing);
+  }
+  // Increment axes keep running across rows: the third piece of the first row.
+  EXPECT_NE(Output("page.ldr").find("1 4 1200 0 1200 1 0 0 0 1 0 0 0 1 3001.DAT"), std::string::npos);
+}
+
+TEST_F(ConversionRunTest, CountsBeyondThirtyTwoBitsKeepTheirTrueValue) {
+  RunPage("<html>\n" + Row("2147483647", "3001") + Row("2147483647", "3001"));
+  EXPECT_NE(Output("page.txt").find("TOTAL PIECES = 4294967294\r\n"), std::string::npos);
+}
+
+TEST_F(ConversionRunTest, EveryMissingNameReachesTheReportBeyondTenThousandSlots) {
+  std::string list;
+  for (int i = 0; i < 9990; ++i) list += "p" + std::to_string(i) + ".dat\n";
+  WriteBytes(dir / "big.lst", list);
+  parts.LoadPartsIndex(dir / "big.lst", RealFileSystem());
+  std::string page = "<html>\n";
+  for (int i = 0; i < 25; ++i) page += Row("1", "m" + std::to_string(i));
+  const auto summary = RunPage(page);
+  EXPECT_EQ(summary.MissingParts, 25);
+  const std::string report = Output("page.txt");
+  EXPECT_NE(report.find("M0.DAT\r\n"), std::string::npos);
+  EXPECT_NE(report.find("M24.DAT\r\n" + kSeparator + "\r\n"), std::string::npos);
+}
+
+TEST_F(ConversionRunTest, BadQuantityEndsTheRunWithWhatWasWritten) {
+  for (const auto mode : {TPiecesMode::OnePiece, TPiecesMode::MorePieces}) {
+    options.PiecesMode = mode;
+    try {
+      RunPage("<html>\n<h2 id=\"settitle\">T</h2>\n" + Row("1", "3001") + Row("2 ", "3001") + Row("1", "3001"));
+      ADD_FAILURE() << "no error";
+    } catch (const IntegerConversionError& e) {
+      EXPECT_STREQ(e.what(), "'2 ' is not a valid integer value");
+    }
+    EXPECT_EQ(document_path, dir / "page.txt");
+    EXPECT_TRUE(Output("page.ldr").ends_with("0 ROTATION CONFIG 0 0\r\n1 4 400 0 400 1 0 0 0 1 0 0 0 1 3001.DAT\r\n"));
+    EXPECT_EQ(Output("page.txt").find("MODEL NAME"), std::string::npos);
+    EXPECT_EQ(Output("MLC_Favorites.txt"), CrLfLines({"[FAVORITES]", "3001.DAT"}));
+  }
+}
+
+TEST_F(ConversionRunTest, MissingPageFailsBeforeAnyOutput) {
+  try {
+    Run(dir / "absent.htm");
+    ADD_FAILURE() << "no error";
+  } catch (const InOutError& e) {
+    EXPECT_STREQ(e.what(), "File not found");
+  }
+  EXPECT_EQ(document_path, "before");
+  EXPECT_FALSE(std::filesystem::exists(dir / "absent.ldr"));
+}
+
+TEST_F(ConversionRunTest, EmptyPagePathIsAClearError) {
+  try {
+    Run("");
+    ADD_FAILURE() << "no error";
+  } catch (const Error& e) {
+    EXPECT_STREQ(e.what(), "No inventory page is selected");
+  }
+  EXPECT_EQ(document_path, "before");
+  EXPECT_FALSE(std::filesystem::exists(dir / ".ldr"));
+}
+
+TEST_F(ConversionRunTest, FavoritesFileFailures) {
+  favorites_path = dir / "no-folder/MLC_Favorites.txt";
+  try {
+    RunPage(kMozillaPage);
+    ADD_FAILURE() << "no error";
+  } catch (const InOutError& e) {
+    EXPECT_STREQ(e.what(), "Invalid filename");
+  }
+  EXPECT_EQ(document_path, dir / "page.ldr");
+  EXPECT_FALSE(std::filesystem::exists(dir / "page.txt"));
+
+  favorites_path = "/dev/full";
+  try {
+    RunPage(kMozillaPage);
+    ADD_FAILURE() << "no error";
+  } catch (const InOutError& e) {
+    EXPECT_STREQ(e.what(), "Disk full");
+  }
+  // Every other file was closed with all its lines, summary included: the
+  // favourites file is the fourth of five files to close.
+  EXPECT_EQ(Output("page.inv"), kWorkedPieceList);
+  EXPECT_NE(Output("page.ldr").find("missing\r\n0\r\n"), std::string::npos);
+}
+
+TEST_F(ConversionRunTest, FavoritesOffLeavesTheFileAlone) {
+  options.CreateFavorites = false;
+  WriteBytes(favorites_path, "old contents");
+  RunPage(kExplorerPage);
+  EXPECT_EQ(Output("MLC_Favorites.txt"), "old contents");
+}
+
+// Every file operation of a run made to fail in turn: the run raises that
+// error, and each output holds a prefix of what a good run writes.
+TEST_F(ConversionRunTest, EveryFailurePointKeepsWhatWasWritten) {
+  for (const auto& page : {kMozillaPage, kExplorerPage}) {
+    WriteBytes(dir / "page.htm", page);
+    testing::FaultyFileSystem counter(0, 0);
+    Run(dir / "page.htm", counter);
+    const std::string outputs[] = {"page.ldr", "page.inv", "page.txt", "MLC_Favorites.txt"};
+    std::map<std::string, std::string> good;
+    for (const auto& name : outputs) good[name] = Output(name);
+
+    for (std::int64_t n = 1; n <= counter.operations(); ++n) {
+      for (const auto& name : outputs) std::filesystem::remove(dir / name);
+      document_path = "before";
+      testing::FaultyFileSystem faulty(n, io_code::kDiskFull);
+      EXPECT_THROW(Run(dir / "page.htm", faulty), InOutError) << n;
+      EXPECT_TRUE(faulty.failed());
+      for (const auto& name : outputs) {
+        if (!std::filesystem::exists(dir / name)) continue;
+        const std::string got = Output(name);
+        EXPECT_EQ(good[name].compare(0, got.size(), got), 0) << name << " at failure " << n;
+      }
+      // Operations 1 to 6: open the page, create the model and the piece
+      // list, create the favourites file and write its header, create the
+      // report.
+      const std::string expected_document = n == 1 ? "before" : n < 6 ? dir / "page.ldr" : dir / "page.txt";
+      EXPECT_EQ(document_path, expected_document) << n;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quarvel

@@ -1,0 +1,60 @@
+// Layout of report, piece list and model lines.
+#include "convert/output_files.h"
+
+#include <gtest/gtest.h>
+
+#include "convert/text_ops.h"
+
+namespace quarvel {
+namespace {
+
+std::string Trimmed(const std::string& line) { return std::string(text::TrimControls(line)); }
+
+TEST(OutputFilesTest, ReportLineColumnsAndOverlaps) {
+  const std::string line = FormatReportLine({"2", "3001.DAT", "Red", "Brick 2 x 4"}, "4");
+  ASSERT_EQ(line.size(), 300u);
+  EXPECT_EQ(Trimmed(line), "3001.DAT            2       4       Red                           Brick 2 x 4");
+
+  // A 22-character name: its first 20, the quantity at 21, its 22nd at 22.
+  const std::string name = "ABCDEFGHIJKLMNOPQRSTUV";
+  EXPECT_EQ(Trimmed(FormatReportLine({"7", name, "", ""}, "")), "ABCDEFGHIJKLMNOPQRST7V");
+
+  // Too long for 300 columns: the line grows and nothing is cut.
+  const std::string description(300, 'd');
+  const std::string wide = FormatReportLine({"1", "X.DAT", "Red", description}, "4");
+  EXPECT_EQ(wide.size(), 66 + description.size());
+  EXPECT_EQ(wide.substr(66), description);
+}
+
+TEST(OutputFilesTest, MissingMarks) {
+  const std::pair<TInventoryRow, std::string> cases[] = {
+      {{"1", "99999.DAT", "Blue", "Mystery Plate"},
+       "99999.DAT ********* 1 ***** 1 ***** Blue ************************ Mystery Plate"},
+      // The last run of blanks reaches column 67: column 66 becomes a star.
+      {{"1", "99999.DAT", "Blue", ""}, "99999.DAT ********* 1 ***** 1 ***** Blue *************************"},
+      // Runs shorter than three blanks stay; stars of a field count as blanks.
+      {{"12345678", "ABCDEFGHIJKLMNOPQR", "**", "d"},
+       "ABCDEFGHIJKLMNOPQR  12345678************************************* d"},
+  };
+  for (const auto& [row, marked] : cases) {
+    std::string line = FormatReportLine(row, row.PartFile == "99999.DAT" ? "1" : "**");
+    MarkMissing(line);
+    EXPECT_EQ(Trimmed(line), marked);
+  }
+}
+
+TEST(OutputFilesTest, ModelLinesWithEmptyAndNegativeValues) {
+  EXPECT_EQ(ModelPieceLine({400, 0, -12, "4"}, "3001.DAT"), "1 4 400 0 -12 1 0 0 0 1 0 0 0 1 3001.DAT");
+  EXPECT_EQ(ModelPieceLine({1, 2, 3, ""}, "A.DAT"), "1  1 2 3 1 0 0 0 1 0 0 0 1 A.DAT");
+  EXPECT_EQ(ModelMissingLine({"1", "99999.DAT", "Blue", "Mystery Plate"}, "1"),
+            "0 99999.DAT Blue (1)   Mystery Plate   missing");
+  EXPECT_EQ(ModelMissingLine({"1", "X.DAT", "Red", ""}, ""), "0 X.DAT Red ()      missing");
+}
+
+TEST(OutputFilesTest, FixedLines) {
+  EXPECT_EQ(std::string(kReportHeader).size(), 83u);
+  EXPECT_EQ(kReportSeparator, std::string(117, '-'));
+}
+
+}  // namespace
+}  // namespace quarvel

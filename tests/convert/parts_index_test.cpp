@@ -1,0 +1,117 @@
+// Loading the parts list into the index, lookups and the missing list.
+#include "convert/parts_index.h"
+
+#include <gtest/gtest.h>
+
+#include "convert/errors.h"
+#include "support/faulty_file_system.h"
+#include "support/temp_dir.h"
+
+namespace quarvel {
+namespace {
+
+using testing::TempDir;
+using testing::WriteBytes;
+
+TEST(PartsIndexTest, EntriesFromParstListLines) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"3001.dat                   Brick  2 x  4", "3001.DAT"},
+      {"3001.Dat Brick", "3001.DAT"},
+      {"  3001.dat", "  3001.DAT"},
+      {"", ".DAT"},
+      {"~ comment without the marker", ".DAT"},
+      {".dat first", ".DAT"},
+      {"3001 Brick 2 x 4 see 3001.dat", "3001 BRICK 2 X 4 SEE"},  // cut at 20
+      {std::string(16, 'a') + ".dat", std::string(16, 'A') + ".DAT"},
+      {std::string(17, 'a') + ".dat", std::string(17, 'A') + ".DA"},
+      {std::string(19, 'a') + ".dat", std::string(19, 'A') + "."},
+      {std::string(20, 'a') + ".dat", std::string(20, 'A')},
+      {"\xe0" "b.dat", "\xe0" "B.DAT"},
+  };
+  std::string file;
+  for (const auto& c : cases) file += c.first + "\r\n";
+  TempDir dir;
+  WriteBytes(dir / "parts.lst", file);
+  PartsIndex index;
+  index.LoadPartsIndex(dir / "parts.lst", RealFileSystem());
+  ASSERT_EQ(index.PartsCount(), static_cast<std::int64_t>(std::size(cases)));
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(index.Slot(i), cases[i].second) << cases[i].first;
+  EXPECT_TRUE(index.IsPartInIndex("3001.DAT"));
+  EXPECT_TRUE(index.IsPartInIndex(".DAT"));
+  EXPECT_FALSE(index.IsPartInIndex("3001.dat"));
+  EXPECT_FALSE(index.IsPartInIndex("3002.DAT"));
+}
+
+TEST(PartsIndexTest, LongNamesAreAlwaysMissingAndStoredCut) {
+  TempDir dir;
+  const std::string long_name = std::string(22, 'B') + ".DAT";
+  WriteBytes(dir / "parts.lst", long_name + "\n");
+  PartsIndex index;
+  index.LoadPartsIndex(dir / "parts.lst", RealFileSystem());
+  EXPECT_FALSE(index.IsPartInIndex(long_name));
+  index.StoreMissingPart(1, long_name);
+  EXPECT_EQ(index.MissingPartAt(1), std::string(20, 'B'));
+  EXPECT_EQ(index.Slot(1), std::string(20, 'B'));  // right after the one entry
+}
+
+TEST(PartsIndexTest, NoFileKeepsTheOldIndexAndEmptyFileEmptiesIt) {
+  TempDir dir;
+  WriteBytes(dir / "parts.lst", "a.dat\nb.dat\nc.dat");  // last line without line end
+  PartsIndex index;
+  index.LoadPartsIndex(dir / "parts.lst", RealFileSystem());
+  EXPECT_EQ(index.PartsCount(), 3);
+  index.LoadPartsIndex(dir / "gone.lst", RealFileSystem());
+  index.LoadPartsIndex("", RealFileSystem());
+  index.LoadPartsIndex(dir.path().string(), RealFileSystem());
+  EXPECT_EQ(index.PartsCount(), 3);
+  EXPECT_TRUE(index.IsPartInIndex("C.DAT"));
+
+  WriteBytes(dir / "empty.lst", "");
+  index.LoadPartsIndex(dir / "empty.lst", RealFileSystem());
+  EXPECT_EQ(index.PartsCount(), 0);
+  EXPECT_FALSE(index.IsPartInIndex("A.DAT"));
+  EXPECT_EQ(index.Slot(1), "B.DAT");  // slots keep their texts
+}
+
+TEST(PartsIndexTest, MissingNamesAreNeverFound) {
+  PartsIndex index;
+  index.StoreMissingPart(1, "3001.DAT");
+  EXPECT_FALSE(index.IsPartInIndex("3001.DAT"));
+}
+
+TEST(PartsIndexTest, GrowsPastTenThousandSlots) {
+  TempDir dir;
+  std::string file;
+  for (int i = 0; i < 12000; ++i) file += std::to_string(i) + ".dat\n";
+  WriteBytes(dir / "parts.lst", file);
+  PartsIndex index;
+  index.LoadPartsIndex(dir / "parts.lst", RealFileSystem());
+  EXPECT_EQ(index.PartsCount(), 12000);
+  EXPECT_TRUE(index.IsPartInIndex("11999.DAT"));
+  for (int k = 1; k <= 50; ++k) index.StoreMissingPart(k, "M" + std::to_string(k));
+  EXPECT_EQ(index.MissingPartAt(50), "M50");
+}
+
+TEST(PartsIndexTest, FailuresLeaveThePartialStateOfTheirStep) {
+  TempDir dir;
+  WriteBytes(dir / "old.lst", "old1.dat\nold2.dat\nold3.dat\n");
+  WriteBytes(dir / "new.lst", "new1.dat\nnew2.dat\nnew3.dat\n");
+  PartsIndex index;
+  index.LoadPartsIndex(dir / "old.lst", RealFileSystem());
+
+  testing::FaultyFileSystem open_fails(1, io_code::kAccessDenied);
+  EXPECT_THROW(index.LoadPartsIndex(dir / "new.lst", open_fails), InOutError);
+  EXPECT_EQ(index.PartsCount(), 3);
+  EXPECT_TRUE(index.IsPartInIndex("OLD1.DAT"));
+
+  // Operations: open, end test, read, end test, read (fails).
+  testing::FaultyFileSystem second_read_fails(5, 100);
+  EXPECT_THROW(index.LoadPartsIndex(dir / "new.lst", second_read_fails), InOutError);
+  EXPECT_EQ(index.PartsCount(), 2);
+  EXPECT_TRUE(index.IsPartInIndex("NEW1.DAT"));
+  EXPECT_TRUE(index.IsPartInIndex("OLD2.DAT"));  // the failed line's slot keeps its text
+  EXPECT_FALSE(index.IsPartInIndex("OLD1.DAT"));
+}
+
+}  // namespace
+}  // namespace quarvel

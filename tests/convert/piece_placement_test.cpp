@@ -1,0 +1,93 @@
+// Running sums, random draws and colour codes of placed pieces.
+#include "convert/piece_placement.h"
+
+#include <gtest/gtest.h>
+
+namespace quarvel {
+namespace {
+
+class PiecePlacementTest : public ::testing::Test {
+ protected:
+  PiecePlacementTest() { colors.FillColorTable(); }
+  ColorTable colors;
+  RandomSource random;
+};
+
+TEST_F(PiecePlacementTest, IncrementAxesStartOneStepOutAndContinue) {
+  TPiecePlacer placer(colors, random);
+  const TPlacementOptions options{{TAxisMode::Increment, 400}, {TAxisMode::Increment, 0}, {TAxisMode::Random, 400}};
+  placer.ResetSums();
+  for (std::int64_t i = 1; i <= 4; ++i) {
+    const auto p = placer.PlaceNext(options, "Red");
+    EXPECT_EQ(p.X, 400 * i);
+    EXPECT_EQ(p.Y, 0);
+    EXPECT_GE(p.Z, 0);
+    EXPECT_LT(p.Z, 400);
+    EXPECT_EQ(p.ColorCode, "4");
+  }
+  placer.ResetSums();
+  EXPECT_EQ(placer.PlaceNext(options, "Red").X, 400);
+}
+
+TEST_F(PiecePlacementTest, SumsAdvanceWhateverTheModes) {
+  TPiecePlacer placer(colors, random);
+  const TPlacementOptions random_x{{TAxisMode::Random, 100}, {TAxisMode::Random, 5}, {TAxisMode::Random, 7}};
+  placer.ResetSums();
+  placer.PlaceNext(random_x, "Red");
+  placer.PlaceNext(random_x, "Red");
+  TPlacementOptions increment_x = random_x;
+  increment_x.AxisX.Mode = TAxisMode::Increment;
+  EXPECT_EQ(placer.PlaceNext(increment_x, "Red").X, 300);
+}
+
+TEST_F(PiecePlacementTest, RandomStepsZeroAndOneGiveZero) {
+  TPiecePlacer placer(colors, random);
+  const TPlacementOptions options{{TAxisMode::Random, 0}, {TAxisMode::Random, 1}, {TAxisMode::Random, 2000}};
+  for (int i = 0; i < 200; ++i) {
+    const auto p = placer.PlaceNext(options, "Blue");
+    EXPECT_EQ(p.X, 0);
+    EXPECT_EQ(p.Y, 0);
+    EXPECT_LT(p.Z, 2000);
+  }
+}
+
+TEST_F(PiecePlacementTest, EveryPieceTakesThreeDrawsInAxisOrder) {
+  RandomSource reference;
+  reference.Seed(42);
+  random.Seed(42);
+  TPiecePlacer placer(colors, random);
+  const TPlacementOptions options{{TAxisMode::Increment, 10}, {TAxisMode::Random, 50}, {TAxisMode::Random, 60}};
+  for (int i = 0; i < 5; ++i) {
+    reference.Draw(10);
+    const auto y = reference.Draw(50);
+    const auto z = reference.Draw(60);
+    const auto p = placer.PlaceNext(options, "Red");
+    EXPECT_EQ(p.Y, y);
+    EXPECT_EQ(p.Z, z);
+  }
+}
+
+TEST_F(PiecePlacementTest, SumsPastThirtyTwoBitsKeepTheirTrueValue) {
+  TPiecePlacer placer(colors, random);
+  placer.SumX = INT32_MAX;
+  const TPlacementOptions options{{TAxisMode::Increment, 2000}, {TAxisMode::Increment, 0}, {TAxisMode::Random, 0}};
+  EXPECT_EQ(placer.PlaceNext(options, "Red").X, std::int64_t{INT32_MAX} + 2000);
+}
+
+TEST(RandomSourceTest, SameSeedSameDrawsAndUniformRange) {
+  RandomSource a, b;
+  a.Seed(7);
+  b.Seed(7);
+  std::vector<int> seen(10);
+  for (int i = 0; i < 10000; ++i) {
+    const auto v = a.Draw(10);
+    EXPECT_EQ(v, b.Draw(10));
+    ASSERT_LT(v, 10u);
+    ++seen[v];
+  }
+  for (int count : seen) EXPECT_GT(count, 800);
+  EXPECT_EQ(a.Draw(0), 0u);
+}
+
+}  // namespace
+}  // namespace quarvel

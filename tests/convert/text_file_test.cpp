@@ -1,0 +1,155 @@
+// Line rules of text files, and the error texts of failing files.
+#include "convert/text_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "convert/errors.h"
+#include "support/temp_dir.h"
+
+namespace quarvel {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+std::vector<std::string> ReadAll(const std::string& path) {
+  auto reader = RealFileSystem().OpenForReading(path);
+  std::vector<std::string> lines;
+  std::string line;
+  while (!reader->AtEnd()) {
+    reader->ReadLine(&line);
+    lines.push_back(line);
+  }
+  reader->Close();
+  return lines;
+}
+
+struct LineCase {
+  std::string bytes;
+  std::vector<std::string> lines;
+};
+
+TEST(TextFileTest, ReadsLinesByTheLineEndRules) {
+  const std::vector<LineCase> cases = {
+      {"", {}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\r\nlast", {"a", "last"}},
+      {"a\rb\r\n", {"ab"}},          // a lone CR is dropped
+      {"end\r", {"end"}},
+      {"\n\n", {"", ""}},
+      {"a\nb\x1a" "c\nd\n", {"a", "b"}},  // byte 26 ends the file
+      {"a\n\x1a" "more\n", {"a"}},
+      {"\x1a", {}},
+      {std::string("nul\0in\n", 7), {std::string("nul\0in", 6)}},
+      {"\xe0\xf9\n", {"\xe0\xf9"}},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    WriteBytes(dir / "f", c.bytes);
+    EXPECT_EQ(ReadAll(dir / "f"), c.lines) << "bytes: " << c.bytes;
+  }
+}
+
+TEST(TextFileTest, ReadsLinesLongerThanTheBufferWholeAndGivesEmptyLinesPastTheEnd) {
+  TempDir dir;
+  const std::string long_line(300000, 'x');
+  WriteBytes(dir / "f", long_line + "\r\nshort\r\n");
+  auto reader = RealFileSystem().OpenForReading(dir / "f");
+  std::string line;
+  reader->ReadLine(&line);
+  EXPECT_EQ(line, long_line);
+  reader->ReadLine(&line);
+  EXPECT_EQ(line, "short");
+  EXPECT_TRUE(reader->AtEnd());
+  reader->ReadLine(&line);
+  EXPECT_EQ(line, "");
+  reader->Close();
+}
+
+TEST(TextFileTest, WritesEveryLineWithCrLf) {
+  TempDir dir;
+  auto writer = RealFileSystem().Create(dir / "out");
+  writer->WriteLine("one");
+  writer->WriteLine("");
+  writer->WriteLine(std::string(100000, 'y'));
+  writer->Close();
+  EXPECT_EQ(ReadBytes(dir / "out"), "one\r\n\r\n" + std::string(100000, 'y') + "\r\n");
+}
+
+TEST(TextFileTest, WriterDestroyedOpenKeepsItsLines) {
+  TempDir dir;
+  {
+    auto writer = RealFileSystem().Create(dir / "out");
+    writer->WriteLine("kept");
+  }
+  EXPECT_EQ(ReadBytes(dir / "out"), "kept\r\n");
+}
+
+std::string OpenError(const std::string& path, bool create) {
+  try {
+    if (create) {
+      auto writer = RealFileSystem().Create(path);
+      writer->WriteLine("line");
+      writer->Close();
+    }
+    if (!create) RealFileSystem().OpenForReading(path)->Close();
+  } catch (const InOutError& e) {
+    return e.what();
+  }
+  return "no error";
+}
+
+TEST(TextFileTest, FailingFilesRaiseThePlatformTexts) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "folder");
+  EXPECT_EQ(OpenError(dir / "missing.htm", false), "File not found");
+  EXPECT_EQ(OpenError(dir / "no-folder/page.htm", false), "Invalid filename");
+  EXPECT_EQ(OpenError(dir / "no-folder/out.ldr", true), "Invalid filename");
+  EXPECT_EQ(OpenError(dir / "folder", false), "File access denied");
+  EXPECT_EQ(OpenError(dir / "folder", true), "File access denied");
+  EXPECT_EQ(OpenError("", true), "Invalid filename");
+  EXPECT_EQ(OpenError("/dev/full", true), "Disk full");
+}
+
+TEST(TextFileTest, ReadOnlyOutputIsAccessDenied) {
+  TempDir dir;
+  const std::string path = dir / "ro.txt";
+  WriteBytes(path, "x");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  // Root writes to files without write permission; an immutable file stops it.
+  const bool immutable = geteuid() == 0;
+  if (immutable && std::system(("chattr +i '" + path + "' 2>/dev/null").c_str()) != 0) {
+    GTEST_SKIP() << "running as root without chattr";
+  }
+  EXPECT_EQ(OpenError(path, true), "File access denied");
+  if (immutable) {
+    EXPECT_EQ(std::system(("chattr -i '" + path + "'").c_str()), 0);
+  }
+  EXPECT_EQ(ReadBytes(path), "x");
+}
+
+TEST(TextFileTest, FileExistsIsFalseForFoldersAndEmptyPaths) {
+  TempDir dir;
+  WriteBytes(dir / "f", "");
+  EXPECT_TRUE(RealFileSystem().FileExists(dir / "f"));
+  EXPECT_FALSE(RealFileSystem().FileExists(dir.path().string()));
+  EXPECT_FALSE(RealFileSystem().FileExists(""));
+  EXPECT_FALSE(RealFileSystem().FileExists(dir / "none"));
+}
+
+TEST(ErrorsTest, InOutErrorTexts) {
+  EXPECT_STREQ(InOutError(4).what(), "Too many open files");
+  EXPECT_STREQ(InOutError(100).what(), "Read beyond end of file");
+  EXPECT_STREQ(InOutError(106).what(), "Invalid numeric input");
+  EXPECT_STREQ(InOutError(32).what(), "I/O error 32");
+}
+
+}  // namespace
+}  // namespace quarvel
