@@ -1,0 +1,48 @@
+# Quick start: `make run` sets up and starts the program, `make test` sets up
+# and runs every test. Both install what is missing from Debian's packages.
+
+BUILD ?= build
+ASAN_BUILD ?= build-asan
+JOBS ?= $(shell nproc)
+PACKAGES := build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
+            libcli11-dev qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: deps build run test test-sanitize bench clean
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:" $$missing; \
+	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -x $(BUILD)/bin/quarvel ] && [ -n "$${DISPLAY}$${WAYLAND_DISPLAY}" ]; then \
+	  exec $(BUILD)/bin/quarvel; \
+	else \
+	  echo "No display here: converting the example pages with quarvel-convert instead."; \
+	  rm -rf $(BUILD)/demo && mkdir -p $(BUILD)/demo && cp examples/*.htm examples/parts.lst $(BUILD)/demo/ && \
+	  cd $(BUILD)/demo && ../bin/quarvel-convert --parts-list parts.lst --favorites \
+	    --favorites-file MLC_Favorites.txt --author "Quarvel demo" *.htm && \
+	  echo "Outputs (.ldr model, .inv piece list, .txt report, MLC_Favorites.txt) are in $(BUILD)/demo/"; \
+	fi
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARVEL_SANITIZE=ON -DQUARVEL_BUILD_BENCH=OFF
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	bench/run.sh $(BUILD)
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

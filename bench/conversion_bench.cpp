@@ -1,0 +1,94 @@
+// Throughput of the conversion engine: loading a real parts list, and
+// converting generated pages of 2,000 rows and 12,000 pieces in each dialect
+// and pieces mode. Run with bench/run.sh.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "convert/conversion_run.h"
+
+namespace {
+
+using namespace quarvel;
+
+const std::string kPartsList = QUARVEL_BENCH_DATA "/parts.lst";
+constexpr int kRows = 2000;
+
+std::filesystem::path WorkDir() {
+  static const auto dir = [] {
+    auto d = std::filesystem::temp_directory_path() / "quarvel-bench";
+    std::filesystem::create_directories(d);
+    return d;
+  }();
+  return dir;
+}
+
+// A page of kRows rows whose quantities add up to 12,000 pieces; every tenth
+// part is not in the parts list.
+std::string MakePage(bool explorer) {
+  const char* colors[] = {"Red", "Blue", "White", "Black", "Yellow", "LtBluishGray", "TrLtBlue", "Tan"};
+  std::string page = explorer ? "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n"
+                              : "<html><head><title>Inventory</title></head>\n";
+  page += explorer ? "<H2 id=settitle>Benchmark Set</H2>\r\n" : "<h2 id=\"settitle\">Benchmark Set</h2>\n";
+  for (int i = 0; i < kRows; ++i) {
+    const std::string quantity = std::to_string(1 + (i % 11));  // 1..11, mean 6
+    const std::string part = (i % 10 == 9 ? "x" : "") + std::to_string(3000 + i % 900);
+    const std::string color = colors[i % 8];
+    const std::string description = "Brick 1 x " + std::to_string(i % 16);
+    if (explorer) {
+      page += "<TR bgColor=#eeeeee>\r\n  <TD>" + quantity + "</TD>\r\n  <TD><A href=\"/inv/parts/" + part + "\">" +
+              part + "</A></TD>\r\n  <TD>" + color + "</TD>\r\n  <TD>" + description + "</TD>\r\n</TR>\r\n";
+    } else {
+      page += "<tr>\n<td>" + quantity + "</td><td><a href=\"/inv/parts/" + part + "\">" + part + "</a></td><td>" +
+              color + "</td><td>" + description + "</td>\n</tr>\n";
+    }
+  }
+  return page;
+}
+
+std::string PagePath(bool explorer) {
+  const auto path = WorkDir() / (explorer ? "explorer.htm" : "mozilla.htm");
+  if (!std::filesystem::exists(path)) std::ofstream(path, std::ios::binary) << MakePage(explorer);
+  return path.string();
+}
+
+void BM_LoadPartsIndex(benchmark::State& state) {
+  for (auto _ : state) {
+    PartsIndex index;
+    index.LoadPartsIndex(kPartsList, RealFileSystem());
+    benchmark::DoNotOptimize(index.PartsCount());
+  }
+  state.counters["lines"] = 22695;
+}
+BENCHMARK(BM_LoadPartsIndex)->Unit(benchmark::kMillisecond);
+
+void BM_Convert(benchmark::State& state) {
+  const bool explorer = state.range(0) == 1;
+  const bool more = state.range(1) == 1;
+  PartsIndex index;
+  index.LoadPartsIndex(kPartsList, RealFileSystem());
+  ColorTable colors;
+  colors.FillColorTable();
+  RandomSource random;
+  random.Seed(1);
+  const std::string favorites = (WorkDir() / "MLC_Favorites.txt").string(), author = "Bench";
+  std::string document, dialect;
+  TConversionContext context{index, colors, random, RealFileSystem(), favorites, author, document, dialect};
+  TConversionOptions options;
+  options.PiecesMode = more ? TPiecesMode::MorePieces : TPiecesMode::OnePiece;
+  options.CreateFavorites = true;
+  const std::string page = PagePath(explorer);
+  std::int64_t pieces = 0;
+  for (auto _ : state) {
+    const auto summary = RunConversion(page, options, context);
+    pieces += more ? summary.TotalPieces : summary.DifferentParts;
+  }
+  state.SetItemsProcessed(pieces);
+  state.SetLabel(std::string(explorer ? "Explorer" : "Mozilla") + (more ? ", one per piece" : ", one per row"));
+}
+BENCHMARK(BM_Convert)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
