@@ -1,0 +1,37 @@
+// The program-wide state that every window reaches: settings, remembered
+// paths, the page dialect of the last conversion, the parts index, the
+// colour table and the random generator.
+#pragma once
+
+#include <string>
+
+#include "app/settings_file.h"
+#include "convert/color_table.h"
+#include "convert/conversion_run.h"
+#include "convert/parts_index.h"
+#include "convert/random_source.h"
+#include "convert/text_file.h"
+
+namespace quarvel {
+
+struct TAppState {
+  TSettings Settings;
+  std::string DocumentPath;
+  std::string PagePath;
+  std::string PageDialect;
+  PartsIndex PartsTable;
+  ColorTable Colors;
+  RandomSource Random;
+
+  // Where the settings file is read and written; beside the executable
+  // unless a test points it elsewhere.
+  std::string SettingsPath = SettingsFilePath();
+  FileSystem* Files = &RealFileSystem();
+
+  // The view of this state that a conversion run works on.
+  TConversionContext ConversionContext() {
+    return {PartsTable, Colors, Random, *Files, Settings.FavoritesPath, Settings.Author, DocumentPath, PageDialect};
+  }
+};
+
+}  // namespace quarvel

@@ -1,0 +1,20 @@
+// The start-up sequence, run when the main window is created and whenever
+// the Preferences window closes, and the data half of the Reset command.
+#pragma once
+
+#include <functional>
+
+#include "app/app_state.h"
+
+namespace quarvel {
+
+// Settings (start-up defaults when there is no file), parts index, a fresh
+// seed, both remembered paths cleared, the main window's start-up control
+// step, the colour table. Errors are not caught: a failed step leaves the
+// state as far as the sequence got.
+void RunStartupSequence(TAppState& state, const std::function<void()>& startup_control_step);
+
+// Settings (Reset defaults when there is no file), then the parts index.
+void ReloadSettingsAndIndex(TAppState& state);
+
+}  // namespace quarvel

@@ -1,0 +1,91 @@
+// The caption table.
+#include "captions.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+
+#include "qt_text.h"
+
+namespace quarvel::ui {
+
+const std::vector<CaptionRow>& CaptionTable() {
+  using W = CaptionWindow;
+  static const std::vector<CaptionRow> table = {
+      {W::Main, "Italian1", "Italian", "Italiano"},
+      {W::Main, "English1", "English", "Inglese"},
+      {W::Main, "Language1", "Language", "Lingua"},
+      {W::Main, "Help1", "Help", "Guida"},
+      {W::Main, "About1", "About", "Autore"},
+      {W::Main, "Label3", "Create Favorites category in MLCAD", "Crea la cartella Favoriti in MLCAD"},
+      {W::Main, "Label5", "Selected file", "File selezionato"},
+      {W::Main, "RadioButton1", "X - Increment", "X - Incremento"},
+      {W::Main, "RadioButton5", "Y - Increment", "Y - Incremento"},
+      {W::Main, "RadioButton3", "Z - Increment", "Z - Incremento"},
+      {W::Main, "RadioButton2", "X - Random", "X - Casuale"},
+      {W::Main, "RadioButton6", "Y - Random", "Y - Casuale"},
+      {W::Main, "RadioButton4", "Z - Random", "Z - Casuale"},
+      {W::Main, "RadioButton8", "1 piece for each part", "1 pezzo per ogni tipo"},
+      {W::Main, "RadioButton9", "more piece for each part", "pi\xF9 pezzi per ogni tipo"},
+      {W::Main, "RadioButton10", "Color pieces", "Pezzi colorati"},
+      {W::Main, "RadioButton11", "Gray pieces", "Pezzi grigi"},
+      {W::Main, "RadioButton12", "Yes", "Si"},
+      {W::Main, "RadioButton13", "No", "No"},
+      {W::Main, "Button14", "View *.htm", "Elenca *.htm"},
+      {W::Main, "Button1", "View *.ldr", "Elenca *.ldr"},
+      {W::Main, "Button8", "View *.lxf", "Elenca *.lxf"},
+      {W::Main, "Button2", "Select htm", "Seleziona htm"},
+      {W::Main, "Button6", "Select ldr", "Seleziona ldr"},
+      {W::Main, "Button9", "Select lxf", "Seleziona lxf"},
+      {W::Main, "Button12", "Load htm", "Carica htm"},
+      {W::Main, "Button5", "Load ldr", "Carica ldr"},
+      {W::Main, "Button7", "Load lxf", "Carica lxf"},
+      {W::Main, "Button3", "Reset", "Resetta"},
+      {W::Main, "Button4", "End", "Termina"},
+      {W::Main, "Button18", "Set Preferences", "Imposta Preferenze"},
+      {W::Main, "Button15", "Convert htm --> ldr", "Converti htm --> ldr"},
+      {W::Main, "Button13", "Report", "Rapporto"},
+      {W::Main, "Button10", "Run MLCAD", "Esegui MLCAD"},
+      {W::Main, "Button11", "Run LDD", "Esegui LDD"},
+      {W::Main, "Button19", "Run SR 3D Builder", "Esegui SR 3D Builder"},
+      {W::Main, "Button16", "Run LDView", "Esegui LDView"},
+      {W::Preferences, "Button8", "Save changes", "Salva Cambiamenti"},
+      {W::Preferences, "Button1", "Change", "Cambia"},
+      {W::Preferences, "Button2", "Change", "Cambia"},
+      {W::Preferences, "Button3", "Change", "Cambia"},
+      {W::Preferences, "Button4", "Change", "Cambia"},
+      {W::Preferences, "Button5", "Change", "Cambia"},
+      {W::Preferences, "Button6", "Change", "Cambia"},
+      {W::Preferences, "Button7", "Change", "Cambia"},
+      {W::Preferences, "", "Preferences", "Preferenze"},
+      {W::Preferences, "Label6", "Author", "Autore"},
+  };
+  return table;
+}
+
+std::string FavoritesWarning(Language language) {
+  return language == Language::English
+             ? "Warning ... with this option you will overwrite MLC_Favorites.txt"
+             : "Attenzione ... con questa opzione il file MLC_Favorites.txt sar\xE0 riscritto";
+}
+
+void ApplyCaption(QWidget* window, const std::string& control, const std::string& bytes) {
+  const QString text = Caption(bytes);
+  if (control.empty()) {
+    window->setWindowTitle(text);
+    return;
+  }
+  const QString name = QString::fromStdString(control);
+  if (auto* menu = window->findChild<QMenu*>(name)) {
+    menu->setTitle(text);
+  } else if (auto* action = window->findChild<QAction*>(name)) {
+    action->setText(text);
+  } else if (auto* button = window->findChild<QAbstractButton*>(name)) {
+    button->setText(text);
+  } else if (auto* label = window->findChild<QLabel*>(name)) {
+    label->setText(text);
+  }
+}
+
+}  // namespace quarvel::ui

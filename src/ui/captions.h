@@ -1,0 +1,33 @@
+// The captions of the main and Preferences windows in English and Italian,
+// applied row by row in table order by the two language commands.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+namespace quarvel::ui {
+
+enum class Language { English, Italian };
+enum class CaptionWindow { Main, Preferences };
+
+struct CaptionRow {
+  CaptionWindow window;
+  // Object name of the control; empty for the window's own title.
+  std::string control;
+  // Windows-1252 bytes.
+  std::string english;
+  std::string italian;
+};
+
+const std::vector<CaptionRow>& CaptionTable();
+
+// The favourites warning of the main window in each language.
+std::string FavoritesWarning(Language language);
+
+// Sets the caption of the named control (button, label, menu, menu item) or
+// of the window itself.
+void ApplyCaption(QWidget* window, const std::string& control, const std::string& bytes);
+
+}  // namespace quarvel::ui

@@ -1,0 +1,159 @@
+// Drive selector, folder list and file list.
+#include "file_browser.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStorageInfo>
+#include <QStyle>
+
+namespace quarvel::ui {
+namespace {
+
+QStringList DriveRoots() {
+  QStringList roots;
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+    if (volume.isValid() && volume.isReady()) roots << QDir::cleanPath(volume.rootPath());
+  }
+  roots.removeDuplicates();
+  std::sort(roots.begin(), roots.end(), [](const QString& a, const QString& b) {
+    if (a == "/" || b == "/") return a == "/" && b != "/";
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+  });
+  return roots;
+}
+
+bool MatchesPattern(const QString& name, const QString& pattern) {
+  const QRegularExpression anchored(QRegularExpression::wildcardToRegularExpression(pattern),
+                                    QRegularExpression::CaseInsensitiveOption);
+  if (anchored.match(name).hasMatch()) return true;
+  const auto pattern_dot = pattern.lastIndexOf('.');
+  const auto name_dot = name.lastIndexOf('.');
+  if (pattern_dot < 0 || name_dot < 0) return false;
+  const QString pattern_ext = pattern.mid(pattern_dot + 1);
+  if (pattern_ext.size() != 3 || pattern_ext.contains('*') || pattern_ext.contains('?')) return false;
+  if (name.size() - name_dot - 1 <= 3) return false;
+  return anchored.match(name.left(name_dot + 4)).hasMatch();
+}
+
+}  // namespace
+
+QString DriveOf(const QString& path) {
+  return QDir::cleanPath(QStorageInfo(path.isEmpty() ? QDir::currentPath() : path).rootPath());
+}
+
+bool MatchesMask(const QString& file_name, const QString& mask) {
+  for (const QString& pattern : mask.split(';', Qt::SkipEmptyParts)) {
+    if (MatchesPattern(file_name, pattern.trimmed())) return true;
+  }
+  return false;
+}
+
+DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent) {
+  for (const QString& root : DriveRoots()) addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), root, root);
+  setDrive(DriveOf(QDir::currentPath()));
+  connect(this, &QComboBox::currentIndexChanged, this, &DriveComboBox::changed);
+}
+
+void DriveComboBox::setDrive(const QString& drive) {
+  int index = findData(drive);
+  if (index < 0) {
+    addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), drive, drive);
+    index = count() - 1;
+  }
+  setCurrentIndex(index);
+}
+
+DirectoryListBox::DirectoryListBox(QWidget* parent) : QListWidget(parent) {
+  setFolder(QDir::currentPath());
+  connect(this, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { setFolder(item->data(Qt::UserRole).toString()); });
+}
+
+void DirectoryListBox::setDrive(const QString& drive) {
+  if (DriveOf(folder_) != drive) setFolder(drive);
+}
+
+void DirectoryListBox::setFolder(const QString& folder) {
+  const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+  if (clean == folder_) return;
+  folder_ = clean;
+  Refill();
+  emit changed();
+}
+
+void DirectoryListBox::Refill() {
+  const QSignalBlocker blocker(this);
+  clear();
+  const QIcon open_icon = style()->standardIcon(QStyle::SP_DirOpenIcon);
+  const QIcon closed_icon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+  // The current folder's ancestors from the root down, then its subfolders.
+  QStringList chain;
+  for (QDir dir(folder_);; ) {
+    chain.prepend(dir.absolutePath());
+    if (!dir.cdUp()) break;
+  }
+  int depth = 0;
+  for (const QString& path : chain) {
+    const QString name = depth == 0 ? path : QFileInfo(path).fileName();
+    auto* item = new QListWidgetItem(open_icon, QString(depth * 2, ' ') + name, this);
+    item->setData(Qt::UserRole, path);
+    if (path == folder_) setCurrentItem(item);
+    ++depth;
+  }
+  const QDir current(folder_);
+  for (const QFileInfo& sub : current.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+    auto* item = new QListWidgetItem(closed_icon, QString(depth * 2, ' ') + sub.fileName(), this);
+    item->setData(Qt::UserRole, sub.absoluteFilePath());
+  }
+}
+
+FileListBox::FileListBox(QWidget* parent) : QListWidget(parent), folder_(QDir::cleanPath(QDir::currentPath())) {
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  connect(this, &QListWidget::currentRowChanged, this, [this] { emit changed(); });
+}
+
+void FileListBox::setDrive(const QString& drive) {
+  if (DriveOf(folder_) != drive) setFolder(drive);
+}
+
+void FileListBox::setFolder(const QString& folder) {
+  const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+  if (clean == folder_) return;
+  folder_ = clean;
+  Refill();
+}
+
+void FileListBox::setMask(const QString& mask) {
+  mask_ = mask;
+  Refill();
+}
+
+QString FileListBox::selectedPath() const {
+  const QListWidgetItem* item = currentItem();
+  if (item == nullptr || !item->isSelected()) return {};
+  return folder_ + (folder_.endsWith('/') ? "" : "/") + item->text();
+}
+
+bool FileListBox::selectFile(const QString& name) {
+  const auto found = findItems(name, Qt::MatchExactly);
+  if (found.isEmpty()) return false;
+  setCurrentItem(found.first());
+  return true;
+}
+
+void FileListBox::Refill() {
+  {
+    const QSignalBlocker blocker(this);
+    clear();
+    const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
+    const QDir dir(folder_);
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+      if (MatchesMask(name, mask_)) new QListWidgetItem(icon, name, this);
+    }
+    setCurrentRow(-1);
+  }
+  emit changed();
+}
+
+}  // namespace quarvel::ui

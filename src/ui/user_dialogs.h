@@ -1,0 +1,27 @@
+// The modal boxes and file dialogs the windows show, behind one interface so
+// that tests can answer them without a modal loop.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace quarvel::ui {
+
+class UserDialogs {
+ public:
+  virtual ~UserDialogs() = default;
+  // The standard error box: critical icon, the main window's caption as its
+  // title, one OK button.
+  virtual void ShowError(QWidget* parent, const QString& title, const QString& message) = 0;
+  // A warning box titled "Warning" with one OK button.
+  virtual void ShowWarning(QWidget* parent, const QString& message) = 0;
+  // A modal open-file dialog; returns the chosen file, or an empty text when
+  // cancelled. remembered is the dialog's last chosen file, if any.
+  virtual QString GetOpenFileName(QWidget* parent, const QString& filter, const QString& folder,
+                                  const QString& remembered) = 0;
+};
+
+// The toolkit's own boxes and dialogs.
+UserDialogs& SystemDialogs();
+
+}  // namespace quarvel::ui
