@@ -1,0 +1,263 @@
+// The main window driven as a user would: buttons clicked by name, files
+// selected in the list, real conversions of fixture pages.
+#include <QtTest>
+
+#include <filesystem>
+
+#include "support/faulty_file_system.h"
+#include "window_fixture.h"
+
+namespace quarvel::ui::testing {
+namespace {
+
+using quarvel::testing::ReadBytes;
+using quarvel::testing::WriteBytes;
+
+const char* const kButtons[] = {"Button14", "Button1",  "Button8",  "Button2",  "Button6",  "Button9",
+                                "Button12", "Button5",  "Button7",  "Button15", "Button13", "Button10",
+                                "Button11", "Button19", "Button16", "Button3",  "Button4",  "Button18"};
+
+// The enabled buttons, by name, in a fixed order.
+QStringList EnabledButtons(const Windows& w) {
+  QStringList enabled;
+  for (const char* name : kButtons) {
+    if (w.Enabled(name)) enabled << name;
+  }
+  return enabled;
+}
+
+const QStringList kAlwaysEnabled = {"Button10", "Button11", "Button19", "Button16", "Button3", "Button4", "Button18"};
+
+const char kPage[] =
+    "<html>\n<h2 id=\"settitle\">Tiny Set</h2>\n"
+    "<td>2</td><td><a href=\"/inv/parts/3001\">3001</a></td><td>Red</td><td>Brick 2 x 4</td>\n"
+    "<td>1</td><td><a href=\"/inv/parts/3003\">3003</a></td><td>Blue</td><td>Brick 2 x 2</td>\n";
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void firstDisplay() {
+    Windows w;
+    QCOMPARE(EnabledButtons(w), QStringList({"Button14", "Button1", "Button8"}) + kAlwaysEnabled);
+    QCOMPARE(w.Main<QLabel>("Label5")->text(), QString("Selected file :   "));
+    QCOMPARE(w.Files()->count(), 0);
+    QCOMPARE(w.Files()->mask(), QString("xyz*.xyz"));
+    QCOMPARE(w.main->windowTitle(), QString("Quarvel_Converter"));
+    QVERIFY(w.state.Settings == StartupDefaults);
+    QCOMPARE(w.state.PartsTable.PartsCount(), 0);
+    QCOMPARE(w.state.Colors.ColorNames().back(), std::string("ScalaGray"));
+    QVERIFY(w.dialogs.errors.isEmpty());
+    const auto options = w.main->ConversionOptions();
+    QVERIFY(options.Placement.AxisX.Mode == TAxisMode::Random && options.Placement.AxisX.Step == 400);
+    QVERIFY(options.Placement.AxisY.Mode == TAxisMode::Increment && options.Placement.AxisY.Step == 0);
+    QVERIFY(options.Placement.AxisZ.Mode == TAxisMode::Random && options.Placement.AxisZ.Step == 400);
+    QVERIFY(options.PiecesMode == TPiecesMode::OnePiece && !options.CreateFavorites);
+    QVERIFY(options.Placement.ColorMode == TColorMode::ColorPieces);
+  }
+
+  void commandTable_data() {
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("select");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::newRow("View htm") << "Button14" << "" << "" << QStringList({"Button2"});
+    QTest::newRow("View ldr") << "Button1" << "" << "" << QStringList({"Button6"});
+    QTest::newRow("View lxf") << "Button8" << "" << "" << QStringList({"Button9"});
+    QTest::newRow("Select htm") << "Button14" << "Button2" << "page.htm" << QStringList({"Button12", "Button15"});
+    QTest::newRow("Select ldr") << "Button1" << "Button6" << "model.ldr" << QStringList({"Button5"});
+    QTest::newRow("Select lxf") << "Button8" << "Button9" << "model.lxf" << QStringList({"Button7"});
+    QTest::newRow("Select htm, nothing selected") << "Button14" << "Button2" << "" << QStringList({"Button2"});
+  }
+
+  void commandTable() {
+    QFETCH(QString, view);
+    QFETCH(QString, select);
+    QFETCH(QString, file);
+    QFETCH(QStringList, enabled);
+    Windows w;
+    for (const char* name : {"page.htm", "model.ldr", "model.lxf"}) WriteBytes(w.dir / name, "x");
+    w.BrowseScratchFolder();
+    w.Main<QLineEdit>("Edit5")->setText("previous");
+    w.Click(view.toLatin1());
+    if (!file.isEmpty()) QVERIFY(w.Files()->selectFile(file));
+    if (!select.isEmpty()) w.Click(select.toLatin1());
+    QCOMPARE(EnabledButtons(w), enabled + kAlwaysEnabled);
+    if (select.isEmpty()) return;
+    const std::string path = file.isEmpty() ? "" : w.dir / file.toStdString();
+    QCOMPARE(w.state.DocumentPath, path);
+    QCOMPARE(w.state.PagePath, select == "Button2" ? path : "");
+    QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), file.isEmpty() ? QString("previous") : file);
+  }
+
+  void viewListsMatchingFilesOnly() {
+    Windows w;
+    for (const char* name : {"a.ldr", "b.DAT", "c.mpd", "d.htm", "e.html", "f.ldrx", ".hidden.ldr"}) {
+      WriteBytes(w.dir / name, "");
+    }
+    std::filesystem::create_directory(w.dir / "folder.ldr");
+    w.BrowseScratchFolder();
+    w.Click("Button1");
+    QStringList listed;
+    for (int i = 0; i < w.Files()->count(); ++i) listed << w.Files()->item(i)->text();
+    QCOMPARE(listed, QStringList({"a.ldr", "b.DAT", "c.mpd", "f.ldrx"}));
+    QCOMPARE(w.Files()->currentRow(), -1);
+    QVERIFY(MatchesMask("e.html", "*.htm"));
+    QVERIFY(!MatchesMask("e.htm.bak", "*.htm"));
+    QVERIFY(!MatchesMask("page.htm", "xyz*.xyz"));
+  }
+
+  void folderChangeLeavesNothingSelected() {
+    Windows w;
+    WriteBytes(w.dir / "page.htm", kPage);
+    std::filesystem::create_directory(w.dir / "sub");
+    w.BrowseScratchFolder();
+    w.Click("Button14");
+    w.Files()->selectFile("page.htm");
+    w.Click("Button2");
+    w.Main<DirectoryListBox>("DirectoryListBox1")->setFolder(QString::fromStdString(w.dir / "sub"));
+    QCOMPARE(w.Files()->folder(), QString::fromStdString(w.dir / "sub"));
+    QCOMPARE(w.Files()->selectedPath(), QString());
+    QVERIFY(w.Enabled("Button15"));
+    w.Click("Button15");  // no page in the list: a clear error, no file touched
+    QCOMPARE(w.dialogs.errors, QStringList({"No inventory page is selected"}));
+    QCOMPARE(w.dialogs.error_titles, QStringList({"Quarvel_Converter"}));
+    QVERIFY(w.Enabled("Button15"));
+  }
+
+  void convertWritesTheOutputsAndEnablesReport() {
+    Windows w;
+    WriteBytes(w.dir / "parts.lst", "3001.dat Brick 2 x 4\n");
+    WriteBytes(w.dir / "Quarvel.ini", "MLCAD=m\r\nPARTS=" + (w.dir / "parts.lst") + "\r\nFAVORITES=" +
+                                          (w.dir / "fav.txt") + "\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\nSR3DBUILDER=\r\n"
+                                                                "AUTHOR=Tester\r\n");
+    w.Click("Button3");  // Reset reads the new settings and index
+    WriteBytes(w.dir / "set.htm", kPage);
+    w.BrowseScratchFolder();
+    w.Click("Button14");
+    w.Files()->selectFile("set.htm");
+    w.Click("Button2");
+    w.Main<QRadioButton>("RadioButton1")->setChecked(true);
+    w.Main<QScrollBar>("ScrollBar1")->setValue(20);
+    w.Main<QRadioButton>("RadioButton9")->setChecked(true);
+    w.Main<QRadioButton>("RadioButton12")->setChecked(true);
+    w.Click("Button15");
+    QVERIFY2(w.dialogs.errors.isEmpty(), qPrintable(w.dialogs.errors.join("; ")));
+    QVERIFY(!w.Enabled("Button15"));
+    QVERIFY(w.Enabled("Button13"));
+    QCOMPARE(w.state.DocumentPath, w.dir / "set.txt");
+    QCOMPARE(w.state.PageDialect, std::string("Mozilla"));
+    const std::string model = ReadBytes(w.dir / "set.ldr");
+    QVERIFY(model.find("0 Author: Tester\r\n") != std::string::npos);
+    QVERIFY(model.find("1 4 20 0 ") != std::string::npos);
+    QVERIFY(model.find("1 4 40 0 ") != std::string::npos);
+    QVERIFY(model.find("0 3003.DAT Blue (1)   Brick 2 x 2   missing\r\n") != std::string::npos);
+    QCOMPARE(ReadBytes(w.dir / "fav.txt"), std::string("[FAVORITES]\r\n3001.DAT\r\n3001.DAT\r\n"));
+    QVERIFY(ReadBytes(w.dir / "set.txt").find("TOTAL PIECES = 3\r\n") != std::string::npos);
+    const std::string pieces = ReadBytes(w.dir / "set.inv");
+    QCOMPARE(std::count(pieces.begin(), pieces.end(), '\n'), 3);
+
+    w.Click("Button13");
+    w.Click("Button12");
+    QCOMPARE(w.shell.opened, (std::vector<std::string>{w.dir / "set.txt", w.dir / "set.htm"}));
+  }
+
+  void convertErrorLeavesTheButtons() {
+    Windows w;
+    WriteBytes(w.dir / "bad.htm",
+               "<html>\n<td>2 </td><td><a href=\"/inv/parts/3001\">3001</a></td><td>Red</td><td>B</td>\n");
+    w.BrowseScratchFolder();
+    w.Click("Button14");
+    w.Files()->selectFile("bad.htm");
+    w.Click("Button2");
+    w.Click("Button15");
+    QCOMPARE(w.dialogs.errors, QStringList({"'2 ' is not a valid integer value"}));
+    QVERIFY(w.Enabled("Button15"));
+    QVERIFY(!w.Enabled("Button13"));
+    QCOMPARE(w.state.DocumentPath, w.dir / "bad.txt");
+  }
+
+  void openAndRunCommandsUseTheShell() {
+    Windows w("MLCAD=/opt/mlcad\r\nPARTS=\r\nFAVORITES=\r\nNOTEPAD=\r\nLDD=/opt/ldd\r\nLDVIEW=/opt/ldview\r\n"
+              "SR3DBUILDER=/opt/sr3d\r\nAUTHOR=\r\n");
+    for (const char* name : {"Button10", "Button11", "Button16", "Button19"}) w.Click(name);
+    // Load commands open the remembered path as it is, even when empty.
+    w.Main("Button12")->setEnabled(true);
+    w.Click("Button12");
+    QCOMPARE(w.shell.opened, (std::vector<std::string>{"/opt/mlcad", "/opt/ldd", "/opt/ldview", "/opt/sr3d", ""}));
+    WriteBytes(w.dir / "m.ldr", "");
+    w.BrowseScratchFolder();
+    w.Click("Button1");
+    w.Files()->selectFile("m.ldr");
+    w.Click("Button6");
+    w.Click("Button5");
+    QCOMPARE(w.shell.opened.back(), w.dir / "m.ldr");
+    QVERIFY(!w.Enabled("Button5"));
+    QVERIFY(!w.Enabled("Button7"));
+  }
+
+  void resetRestoresTheControls() {
+    Windows w;
+    WriteBytes(w.dir / "m.lxf", "");
+    w.BrowseScratchFolder();
+    w.Click("Button8");
+    w.Files()->selectFile("m.lxf");
+    w.Click("Button9");
+    for (const char* name : {"RadioButton1", "RadioButton6", "RadioButton3", "RadioButton9", "RadioButton11"}) {
+      w.Main<QRadioButton>(name)->setChecked(true);
+    }
+    w.Main<QRadioButton>("RadioButton12")->setChecked(true);
+    w.Main<QScrollBar>("ScrollBar3")->setValue(2000);
+    QCOMPARE(w.Main<QLineEdit>("Edit3")->text(), QString("2000"));
+    w.dialogs.warnings.clear();
+    w.Click("Button3");
+    QCOMPARE(EnabledButtons(w), QStringList({"Button14", "Button1", "Button8"}) + kAlwaysEnabled);
+    QCOMPARE(w.Files()->mask(), QString("xyz*.xyz"));
+    QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString());
+    QCOMPARE(w.Main<QLineEdit>("Edit3")->text(), QString("0"));
+    QVERIFY(w.state.DocumentPath.empty() && w.state.PagePath.empty());
+    QVERIFY(w.state.Settings == ResetDefaults);
+    for (const char* name : {"RadioButton2", "RadioButton5", "RadioButton4", "RadioButton8", "RadioButton10",
+                             "RadioButton13"}) {
+      QVERIFY2(w.Main<QRadioButton>(name)->isChecked(), name);
+    }
+    QVERIFY(w.dialogs.warnings.isEmpty());
+  }
+
+  void favoritesWarningSpeaksTheActiveLanguage() {
+    Windows w;
+    auto* yes = w.Main<QRadioButton>("RadioButton12");
+    yes->click();
+    yes->click();  // already selected: nothing
+    w.Main<QRadioButton>("RadioButton13")->click();
+    w.main->findChild<QAction*>("Italian1")->trigger();
+    yes->click();
+    QCOMPARE(w.dialogs.warnings,
+             QStringList({"Warning ... with this option you will overwrite MLC_Favorites.txt",
+                          QString::fromLatin1("Attenzione ... con questa opzione il file MLC_Favorites.txt sar\xE0 "
+                                              "riscritto")}));
+    QVERIFY(yes->isChecked());
+  }
+
+  void unreadableSettingsFileAtStartup() {
+    quarvel::testing::FaultyFileSystem open_fails(1, 5);
+    Windows w("MLCAD=x\r\n", &open_fails);
+    QCOMPARE(w.dialogs.errors, QStringList({"File access denied"}));
+    QVERIFY(w.state.Settings == TSettings{});
+    QVERIFY(w.Enabled("Button2") && w.Enabled("Button15"));  // as designed: the sequence stopped first
+    QCOMPARE(w.state.Colors.ColorNames().front(), std::string());
+  }
+
+  void endClosesTheWindow() {
+    Windows w;
+    w.Click("Button4");
+    QVERIFY(!w.main->isVisible());
+    QVERIFY(w.main->Ending());
+  }
+};
+
+}  // namespace quarvel::ui::testing
+
+QTEST_MAIN(quarvel::ui::testing::MainWindowTest)
+#include "main_window_test.moc"

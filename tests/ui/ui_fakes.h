@@ -1,0 +1,44 @@
+// Stand-ins for the shell-open layer and the modal boxes, so that window
+// tests record what would have been opened or shown and never block.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "ui/shell_open.h"
+#include "ui/user_dialogs.h"
+
+namespace quarvel::ui::testing {
+
+class RecordingShell : public ShellOpener {
+ public:
+  void Open(const std::string& target) override { opened.push_back(target); }
+  std::vector<std::string> opened;
+};
+
+class ScriptedDialogs : public UserDialogs {
+ public:
+  void ShowError(QWidget*, const QString& title, const QString& message) override {
+    errors << message;
+    error_titles << title;
+  }
+  void ShowWarning(QWidget*, const QString& message) override { warnings << message; }
+  // Answers with the next scripted file name; an empty one is a cancel.
+  QString GetOpenFileName(QWidget*, const QString& filter, const QString& folder, const QString& remembered) override {
+    filters << filter;
+    folders << folder;
+    remembered_names << remembered;
+    if (answers.empty()) return {};
+    QString answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+
+  QStringList errors, error_titles, warnings, filters, folders, remembered_names;
+  std::deque<QString> answers;
+};
+
+}  // namespace quarvel::ui::testing

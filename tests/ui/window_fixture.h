@@ -1,0 +1,67 @@
+// The four windows over a fresh application state whose settings file lives
+// in a temporary folder, with recording stand-ins for the shell and the
+// modal boxes.
+#pragma once
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <memory>
+
+#include "app/app_state.h"
+#include "support/temp_dir.h"
+#include "ui/about_window.h"
+#include "ui/file_browser.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
+#include "ui/preferences_window.h"
+#include "ui_fakes.h"
+
+namespace quarvel::ui::testing {
+
+struct Windows {
+  // settings: the settings file's bytes, or nothing for no file.
+  explicit Windows(const char* settings = nullptr, FileSystem* files = nullptr) {
+    state.SettingsPath = dir / "Quarvel.ini";
+    if (settings != nullptr) quarvel::testing::WriteBytes(state.SettingsPath, settings);
+    if (files != nullptr) state.Files = files;
+    main = std::make_unique<TForm1>(state, shell, dialogs);
+    preferences = std::make_unique<TForm2>(*main);
+    help = std::make_unique<TForm3>(shell);
+    about = std::make_unique<TForm4>(shell);
+    main->AttachWindows(preferences.get(), help.get(), about.get());
+    main->show();
+  }
+  ~Windows() {
+    // Leave the program running: other tests make their own windows.
+    main->hide();
+  }
+
+  template <typename T = QPushButton>
+  T* Main(const char* name) const {
+    return main->findChild<T*>(name);
+  }
+  template <typename T = QPushButton>
+  T* Prefs(const char* name) const {
+    return preferences->findChild<T*>(name);
+  }
+  void Click(const char* name) const { Main(name)->click(); }
+  bool Enabled(const char* name) const { return Main<QWidget>(name)->isEnabled(); }
+  FileListBox* Files() const { return Main<FileListBox>("FileListBox1"); }
+  // Makes the scratch folder the browser's current folder.
+  void BrowseScratchFolder() const { Main<DirectoryListBox>("DirectoryListBox1")->setFolder(dir.path().string().c_str()); }
+
+  quarvel::testing::TempDir dir;
+  TAppState state;
+  RecordingShell shell;
+  ScriptedDialogs dialogs;
+  std::unique_ptr<TForm1> main;
+  std::unique_ptr<TForm2> preferences;
+  std::unique_ptr<TForm3> help;
+  std::unique_ptr<TForm4> about;
+};
+
+}  // namespace quarvel::ui::testing
