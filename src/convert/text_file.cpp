@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::size_t kBufferSize = 1 << 16;
 constexpr char kEndOfFileByte = 26;
+constexpr int kReadFault = 30;
 
 bool FolderOfPathExists(const std::string& path) {
   const auto slash = path.find_last_of("/\\");
@@ -204,6 +205,10 @@ int InOutCodeFromErrno(int error, const std::string& path) {
     case ETXTBSY:
     case EBUSY:
       return io_code::kAccessDenied;
+    case EIO:
+      // A device that fails to read or write. Its errno number would read as
+      // "File access denied", so report the platform's read-fault code.
+      return kReadFault;
     case EMFILE:
     case ENFILE:
       return io_code::kTooManyOpenFiles;

@@ -75,6 +75,38 @@ TEST_F(SettingsFileTest, FailuresKeepWhatWasAssigned) {
   EXPECT_EQ(ReadBytes(path), CrLfLines({"MLCAD=a", "PARTS=b"}));
 }
 
+// Each operation of a load and a save made to fail in turn: a load keeps
+// the fields read before the failure, a save the lines written before it.
+TEST_F(SettingsFileTest, EveryFailurePointOfLoadAndSave) {
+  const TSettings stored{"1", "2", "3", "4", "5", "6", "7", "8"};
+  const TSettings before{"a", "b", "c", "d", "e", "f", "g", "h"};
+  const std::string full = CrLfLines({"MLCAD=1", "PARTS=2", "FAVORITES=3", "NOTEPAD=4", "LDD=5", "LDVIEW=6",
+                                      "SR3DBUILDER=7", "AUTHOR=8"});
+  // Operations: open, eight reads (or writes), close.
+  for (int n = 1; n <= 10; ++n) {
+    SaveSettings(stored, path);
+    TSettings settings = before;
+    testing::FaultyFileSystem load_fails(n, 100);
+    EXPECT_THROW(LoadSettings(settings, ResetDefaults, path, load_fails), InOutError);
+    const int assigned = n == 10 ? 8 : n - 2;
+    TSettings expected = before;
+    std::string TSettings::*const order[] = {&TSettings::MlcadPath,       &TSettings::PartsListPath,
+                                             &TSettings::FavoritesPath,   &TSettings::NotepadPath,
+                                             &TSettings::LddPath,         &TSettings::LdviewPath,
+                                             &TSettings::Sr3dBuilderPath, &TSettings::Author};
+    for (int i = 0; i < assigned; ++i) expected.*order[i] = stored.*order[i];
+    EXPECT_EQ(settings, expected) << "load failing at " << n;
+
+    WriteBytes(path, "old");
+    testing::FaultyFileSystem save_fails(n, io_code::kDiskFull);
+    EXPECT_THROW(SaveSettings(stored, path, save_fails), InOutError);
+    const std::size_t lines = n == 1 ? 0 : n == 10 ? 8 : static_cast<std::size_t>(n - 2);
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < lines; ++i) end = full.find("\r\n", end) + 2;
+    EXPECT_EQ(ReadBytes(path), n == 1 ? "old" : full.substr(0, end)) << "save failing at " << n;
+  }
+}
+
 TEST(SettingsFilePathTest, BesideTheExecutable) {
   const std::string path = SettingsFilePath();
   EXPECT_TRUE(path.ends_with("/Quarvel.ini") || path.ends_with("\\Quarvel.ini")) << path;

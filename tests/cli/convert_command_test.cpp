@@ -2,8 +2,10 @@
 // example pages.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 
@@ -126,6 +128,33 @@ TEST_F(ConvertCommandTest, UnreadableSettingsOrPartsListFail) {
   const auto r = Run("--quiet --parts-list /proc/self/mem 9120-1-mozilla.htm");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err.substr(0, 16), "/proc/self/mem: ");
+}
+
+TEST_F(ConvertCommandTest, RealFailingFilesPrintTheirErrorText) {
+  std::filesystem::create_directory(dir / "9120-1-explorer.ldr");  // a folder where the model goes
+  auto r = Run("--quiet --parts-list parts.lst 9120-1-explorer.htm");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "9120-1-explorer.htm: File access denied\n");
+
+  r = Run("--quiet --parts-list parts.lst --favorites --favorites-file /dev/full 9120-1-mozilla.htm");
+  EXPECT_EQ(r.err, "9120-1-mozilla.htm: Disk full\n");
+  r = Run("--quiet --parts-list parts.lst --favorites --favorites-file no-folder/fav.txt 9120-1-mozilla.htm");
+  EXPECT_EQ(r.err, "9120-1-mozilla.htm: Invalid filename\n");
+
+  r = Run("--quiet --settings /proc/self/mem 9120-1-mozilla.htm");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "/proc/self/mem: I/O error 30\n");
+
+  // A read-only model; root needs an immutable file to be refused.
+  const std::string model = dir / "9120-1-mozilla.ldr";
+  WriteBytes(model, "old");
+  std::filesystem::permissions(model, std::filesystem::perms::owner_read);
+  const bool root = geteuid() == 0;
+  if (root && std::system(("chattr +i '" + model + "' 2>/dev/null").c_str()) != 0) GTEST_SKIP() << "no chattr";
+  r = Run("--quiet --parts-list parts.lst 9120-1-mozilla.htm");
+  if (root) std::system(("chattr -i '" + model + "'").c_str());
+  EXPECT_EQ(r.err, "9120-1-mozilla.htm: File access denied\n");
+  EXPECT_EQ(ReadBytes(model), "old");
 }
 
 }  // namespace

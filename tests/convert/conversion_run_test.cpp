@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
+#include <iterator>
 #include <map>
 
 #include "convert/errors.h"
@@ -223,6 +225,20 @@ TEST_F(ConversionRunTest, CountsBeyondThirtyTwoBitsKeepTheirTrueValue) {
   EXPECT_NE(Output("page.txt").find("TOTAL PIECES = 4294967294\r\n"), std::string::npos);
 }
 
+TEST_F(ConversionRunTest, BinaryBytesPassThroughAndByte26EndsThePage) {
+  const std::string nul_description("a\0b\xff", 4);
+  const std::string page = "<html>\n<td>1</td><td><a href=\"/inv/parts/3001\">x</a></td><td>R\xe9" "d</td><td>" +
+                           nul_description + "</td>\n" + Row("1", "3001") + "<td>1\x1a" + Row("5", "3020");
+  RunPage(page);
+  const std::string model = Output("page.ldr");
+  EXPECT_NE(model.find("1 555 400 0 400 1 0 0 0 1 0 0 0 1 3001.DAT\r\n"), std::string::npos);
+  const std::string report = Output("page.txt");
+  EXPECT_NE(report.find("3001.DAT            1       555     R\xe9" "d" + std::string(27, ' ') + nul_description + "\r\n"),
+            std::string::npos);
+  EXPECT_NE(report.find("TOTAL PIECES = 2\r\nDIFFERENT PARTS = 2\r\n"), std::string::npos);
+  EXPECT_EQ(report.find("3020"), std::string::npos);
+}
+
 TEST_F(ConversionRunTest, EveryMissingNameReachesTheReportBeyondTenThousandSlots) {
   std::string list;
   for (int i = 0; i < 9990; ++i) list += "p" + std::to_string(i) + ".dat\n";
@@ -306,9 +322,17 @@ TEST_F(ConversionRunTest, FavoritesOffLeavesTheFileAlone) {
   EXPECT_EQ(Output("MLC_Favorites.txt"), "old contents");
 }
 
-// Every file operation of a run made to fail in turn: the run raises that
-// error, and each output holds a prefix of what a good run writes.
+std::size_t OpenDescriptors() {
+  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                                std::filesystem::directory_iterator()));
+}
+
+// Every file operation of a run made to fail in turn, with every code of the
+// error table: the run raises that error, closes every file it opened, and
+// each output holds a prefix of what a good run writes.
 TEST_F(ConversionRunTest, EveryFailurePointKeepsWhatWasWritten) {
+  const int codes[] = {2, 3, 4, 5, 100, 101, 106, 32};
+  std::int64_t injected = 0;
   for (const auto& page : {kMozillaPage, kExplorerPage}) {
     WriteBytes(dir / "page.htm", page);
     testing::FaultyFileSystem counter(0, 0);
@@ -316,25 +340,36 @@ TEST_F(ConversionRunTest, EveryFailurePointKeepsWhatWasWritten) {
     const std::string outputs[] = {"page.ldr", "page.inv", "page.txt", "MLC_Favorites.txt"};
     std::map<std::string, std::string> good;
     for (const auto& name : outputs) good[name] = Output(name);
+    const std::size_t descriptors = OpenDescriptors();
 
     for (std::int64_t n = 1; n <= counter.operations(); ++n) {
-      for (const auto& name : outputs) std::filesystem::remove(dir / name);
-      document_path = "before";
-      testing::FaultyFileSystem faulty(n, io_code::kDiskFull);
-      EXPECT_THROW(Run(dir / "page.htm", faulty), InOutError) << n;
-      EXPECT_TRUE(faulty.failed());
-      for (const auto& name : outputs) {
-        if (!std::filesystem::exists(dir / name)) continue;
-        const std::string got = Output(name);
-        EXPECT_EQ(good[name].compare(0, got.size(), got), 0) << name << " at failure " << n;
+      for (const int code : codes) {
+        for (const auto& name : outputs) std::filesystem::remove(dir / name);
+        document_path = "before";
+        testing::FaultyFileSystem faulty(n, code);
+        try {
+          Run(dir / "page.htm", faulty);
+          ADD_FAILURE() << "no error at " << n;
+        } catch (const InOutError& e) {
+          EXPECT_EQ(e.what(), InOutErrorText(code));
+        }
+        ++injected;
+        EXPECT_EQ(OpenDescriptors(), descriptors) << "a file left open at failure " << n;
+        for (const auto& name : outputs) {
+          if (!std::filesystem::exists(dir / name)) continue;
+          const std::string got = Output(name);
+          EXPECT_EQ(good[name].compare(0, got.size(), got), 0) << name << " at failure " << n;
+        }
+        // Operations 1 to 6: open the page, create the model and the piece
+        // list, create the favourites file and write its header, create the
+        // report.
+        const std::string expected_document = n == 1 ? "before" : n < 6 ? dir / "page.ldr" : dir / "page.txt";
+        EXPECT_EQ(document_path, expected_document) << n;
       }
-      // Operations 1 to 6: open the page, create the model and the piece
-      // list, create the favourites file and write its header, create the
-      // report.
-      const std::string expected_document = n == 1 ? "before" : n < 6 ? dir / "page.ldr" : dir / "page.txt";
-      EXPECT_EQ(document_path, expected_document) << n;
     }
   }
+  RecordProperty("failure_points_injected", static_cast<int>(injected));
+  std::cout << "failure points injected: " << injected << "\n";
 }
 
 }  // namespace

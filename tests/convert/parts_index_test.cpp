@@ -113,5 +113,41 @@ TEST(PartsIndexTest, FailuresLeaveThePartialStateOfTheirStep) {
   EXPECT_FALSE(index.IsPartInIndex("OLD1.DAT"));
 }
 
+// Each operation of a load made to fail in turn. Operations: open, then an
+// end test and a read per line, a last end test, close.
+TEST(PartsIndexFaultTest, EveryFailurePointOfALoad) {
+  TempDir dir;
+  WriteBytes(dir / "old.lst", "o1.dat\no2.dat\no3.dat\no4.dat\n");
+  WriteBytes(dir / "new.lst", "n1.dat\nn2.dat\nn3.dat\n");
+  struct Expected {
+    int count;        // PartsCount after the failure
+    int new_entries;  // slots already holding the new list's entries
+  };
+  const Expected after_failing[] = {
+      {4, 0},  // 1 open: the old index stays in force
+      {0, 0},  // 2 end test before line 1
+      {1, 0},  // 3 read of line 1: counted, its slot keeps the old text
+      {1, 1},  // 4
+      {2, 1},  // 5
+      {2, 2},  // 6
+      {3, 2},  // 7
+      {3, 3},  // 8 last end test
+      {3, 3},  // 9 close
+  };
+  for (int n = 1; n <= 9; ++n) {
+    PartsIndex index;
+    index.LoadPartsIndex(dir / "old.lst", RealFileSystem());
+    testing::FaultyFileSystem faulty(n, 100);
+    EXPECT_THROW(index.LoadPartsIndex(dir / "new.lst", faulty), InOutError);
+    const Expected& e = after_failing[n - 1];
+    EXPECT_EQ(index.PartsCount(), e.count) << "failure " << n;
+    for (int i = 0; i < e.count; ++i) {
+      const std::string entry = (i < e.new_entries ? "N" : "O") + std::to_string(i + 1) + ".DAT";
+      EXPECT_EQ(index.Slot(static_cast<std::size_t>(i)), entry) << "failure " << n;
+      EXPECT_TRUE(index.IsPartInIndex(entry));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quarvel

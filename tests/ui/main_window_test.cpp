@@ -249,6 +249,57 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.state.Colors.ColorNames().front(), std::string());
   }
 
+  // Every file operation of a conversion made to fail in turn: the error
+  // shows, Convert stays enabled and Report keeps its state.
+  void everyFailurePointOfAConversion() {
+    Windows w;
+    WriteBytes(w.dir / "set.htm", kPage);
+    w.BrowseScratchFolder();
+    w.Click("Button14");
+    w.Files()->selectFile("set.htm");
+    w.Click("Button2");
+    w.Main<QRadioButton>("RadioButton12")->setChecked(true);
+    quarvel::testing::FaultyFileSystem counter(0, 0);
+    w.state.Files = &counter;
+    w.Click("Button15");
+    QVERIFY(w.dialogs.errors.isEmpty());
+    for (std::int64_t n = 1; n <= counter.operations(); ++n) {
+      w.Main("Button15")->setEnabled(true);
+      w.Main("Button13")->setEnabled(n % 2 == 0);
+      quarvel::testing::FaultyFileSystem faulty(n, 101);
+      w.state.Files = &faulty;
+      w.dialogs.errors.clear();
+      w.Click("Button15");
+      QCOMPARE(w.dialogs.errors, QStringList({"Disk full"}));
+      QVERIFY(w.Enabled("Button15"));
+      QCOMPARE(w.Enabled("Button13"), n % 2 == 0);
+    }
+    w.state.Files = &RealFileSystem();
+  }
+
+  void realFailingFilesShowTheirErrorAndTheProgramGoesOn() {
+    Windows w;
+    WriteBytes(w.dir / "set.htm", kPage);
+    std::filesystem::create_directory(w.dir / "set.ldr");  // a folder where the model goes
+    w.BrowseScratchFolder();
+    w.Click("Button14");
+    w.Files()->selectFile("set.htm");
+    w.Click("Button2");
+    w.Click("Button15");
+    QCOMPARE(w.dialogs.errors, QStringList({"File access denied"}));
+    std::filesystem::remove(w.dir / "set.ldr");
+    w.Click("Button15");
+    QCOMPARE(w.dialogs.errors.size(), 1);
+    QVERIFY(w.Enabled("Button13"));
+
+    // An unreadable parts list at Reset: the error shows, the controls stay.
+    WriteBytes(w.state.SettingsPath, "MLCAD=\r\nPARTS=/proc/self/mem\r\n");
+    w.Click("Button3");
+    QCOMPARE(w.dialogs.errors.last(), QString("I/O error 30"));
+    QVERIFY(w.Enabled("Button13"));  // the control reset did not run
+    QCOMPARE(w.state.Settings.PartsListPath, std::string("/proc/self/mem"));
+  }
+
   void endClosesTheWindow() {
     Windows w;
     w.Click("Button4");

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs each fuzz target for a bounded time on copies of the seed corpora:
+# fuzz/run.sh BUILD_DIR SECONDS_PER_TARGET
+set -euo pipefail
+build=${1:-build-fuzz}
+seconds=${2:-60}
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for target in page parts_list settings; do
+  mkdir -p "$work/$target"
+  cp "$here/corpus/$target/"* "$work/$target/"
+  echo "== ${target}_fuzzer, ${seconds}s"
+  "$build/bin/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+    -print_final_stats=1 -artifact_prefix="$work/" "$work/$target" 2>&1 | grep -E "DONE|stat::number_of_executed_units|stat::peak_rss|==[0-9]+==ERROR|SUMMARY" || true
+  if ls "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-* >/dev/null 2>&1; then
+    echo "fuzz target ${target}_fuzzer found a failing input:"; ls "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-* 2>/dev/null
+    mkdir -p "$here/findings" && cp "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-* "$here/findings/" 2>/dev/null || true
+    exit 1
+  fi
+done
