@@ -57,7 +57,15 @@ std::string ModelPieceLine(const TPiecePlacement& placement, const std::string& 
 }
 
 std::string ModelMissingLine(const TInventoryRow& row, const std::string& color_code) {
-  return "0 " + row.PartFile + " " + row.ColorName + " (" + color_code + ")   " + row.Description + "   missing";
+  std::string line;
+  line.reserve(row.PartFile.size() + row.ColorName.size() + color_code.size() + row.Description.size() + 24);
+  for (std::string_view part : {std::string_view("0 "), std::string_view(row.PartFile), std::string_view(" "),
+                                std::string_view(row.ColorName), std::string_view(" ("), std::string_view(color_code),
+                                std::string_view(")   "), std::string_view(row.Description),
+                                std::string_view("   missing")}) {
+    line += part;
+  }
+  return line;
 }
 
 void TConversionOutputs::WriteFavoritesHeader() { FavoritesFile->WriteLine("[FAVORITES]"); }

@@ -24,9 +24,11 @@ std::string MozillaTitle(const std::string& line) {
   return line.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
 }
 
-bool MatchMozillaRow(std::string line, TInventoryRow* row) {
+// Every cut of this dialect deletes from the front, so the row is cut from a
+// view of the line without copying it.
+bool MatchMozillaRow(std::string_view line, TInventoryRow* row) {
   if (!Contains(line, "/inv/parts/")) return false;
-  text::Delete(line, 1, 4);
+  text::DeleteFront(line, 4);
   row->Quantity = TakeBefore(line, "</td>");
   CutThrough(line, "</td>");
   CutThrough(line, "inv/parts/");

@@ -124,6 +124,13 @@ class StdioLineWriter final : public LineWriter {
   }
 
   void WriteLine(std::string_view text) override {
+    if (text.size() >= kBufferSize) {
+      // A long line goes straight to the file instead of through the buffer.
+      Flush();
+      Put(text);
+      buffer_.assign("\r\n");
+      return;
+    }
     buffer_.append(text);
     buffer_.append("\r\n");
     if (buffer_.size() >= kBufferSize) Flush();
@@ -153,6 +160,10 @@ class StdioLineWriter final : public LineWriter {
       ThrowFromErrno(error, path_);
     }
     buffer_.clear();
+  }
+
+  void Put(std::string_view text) {
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) ThrowFromErrno(errno, path_);
   }
 
   std::FILE* file_;

@@ -1,6 +1,8 @@
 // Text operations on 8-bit bytes, 1-based like the rules that use them.
 #include "text_ops.h"
 
+#include <algorithm>
+
 namespace quarvel::text {
 
 std::size_t Pos(std::string_view marker, std::string_view s) {
@@ -24,6 +26,16 @@ std::string TakeBefore(std::string_view s, std::string_view marker) {
 void CutThrough(std::string& s, std::string_view marker) {
   const auto p = static_cast<std::int64_t>(Pos(marker, s));
   Delete(s, 1, p + static_cast<std::int64_t>(marker.size()) - 1);
+}
+
+void CutThrough(std::string_view& s, std::string_view marker) {
+  const auto p = static_cast<std::int64_t>(Pos(marker, s));
+  DeleteFront(s, p + static_cast<std::int64_t>(marker.size()) - 1);
+}
+
+void DeleteFront(std::string_view& s, std::int64_t count) {
+  if (count < 1) return;
+  s.remove_prefix(std::min(s.size(), static_cast<std::size_t>(count)));
 }
 
 void CutBefore(std::string& s, std::string_view marker) {

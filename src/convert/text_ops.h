@@ -25,9 +25,13 @@ std::string TakeBefore(std::string_view s, std::string_view marker);
 // Deletes characters 1 to P + length(marker) - 1. With the marker absent this
 // still deletes the first length(marker) - 1 characters.
 void CutThrough(std::string& s, std::string_view marker);
+void CutThrough(std::string_view& s, std::string_view marker);
 
 // Deletes characters 1 to P - 1; nothing when P < 2.
 void CutBefore(std::string& s, std::string_view marker);
+
+// Deletes the first count characters (all of them when s is shorter).
+void DeleteFront(std::string_view& s, std::int64_t count);
 
 // Deletes the first occurrence of marker; nothing when absent.
 void Remove(std::string& s, std::string_view marker);
