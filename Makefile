@@ -60,3 +60,11 @@ fuzz:
 	  -DQUARVEL_BUILD_GUI=OFF -DQUARVEL_BUILD_TESTS=OFF -DQUARVEL_BUILD_BENCH=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# The core and settings tests under valgrind's memcheck.
+memcheck: build
+	@$(MAKE) --no-print-directory deps PACKAGES=valgrind
+	for t in quarvel_convert_tests quarvel_app_tests; do \
+	  valgrind --quiet --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite \
+	    $(BUILD)/bin/$$t --gtest_brief=1 || exit 1; \
+	done
