@@ -5,10 +5,10 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 PACKAGES := build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-            libcli11-dev qt6-base-dev qt6-qpa-plugins fonts-liberation2
+            libcli11-dev qt6-base-dev qt6-qpa-plugins fonts-liberation2 leocad xvfb xauth
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run test test-sanitize bench screenshots clean fuzz memcheck
+.PHONY: deps build run test test-sanitize bench screenshots clean fuzz memcheck picture
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -68,3 +68,7 @@ memcheck: build
 	  valgrind --quiet --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite \
 	    $(BUILD)/bin/$$t --gtest_brief=1 || exit 1; \
 	done
+
+# A picture of a converted example, rendered by LeoCAD, for the README.
+picture: build
+	tools/render-example.sh $(BUILD) docs/model.png

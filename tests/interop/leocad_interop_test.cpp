@@ -1,0 +1,147 @@
+// An independent LDraw reader opens our models: LeoCAD loads each converted
+// model with a small real part library and exports it as Wavefront OBJ, and
+// every piece we wrote must come back as one group with its colour's
+// material, placed where we put it. Skipped when LeoCAD is not installed.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+using quarvel::testing::TempDir;
+
+const std::filesystem::path kFixtures = QUARVEL_FIXTURES_DIR;
+
+int Shell(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool HaveLeoCad() { return Shell("command -v leocad >/dev/null && command -v xvfb-run >/dev/null") == 0; }
+
+struct Piece {
+  std::string code;
+  double x, y, z;
+  std::string part;
+};
+
+std::vector<Piece> PiecesOf(const std::string& model_path) {
+  std::vector<Piece> pieces;
+  std::ifstream in(model_path);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::string type;
+    fields >> type;
+    if (type != "1") continue;
+    Piece p;
+    double matrix[9];
+    fields >> p.code >> p.x >> p.y >> p.z;
+    for (double& m : matrix) fields >> m;
+    fields >> p.part;
+    pieces.push_back(p);
+  }
+  return pieces;
+}
+
+struct Group {
+  std::string material;
+  std::array<double, 3> min{1e18, 1e18, 1e18}, max{-1e18, -1e18, -1e18};
+};
+
+std::vector<Group> GroupsOf(const std::string& obj_path) {
+  std::vector<Group> groups;
+  std::vector<std::array<double, 3>> vertices;
+  std::ifstream in(obj_path);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::string type;
+    fields >> type;
+    if (type == "g") {
+      groups.emplace_back();
+    } else if (type == "usemtl" && !groups.empty()) {
+      fields >> groups.back().material;
+    } else if (type == "v") {
+      std::array<double, 3> v;
+      fields >> v[0] >> v[1] >> v[2];
+      vertices.push_back(v);
+    } else if (type == "f" && !groups.empty()) {
+      std::string corner;
+      while (fields >> corner) {
+        const long index = std::stol(corner.substr(0, corner.find('/')));
+        const auto& v = vertices.at(index > 0 ? index - 1 : vertices.size() + index);
+        for (int a = 0; a < 3; ++a) {
+          groups.back().min[a] = std::min(groups.back().min[a], v[a]);
+          groups.back().max[a] = std::max(groups.back().max[a], v[a]);
+        }
+      }
+    }
+  }
+  return groups;
+}
+
+// Colour names by LDraw code, from the library's LDConfig.ldr.
+std::map<std::string, std::string> ColourNames() {
+  std::map<std::string, std::string> names;
+  std::ifstream in(kFixtures / "ldraw-mini/LDConfig.ldr");
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::string zero, meta, name, code_word, code;
+    fields >> zero >> meta >> name >> code_word >> code;
+    if (zero == "0" && meta == "!COLOUR" && code_word == "CODE") names[code] = name;
+  }
+  return names;
+}
+
+class LeoCadInteropTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(LeoCadInteropTest, EveryFoundPieceComesBackWithItsColourAndPlace) {
+  if (!HaveLeoCad()) GTEST_SKIP() << "LeoCAD or xvfb-run is not installed";
+  TempDir dir;
+  std::filesystem::copy_file(kFixtures / "interop/9001-1-sampler.htm", dir.path() / "set.htm");
+  const std::string convert = std::string("'") + QUARVEL_CONVERT_EXE + "' --quiet --parts-list '" +
+                              (kFixtures / "interop/parts.lst").string() +
+                              "' --x increment:100 --y increment:0 --z increment:60 " + GetParam() + " '" +
+                              (dir / "set.htm") + "'";
+  ASSERT_EQ(Shell(convert), 0);
+  const std::string obj = dir / "set.obj";
+  ASSERT_EQ(Shell("cd '" + dir.path().string() + "' && timeout 120 xvfb-run -a leocad -l '" +
+                  (kFixtures / "ldraw-mini").string() + "' -obj '" + obj + "' set.ldr >/dev/null 2>&1"),
+            0);
+
+  const auto pieces = PiecesOf(dir / "set.ldr");
+  const auto groups = GroupsOf(obj);
+  const auto colours = ColourNames();
+  // Six found rows; eleven found pieces one per piece; brick 3004 is missing.
+  ASSERT_EQ(pieces.size(), GetParam() == "--pieces more" ? 11u : 6u);
+  ASSERT_EQ(groups.size(), pieces.size()) << "one group per placed piece found in the library, none for 3004";
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const Piece& p = pieces[i];
+    const Group& g = groups[i];
+    EXPECT_EQ(g.material, colours.at(p.code)) << "piece " << i << " " << p.part;
+    // LeoCAD's export turns LDraw (x, y, z) into (x, z, -y).
+    EXPECT_NEAR((g.min[0] + g.max[0]) / 2, p.x, 1.0) << "piece " << i;
+    EXPECT_NEAR((g.min[1] + g.max[1]) / 2, p.z, 1.0) << "piece " << i;
+    EXPECT_LE(g.min[2], -p.y) << "piece " << i;
+    EXPECT_GE(g.max[2], -p.y) << "piece " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LeoCadInteropTest, ::testing::Values("", "--pieces more", "--gray"),
+                         [](const auto& info) {
+                           return info.param.empty() ? std::string("OnePiece")
+                                                     : info.param == "--gray" ? "Gray" : "MorePieces";
+                         });
+
+}  // namespace
