@@ -10,6 +10,11 @@ trap 'rm -rf "$work"' EXIT
 for target in page parts_list settings; do
   mkdir -p "$work/$target"
   cp "$here/corpus/$target/"* "$work/$target/"
+  # The example pages, the fixture pages and parts lists seed the corpora too.
+  case $target in
+    page) cp "$here/../examples/"*.htm "$here/../tests/fixtures/interop/"*.htm "$work/$target/" ;;
+    parts_list) cp "$here/../examples/parts.lst" "$work/$target/examples.lst" ;;
+  esac
   echo "== ${target}_fuzzer, ${seconds}s"
   "$build/bin/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
     -print_final_stats=1 -artifact_prefix="$work/" "$work/$target" 2>&1 | grep -E "DONE|stat::number_of_executed_units|stat::peak_rss|==[0-9]+==ERROR|SUMMARY" || true
