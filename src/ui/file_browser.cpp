@@ -64,64 +64,59 @@ void DriveComboBox::setDrive(const QString& drive) {
   setCurrentIndex(index);
 }
 
-DirectoryListBox::DirectoryListBox(QWidget* parent) : QListWidget(parent) {
+FolderList::FolderList(QWidget* parent) : QListWidget(parent) {}
+
+void FolderList::setDrive(const QString& drive) {
+  if (DriveOf(folder_) != drive) setFolder(drive);
+}
+
+void FolderList::setFolder(const QString& folder) {
+  const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+  if (clean == folder_) return;
+  folder_ = clean;
+  Refill();
+}
+
+DirectoryListBox::DirectoryListBox(QWidget* parent) : FolderList(parent) {
   setFolder(QDir::currentPath());
   connect(this, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { setFolder(item->data(Qt::UserRole).toString()); });
 }
 
-void DirectoryListBox::setDrive(const QString& drive) {
-  if (DriveOf(folder_) != drive) setFolder(drive);
-}
-
-void DirectoryListBox::setFolder(const QString& folder) {
-  const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-  if (clean == folder_) return;
-  folder_ = clean;
-  Refill();
+void DirectoryListBox::Refill() {
+  {
+    const QSignalBlocker blocker(this);
+    clear();
+    const QIcon open_icon = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed_icon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    // The current folder's ancestors from the root down, then its subfolders.
+    QStringList chain;
+    for (QDir dir(folder());;) {
+      chain.prepend(dir.absolutePath());
+      if (!dir.cdUp()) break;
+    }
+    int depth = 0;
+    for (const QString& path : chain) {
+      const QString name = depth == 0 ? path : QFileInfo(path).fileName();
+      auto* item = new QListWidgetItem(open_icon, QString(depth * 2, ' ') + name, this);
+      item->setData(Qt::UserRole, path);
+      if (path == folder()) setCurrentItem(item);
+      ++depth;
+    }
+    const QDir current(folder());
+    for (const QFileInfo& sub :
+         current.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+      auto* item = new QListWidgetItem(closed_icon, QString(depth * 2, ' ') + sub.fileName(), this);
+      item->setData(Qt::UserRole, sub.absoluteFilePath());
+    }
+  }
   emit changed();
 }
 
-void DirectoryListBox::Refill() {
-  const QSignalBlocker blocker(this);
-  clear();
-  const QIcon open_icon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-  const QIcon closed_icon = style()->standardIcon(QStyle::SP_DirClosedIcon);
-  // The current folder's ancestors from the root down, then its subfolders.
-  QStringList chain;
-  for (QDir dir(folder_);; ) {
-    chain.prepend(dir.absolutePath());
-    if (!dir.cdUp()) break;
-  }
-  int depth = 0;
-  for (const QString& path : chain) {
-    const QString name = depth == 0 ? path : QFileInfo(path).fileName();
-    auto* item = new QListWidgetItem(open_icon, QString(depth * 2, ' ') + name, this);
-    item->setData(Qt::UserRole, path);
-    if (path == folder_) setCurrentItem(item);
-    ++depth;
-  }
-  const QDir current(folder_);
-  for (const QFileInfo& sub : current.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-    auto* item = new QListWidgetItem(closed_icon, QString(depth * 2, ' ') + sub.fileName(), this);
-    item->setData(Qt::UserRole, sub.absoluteFilePath());
-  }
-}
-
-FileListBox::FileListBox(QWidget* parent) : QListWidget(parent), folder_(QDir::cleanPath(QDir::currentPath())) {
+FileListBox::FileListBox(QWidget* parent) : FolderList(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
+  setFolder(QDir::currentPath());
   connect(this, &QListWidget::currentRowChanged, this, [this] { emit changed(); });
-}
-
-void FileListBox::setDrive(const QString& drive) {
-  if (DriveOf(folder_) != drive) setFolder(drive);
-}
-
-void FileListBox::setFolder(const QString& folder) {
-  const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-  if (clean == folder_) return;
-  folder_ = clean;
-  Refill();
 }
 
 void FileListBox::setMask(const QString& mask) {
@@ -132,7 +127,7 @@ void FileListBox::setMask(const QString& mask) {
 QString FileListBox::selectedPath() const {
   const QListWidgetItem* item = currentItem();
   if (item == nullptr || !item->isSelected()) return {};
-  return folder_ + (folder_.endsWith('/') ? "" : "/") + item->text();
+  return folder() + (folder().endsWith('/') ? "" : "/") + item->text();
 }
 
 bool FileListBox::selectFile(const QString& name) {
@@ -147,7 +142,7 @@ void FileListBox::Refill() {
     const QSignalBlocker blocker(this);
     clear();
     const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
-    const QDir dir(folder_);
+    const QDir dir(folder());
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
       if (MatchesMask(name, mask_)) new QListWidgetItem(icon, name, this);
     }

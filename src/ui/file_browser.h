@@ -31,43 +31,56 @@ class DriveComboBox : public QComboBox {
   void changed();
 };
 
-class DirectoryListBox : public QListWidget {
+// A list that shows something of one folder.
+class FolderList : public QListWidget {
   Q_OBJECT
  public:
-  explicit DirectoryListBox(QWidget* parent);
+  explicit FolderList(QWidget* parent);
   QString folder() const { return folder_; }
   QString drive() const { return DriveOf(folder_); }
-  // Does nothing when the folder already lies on drive.
+  // Goes to the drive's root; does nothing when the folder already lies on it.
   void setDrive(const QString& drive);
   // Does nothing when folder is already the current one.
   void setFolder(const QString& folder);
  signals:
   void changed();
 
+ protected:
+  // Fills the list again and raises changed().
+  virtual void Refill() = 0;
+
  private:
-  void Refill();
   QString folder_;
 };
 
-class FileListBox : public QListWidget {
+// The current folder's ancestors and its subfolders; activating one makes it
+// the current folder.
+class DirectoryListBox : public FolderList {
+  Q_OBJECT
+ public:
+  explicit DirectoryListBox(QWidget* parent);
+
+ protected:
+  void Refill() override;
+};
+
+// The files of a folder that match a mask; no folders, no hidden files.
+// Raises changed() after each refill and each change of selection.
+class FileListBox : public FolderList {
   Q_OBJECT
  public:
   explicit FileListBox(QWidget* parent);
-  QString folder() const { return folder_; }
   QString mask() const { return mask_; }
-  void setDrive(const QString& drive);
-  void setFolder(const QString& folder);
   void setMask(const QString& mask);
   // Folder, separator and file name of the selected file; empty when none.
   QString selectedPath() const;
   // Selects the file of this name, as a click on it would.
   bool selectFile(const QString& name);
- signals:
-  void changed();
+
+ protected:
+  void Refill() override;
 
  private:
-  void Refill();
-  QString folder_;
   QString mask_;
 };
 

@@ -195,6 +195,15 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.shell.opened.back(), w.dir / "m.ldr");
     QVERIFY(!w.Enabled("Button5"));
     QVERIFY(!w.Enabled("Button7"));
+
+    WriteBytes(w.dir / "m.lxf", "");
+    w.Click("Button3");
+    w.Click("Button8");
+    w.Files()->selectFile("m.lxf");
+    w.Click("Button9");
+    w.Click("Button7");
+    QCOMPARE(w.shell.opened.back(), w.dir / "m.lxf");
+    QVERIFY(!w.Enabled("Button7"));
   }
 
   void resetRestoresTheControls() {
