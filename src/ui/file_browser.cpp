@@ -23,31 +23,38 @@ QStringList DriveRoots() {
   return roots;
 }
 
-bool MatchesPattern(const QString& name, const QString& pattern) {
-  const QRegularExpression anchored(QRegularExpression::wildcardToRegularExpression(pattern),
-                                    QRegularExpression::CaseInsensitiveOption);
-  if (anchored.match(name).hasMatch()) return true;
-  const auto pattern_dot = pattern.lastIndexOf('.');
-  const auto name_dot = name.lastIndexOf('.');
-  if (pattern_dot < 0 || name_dot < 0) return false;
-  const QString pattern_ext = pattern.mid(pattern_dot + 1);
-  if (pattern_ext.size() != 3 || pattern_ext.contains('*') || pattern_ext.contains('?')) return false;
-  if (name.size() - name_dot - 1 <= 3) return false;
-  return anchored.match(name.left(name_dot + 4)).hasMatch();
-}
-
 }  // namespace
 
 QString DriveOf(const QString& path) {
   return QDir::cleanPath(QStorageInfo(path.isEmpty() ? QDir::currentPath() : path).rootPath());
 }
 
-bool MatchesMask(const QString& file_name, const QString& mask) {
-  for (const QString& pattern : mask.split(';', Qt::SkipEmptyParts)) {
-    if (MatchesPattern(file_name, pattern.trimmed())) return true;
+FileMask::FileMask(const QString& mask) {
+  for (const QString& text : mask.split(';', Qt::SkipEmptyParts)) {
+    Pattern pattern;
+    pattern.regex = QRegularExpression(QRegularExpression::wildcardToRegularExpression(text.trimmed()),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const QString extension = text.trimmed().section('.', -1);
+    pattern.three_letter_extension = text.contains('.') && extension.size() == 3 && !extension.contains('*') &&
+                                     !extension.contains('?');
+    patterns_.push_back(std::move(pattern));
+  }
+}
+
+bool FileMask::Matches(const QString& file_name) const {
+  const auto dot = file_name.lastIndexOf('.');
+  const bool long_extension = dot >= 0 && file_name.size() - dot - 1 > 3;
+  for (const Pattern& pattern : patterns_) {
+    if (pattern.regex.match(file_name).hasMatch()) return true;
+    // "*.htm" also lists "set.html": the extension is compared on its first three letters.
+    if (pattern.three_letter_extension && long_extension && pattern.regex.match(file_name.left(dot + 4)).hasMatch()) {
+      return true;
+    }
   }
   return false;
 }
+
+bool MatchesMask(const QString& file_name, const QString& mask) { return FileMask(mask).Matches(file_name); }
 
 DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent) {
   for (const QString& root : DriveRoots()) addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), root, root);
@@ -143,8 +150,9 @@ void FileListBox::Refill() {
     clear();
     const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
     const QDir dir(folder());
+    const FileMask mask(mask_);
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
-      if (MatchesMask(name, mask_)) new QListWidgetItem(icon, name, this);
+      if (mask.Matches(name)) new QListWidgetItem(icon, name, this);
     }
     setCurrentRow(-1);
   }

@@ -7,8 +7,10 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace quarvel::ui {
 
@@ -20,6 +22,20 @@ QString DriveOf(const QString& path);
 // letters also matches longer extensions that start with them, so "*.htm"
 // lists "set.html".
 bool MatchesMask(const QString& file_name, const QString& mask);
+
+// A mask compiled once, for testing many file names against it.
+class FileMask {
+ public:
+  explicit FileMask(const QString& mask);
+  bool Matches(const QString& file_name) const;
+
+ private:
+  struct Pattern {
+    QRegularExpression regex;
+    bool three_letter_extension = false;
+  };
+  std::vector<Pattern> patterns_;
+};
 
 class DriveComboBox : public QComboBox {
   Q_OBJECT
