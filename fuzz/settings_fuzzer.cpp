@@ -14,10 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       (std::filesystem::temp_directory_path() / ("quarvel-fuzz-ini-" + std::to_string(::getpid()))).string();
   std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
   quarvel::TSettings first;
-  quarvel::LoadSettings(first, quarvel::StartupDefaults, path);
+  quarvel::LoadSettings(first, quarvel::StartupDefaults(), path);
   quarvel::SaveSettings(first, path);
   quarvel::TSettings second;
-  quarvel::LoadSettings(second, quarvel::StartupDefaults, path);
+  quarvel::LoadSettings(second, quarvel::StartupDefaults(), path);
   if (!(first == second)) __builtin_trap();
   return 0;
 }

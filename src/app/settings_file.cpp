@@ -22,29 +22,7 @@ constexpr Line kLines[] = {
 
 }  // namespace
 
-const TSettings StartupDefaults{
-    "c:\\ldraw\\apps\\mlcad\\mlcad.exe",
-    "c:\\Ldraw\\parts.lst",
-    "c:\\ldraw\\apps\\mlcad\\MLC_Favorites.txt",
-    "c:\\windows\\notepad.exe",
-    "C:\\Programmi\\LEGO Company\\LEGO Digital Designer\\LDD.exe",
-    "c:\\Programmi\\LDView\\Ldview.exe",
-    "c:\\Programmi\\Sr 3D Builder\\SR3DBuilder.exe",
-    "Unknow",
-};
-
-const TSettings ResetDefaults{
-    "c:\\mlcad320\\mlcad.exe",
-    "c:\\Ldraw\\parts.lst",
-    "c:\\mlcad320\\MLC_Favorites.txt",
-    "c:\\windows\\notepad.exe",
-    "C:\\Programmi\\LEGO Company\\LEGO Digital Designer\\LDD.exe",
-    "c:\\Programmi\\LDView\\Ldview.exe",
-    "c:\\Programmi\\Sr 3D Builder\\SR3DBuilder.exe",
-    "Unknow",
-};
-
-std::string SettingsFilePath() { return ExecutableFolder() + kSettingsFileName; }
+std::string SettingsFilePath() { return SettingsFilePathFor(ExecutableFolder()); }
 
 void LoadSettings(TSettings& settings, const TSettings& defaults, const std::string& path, FileSystem& files) {
   if (!files.FileExists(path)) {
@@ -62,6 +40,7 @@ void LoadSettings(TSettings& settings, const TSettings& defaults, const std::str
 }
 
 void SaveSettings(const TSettings& settings, const std::string& path, FileSystem& files) {
+  CreateSettingsFolder(path);
   auto file = files.Create(path);
   for (const Line& entry : kLines) file->WriteLine(entry.key + settings.*entry.field);
   file->Close();

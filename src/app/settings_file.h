@@ -1,5 +1,5 @@
-// The eight settings and the file "Quarvel.ini" beside the executable that
-// keeps them: eight "KEY=value" lines read back by line position.
+// The eight settings and the file "Quarvel.ini" that keeps them: eight
+// "KEY=value" lines read back by line position.
 #pragma once
 
 #include <string>
@@ -21,15 +21,28 @@ struct TSettings {
   bool operator==(const TSettings&) const = default;
 };
 
+// The two default sets fit the platform (one source file per platform): on
+// Windows the program's classic paths; elsewhere the LDraw library and the
+// programs this machine has, looked up again at each call.
 // Taken at start-up when there is no settings file.
-extern const TSettings StartupDefaults;
+TSettings StartupDefaults();
 // Taken by the Reset command when there is no settings file.
-extern const TSettings ResetDefaults;
+TSettings ResetDefaults();
 
 inline constexpr const char* kSettingsFileName = "Quarvel.ini";
 
-// The executable's folder followed by "Quarvel.ini".
+// Where the settings file is for a program in executable_folder (given with
+// its trailing separator). On Windows always beside the executable;
+// elsewhere beside it when a file is there (portable use), otherwise in the
+// user's configuration folder.
+std::string SettingsFilePathFor(const std::string& executable_folder);
+
+// SettingsFilePathFor the running executable.
 std::string SettingsFilePath();
+
+// Makes the folder that is to hold the settings file at path, when missing.
+// Raises InOutError when it cannot be made.
+void CreateSettingsFolder(const std::string& path);
 
 // Fills settings from the file at path, line by line: line N loses the
 // length of its key and the rest becomes field N, whatever the key says.
@@ -39,7 +52,8 @@ std::string SettingsFilePath();
 void LoadSettings(TSettings& settings, const TSettings& defaults, const std::string& path,
                   FileSystem& files = RealFileSystem());
 
-// Writes the eight lines to the file at path, replacing it.
+// Writes the eight lines to the file at path, replacing it; makes its
+// folder first when missing.
 void SaveSettings(const TSettings& settings, const std::string& path, FileSystem& files = RealFileSystem());
 
 }  // namespace quarvel

@@ -4,7 +4,7 @@
 namespace quarvel {
 
 void RunStartupSequence(TAppState& state, const std::function<void()>& startup_control_step) {
-  LoadSettings(state.Settings, StartupDefaults, state.SettingsPath, *state.Files);
+  LoadSettings(state.Settings, StartupDefaults(), state.SettingsPath, *state.Files);
   state.PartsTable.LoadPartsIndex(state.Settings.PartsListPath, *state.Files);
   state.Random.SeedFromClock();
   state.DocumentPath.clear();
@@ -14,7 +14,7 @@ void RunStartupSequence(TAppState& state, const std::function<void()>& startup_c
 }
 
 void ReloadSettingsAndIndex(TAppState& state) {
-  LoadSettings(state.Settings, ResetDefaults, state.SettingsPath, *state.Files);
+  LoadSettings(state.Settings, ResetDefaults(), state.SettingsPath, *state.Files);
   state.PartsTable.LoadPartsIndex(state.Settings.PartsListPath, *state.Files);
 }
 

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
   PartsIndex parts;
   const std::string settings_path = settings_file.value_or(SettingsFilePath());
   try {
-    LoadSettings(settings, StartupDefaults, settings_path);
+    LoadSettings(settings, StartupDefaults(), settings_path);
   } catch (const Error& e) {
     std::cerr << settings_path << ": " << e.what() << '\n';
     return 1;
@@ -92,6 +92,11 @@ int main(int argc, char** argv) {
   } catch (const Error& e) {
     std::cerr << settings.PartsListPath << ": " << e.what() << '\n';
     return 1;
+  }
+  // The run goes on as it always has, but every part will come out missing;
+  // say why once, before the pages.
+  if (!RealFileSystem().FileExists(settings.PartsListPath)) {
+    std::cerr << "warning: no parts list at " << settings.PartsListPath << ": every part will be reported missing\n";
   }
 
   ColorTable colors;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "errors.h"
+#include "native_path.h"
 
 namespace quarvel {
 namespace {
@@ -18,7 +19,8 @@ constexpr std::size_t kBufferSize = 1 << 16;
 constexpr char kEndOfFileByte = 26;
 constexpr int kReadFault = 30;
 
-bool FolderOfPathExists(const std::string& path) {
+bool FolderOfPathExists(const std::string& given) {
+  const std::string path = NativePath(given);
   const auto slash = path.find_last_of("/\\");
   if (slash == std::string::npos) return true;  // the current folder
   std::error_code ec;
@@ -176,15 +178,16 @@ class RealFiles final : public FileSystem {
   bool FileExists(const std::string& path) override {
     if (path.empty()) return false;
     std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
+    const auto status = std::filesystem::status(NativePath(path), ec);
     return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
   }
 
   std::unique_ptr<LineReader> OpenForReading(const std::string& path) override {
+    const std::string native = NativePath(path);
     std::error_code ec;
-    if (!path.empty() && std::filesystem::is_directory(path, ec)) throw InOutError(io_code::kAccessDenied);
+    if (!path.empty() && std::filesystem::is_directory(native, ec)) throw InOutError(io_code::kAccessDenied);
     errno = 0;
-    std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    std::FILE* file = path.empty() ? nullptr : std::fopen(native.c_str(), "rb");
     if (file == nullptr) ThrowFromErrno(path.empty() ? ENOENT : errno, path);
     std::setvbuf(file, nullptr, _IONBF, 0);
     return std::make_unique<StdioLineReader>(file, path);
@@ -192,7 +195,7 @@ class RealFiles final : public FileSystem {
 
   std::unique_ptr<LineWriter> Create(const std::string& path) override {
     errno = 0;
-    std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "wb");
+    std::FILE* file = path.empty() ? nullptr : std::fopen(NativePath(path).c_str(), "wb");
     if (file == nullptr) ThrowFromErrno(path.empty() ? ENOENT : errno, path);
     std::setvbuf(file, nullptr, _IONBF, 0);
     return std::make_unique<StdioLineWriter>(file, path);

@@ -6,6 +6,7 @@
 
 #include "link_label.h"
 #include "program_info.h"
+#include "keyboard_habits.h"
 #include "window_font.h"
 
 namespace quarvel::ui {
@@ -16,6 +17,7 @@ TForm4::TForm4(ShellOpener& shell) : QWidget(nullptr, Qt::Window | Qt::MSWindows
   setWindowTitle("About");
   setFixedSize(298, 173);
   move(445, 445);
+  InstallKeyboardHabits(this, EscapeCloses::Yes);
   auto place = [this](QLabel* label, const char* name, int left, int top) {
     label->setObjectName(name);
     label->setGeometry(left, top, left == 24 ? 62 : 200, 17);

@@ -70,6 +70,14 @@ std::string FavoritesWarning(Language language) {
              : "Attenzione ... con questa opzione il file MLC_Favorites.txt sar\xE0 riscritto";
 }
 
+std::string MissingPartsListWarning(Language language) {
+  return language == Language::English
+             ? "No parts list was found at %1, so every part was reported missing. "
+               "Choose your LDraw library's parts.lst with Set Preferences."
+             : "Nessun elenco delle parti \xE8 stato trovato in %1, quindi tutte le parti sono "
+               "risultate mancanti. Scegliere il file parts.lst della libreria LDraw con Imposta Preferenze.";
+}
+
 void ApplyCaption(QWidget* window, const std::string& control, const std::string& bytes) {
   const QString text = Caption(bytes);
   if (control.empty()) {

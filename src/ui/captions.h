@@ -26,6 +26,10 @@ const std::vector<CaptionRow>& CaptionTable();
 // The favourites warning of the main window in each language.
 std::string FavoritesWarning(Language language);
 
+// The warning after a conversion that ran with no parts list loaded, in each
+// language; "%1" stands for the configured parts list path.
+std::string MissingPartsListWarning(Language language);
+
 // Sets the caption of the named control (button, label, menu, menu item) or
 // of the window itself.
 void ApplyCaption(QWidget* window, const std::string& control, const std::string& bytes);

@@ -3,6 +3,7 @@
 
 #include "link_label.h"
 #include "program_info.h"
+#include "keyboard_habits.h"
 #include "window_font.h"
 
 namespace quarvel::ui {
@@ -13,6 +14,7 @@ TForm3::TForm3(ShellOpener& shell) : QWidget(nullptr, Qt::Window | Qt::MSWindows
   setWindowTitle("Help");
   setFixedSize(322, 120);
   move(426, 220);
+  InstallKeyboardHabits(this, EscapeCloses::Yes);
   const std::string english = EnglishHelpPage(), italian = ItalianHelpPage();
   auto* label1 = new LinkLabel(english, english, shell, this);
   label1->setObjectName("Label1");

@@ -14,6 +14,7 @@
 #include "help_window.h"
 #include "preferences_window.h"
 #include "qt_text.h"
+#include "keyboard_habits.h"
 #include "window_font.h"
 
 namespace quarvel::ui {
@@ -64,6 +65,7 @@ TForm1::TForm1(TAppState& state, ShellOpener& shell, UserDialogs& dialogs)
   BuildControls();
   ConnectHandlers();
   move(180, 117);
+  InstallKeyboardHabits(this, EscapeCloses::No);
   // FormCreate: the first start-up sequence runs before the window shows.
   RunGuarded([this] { RunStartupSequence(); });
 }
@@ -202,7 +204,12 @@ void TForm1::ConnectHandlers() {
     connect(button, &QPushButton::clicked, this, [this, handler] { RunGuarded(handler); });
   };
   connect(DriveComboBox1, &DriveComboBox::changed, this, [this] { RunGuarded([this] { BrowserLink(); }); });
-  connect(DirectoryListBox1, &DirectoryListBox::changed, this, [this] { RunGuarded([this] { BrowserLink(); }); });
+  connect(DirectoryListBox1, &DirectoryListBox::changed, this, [this] {
+    RunGuarded([this] {
+      DriveFollowsFolder();
+      BrowserLink();
+    });
+  });
   connect(FileListBox1, &FileListBox::changed, this, [this] { RunGuarded([this] { BrowserLink(); }); });
 
   for (auto [bar, edit] : {std::pair{ScrollBar1, Edit1}, std::pair{ScrollBar2, Edit2}, std::pair{ScrollBar3, Edit3}}) {
@@ -220,10 +227,10 @@ void TForm1::ConnectHandlers() {
   on_click(Button7, [this] { OpenCommand(state_.DocumentPath, {Button7, Button5}); });
   on_click(Button13, [this] { OpenCommand(state_.DocumentPath, {Button5, Button7}); });
   on_click(Button15, [this] { Button15Click(); });
-  on_click(Button10, [this] { shell_.Open(state_.Settings.MlcadPath); });
-  on_click(Button11, [this] { shell_.Open(state_.Settings.LddPath); });
-  on_click(Button16, [this] { shell_.Open(state_.Settings.LdviewPath); });
-  on_click(Button19, [this] { shell_.Open(state_.Settings.Sr3dBuilderPath); });
+  on_click(Button10, [this] { RunCommand(state_.Settings.MlcadPath); });
+  on_click(Button11, [this] { RunCommand(state_.Settings.LddPath); });
+  on_click(Button16, [this] { RunCommand(state_.Settings.LdviewPath); });
+  on_click(Button19, [this] { RunCommand(state_.Settings.Sr3dBuilderPath); });
   on_click(Button18, [this] {
     if (preferences_ != nullptr) preferences_->ShowWithSettings();
   });
@@ -288,6 +295,14 @@ TConversionOptions TForm1::ConversionOptions() const {
   return options;
 }
 
+// A folder entered on another volume takes the drive selector with it, so
+// that the link below keeps the folder instead of going back to the old
+// drive's root.
+void TForm1::DriveFollowsFolder() {
+  const QSignalBlocker blocker(DriveComboBox1);
+  DriveComboBox1->setDrive(DirectoryListBox1->drive());
+}
+
 void TForm1::BrowserLink() {
   const QString drive = DriveComboBox1->drive();
   DirectoryListBox1->setDrive(drive);
@@ -319,8 +334,15 @@ void TForm1::SelectCommand(QPushButton* select_button, bool sets_page_path, QPus
 }
 
 void TForm1::OpenCommand(const std::string& path, std::initializer_list<QPushButton*> disables) {
-  shell_.Open(path);
+  const std::string failure = shell_.Open(path);
   for (QPushButton* button : disables) button->setEnabled(false);
+  ShowOpenFailure(failure);
+}
+
+void TForm1::RunCommand(const std::string& path) { ShowOpenFailure(shell_.Open(path)); }
+
+void TForm1::ShowOpenFailure(const std::string& failure) {
+  if (!failure.empty()) dialogs_.ShowError(this, windowTitle(), PathText(failure));
 }
 
 void TForm1::Button15Click() {
@@ -328,6 +350,13 @@ void TForm1::Button15Click() {
   RunConversion(PathBytes(FileListBox1->selectedPath()), ConversionOptions(), context);
   Button15->setEnabled(false);
   Button13->setEnabled(true);
+  if (state_.PartsTable.PartsCount() == 0) WarnOfMissingPartsList();
+}
+
+// Every part of that run came out missing; the user should know why.
+void TForm1::WarnOfMissingPartsList() {
+  const Language language = EnglishActive() ? Language::English : Language::Italian;
+  dialogs_.ShowWarning(this, Caption(MissingPartsListWarning(language)).arg(PathText(state_.Settings.PartsListPath)));
 }
 
 void TForm1::Button3Click() {

@@ -66,7 +66,11 @@ class TForm1 : public QMainWindow {
   void ViewCommand(const QString& mask, QPushButton* select_button);
   void SelectCommand(QPushButton* select_button, bool sets_page_path, QPushButton* load_button);
   void OpenCommand(const std::string& path, std::initializer_list<QPushButton*> disables);
+  void RunCommand(const std::string& path);
+  void ShowOpenFailure(const std::string& failure);
+  void DriveFollowsFolder();
   void Button15Click();
+  void WarnOfMissingPartsList();
   void RadioButton12Click();
   void English1Click();
   void Italian1Click();

@@ -8,6 +8,7 @@
 
 #include "main_window.h"
 #include "qt_text.h"
+#include "keyboard_habits.h"
 #include "window_font.h"
 
 namespace quarvel::ui {
@@ -59,6 +60,7 @@ TForm2::TForm2(TForm1& main_window) : QWidget(nullptr, Qt::Window), main_(main_w
                  Qt::WindowCloseButtonHint);
   setFixedSize(650, 367);
   move(188, 182);
+  InstallKeyboardHabits(this, EscapeCloses::Yes);
 
   for (int i = 0; i < 7; ++i) {
     const RowDesign& design = kRows[i];

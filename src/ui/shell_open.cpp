@@ -10,35 +10,50 @@
 #include <QProcess>
 #include <QUrl>
 
+#include "convert/native_path.h"
 #include "qt_text.h"
 #endif
 
 namespace quarvel::ui {
 namespace {
 
+#ifdef _WIN32
 class PlatformShellOpener final : public ShellOpener {
  public:
-  void Open(const std::string& target) override {
-#ifdef _WIN32
+  // The shell shows its own message when it cannot open something.
+  std::string Open(const std::string& target) override {
     ShellExecuteA(nullptr, "open", target.c_str(), nullptr, nullptr, SW_SHOW);
+    return {};
+  }
+};
 #else
-    if (target.empty()) return;
+std::string CannotOpen(const std::string& target, const std::string& why) { return "Cannot open " + target + ": " + why; }
+
+class PlatformShellOpener final : public ShellOpener {
+ public:
+  std::string Open(const std::string& target) override {
+    if (target.empty()) return {};
     const QString text = PathText(target);
     for (const char* scheme : {"http://", "https://", "mailto:", "file:"}) {
       if (text.startsWith(QLatin1String(scheme), Qt::CaseInsensitive)) {
-        QDesktopServices::openUrl(QUrl(text));
-        return;
+        if (QDesktopServices::openUrl(QUrl(text))) return {};
+        return CannotOpen(target, "no program is set to open this kind of address");
       }
     }
-    const QFileInfo file(text);
+    const QFileInfo file(PathText(NativePath(target)));
+    if (!file.exists()) return CannotOpen(target, "File not found");
     if (file.isFile() && file.isExecutable()) {
-      QProcess::startDetached(file.absoluteFilePath(), {}, file.absolutePath());
-    } else if (file.exists()) {
-      QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+      QProcess process;
+      process.setProgram(file.absoluteFilePath());
+      process.setWorkingDirectory(file.absolutePath());
+      if (process.startDetached()) return {};
+      return "Cannot start " + target + ": " + PathBytes(process.errorString());
     }
-#endif
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()))) return {};
+    return CannotOpen(target, "no program is set to open this kind of file");
   }
 };
+#endif
 
 }  // namespace
 

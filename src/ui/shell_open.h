@@ -1,6 +1,6 @@
 // The shell's "open" operation: starts a program, opens a document in the
 // program associated with it, or hands a web or mailto address to the
-// default browser or mail program. Its result is never examined.
+// default browser or mail program.
 #pragma once
 
 #include <string>
@@ -10,12 +10,16 @@ namespace quarvel::ui {
 class ShellOpener {
  public:
   virtual ~ShellOpener() = default;
-  virtual void Open(const std::string& target) = 0;
+  // Opens target. Returns an empty text when it was opened or when target is
+  // empty (which opens nothing), otherwise the message that says why it
+  // could not be, naming target.
+  virtual std::string Open(const std::string& target) = 0;
 };
 
-// The platform's own open operation. Off Windows: an executable file is
-// started as a detached process (no shell, no arguments), anything else goes
-// to the desktop's default handler; an empty target does nothing.
+// The platform's own open operation. Off Windows: "\" is a separator; a
+// missing file fails; an executable file is started as a detached process
+// (no shell, no arguments); anything else goes to the desktop's default
+// handler, which fails when the desktop has no way to open it.
 ShellOpener& SystemShellOpener();
 
 }  // namespace quarvel::ui

@@ -19,8 +19,8 @@ class SettingsFileTest : public ::testing::Test {
  protected:
   TSettings Load(const std::string& bytes) {
     WriteBytes(path, bytes);
-    TSettings settings = StartupDefaults;
-    LoadSettings(settings, ResetDefaults, path);
+    TSettings settings = StartupDefaults();
+    LoadSettings(settings, ResetDefaults(), path);
     return settings;
   }
   TempDir dir;
@@ -28,15 +28,21 @@ class SettingsFileTest : public ::testing::Test {
 };
 
 TEST_F(SettingsFileTest, NoFileTakesTheGivenDefaults) {
+  const TSettings given{"m", "p", "f", "n", "l", "v", "s", "a"};
   TSettings settings;
-  LoadSettings(settings, StartupDefaults, path);
-  EXPECT_EQ(settings, StartupDefaults);
-  EXPECT_EQ(settings.MlcadPath, "c:\\ldraw\\apps\\mlcad\\mlcad.exe");
-  LoadSettings(settings, ResetDefaults, path);
-  EXPECT_EQ(settings.MlcadPath, "c:\\mlcad320\\mlcad.exe");
-  EXPECT_EQ(settings.FavoritesPath, "c:\\mlcad320\\MLC_Favorites.txt");
-  EXPECT_EQ(settings.Author, "Unknow");
+  LoadSettings(settings, given, path);
+  EXPECT_EQ(settings, given);
 }
+
+#ifdef _WIN32
+TEST(DefaultSettingsTest, WindowsKeepsTheClassicPaths) {
+  EXPECT_EQ(StartupDefaults().MlcadPath, "c:\\ldraw\\apps\\mlcad\\mlcad.exe");
+  EXPECT_EQ(StartupDefaults().PartsListPath, "c:\\Ldraw\\parts.lst");
+  EXPECT_EQ(ResetDefaults().MlcadPath, "c:\\mlcad320\\mlcad.exe");
+  EXPECT_EQ(ResetDefaults().FavoritesPath, "c:\\mlcad320\\MLC_Favorites.txt");
+  EXPECT_EQ(ResetDefaults().Author, "Unknow");
+}
+#endif
 
 TEST_F(SettingsFileTest, ReadsByLinePositionOnly) {
   EXPECT_EQ(Load(""), TSettings{});
@@ -54,21 +60,22 @@ TEST_F(SettingsFileTest, SaveWritesEightLinesAndReadsBackTheSame) {
   EXPECT_EQ(ReadBytes(path), CrLfLines({"MLCAD=/opt/mlcad ", "PARTS=/l/parts.lst", "FAVORITES=fav", "NOTEPAD=",
                                         "LDD=ldd", "LDVIEW=ldview", "SR3DBUILDER=sr3d", "AUTHOR="}));
   TSettings back;
-  LoadSettings(back, StartupDefaults, path);
+  LoadSettings(back, TSettings{}, path);
   EXPECT_EQ(back, settings);
 }
 
 TEST_F(SettingsFileTest, FailuresKeepWhatWasAssigned) {
   SaveSettings(TSettings{"1", "2", "3", "4", "5", "6", "7", "8"}, path);
-  TSettings settings = StartupDefaults;
+  const TSettings before{"a", "b", "c", "d", "e", "f", "g", "h"};
+  TSettings settings = before;
   testing::FaultyFileSystem open_fails(1, io_code::kAccessDenied);
-  EXPECT_THROW(LoadSettings(settings, ResetDefaults, path, open_fails), InOutError);
-  EXPECT_EQ(settings, StartupDefaults);
+  EXPECT_THROW(LoadSettings(settings, TSettings{}, path, open_fails), InOutError);
+  EXPECT_EQ(settings, before);
 
   testing::FaultyFileSystem third_read_fails(4, 100);
-  EXPECT_THROW(LoadSettings(settings, ResetDefaults, path, third_read_fails), InOutError);
+  EXPECT_THROW(LoadSettings(settings, TSettings{}, path, third_read_fails), InOutError);
   EXPECT_EQ(settings.PartsListPath, "2");
-  EXPECT_EQ(settings.FavoritesPath, StartupDefaults.FavoritesPath);
+  EXPECT_EQ(settings.FavoritesPath, "c");
 
   testing::FaultyFileSystem third_write_fails(4, io_code::kDiskFull);
   EXPECT_THROW(SaveSettings(TSettings{"a", "b", "c", "d", "e", "f", "g", "h"}, path, third_write_fails), InOutError);
@@ -87,7 +94,7 @@ TEST_F(SettingsFileTest, EveryFailurePointOfLoadAndSave) {
     SaveSettings(stored, path);
     TSettings settings = before;
     testing::FaultyFileSystem load_fails(n, 100);
-    EXPECT_THROW(LoadSettings(settings, ResetDefaults, path, load_fails), InOutError);
+    EXPECT_THROW(LoadSettings(settings, TSettings{}, path, load_fails), InOutError);
     const int assigned = n == 10 ? 8 : n - 2;
     TSettings expected = before;
     std::string TSettings::*const order[] = {&TSettings::MlcadPath,       &TSettings::PartsListPath,
@@ -107,7 +114,7 @@ TEST_F(SettingsFileTest, EveryFailurePointOfLoadAndSave) {
   }
 }
 
-TEST(SettingsFilePathTest, BesideTheExecutable) {
+TEST(SettingsFilePathTest, NamesQuarvelIni) {
   const std::string path = SettingsFilePath();
   EXPECT_TRUE(path.ends_with("/Quarvel.ini") || path.ends_with("\\Quarvel.ini")) << path;
 }

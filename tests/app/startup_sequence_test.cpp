@@ -33,7 +33,7 @@ class StartupSequenceTest : public ::testing::Test {
 TEST_F(StartupSequenceTest, FirstStartWithoutFiles) {
   state.DocumentPath = state.PagePath = "x";
   Startup();
-  EXPECT_EQ(state.Settings, StartupDefaults);
+  EXPECT_EQ(state.Settings, StartupDefaults());
   EXPECT_EQ(state.PartsTable.PartsCount(), 0);
   EXPECT_TRUE(state.DocumentPath.empty() && state.PagePath.empty());
   EXPECT_EQ(control_steps, 1);
@@ -43,11 +43,9 @@ TEST_F(StartupSequenceTest, FirstStartWithoutFiles) {
 
 TEST_F(StartupSequenceTest, ResetThenStartupWithoutSettingsFile) {
   ReloadSettingsAndIndex(state);
-  EXPECT_EQ(state.Settings.MlcadPath, "c:\\mlcad320\\mlcad.exe");
-  EXPECT_EQ(state.Settings.FavoritesPath, "c:\\mlcad320\\MLC_Favorites.txt");
+  EXPECT_EQ(state.Settings, ResetDefaults());
   Startup();
-  EXPECT_EQ(state.Settings.MlcadPath, "c:\\ldraw\\apps\\mlcad\\mlcad.exe");
-  EXPECT_EQ(state.Settings.FavoritesPath, "c:\\ldraw\\apps\\mlcad\\MLC_Favorites.txt");
+  EXPECT_EQ(state.Settings, StartupDefaults());
 }
 
 TEST_F(StartupSequenceTest, RemovedPartsListKeepsTheOldIndexAndDialectStays) {

@@ -144,6 +144,35 @@ TEST(TextFileTest, FileExistsIsFalseForFoldersAndEmptyPaths) {
   EXPECT_FALSE(RealFileSystem().FileExists(dir / "none"));
 }
 
+#ifndef _WIN32
+// A Windows path from an old settings file: every "\\" is a separator, so
+// no file with a "\\" in its name appears and a missing drive folder is an
+// invalid name.
+TEST(TextFileTest, BackslashIsASeparatorForEveryOperation) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "sub");
+  const std::string windows_style = dir.path().string() + "\\sub\\x.txt";
+  auto writer = RealFileSystem().Create(windows_style);
+  writer->WriteLine("one");
+  writer->Close();
+  EXPECT_EQ(ReadBytes(dir / "sub/x.txt"), "one\r\n");
+  EXPECT_TRUE(RealFileSystem().FileExists(windows_style));
+  EXPECT_EQ(ReadAll(windows_style), std::vector<std::string>{"one"});
+
+  const auto cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir / "sub");
+  EXPECT_EQ(OpenError("c:\\ldraw\\apps\\mlcad\\MLC_Favorites.txt", true), "Invalid filename");
+  EXPECT_FALSE(RealFileSystem().FileExists("..\\sub\\c:"));
+  EXPECT_TRUE(RealFileSystem().FileExists("..\\sub\\x.txt"));
+  std::filesystem::current_path(cwd);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+    names.push_back(entry.path().lexically_relative(dir.path()).string());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"sub", "sub/x.txt"}));
+}
+#endif
+
 TEST(ErrorsTest, InOutErrorTexts) {
   EXPECT_STREQ(InOutError(4).what(), "Too many open files");
   EXPECT_STREQ(InOutError(100).what(), "Read beyond end of file");

@@ -45,7 +45,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.Files()->count(), 0);
     QCOMPARE(w.Files()->mask(), QString("xyz*.xyz"));
     QCOMPARE(w.main->windowTitle(), QString("Quarvel_Converter"));
-    QVERIFY(w.state.Settings == StartupDefaults);
+    QVERIFY(w.state.Settings == StartupDefaults());
     QCOMPARE(w.state.PartsTable.PartsCount(), 0);
     QCOMPARE(w.state.Colors.ColorNames().back(), std::string("ScalaGray"));
     QVERIFY(w.dialogs.errors.isEmpty());
@@ -226,7 +226,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString());
     QCOMPARE(w.Main<QLineEdit>("Edit3")->text(), QString("0"));
     QVERIFY(w.state.DocumentPath.empty() && w.state.PagePath.empty());
-    QVERIFY(w.state.Settings == ResetDefaults);
+    QVERIFY(w.state.Settings == ResetDefaults());
     for (const char* name : {"RadioButton2", "RadioButton5", "RadioButton4", "RadioButton8", "RadioButton10",
                              "RadioButton13"}) {
       QVERIFY2(w.Main<QRadioButton>(name)->isChecked(), name);

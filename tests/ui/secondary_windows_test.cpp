@@ -33,18 +33,18 @@ class SecondaryWindowsTest : public QObject {
     w.Click("Button18");
     QVERIFY(w.preferences->isVisible());
     auto* display = w.Prefs<QLineEdit>("Edit1");
-    QCOMPARE(display->text(), QString::fromStdString(StartupDefaults.MlcadPath));
+    QCOMPARE(display->text(), QString::fromStdString(StartupDefaults().MlcadPath));
     QVERIFY(display->isReadOnly());
     w.dialogs.answers = {"", "/picked/mlcad"};
     w.Prefs("Button1")->click();  // cancelled at first use
-    QCOMPARE(display->text(), QString::fromStdString(StartupDefaults.MlcadPath));
+    QCOMPARE(display->text(), QString::fromStdString(StartupDefaults().MlcadPath));
     w.Prefs("Button1")->click();
     QCOMPARE(display->text(), QString("/picked/mlcad"));
     w.preferences->close();
     QVERIFY(!w.preferences->isVisible());
     QVERIFY(!std::filesystem::exists(w.state.SettingsPath));
     w.Click("Button18");
-    QCOMPARE(display->text(), QString::fromStdString(StartupDefaults.MlcadPath));
+    QCOMPARE(display->text(), QString::fromStdString(StartupDefaults().MlcadPath));
     w.Prefs("Button1")->click();  // cancelled after an earlier pick: the pick again
     QCOMPARE(display->text(), QString("/picked/mlcad"));
     QCOMPARE(w.dialogs.remembered_names, QStringList({"", "", "/picked/mlcad"}));
@@ -60,7 +60,7 @@ class SecondaryWindowsTest : public QObject {
     w.Click("Button18");
     w.preferences->close();
     // Reset took the Reset defaults, then the start-up sequence the start-up ones.
-    QVERIFY(w.state.Settings == StartupDefaults);
+    QVERIFY(w.state.Settings == StartupDefaults());
     QVERIFY(w.Main<QRadioButton>("RadioButton8")->isChecked());
     QVERIFY(!w.Enabled("Button2") && !w.Enabled("Button15"));
     QVERIFY(w.state.DocumentPath.empty());
@@ -77,10 +77,10 @@ class SecondaryWindowsTest : public QObject {
     QVERIFY(w.dialogs.errors.isEmpty());
     QVERIFY(!w.preferences->isVisible());
     QCOMPARE(ReadBytes(w.state.SettingsPath),
-             CrLfLines({"MLCAD=" + StartupDefaults.MlcadPath, "PARTS=" + (w.dir / "parts.lst"),
-                        "FAVORITES=" + StartupDefaults.FavoritesPath, "NOTEPAD=" + StartupDefaults.NotepadPath,
-                        "LDD=" + StartupDefaults.LddPath, "LDVIEW=" + StartupDefaults.LdviewPath,
-                        "SR3DBUILDER=" + StartupDefaults.Sr3dBuilderPath, "AUTHOR=Unknow"}));
+             CrLfLines({"MLCAD=" + StartupDefaults().MlcadPath, "PARTS=" + (w.dir / "parts.lst"),
+                        "FAVORITES=" + StartupDefaults().FavoritesPath, "NOTEPAD=" + StartupDefaults().NotepadPath,
+                        "LDD=" + StartupDefaults().LddPath, "LDVIEW=" + StartupDefaults().LdviewPath,
+                        "SR3DBUILDER=" + StartupDefaults().Sr3dBuilderPath, "AUTHOR=Unknow"}));
     QCOMPARE(w.state.PartsTable.PartsCount(), 2);
     QCOMPARE(w.state.Settings.PartsListPath, w.dir / "parts.lst");
   }

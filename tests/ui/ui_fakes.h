@@ -13,10 +13,15 @@
 
 namespace quarvel::ui::testing {
 
+// Records every target; answers with failure, empty for success.
 class RecordingShell : public ShellOpener {
  public:
-  void Open(const std::string& target) override { opened.push_back(target); }
+  std::string Open(const std::string& target) override {
+    opened.push_back(target);
+    return failure;
+  }
   std::vector<std::string> opened;
+  std::string failure;
 };
 
 class ScriptedDialogs : public UserDialogs {

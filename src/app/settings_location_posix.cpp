@@ -1,0 +1,38 @@
+// Off Windows a program is often installed where its user may not write, so
+// the settings file lives in the user's configuration folder unless one sits
+// beside the executable.
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "convert/errors.h"
+#include "convert/text_file.h"
+#include "home_folder.h"
+#include "settings_file.h"
+
+namespace quarvel {
+namespace {
+
+// $XDG_CONFIG_HOME, which counts only when absolute, else ~/.config.
+std::string ConfigFolder() {
+  if (const char* env = std::getenv("XDG_CONFIG_HOME"); env != nullptr && env[0] == '/') return env;
+  return HomeFolder() + "/.config";
+}
+
+}  // namespace
+
+std::string SettingsFilePathFor(const std::string& executable_folder) {
+  const std::string beside = executable_folder + kSettingsFileName;
+  if (RealFileSystem().FileExists(beside)) return beside;
+  return ConfigFolder() + "/quarvel/" + kSettingsFileName;
+}
+
+void CreateSettingsFolder(const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  std::error_code ec;
+  if (folder.empty() || std::filesystem::is_directory(folder, ec)) return;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) throw InOutError(InOutCodeFromErrno(ec.value(), path));
+}
+
+}  // namespace quarvel

@@ -1,0 +1,14 @@
+// Off Windows a backslash in a path is a folder separator.
+#include "native_path.h"
+
+#include <algorithm>
+
+namespace quarvel {
+
+std::string NativePath(const std::string& path) {
+  std::string native = path;
+  std::replace(native.begin(), native.end(), '\\', '/');
+  return native;
+}
+
+}  // namespace quarvel

@@ -1,0 +1,8 @@
+// On Windows both separators are already the file system's own.
+#include "native_path.h"
+
+namespace quarvel {
+
+std::string NativePath(const std::string& path) { return path; }
+
+}  // namespace quarvel
