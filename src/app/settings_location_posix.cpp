@@ -1,6 +1,7 @@
 // Off Windows a program is often installed where its user may not write, so
 // the settings file lives in the user's configuration folder unless one sits
 // beside the executable.
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -32,7 +33,8 @@ void CreateSettingsFolder(const std::string& path) {
   std::error_code ec;
   if (folder.empty() || std::filesystem::is_directory(folder, ec)) return;
   std::filesystem::create_directories(folder, ec);
-  if (ec) throw InOutError(InOutCodeFromErrno(ec.value(), path));
+  // A file standing where a folder should be makes the name invalid.
+  if (ec) throw InOutError(InOutCodeFromErrno(ec.value() == EEXIST ? ENOTDIR : ec.value(), path));
 }
 
 }  // namespace quarvel

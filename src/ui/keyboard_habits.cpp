@@ -2,7 +2,6 @@
 // buttons are not default buttons, so they leave Enter to the window.
 #include "keyboard_habits.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -22,8 +21,8 @@ class KeyboardHabits final : public QObject {
       return true;
     }
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
-      if (button != nullptr && button->window() == window_ && button->isEnabled()) {
+      auto* button = qobject_cast<QPushButton*>(window_->focusWidget());
+      if (button != nullptr && button->isEnabled()) {
         button->click();
         return true;
       }

@@ -31,9 +31,13 @@ class ConvertCommandTest : public ::testing::Test {
     }
   }
 
-  Result Run(const std::string& args, const std::string& exe = QUARVEL_CONVERT_EXE) {
+  // Runs in the scratch folder (or in cwd) with its own home folder, so that
+  // no settings or library of the machine's user takes part.
+  Result Run(const std::string& args, const std::string& exe = QUARVEL_CONVERT_EXE, std::string cwd = {}) {
+    if (cwd.empty()) cwd = dir.path().string();
     const std::string err_path = dir / "stderr.txt";
-    const std::string command = "cd '" + dir.path().string() + "' && '" + exe + "' " + args + " 2>'" + err_path + "'";
+    const std::string command = "cd '" + cwd + "' && HOME='" + home + "' XDG_CONFIG_HOME= LDRAWDIR= '" + exe + "' " +
+                                args + " 2>'" + err_path + "'";
     Result result;
     FILE* pipe = popen(command.c_str(), "r");
     std::array<char, 4096> buffer;
@@ -45,7 +49,16 @@ class ConvertCommandTest : public ::testing::Test {
     return result;
   }
 
+  // A copy of the program in a folder of its own, without Quarvel.ini.
+  std::string InstalledCopy() {
+    std::filesystem::create_directories(dir / "bin");
+    const std::string exe = dir / "bin/quarvel-convert";
+    std::filesystem::copy_file(QUARVEL_CONVERT_EXE, exe);
+    return exe;
+  }
+
   TempDir dir;
+  std::string home = dir / "home";
 };
 
 TEST_F(ConvertCommandTest, ConvertsEachPageAndPrintsItsSummary) {
@@ -108,16 +121,65 @@ TEST_F(ConvertCommandTest, SettingsFileAndOverrides) {
   EXPECT_TRUE(std::filesystem::exists(dir / "f2.txt"));
 }
 
-TEST_F(ConvertCommandTest, ReadsQuarvelIniBesideItsExecutable) {
-  const std::string exe = dir / "quarvel-convert";
-  std::filesystem::copy_file(QUARVEL_CONVERT_EXE, exe);
-  // No settings file: the start-up defaults name a parts list that is not there.
-  EXPECT_EQ(Run("9120-1-mozilla.htm", exe).out,
-            "9120-1-mozilla.htm: 130 pieces, 35 different parts, 35 missing -> 9120-1-mozilla.ldr\n");
+TEST_F(ConvertCommandTest, ReadsQuarvelIniBesideItsExecutableElseInTheConfigFolder) {
+  const std::string exe = InstalledCopy();
+  // No settings file and no library: every part is missing, and it says why.
+  auto r = Run("9120-1-mozilla.htm", exe);
+  EXPECT_EQ(r.out, "9120-1-mozilla.htm: 130 pieces, 35 different parts, 35 missing -> 9120-1-mozilla.ldr\n");
+  EXPECT_EQ(r.err, "warning: no parts list at " + home + "/ldraw/parts.lst: every part will be reported missing\n");
   EXPECT_NE(ReadBytes(dir / "9120-1-mozilla.ldr").find("0 Author: Unknow\r\n"), std::string::npos);
-  WriteBytes(dir / "Quarvel.ini", "MLCAD=\r\nPARTS=" + (dir / "parts.lst") + "\r\n");
-  EXPECT_EQ(Run("9120-1-mozilla.htm", exe).out,
-            "9120-1-mozilla.htm: 130 pieces, 35 different parts, 2 missing -> 9120-1-mozilla.ldr\n");
+
+  std::filesystem::create_directories(home + "/.config/quarvel");
+  WriteBytes(home + "/.config/quarvel/Quarvel.ini", "MLCAD=\r\nPARTS=" + (dir / "parts.lst") + "\r\n");
+  r = Run("9120-1-mozilla.htm", exe);
+  EXPECT_EQ(r.out, "9120-1-mozilla.htm: 130 pieces, 35 different parts, 2 missing -> 9120-1-mozilla.ldr\n");
+  EXPECT_EQ(r.err, "");
+
+  // One beside the executable wins.
+  WriteBytes(dir / "bin/Quarvel.ini", "MLCAD=\r\nPARTS=nowhere.lst\r\n");
+  EXPECT_EQ(Run("--quiet 9120-1-mozilla.htm", exe).err,
+            "warning: no parts list at nowhere.lst: every part will be reported missing\n");
+}
+
+TEST_F(ConvertCommandTest, NoPartsListWarnsOnceAndTheRunGoesOn) {
+  const auto r = Run("--parts-list none.lst --seed 1 9120-1-mozilla.htm 9120-1-explorer.htm absent.htm");
+  EXPECT_EQ(r.status, 1);  // for absent.htm, as without the warning
+  EXPECT_EQ(r.err,
+            "warning: no parts list at none.lst: every part will be reported missing\n"
+            "absent.htm: File not found\n");
+  EXPECT_EQ(r.out,
+            "9120-1-mozilla.htm: 130 pieces, 35 different parts, 35 missing -> 9120-1-mozilla.ldr\n"
+            "9120-1-explorer.htm: 130 pieces, 35 different parts, 35 missing -> 9120-1-explorer.ldr\n");
+}
+
+// A first run as a new user makes it: the library in ~/ldraw, the program
+// where the user may not write, started from an empty folder.
+TEST_F(ConvertCommandTest, FirstRunFindsTheHomeLibraryAndLeavesTheWorkingFolderEmpty) {
+  const std::string exe = InstalledCopy();
+  std::filesystem::permissions(dir / "bin", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  std::filesystem::create_directories(home + "/ldraw");
+  std::filesystem::copy_file(dir / "parts.lst", home + "/ldraw/parts.lst");
+  std::filesystem::create_directories(dir / "empty");
+  auto r = Run("--favorites ../9120-1-mozilla.htm", exe, dir / "empty");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "../9120-1-mozilla.htm: 130 pieces, 35 different parts, 2 missing -> ../9120-1-mozilla.ldr\n");
+  EXPECT_EQ(ReadBytes(home + "/ldraw/MLC_Favorites.txt").substr(0, 23), "[FAVORITES]\r\n3001.DAT\r\n");
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "empty"));
+
+  // Settings written on Windows: the paths name nothing here, and nothing is
+  // made under a name that holds a backslash.
+  std::filesystem::create_directories(home + "/.config/quarvel");
+  WriteBytes(home + "/.config/quarvel/Quarvel.ini",
+             "MLCAD=c:\\ldraw\\apps\\mlcad\\mlcad.exe\r\nPARTS=c:\\Ldraw\\parts.lst\r\n"
+             "FAVORITES=c:\\ldraw\\apps\\mlcad\\MLC_Favorites.txt\r\n");
+  r = Run("--favorites ../9120-1-mozilla.htm", exe, dir / "empty");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "warning: no parts list at c:\\Ldraw\\parts.lst: every part will be reported missing\n"
+            "../9120-1-mozilla.htm: Invalid filename\n");
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "empty"));
+  std::filesystem::permissions(dir / "bin", std::filesystem::perms::owner_all);
 }
 
 TEST_F(ConvertCommandTest, UnreadableSettingsOrPartsListFail) {

@@ -2,6 +2,10 @@
 // selected in the list, real conversions of fixture pages.
 #include <QtTest>
 
+#include <unistd.h>
+
+#include <QStyle>
+#include <cstdlib>
 #include <filesystem>
 
 #include "support/faulty_file_system.h"
@@ -173,6 +177,7 @@ class MainWindowTest : public QObject {
     w.Click("Button2");
     w.Click("Button15");
     QCOMPARE(w.dialogs.errors, QStringList({"'2 ' is not a valid integer value"}));
+    QVERIFY(w.dialogs.warnings.isEmpty());  // a run that failed warns of nothing more
     QVERIFY(w.Enabled("Button15"));
     QVERIFY(!w.Enabled("Button13"));
     QCOMPARE(w.state.DocumentPath, w.dir / "bad.txt");
@@ -204,6 +209,108 @@ class MainWindowTest : public QObject {
     w.Click("Button7");
     QCOMPARE(w.shell.opened.back(), w.dir / "m.lxf");
     QVERIFY(!w.Enabled("Button7"));
+  }
+
+  void shellOpenFailuresShowTheErrorBox() {
+    Windows w("MLCAD=/opt/mlcad\r\nPARTS=\r\nFAVORITES=\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\nSR3DBUILDER=\r\nAUTHOR=\r\n");
+    w.shell.failure = "Cannot open /opt/mlcad: File not found";
+    w.Click("Button10");
+    QCOMPARE(w.dialogs.errors, QStringList({"Cannot open /opt/mlcad: File not found"}));
+    QCOMPARE(w.dialogs.error_titles, QStringList({"Quarvel_Converter"}));
+    // An Open command still makes its button changes.
+    WriteBytes(w.dir / "m.ldr", "");
+    w.BrowseScratchFolder();
+    w.Click("Button1");
+    w.Files()->selectFile("m.ldr");
+    w.Click("Button6");
+    w.shell.failure = "Cannot open " + (w.dir / "m.ldr") + ": no program is set to open this kind of file";
+    w.Click("Button5");
+    QCOMPARE(w.dialogs.errors.size(), 2);
+    QCOMPARE(w.dialogs.errors.last(), QString::fromStdString(w.shell.failure));
+    QVERIFY(!w.Enabled("Button5"));
+  }
+
+  void conversionWithoutPartsListWarnsInTheActiveLanguage() {
+    Windows w;
+    const std::string none = w.dir / "none.lst";
+    WriteBytes(w.state.SettingsPath, "MLCAD=\r\nPARTS=" + none + "\r\n");
+    WriteBytes(w.dir / "set.htm", kPage);
+    w.BrowseScratchFolder();
+    auto convert = [&w] {
+      w.Click("Button3");
+      w.Click("Button14");
+      w.Files()->selectFile("set.htm");
+      w.Click("Button2");
+      w.Click("Button15");
+    };
+    convert();
+    w.main->findChild<QAction*>("Italian1")->trigger();
+    convert();
+    QVERIFY2(w.dialogs.errors.isEmpty(), qPrintable(w.dialogs.errors.join("; ")));
+    QCOMPARE(w.dialogs.warnings,
+             QStringList({QString::fromStdString("No parts list was found at " + none +
+                                                 ", so every part was reported missing. Choose your LDraw "
+                                                 "library's parts.lst with Set Preferences."),
+                          QString::fromLatin1("Nessun elenco delle parti \xE8 stato trovato in ") +
+                              QString::fromStdString(none) +
+                              ", quindi tutte le parti sono risultate mancanti. Scegliere il file parts.lst della "
+                              "libreria LDraw con Imposta Preferenze."}));
+    // With a parts list loaded, no warning.
+    WriteBytes(w.dir / "parts.lst", "3001.dat Brick 2 x 4\n");
+    WriteBytes(w.state.SettingsPath, "MLCAD=\r\nPARTS=" + (w.dir / "parts.lst") + "\r\n");
+    convert();
+    QCOMPARE(w.dialogs.warnings.size(), 2);
+    QVERIFY(!w.Enabled("Button15") && w.Enabled("Button13"));
+  }
+
+  // A folder on another volume (a USB stick, a separate /home) opens, and the
+  // drive selector follows it there and back.
+  void enteringAFolderOnAnotherVolume() {
+    if (geteuid() != 0) QSKIP("mounting a scratch volume needs root");
+    Windows w;
+    const std::string mount_point = w.dir / "stick";
+    std::filesystem::create_directories(mount_point);
+    if (std::system(("mount -t tmpfs quarvel-test '" + mount_point + "' 2>/dev/null").c_str()) != 0) {
+      QSKIP("cannot mount a tmpfs here");
+    }
+    // Unmounted however the test ends, before the scratch folder goes.
+    struct Unmount {
+      std::string path;
+      ~Unmount() { (void)std::system(("umount '" + path + "'").c_str()); }
+    } unmount{mount_point};
+    std::filesystem::create_directories(mount_point + "/photos");
+    auto* folders = w.Main<DirectoryListBox>("DirectoryListBox1");
+    auto* drives = w.Main<DriveComboBox>("DriveComboBox1");
+    auto enter = [folders](const std::string& path) {
+      for (int i = 0; i < folders->count(); ++i) {
+        if (folders->item(i)->data(Qt::UserRole).toString() == QString::fromStdString(path)) {
+          emit folders->itemActivated(folders->item(i));
+          return true;
+        }
+      }
+      return false;
+    };
+    w.BrowseScratchFolder();
+    const QString home_drive = drives->drive();
+    QVERIFY(enter(mount_point));
+    const QString stick = QString::fromStdString(mount_point);
+    QCOMPARE(folders->folder(), stick);
+    QCOMPARE(drives->drive(), stick);
+    QCOMPARE(w.Files()->folder(), stick);
+    // The open folder and its ancestors show the open icon, subfolders the closed one.
+    const auto image = [](const QIcon& icon) { return icon.pixmap(16).toImage(); };
+    const QImage open = image(folders->style()->standardIcon(QStyle::SP_DirOpenIcon));
+    const QImage closed = image(folders->style()->standardIcon(QStyle::SP_DirClosedIcon));
+    QVERIFY(open != closed);
+    for (int i = 0; i < folders->count(); ++i) {
+      const bool below = folders->item(i)->data(Qt::UserRole).toString() == stick + "/photos";
+      QCOMPARE(image(folders->item(i)->icon()), below ? closed : open);
+    }
+    QCOMPARE(folders->currentItem()->data(Qt::UserRole).toString(), stick);
+
+    QVERIFY(enter(w.dir.path().string()));
+    QCOMPARE(folders->folder(), QString::fromStdString(w.dir.path().string()));
+    QCOMPARE(drives->drive(), home_drive);
   }
 
   void resetRestoresTheControls() {
@@ -268,6 +375,7 @@ class MainWindowTest : public QObject {
     w.Files()->selectFile("set.htm");
     w.Click("Button2");
     w.Main<QRadioButton>("RadioButton12")->setChecked(true);
+    w.state.Settings.FavoritesPath = w.dir / "fav.txt";
     quarvel::testing::FaultyFileSystem counter(0, 0);
     w.state.Files = &counter;
     w.Click("Button15");

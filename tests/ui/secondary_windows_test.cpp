@@ -85,13 +85,48 @@ class SecondaryWindowsTest : public QObject {
     QCOMPARE(w.state.Settings.PartsListPath, w.dir / "parts.lst");
   }
 
+  void saveMakesTheSettingsFolder() {
+    Windows w;
+    w.state.SettingsPath = w.dir / "config/quarvel/Quarvel.ini";
+    w.Click("Button18");
+    w.Prefs("Button8")->click();
+    QVERIFY(w.dialogs.errors.isEmpty());
+    QCOMPARE(ReadBytes(w.state.SettingsPath).substr(0, 6), std::string("MLCAD="));
+  }
+
   void failedSaveKeepsTheWindowOpen() {
     Windows w;
-    w.state.SettingsPath = w.dir / "missing-folder/Quarvel.ini";
+    WriteBytes(w.dir / "a-file", "");
+    w.state.SettingsPath = w.dir / "a-file/Quarvel.ini";
     w.Click("Button18");
     w.Prefs("Button8")->click();
     QCOMPARE(w.dialogs.errors, QStringList({"Invalid filename"}));
     QVERIFY(w.preferences->isVisible());
+  }
+
+  void escapeClosesTheSecondaryWindowsAndEnterPressesTheFocusedButton() {
+    Windows w;
+    w.Click("Button18");
+    QTest::keyClick(w.preferences.get(), Qt::Key_Escape);
+    QVERIFY(!w.preferences->isVisible());
+    for (QWidget* window : {static_cast<QWidget*>(w.help.get()), static_cast<QWidget*>(w.about.get())}) {
+      window->show();
+      QTest::keyClick(window, Qt::Key_Escape);
+      QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    }
+    QTest::keyClick(w.main.get(), Qt::Key_Escape);
+    QVERIFY(w.main->isVisible());
+
+    QPushButton* view = w.Main("Button14");
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(w.Files()->mask(), QString("*.htm"));
+    w.Click("Button18");
+    QPushButton* save = w.Prefs("Button8");
+    save->setFocus();
+    QTest::keyClick(save, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(!w.preferences->isVisible());
+    QVERIFY(!ReadBytes(w.state.SettingsPath).empty());
   }
 
   void languagesApplyTheCaptionTable() {

@@ -1,0 +1,50 @@
+// The platform's shell-open layer says why it could not open something.
+#include <QtTest>
+
+#include <filesystem>
+
+#include "support/temp_dir.h"
+#include "ui/shell_open.h"
+
+namespace quarvel::ui::testing {
+
+using quarvel::testing::TempDir;
+using quarvel::testing::WriteBytes;
+
+class ShellOpenTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void failuresNameThePath() {
+    ShellOpener& shell = SystemShellOpener();
+    TempDir dir;
+    QCOMPARE(shell.Open(""), std::string());
+    QCOMPARE(shell.Open(dir / "none.exe"), "Cannot open " + (dir / "none.exe") + ": File not found");
+    QCOMPARE(shell.Open("c:\\ldraw\\apps\\mlcad\\mlcad.exe"),
+             std::string("Cannot open c:\\ldraw\\apps\\mlcad\\mlcad.exe: File not found"));
+
+    const std::string broken = dir / "broken";
+    WriteBytes(broken, "#!/nonexistent/interpreter\n");
+    std::filesystem::permissions(broken, std::filesystem::perms::owner_all);
+    const std::string failure = shell.Open(broken);
+    QVERIFY2(failure.starts_with("Cannot start " + broken + ": "), failure.c_str());
+
+    const std::string program = dir / "program";
+    WriteBytes(program, "#!/bin/sh\nexit 0\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    QCOMPARE(shell.Open(dir.path().string() + "\\program"), std::string());
+  }
+
+  // The offscreen platform has no desktop to hand documents to.
+  void aDocumentNothingOpens() {
+    if (QGuiApplication::platformName() != "offscreen") QSKIP("only the offscreen platform surely has no handler");
+    TempDir dir;
+    WriteBytes(dir / "report.txt", "x");
+    QCOMPARE(SystemShellOpener().Open(dir / "report.txt"),
+             "Cannot open " + (dir / "report.txt") + ": no program is set to open this kind of file");
+  }
+};
+
+}  // namespace quarvel::ui::testing
+
+QTEST_MAIN(quarvel::ui::testing::ShellOpenTest)
+#include "shell_open_test.moc"
