@@ -23,8 +23,8 @@ struct TAppState {
   ColorTable Colors;
   RandomSource Random;
 
-  // Where the settings file is read and written; beside the executable
-  // unless a test points it elsewhere.
+  // Where the settings file is read and written (SettingsFilePath) unless a
+  // test points it elsewhere.
   std::string SettingsPath = SettingsFilePath();
   FileSystem* Files = &RealFileSystem();
 
