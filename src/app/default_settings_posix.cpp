@@ -67,15 +67,19 @@ std::string FindOnPath(std::initializer_list<const char*> names) {
 
 struct DesktopEditors {
   std::string_view desktop;  // as XDG_CURRENT_DESKTOP names it
-  const char* editors[2];  // unused places stay null
+  const char* editors[2];    // unused places stay null
 };
 
 // Each desktop's own text editor, newest name first.
 constexpr DesktopEditors kDesktopEditors[] = {
-    {"GNOME", {"gnome-text-editor", "gedit"}}, {"KDE", {"kate", "kwrite"}},
-    {"XFCE", {"mousepad"}},                    {"MATE", {"pluma"}},
-    {"X-Cinnamon", {"xed"}},                   {"LXQt", {"featherpad"}},
-    {"LXDE", {"leafpad", "mousepad"}},         {"Budgie", {"gnome-text-editor", "gedit"}},
+    {"GNOME", {"gnome-text-editor", "gedit"}},
+    {"KDE", {"kate", "kwrite"}},
+    {"XFCE", {"mousepad"}},
+    {"MATE", {"pluma"}},
+    {"X-Cinnamon", {"xed"}},
+    {"LXQt", {"featherpad"}},
+    {"LXDE", {"leafpad", "mousepad"}},
+    {"Budgie", {"gnome-text-editor", "gedit"}},
 };
 
 // The current desktop's text editor when the desktop is known and its editor

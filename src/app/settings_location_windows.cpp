@@ -3,9 +3,7 @@
 
 namespace quarvel {
 
-std::string SettingsFilePathFor(const std::string& executable_folder) {
-  return executable_folder + kSettingsFileName;
-}
+std::string SettingsFilePathFor(const std::string& executable_folder) { return executable_folder + kSettingsFileName; }
 
 // The executable's folder exists already.
 void CreateSettingsFolder(const std::string&) {}

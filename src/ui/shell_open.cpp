@@ -3,6 +3,7 @@
 
 #ifdef _WIN32
 #include <windows.h>
+// after windows.h, which it needs
 #include <shellapi.h>
 #else
 #include <QDesktopServices>
@@ -27,7 +28,9 @@ class PlatformShellOpener final : public ShellOpener {
   }
 };
 #else
-std::string CannotOpen(const std::string& target, const std::string& why) { return "Cannot open " + target + ": " + why; }
+std::string CannotOpen(const std::string& target, const std::string& why) {
+  return "Cannot open " + target + ": " + why;
+}
 
 class PlatformShellOpener final : public ShellOpener {
  public:

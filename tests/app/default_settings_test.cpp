@@ -36,7 +36,7 @@ std::string SystemLdraw() {
 
 struct DefaultsCase {
   const char* name;
-  const char* ldrawdir;  // below the scratch folder ("" for set but empty), or null for unset
+  const char* ldrawdir;               // below the scratch folder ("" for set but empty), or null for unset
   std::vector<const char*> folders;   // made below the scratch folder
   std::vector<const char*> programs;  // made below the scratch folder; "-" before a name: not executable
   const char* path;                   // PATH, "@" standing for the scratch folder
@@ -57,10 +57,26 @@ const DefaultsCase kCases[] = {
     {"LDRAWDIR first", "lib/", {"home/ldraw", "lib"}, {}, "@/bin", nullptr, "@/lib", "", "", ""},
     {"LDRAWDIR missing", "none", {"home/ldraw"}, {}, "@/bin", nullptr, "@/home/ldraw", "", "", ""},
     {"LDRAWDIR empty", "", {"home/ldraw"}, {}, "@/bin", nullptr, "@/home/ldraw", "", "", ""},
-    {"editors by name order", nullptr, {}, {"a/ldcad", "b/LDCad", "b/leocad", "b/ldview"}, "@/a:@/b", nullptr,
-     nullptr, "@/b/leocad", "@/b/ldview", ""},
-    {"not executable is not found", nullptr, {}, {"-a/leocad", "b/ldcad"}, "@/a:@/b", nullptr, nullptr, "@/b/ldcad",
-     "", ""},
+    {"editors by name order",
+     nullptr,
+     {},
+     {"a/ldcad", "b/LDCad", "b/leocad", "b/ldview"},
+     "@/a:@/b",
+     nullptr,
+     nullptr,
+     "@/b/leocad",
+     "@/b/ldview",
+     ""},
+    {"not executable is not found",
+     nullptr,
+     {},
+     {"-a/leocad", "b/ldcad"},
+     "@/a:@/b",
+     nullptr,
+     nullptr,
+     "@/b/ldcad",
+     "",
+     ""},
     {"desktop editor", nullptr, {}, {"a/gedit", "a/kate"}, "@/a", "ubuntu:GNOME", nullptr, "", "", "@/a/gedit"},
     {"unknown desktop", nullptr, {}, {"a/gedit"}, "@/a", "Unheard", nullptr, "", "", ""},
 };

@@ -1,10 +1,10 @@
 // The platform's shell-open layer says why it could not open something.
-#include <QtTest>
+#include "ui/shell_open.h"
 
+#include <QtTest>
 #include <filesystem>
 
 #include "support/temp_dir.h"
-#include "ui/shell_open.h"
 
 namespace quarvel::ui::testing {
 
