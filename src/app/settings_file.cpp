@@ -44,6 +44,7 @@ void SaveSettings(const TSettings& settings, const std::string& path, FileSystem
   auto file = files.Create(path);
   for (const Line& entry : kLines) file->WriteLine(entry.key + settings.*entry.field);
   file->Close();
+  file->Commit();
 }
 
 }  // namespace quarvel

@@ -52,8 +52,8 @@ void CreateSettingsFolder(const std::string& path);
 void LoadSettings(TSettings& settings, const TSettings& defaults, const std::string& path,
                   FileSystem& files = RealFileSystem());
 
-// Writes the eight lines to the file at path, replacing it; makes its
-// folder first when missing.
+// Writes the eight lines to the file at path, replacing it whole: a failure
+// leaves the earlier file as it was. Makes its folder first when missing.
 void SaveSettings(const TSettings& settings, const std::string& path, FileSystem& files = RealFileSystem());
 
 }  // namespace quarvel

@@ -1,5 +1,6 @@
 // The conversion driver: opens the files in a fixed order, walks the page,
-// counts rows and pieces, and closes the files in a fixed order.
+// counts rows and pieces, closes the files in a fixed order and only then
+// puts the new outputs in place.
 #include "conversion_run.h"
 
 #include "errors.h"
@@ -26,6 +27,12 @@ TConversionSummary RunConversion(const std::string& page_path, const TConversion
   const TOutputNames names = DeriveOutputNames(page_path);
 
   auto page = files.OpenForReading(page_path);
+  for (const std::string& output : {names.OutputBase + ".ldr", names.OutputBase + ".inv", names.OutputBase + ".txt"}) {
+    if (files.SameFile(page_path, output)) throw Error(kPageIsItsOwnOutput, output);
+  }
+  if (options.CreateFavorites && files.SameFile(page_path, context.FavoritesPath)) {
+    throw Error(kPageIsItsOwnOutput, context.FavoritesPath);
+  }
   TConversionOutputs outputs(context.Parts);
   context.DocumentPath = names.OutputBase + ".ldr";
   outputs.ModelFile = files.Create(context.DocumentPath);
@@ -76,6 +83,12 @@ TConversionSummary RunConversion(const std::string& page_path, const TConversion
   outputs.PieceListFile->Close();
   if (outputs.FavoritesFile) outputs.FavoritesFile->Close();
   outputs.ReportFile->Close();
+  // Only a run that got this far replaces the earlier outputs; any error
+  // above drops the new versions and leaves those as they were.
+  outputs.ModelFile->Commit();
+  outputs.PieceListFile->Commit();
+  if (outputs.FavoritesFile) outputs.FavoritesFile->Commit();
+  outputs.ReportFile->Commit();
   return summary;
 }
 

@@ -49,12 +49,14 @@ struct TOutputNames {
 TOutputNames DeriveOutputNames(const std::string& page_path);
 
 inline constexpr const char* kNoPageSelected = "No inventory page is selected";
+inline constexpr const char* kPageIsItsOwnOutput = "The page would be overwritten by its output";
 
 // Converts the page. Raises InOutError on a failed file operation and
-// IntegerConversionError on a quantity that is not a whole number; the files
-// opened so far are then closed with every line written before the error,
-// and nothing is removed. An empty page path fails before any file is
-// touched.
+// IntegerConversionError on a quantity that is not a whole number; every
+// output is then as it was before the run (all or nothing), except when
+// putting the finished outputs in place itself fails part-way. An empty page
+// path, or a page that one of its outputs would overwrite, fails before any
+// output is touched.
 TConversionSummary RunConversion(const std::string& page_path, const TConversionOptions& options,
                                  TConversionContext& context);
 

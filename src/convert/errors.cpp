@@ -16,9 +16,16 @@ std::string InOutErrorText(int code) {
   }
 }
 
-InOutError::InOutError(int code) : Error(InOutErrorText(code)), code_(code) {}
+InOutError::InOutError(int code, std::string file) : Error(InOutErrorText(code), std::move(file)), code_(code) {}
 
 IntegerConversionError::IntegerConversionError(const std::string& text)
     : Error("'" + text + "' is not a valid integer value") {}
+
+std::string MessageWithFile(const std::exception& error, std::string_view separator) {
+  std::string text = error.what();
+  const auto* own = dynamic_cast<const Error*>(&error);
+  if (own != nullptr && !own->file().empty()) text.append(separator).append(own->file());
+  return text;
+}
 
 }  // namespace quarvel

@@ -4,21 +4,30 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace quarvel {
 
-// Base of every error the core raises on purpose.
+// Base of every error the core raises on purpose. File names the file the
+// failing operation was working on, empty when there is none.
 class Error : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit Error(const std::string& message, std::string file = {})
+      : std::runtime_error(message), file_(std::move(file)) {}
+  const std::string& file() const { return file_; }
+
+ private:
+  std::string file_;
 };
 
 // A failed file operation. Code is the system error code whose text the
 // message carries: 2 "File not found", 3 "Invalid filename", 5 "File access
-// denied", 101 "Disk full", ... and "I/O error N" for any other code.
+// denied", 101 "Disk full", ... and "I/O error N" for any other code. The
+// message is the text alone, so that it reads the same whatever the file.
 class InOutError : public Error {
  public:
-  explicit InOutError(int code);
+  explicit InOutError(int code, std::string file = {});
   int code() const { return code_; }
 
  private:
@@ -33,6 +42,10 @@ class IntegerConversionError : public Error {
 
 // The message text of an input/output error code.
 std::string InOutErrorText(int code);
+
+// The message, then the file when the error names one, joined by separator:
+// "File access denied: /srv/MLC_Favorites.txt" with ": ".
+std::string MessageWithFile(const std::exception& error, std::string_view separator);
 
 // Well-known codes of the input/output error.
 namespace io_code {

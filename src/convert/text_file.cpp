@@ -1,5 +1,6 @@
 // Text files on the machine's file system, buffered, with C stdio underneath
-// so that the same code builds on every platform.
+// so that the same code builds on every platform; new versions of files are
+// written aside and put in place through file_replace.h.
 #include "text_file.h"
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "errors.h"
+#include "file_replace.h"
 #include "native_path.h"
 
 namespace quarvel {
@@ -28,7 +30,7 @@ bool FolderOfPathExists(const std::string& given) {
 }
 
 [[noreturn]] void ThrowFromErrno(int error, const std::string& path) {
-  throw InOutError(InOutCodeFromErrno(error, path));
+  throw InOutError(InOutCodeFromErrno(error, path), path);
 }
 
 class StdioLineReader final : public LineReader {
@@ -114,15 +116,27 @@ class StdioLineReader final : public LineReader {
   bool ended_ = false;
 };
 
+// How a finished writer reaches its file.
+enum class Placing {
+  kDirect,    // written in place: a device or pipe
+  kRename,    // a temporary beside the file, renamed over it
+  kCopyBack,  // a temporary elsewhere, copied in: the folder takes no new file
+};
+
 class StdioLineWriter final : public LineWriter {
  public:
-  StdioLineWriter(std::FILE* file, std::string path) : file_(file), path_(std::move(path)) {
+  // path names the file for errors; target is where it finally goes (a
+  // link's target); temp is the temporary written instead, if any.
+  StdioLineWriter(std::FILE* file, std::string path, Placing placing, std::string target = {}, std::string temp = {})
+      : file_(file), path_(std::move(path)), placing_(placing), target_(std::move(target)), temp_(std::move(temp)) {
     buffer_.reserve(kBufferSize);
   }
   ~StdioLineWriter() override {
-    if (file_ == nullptr) return;
-    if (!buffer_.empty()) std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
-    std::fclose(file_);
+    if (file_ != nullptr) {
+      if (placing_ == Placing::kDirect && !buffer_.empty()) std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
+      std::fclose(file_);
+    }
+    if (!temp_.empty()) file_replace::RemoveQuietly(temp_);
   }
 
   void WriteLine(std::string_view text) override {
@@ -152,6 +166,17 @@ class StdioLineWriter final : public LineWriter {
     if (std::fclose(file) != 0) ThrowFromErrno(errno, path_);
   }
 
+  void Commit() override {
+    Close();
+    if (temp_.empty()) return;
+    if (placing_ == Placing::kRename) {
+      if (const int error = file_replace::ReplaceWith(temp_, target_)) ThrowFromErrno(error, path_);
+      temp_.clear();
+      return;
+    }
+    CopyInto(target_);
+  }
+
  private:
   void Flush() {
     if (buffer_.empty()) return;
@@ -168,8 +193,37 @@ class StdioLineWriter final : public LineWriter {
     if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) ThrowFromErrno(errno, path_);
   }
 
+  // Rewrites target in place with the temporary's bytes.
+  void CopyInto(const std::string& target) {
+    std::FILE* from = std::fopen(temp_.c_str(), "rb");
+    if (from == nullptr) ThrowFromErrno(errno, path_);
+    std::FILE* to = std::fopen(target.c_str(), "wb");
+    if (to == nullptr) {
+      const int error = errno;
+      std::fclose(from);
+      ThrowFromErrno(error, path_);
+    }
+    std::vector<char> chunk(kBufferSize);
+    int error = 0;
+    while (const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), from)) {
+      if (std::fwrite(chunk.data(), 1, got, to) != got) {
+        error = errno;
+        break;
+      }
+    }
+    if (error == 0 && std::ferror(from)) error = errno;
+    std::fclose(from);
+    if (std::fclose(to) != 0 && error == 0) error = errno;
+    if (error != 0) ThrowFromErrno(error, path_);
+    file_replace::RemoveQuietly(temp_);
+    temp_.clear();
+  }
+
   std::FILE* file_;
   std::string path_;
+  Placing placing_;
+  std::string target_;
+  std::string temp_;
   std::string buffer_;
 };
 
@@ -185,7 +239,7 @@ class RealFiles final : public FileSystem {
   std::unique_ptr<LineReader> OpenForReading(const std::string& path) override {
     const std::string native = NativePath(path);
     std::error_code ec;
-    if (!path.empty() && std::filesystem::is_directory(native, ec)) throw InOutError(io_code::kAccessDenied);
+    if (!path.empty() && std::filesystem::is_directory(native, ec)) throw InOutError(io_code::kAccessDenied, path);
     errno = 0;
     std::FILE* file = path.empty() ? nullptr : std::fopen(native.c_str(), "rb");
     if (file == nullptr) ThrowFromErrno(path.empty() ? ENOENT : errno, path);
@@ -194,11 +248,45 @@ class RealFiles final : public FileSystem {
   }
 
   std::unique_ptr<LineWriter> Create(const std::string& path) override {
-    errno = 0;
-    std::FILE* file = path.empty() ? nullptr : std::fopen(NativePath(path).c_str(), "wb");
-    if (file == nullptr) ThrowFromErrno(path.empty() ? ENOENT : errno, path);
+    using file_replace::PathKind;
+    if (path.empty()) ThrowFromErrno(ENOENT, path);
+    const std::string native = NativePath(path);
+    const std::string target = file_replace::LinkTarget(native);
+    const PathKind kind = file_replace::KindOf(target);
+    if (kind == PathKind::Folder) ThrowFromErrno(EISDIR, path);
+    if (kind == PathKind::Other) return CreateInPlace(native, path);
+    if (kind == PathKind::Regular) {
+      if (const int error = file_replace::ProbeWritable(target)) ThrowFromErrno(error, path);
+    }
+    std::string temp;
+    std::FILE* file = nullptr;
+    Placing placing = Placing::kRename;
+    int error = file_replace::CreateTemporary(target, {}, &temp, &file);
+    if ((error == EACCES || error == EPERM) && kind == PathKind::Regular) {
+      // A writable file in a folder that takes no new file: rewrite it in
+      // place, but only once the run has succeeded.
+      placing = Placing::kCopyBack;
+      error = file_replace::CreateTemporary(target, file_replace::TemporaryFolder(), &temp, &file);
+    }
+    if (error != 0) ThrowFromErrno(error, path);
+    if (placing == Placing::kRename) file_replace::TakeOverPermissions(file, target);
     std::setvbuf(file, nullptr, _IONBF, 0);
-    return std::make_unique<StdioLineWriter>(file, path);
+    return std::make_unique<StdioLineWriter>(file, path, placing, target, temp);
+  }
+
+  bool SameFile(const std::string& a, const std::string& b) override {
+    if (a == b) return true;
+    std::error_code ec;
+    return std::filesystem::equivalent(NativePath(a), NativePath(b), ec) && !ec;
+  }
+
+ private:
+  static std::unique_ptr<LineWriter> CreateInPlace(const std::string& native, const std::string& path) {
+    errno = 0;
+    std::FILE* file = std::fopen(native.c_str(), "wb");
+    if (file == nullptr) ThrowFromErrno(errno, path);
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    return std::make_unique<StdioLineWriter>(file, path, Placing::kDirect);
   }
 };
 

@@ -1,7 +1,7 @@
 // Line-oriented text files, the only way the program reads and writes files.
 // A line ends at LF or CR LF; any other CR is dropped; byte 26 ends the file;
 // reading past the end gives an empty line. Every line written ends in CR LF.
-// Every failure raises InOutError.
+// Every failure raises InOutError naming the file.
 #pragma once
 
 #include <memory>
@@ -23,15 +23,20 @@ class LineReader {
   virtual void Close() = 0;
 };
 
+// A new version of a file, written aside and put in place only by Commit, so
+// that a failure before then leaves the earlier file exactly as it was.
 class LineWriter {
  public:
   virtual ~LineWriter() = default;
   // Writes text followed by CR LF.
   virtual void WriteLine(std::string_view text) = 0;
-  // Writes out what is buffered and closes. A writer that is destroyed open
-  // does the same on a best-effort basis, so lines written before an error
-  // still reach the disk.
+  // Writes out what is buffered and closes; the file is not yet in place.
+  // Closing twice is harmless.
   virtual void Close() = 0;
+  // Closes when still open and replaces the file with what was written. A
+  // writer destroyed without Commit leaves the earlier file untouched and
+  // nothing of its own behind.
+  virtual void Commit() = 0;
 };
 
 // Where text files come from. Code that touches files takes one of these so
@@ -42,8 +47,14 @@ class FileSystem {
   // False for a folder, an empty path and a path that names nothing.
   virtual bool FileExists(const std::string& path) = 0;
   virtual std::unique_ptr<LineReader> OpenForReading(const std::string& path) = 0;
-  // Creates the file, or empties it when it exists.
+  // Starts a new version of the file. Fails at once, as creating the file
+  // in place would, when the file could not be written: a folder or a
+  // read-only file in its place, a missing folder. The writer replaces the
+  // file a symbolic link points at, keeps the earlier file's permission bits,
+  // and writes a device or pipe directly.
   virtual std::unique_ptr<LineWriter> Create(const std::string& path) = 0;
+  // True when both paths name one existing file.
+  virtual bool SameFile(const std::string& a, const std::string& b) = 0;
 };
 
 // The machine's own files.

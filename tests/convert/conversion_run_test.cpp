@@ -253,9 +253,11 @@ TEST_F(ConversionRunTest, EveryMissingNameReachesTheReportBeyondTenThousandSlots
   EXPECT_NE(report.find("M24.DAT\r\n" + kSeparator + "\r\n"), std::string::npos);
 }
 
-TEST_F(ConversionRunTest, BadQuantityEndsTheRunWithWhatWasWritten) {
+TEST_F(ConversionRunTest, BadQuantityLeavesTheEarlierOutputs) {
   for (const auto mode : {TPiecesMode::OnePiece, TPiecesMode::MorePieces}) {
     options.PiecesMode = mode;
+    WriteBytes(dir / "page.ldr", "earlier model");
+    std::filesystem::remove(dir / "page.txt");
     try {
       RunPage("<html>\n<h2 id=\"settitle\">T</h2>\n" + Row("1", "3001") + Row("2 ", "3001") + Row("1", "3001"));
       ADD_FAILURE() << "no error";
@@ -263,9 +265,8 @@ TEST_F(ConversionRunTest, BadQuantityEndsTheRunWithWhatWasWritten) {
       EXPECT_STREQ(e.what(), "'2 ' is not a valid integer value");
     }
     EXPECT_EQ(document_path, dir / "page.txt");
-    EXPECT_TRUE(Output("page.ldr").ends_with("0 ROTATION CONFIG 0 0\r\n1 4 400 0 400 1 0 0 0 1 0 0 0 1 3001.DAT\r\n"));
-    EXPECT_EQ(Output("page.txt").find("MODEL NAME"), std::string::npos);
-    EXPECT_EQ(Output("MLC_Favorites.txt"), CrLfLines({"[FAVORITES]", "3001.DAT"}));
+    EXPECT_EQ(Output("page.ldr"), "earlier model");
+    EXPECT_FALSE(std::filesystem::exists(dir / "page.txt"));
   }
 }
 
@@ -291,28 +292,39 @@ TEST_F(ConversionRunTest, EmptyPagePathIsAClearError) {
   EXPECT_FALSE(std::filesystem::exists(dir / ".ldr"));
 }
 
-TEST_F(ConversionRunTest, FavoritesFileFailures) {
-  favorites_path = dir / "no-folder/MLC_Favorites.txt";
-  try {
-    RunPage(kMozillaPage);
-    ADD_FAILURE() << "no error";
-  } catch (const InOutError& e) {
-    EXPECT_STREQ(e.what(), "Invalid filename");
+TEST_F(ConversionRunTest, FavoritesFileFailuresNameTheFile) {
+  for (const auto& [path, text] : {std::pair{dir / "no-folder/MLC_Favorites.txt", "Invalid filename"},
+                                   std::pair{std::string("/dev/full"), "Disk full"}}) {
+    favorites_path = path;
+    WriteBytes(dir / "page.ldr", "earlier model");
+    try {
+      RunPage(kMozillaPage);
+      ADD_FAILURE() << "no error";
+    } catch (const InOutError& e) {
+      EXPECT_STREQ(e.what(), text);
+      EXPECT_EQ(e.file(), path);
+    }
+    EXPECT_EQ(Output("page.ldr"), "earlier model");
+    EXPECT_FALSE(std::filesystem::exists(dir / "page.inv")) << path;
   }
-  EXPECT_EQ(document_path, dir / "page.ldr");
-  EXPECT_FALSE(std::filesystem::exists(dir / "page.txt"));
+}
 
-  favorites_path = "/dev/full";
-  try {
-    RunPage(kMozillaPage);
-    ADD_FAILURE() << "no error";
-  } catch (const InOutError& e) {
-    EXPECT_STREQ(e.what(), "Disk full");
+// A page named like one of its outputs is refused before anything is written.
+TEST_F(ConversionRunTest, ThePageIsNeverItsOwnOutput) {
+  const std::string cases[][2] = {{"x.txt", "x.txt"}, {"x.ldr", "x.ldr"}, {"x.inv", "x.inv"}, {"fav.htm", "fav.htm"}};
+  for (const auto& [page, output] : cases) {
+    favorites_path = dir / "fav.htm";
+    try {
+      RunPage(kMozillaPage, page);
+      ADD_FAILURE() << "no error for " << page;
+    } catch (const Error& e) {
+      EXPECT_STREQ(e.what(), "The page would be overwritten by its output");
+      EXPECT_EQ(e.file(), dir / output);
+    }
+    EXPECT_EQ(Output(page), kMozillaPage);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << page;  // parts.lst, page
+    std::filesystem::remove(dir / page);
   }
-  // Every other file was closed with all its lines, summary included: the
-  // favourites file is the fourth of five files to close.
-  EXPECT_EQ(Output("page.inv"), kWorkedPieceList);
-  EXPECT_NE(Output("page.ldr").find("missing\r\n0\r\n"), std::string::npos);
 }
 
 TEST_F(ConversionRunTest, FavoritesOffLeavesTheFileAlone) {
@@ -327,24 +339,42 @@ std::size_t OpenDescriptors() {
                                                 std::filesystem::directory_iterator()));
 }
 
+// Files in the folder whose name starts with a dot: left-over temporaries.
+std::size_t HiddenFiles(const std::filesystem::path& folder) {
+  std::size_t count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string().starts_with(".")) ++count;
+  }
+  return count;
+}
+
 // Every file operation of a run made to fail in turn, with every code of the
-// error table: the run raises that error, closes every file it opened, and
-// each output holds a prefix of what a good run writes.
-TEST_F(ConversionRunTest, EveryFailurePointKeepsWhatWasWritten) {
+// error table, over the outputs of an earlier good run: the run raises that
+// error naming the file, leaves no file open and no temporary behind, and
+// every earlier output is byte for byte as it was. Only a failure while the
+// finished outputs are put in place (the last four operations) finds the
+// outputs before it already replaced by their complete new versions.
+TEST_F(ConversionRunTest, EveryFailurePointLeavesTheEarlierOutputs) {
   const int codes[] = {2, 3, 4, 5, 100, 101, 106, 32};
+  const std::string outputs[] = {"page.ldr", "page.inv", "MLC_Favorites.txt", "page.txt"};  // commit order
   std::int64_t injected = 0;
   for (const auto& page : {kMozillaPage, kExplorerPage}) {
     WriteBytes(dir / "page.htm", page);
+    author = "Someone Earlier";
+    Run(dir / "page.htm");
+    std::map<std::string, std::string> earlier, good;
+    for (const auto& name : outputs) earlier[name] = Output(name);
+    author = "Builder";
     testing::FaultyFileSystem counter(0, 0);
     Run(dir / "page.htm", counter);
-    const std::string outputs[] = {"page.ldr", "page.inv", "page.txt", "MLC_Favorites.txt"};
-    std::map<std::string, std::string> good;
     for (const auto& name : outputs) good[name] = Output(name);
+    const std::int64_t operations = counter.operations();
     const std::size_t descriptors = OpenDescriptors();
 
-    for (std::int64_t n = 1; n <= counter.operations(); ++n) {
+    for (std::int64_t n = 1; n <= operations; ++n) {
+      const std::int64_t committed = std::max<std::int64_t>(0, n - (operations - 3));
       for (const int code : codes) {
-        for (const auto& name : outputs) std::filesystem::remove(dir / name);
+        for (const auto& name : outputs) WriteBytes(dir / name, earlier[name]);
         document_path = "before";
         testing::FaultyFileSystem faulty(n, code);
         try {
@@ -352,13 +382,15 @@ TEST_F(ConversionRunTest, EveryFailurePointKeepsWhatWasWritten) {
           ADD_FAILURE() << "no error at " << n;
         } catch (const InOutError& e) {
           EXPECT_EQ(e.what(), InOutErrorText(code));
+          EXPECT_TRUE(e.file() == dir / "page.htm" || e.file() == favorites_path || e.file().starts_with(dir / "page."))
+              << e.file();
         }
         ++injected;
         EXPECT_EQ(OpenDescriptors(), descriptors) << "a file left open at failure " << n;
-        for (const auto& name : outputs) {
-          if (!std::filesystem::exists(dir / name)) continue;
-          const std::string got = Output(name);
-          EXPECT_EQ(good[name].compare(0, got.size(), got), 0) << name << " at failure " << n;
+        EXPECT_EQ(HiddenFiles(dir.path()), 0u) << "a temporary left at failure " << n;
+        for (std::int64_t i = 0; i < 4; ++i) {
+          const std::string& name = outputs[i];
+          EXPECT_TRUE(Output(name) == (i < committed ? good[name] : earlier[name])) << name << " at failure " << n;
         }
         // Operations 1 to 6: open the page, create the model and the piece
         // list, create the favourites file and write its header, create the
@@ -370,6 +402,19 @@ TEST_F(ConversionRunTest, EveryFailurePointKeepsWhatWasWritten) {
   }
   RecordProperty("failure_points_injected", static_cast<int>(injected));
   std::cout << "failure points injected: " << injected << "\n";
+}
+
+// Outputs that did not exist before a failed run do not exist after it.
+TEST_F(ConversionRunTest, AFailedRunCreatesNoOutput) {
+  WriteBytes(dir / "page.htm", kExplorerPage);
+  testing::FaultyFileSystem counter(0, 0);
+  Run(dir / "page.htm", counter);
+  for (std::int64_t n = 1; n <= counter.operations() - 4; ++n) {
+    for (const char* name : {"page.ldr", "page.inv", "MLC_Favorites.txt", "page.txt"}) std::filesystem::remove(dir / name);
+    testing::FaultyFileSystem faulty(n, 101);
+    EXPECT_THROW(Run(dir / "page.htm", faulty), InOutError);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << n;  // parts.lst, page
+  }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include "convert/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -80,16 +82,85 @@ TEST(TextFileTest, WritesEveryLineWithCrLf) {
   writer->WriteLine("");
   writer->WriteLine(std::string(100000, 'y'));
   writer->Close();
+  writer->Commit();
   EXPECT_EQ(ReadBytes(dir / "out"), "one\r\n\r\n" + std::string(100000, 'y') + "\r\n");
 }
 
-TEST(TextFileTest, WriterDestroyedOpenKeepsItsLines) {
+// Names in the folder, sorted, for spotting left-over temporaries.
+std::vector<std::string> Names(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::filesystem::perms Mode(const std::string& path) {
+  return std::filesystem::symlink_status(path).permissions() & std::filesystem::perms::mask;
+}
+
+TEST(TextFileTest, OnlyCommitReplacesTheFile) {
   TempDir dir;
+  WriteBytes(dir / "out", "earlier");
   {
     auto writer = RealFileSystem().Create(dir / "out");
-    writer->WriteLine("kept");
+    writer->WriteLine("new");
+    writer->Close();
   }
-  EXPECT_EQ(ReadBytes(dir / "out"), "kept\r\n");
+  EXPECT_EQ(ReadBytes(dir / "out"), "earlier");
+  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"out"});
+  {
+    auto writer = RealFileSystem().Create(dir / "fresh");
+    writer->WriteLine("never");
+  }
+  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"out"});
+}
+
+TEST(TextFileTest, CommitKeepsModesAndLinks) {
+  using std::filesystem::perms;
+  TempDir dir;
+  WriteBytes(dir / "shared.txt", "earlier");
+  std::filesystem::permissions(dir / "shared.txt", perms::owner_read | perms::owner_write | perms::group_read);
+  std::filesystem::create_symlink("shared.txt", dir / "link.txt");
+  const mode_t mask = umask(0);
+  umask(mask);
+  for (const char* name : {"link.txt", "shared.txt", "new.txt"}) {
+    auto writer = RealFileSystem().Create(dir / name);
+    writer->WriteLine(name);
+    writer->Commit();
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.txt"));
+  EXPECT_EQ(ReadBytes(dir / "link.txt"), "shared.txt\r\n");
+  EXPECT_EQ(Mode(dir / "shared.txt"), perms::owner_read | perms::owner_write | perms::group_read);
+  EXPECT_EQ(Mode(dir / "new.txt"), static_cast<perms>(0666 & ~mask));
+  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"link.txt", "new.txt", "shared.txt"}));
+}
+
+// A writable file in a folder that takes no new file is rewritten in place
+// at commit. Root needs an immutable folder to be refused.
+TEST(TextFileTest, WritableFileInALockedFolder) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "locked");
+  const std::string path = dir / "locked/fav.txt";
+  WriteBytes(path, "earlier");
+  const bool root = geteuid() == 0;
+  if (root && std::system(("chattr +i '" + dir / "locked" + "' 2>/dev/null").c_str()) != 0) GTEST_SKIP() << "no chattr";
+  if (!root) std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  auto writer = RealFileSystem().Create(path);
+  writer->WriteLine("new");
+  writer->Close();
+  EXPECT_EQ(ReadBytes(path), "earlier");
+  writer->Commit();
+  EXPECT_EQ(ReadBytes(path), "new\r\n");
+  std::string error = "no error";
+  try {
+    RealFileSystem().Create(dir / "locked/other.txt");
+  } catch (const InOutError& e) {
+    error = MessageWithFile(e, ": ");
+  }
+  if (root) std::system(("chattr -i '" + dir / "locked" + "'").c_str());
+  std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_all);
+  EXPECT_EQ(error, "File access denied: " + dir / "locked/other.txt");
+  EXPECT_EQ(Names(dir / "locked"), std::vector<std::string>{"fav.txt"});
 }
 
 std::string OpenError(const std::string& path, bool create) {
@@ -101,6 +172,7 @@ std::string OpenError(const std::string& path, bool create) {
     }
     if (!create) RealFileSystem().OpenForReading(path)->Close();
   } catch (const InOutError& e) {
+    EXPECT_EQ(e.file(), path);
     return e.what();
   }
   return "no error";

@@ -1,6 +1,7 @@
 // A file system that passes every operation to the real one and makes the
-// Nth operation (open, create, read, end test, write or close) fail with a
-// chosen input/output error code, for testing every error path.
+// Nth operation (open, create, read, end test, write, close or commit) fail
+// with a chosen input/output error code naming the file, for testing every
+// error path.
 #pragma once
 
 #include <cstdint>
@@ -23,57 +24,67 @@ class FaultyFileSystem : public FileSystem {
 
   bool FileExists(const std::string& path) override { return inner_.FileExists(path); }
 
+  bool SameFile(const std::string& a, const std::string& b) override { return inner_.SameFile(a, b); }
+
   std::unique_ptr<LineReader> OpenForReading(const std::string& path) override {
-    Step();
-    return std::make_unique<Reader>(*this, inner_.OpenForReading(path));
+    Step(path);
+    return std::make_unique<Reader>(*this, inner_.OpenForReading(path), path);
   }
 
   std::unique_ptr<LineWriter> Create(const std::string& path) override {
-    Step();
-    return std::make_unique<Writer>(*this, inner_.Create(path));
+    Step(path);
+    return std::make_unique<Writer>(*this, inner_.Create(path), path);
   }
 
  private:
-  void Step() {
+  void Step(const std::string& path) {
     if (++count_ == fail_at_) {
       failed_ = true;
-      throw InOutError(code_);
+      throw InOutError(code_, path);
     }
   }
 
   class Reader : public LineReader {
    public:
-    Reader(FaultyFileSystem& fs, std::unique_ptr<LineReader> inner) : fs_(fs), inner_(std::move(inner)) {}
-    bool AtEnd() override { return fs_.Step(), inner_->AtEnd(); }
+    Reader(FaultyFileSystem& fs, std::unique_ptr<LineReader> inner, std::string path)
+        : fs_(fs), inner_(std::move(inner)), path_(std::move(path)) {}
+    bool AtEnd() override { return fs_.Step(path_), inner_->AtEnd(); }
     void ReadLine(std::string* line) override {
-      fs_.Step();
+      fs_.Step(path_);
       inner_->ReadLine(line);
     }
     void Close() override {
-      fs_.Step();
+      fs_.Step(path_);
       inner_->Close();
     }
 
    private:
     FaultyFileSystem& fs_;
     std::unique_ptr<LineReader> inner_;
+    std::string path_;
   };
 
   class Writer : public LineWriter {
    public:
-    Writer(FaultyFileSystem& fs, std::unique_ptr<LineWriter> inner) : fs_(fs), inner_(std::move(inner)) {}
+    Writer(FaultyFileSystem& fs, std::unique_ptr<LineWriter> inner, std::string path)
+        : fs_(fs), inner_(std::move(inner)), path_(std::move(path)) {}
     void WriteLine(std::string_view text) override {
-      fs_.Step();
+      fs_.Step(path_);
       inner_->WriteLine(text);
     }
     void Close() override {
-      fs_.Step();
+      fs_.Step(path_);
       inner_->Close();
+    }
+    void Commit() override {
+      fs_.Step(path_);
+      inner_->Commit();
     }
 
    private:
     FaultyFileSystem& fs_;
     std::unique_ptr<LineWriter> inner_;
+    std::string path_;
   };
 
   std::int64_t fail_at_;
