@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/settings_file.h"
 #include "axis_argument.h"
+#include "empty_values.h"
 #include "convert/conversion_run.h"
 #include "convert/errors.h"
 
@@ -53,14 +55,24 @@ int main(int argc, char** argv) {
   app.add_option("--seed", seed, "Seed the random generator (same seed, same output)");
   app.add_flag("--quiet", quiet, "Print nothing on success");
 
+  // Every option that takes a value, for "--name=" with an empty one.
+  const std::set<std::string> value_options = {"x",          "y",              "z",      "pieces", "settings",
+                                               "parts-list", "favorites-file", "author", "seed"};
+  const EmptyValues empty = TakeEmptyValues(std::vector<std::string>(argv + 1, argv + argc), value_options);
   try {
-    app.parse(argc, argv);
+    std::vector<std::string> reversed(empty.Rest.rbegin(), empty.Rest.rend());  // the order the parser takes
+    app.parse(reversed);
   } catch (const CLI::CallForHelp& e) {
     return app.exit(e);
   } catch (const CLI::CallForVersion& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
     return UsageError(e.what());
+  }
+
+  for (const std::string& name : empty.Names) {
+    if (name == "author") author = std::string();
+    else return UsageError("--" + name + ": empty value");
   }
 
   TConversionOptions options;
@@ -81,7 +93,7 @@ int main(int argc, char** argv) {
   try {
     LoadSettings(settings, StartupDefaults(), settings_path);
   } catch (const Error& e) {
-    std::cerr << settings_path << ": " << e.what() << '\n';
+    std::cerr << "quarvel-convert: " << MessageWithFile(e, ": ") << '\n';
     return 1;
   }
   if (parts_list) settings.PartsListPath = *parts_list;
@@ -90,7 +102,7 @@ int main(int argc, char** argv) {
   try {
     parts.LoadPartsIndex(settings.PartsListPath, RealFileSystem());
   } catch (const Error& e) {
-    std::cerr << settings.PartsListPath << ": " << e.what() << '\n';
+    std::cerr << "quarvel-convert: " << MessageWithFile(e, ": ") << '\n';
     return 1;
   }
   // The run goes on as it always has, but every part will come out missing;
@@ -116,8 +128,14 @@ int main(int argc, char** argv) {
         std::cout << page << ": " << s.TotalPieces << " pieces, " << s.DifferentParts << " different parts, "
                   << s.MissingParts << " missing -> " << s.ModelPath << '\n';
       }
+      // Not an inventory page, most likely: the outputs are written all the
+      // same, but a script should notice.
+      if (s.DifferentParts == 0) {
+        std::cerr << page << ": warning: no inventory rows found\n";
+        status = 1;
+      }
     } catch (const Error& e) {
-      std::cerr << page << ": " << e.what() << '\n';
+      std::cerr << page << ": " << MessageWithFile(e, ": ") << '\n';
       status = 1;
     }
   }

@@ -264,7 +264,11 @@ void TForm1::RunGuarded(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    dialogs_.ShowError(this, windowTitle(), MessageText(e.what()));
+    // The text first, as it always reads, then the file on a line of its own.
+    QString message = MessageText(e.what());
+    const auto* own = dynamic_cast<const Error*>(&e);
+    if (own != nullptr && !own->file().empty()) message += "\n" + PathText(own->file());
+    dialogs_.ShowError(this, windowTitle(), message);
   }
 }
 

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "support/temp_dir.h"
 
@@ -91,19 +93,22 @@ TEST_F(ConvertCommandTest, AFailingPageDoesNotStopTheOthers) {
   const auto r = Run("--quiet --parts-list parts.lst absent.htm 9120-1-mozilla.htm");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "absent.htm: File not found\n");
+  EXPECT_EQ(r.err, "absent.htm: File not found: absent.htm\n");
   EXPECT_TRUE(std::filesystem::exists(dir / "9120-1-mozilla.ldr"));
 }
 
 TEST_F(ConvertCommandTest, UsageErrorsExitWithTwo) {
   for (const char* args : {"--x sideways 9120-1-mozilla.htm", "--y increment:2001 9120-1-mozilla.htm",
                            "--z random: 9120-1-mozilla.htm", "--pieces many 9120-1-mozilla.htm",
-                           "--colour 9120-1-mozilla.htm", "--settings none.ini 9120-1-mozilla.htm", ""}) {
+                           "--colour 9120-1-mozilla.htm", "--settings none.ini 9120-1-mozilla.htm", "",
+                           "--favorites --favorites-file= 9120-1-mozilla.htm 9120-1-explorer.htm",
+                           "--parts-list= 9120-1-mozilla.htm", "--settings= 9120-1-mozilla.htm", "--seed= 9120-1-mozilla.htm"}) {
     const auto r = Run(args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
     EXPECT_FALSE(std::filesystem::exists(dir / "9120-1-mozilla.ldr")) << args;
   }
+  EXPECT_EQ(ReadBytes(dir / "9120-1-mozilla.htm").substr(0, 4), "<!--");
   EXPECT_EQ(Run("--help").status, 0);
   EXPECT_EQ(Run("--version").out, "quarvel-convert 1.1.3\n");
 }
@@ -189,34 +194,108 @@ TEST_F(ConvertCommandTest, UnreadableSettingsOrPartsListFail) {
   EXPECT_EQ(Run("--quiet --parts-list folder.lst 9120-1-mozilla.htm").status, 0);
   const auto r = Run("--quiet --parts-list /proc/self/mem 9120-1-mozilla.htm");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err.substr(0, 16), "/proc/self/mem: ");
+  EXPECT_EQ(r.err, "quarvel-convert: I/O error 30: /proc/self/mem\n");
 }
 
-TEST_F(ConvertCommandTest, RealFailingFilesPrintTheirErrorText) {
-  std::filesystem::create_directory(dir / "9120-1-explorer.ldr");  // a folder where the model goes
-  auto r = Run("--quiet --parts-list parts.lst 9120-1-explorer.htm");
+TEST_F(ConvertCommandTest, EmptyAuthorAndPagesWithoutRows) {
+  WriteBytes(dir / "empty.htm", "");
+  WriteBytes(dir / "other.htm", "<html><body>not an inventory</body></html>\n");
+  const auto r = Run("--quiet --parts-list parts.lst --author= empty.htm 9120-1-mozilla.htm other.htm");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "9120-1-explorer.htm: File access denied\n");
+  EXPECT_EQ(r.err, "empty.htm: warning: no inventory rows found\nother.htm: warning: no inventory rows found\n");
+  EXPECT_NE(ReadBytes(dir / "9120-1-mozilla.ldr").find("0 Author: \r\n"), std::string::npos);
+  EXPECT_EQ(ReadBytes(dir / "empty.ldr"), "0\r\n");
+}
 
-  r = Run("--quiet --parts-list parts.lst --favorites --favorites-file /dev/full 9120-1-mozilla.htm");
-  EXPECT_EQ(r.err, "9120-1-mozilla.htm: Disk full\n");
-  r = Run("--quiet --parts-list parts.lst --favorites --favorites-file no-folder/fav.txt 9120-1-mozilla.htm");
-  EXPECT_EQ(r.err, "9120-1-mozilla.htm: Invalid filename\n");
+// Makes a file or folder unwritable for the test's life: root needs the
+// immutable attribute, anyone else a read-only mode.
+class Unwritable {
+ public:
+  explicit Unwritable(std::string path) : path_(std::move(path)) {
+    if (geteuid() == 0) {
+      ok_ = std::system(("chattr +i '" + path_ + "' 2>/dev/null").c_str()) == 0;
+    } else {
+      std::filesystem::permissions(path_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+  }
+  ~Unwritable() {
+    if (geteuid() == 0 && ok_) std::system(("chattr -i '" + path_ + "'").c_str());
+    if (geteuid() != 0) std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
+  }
+  bool ok() const { return ok_; }
 
-  r = Run("--quiet --settings /proc/self/mem 9120-1-mozilla.htm");
+ private:
+  std::string path_;
+  bool ok_ = true;
+};
+
+// Real files that fail or need care, each over the outputs of an earlier good
+// run: a failure leaves every earlier output as it was and names the file.
+TEST_F(ConvertCommandTest, RealFilesAllOrNothing) {
+  const std::string page = "9120-1-mozilla.htm";
+  const std::vector<std::string> outputs = {"9120-1-mozilla.ldr", "9120-1-mozilla.inv", "9120-1-mozilla.txt",
+                                            "fav.txt"};
+  struct Case {
+    std::string name, setup, args, err;
+  };
+  const Case cases[] = {
+      {"favourites folder not writable", "locked", "--favorites-file locked/fav.txt", "File access denied: locked/fav.txt"},
+      {"favourites in a missing folder", "", "--favorites-file none/fav.txt", "Invalid filename: none/fav.txt"},
+      {"favourites on a full device", "", "--favorites-file /dev/full", "Disk full: /dev/full"},
+      {"read-only model", "read-only model", "", "File access denied: 9120-1-mozilla.ldr"},
+      {"folder in the model's place", "folder model", "", "File access denied: 9120-1-mozilla.ldr"},
+      {"model is a link", "linked model", "", ""},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(dir / "locked");
+    std::filesystem::remove_all(dir / "models");
+    for (const auto& name : outputs) std::filesystem::remove_all(dir / name);
+    if (c.setup == "linked model") {
+      std::filesystem::create_directory(dir / "models");
+      WriteBytes(dir / "models/real.ldr", "");
+      std::filesystem::create_symlink("models/real.ldr", dir / outputs[0]);
+    }
+    ASSERT_EQ(Run("--quiet --parts-list parts.lst --favorites --favorites-file fav.txt --author Earlier " + page).status, 0);
+    std::vector<std::string> earlier;
+    for (const auto& name : outputs) earlier.push_back(ReadBytes(dir / name));
+    if (c.setup == "folder model") {
+      std::filesystem::remove(dir / outputs[0]);
+      std::filesystem::create_directory(dir / outputs[0]);
+      earlier[0] = "a folder";
+    }
+    std::optional<Unwritable> lock;
+    if (c.setup == "locked") {
+      std::filesystem::create_directory(dir / "locked");
+      lock.emplace(dir / "locked");
+    }
+    if (c.setup == "read-only model") lock.emplace(dir / outputs[0]);
+    if (lock && !lock->ok()) GTEST_SKIP() << "no chattr";
+
+    const std::string favorites = c.args.empty() ? "--favorites-file fav.txt" : c.args;
+    const auto r = Run("--quiet --parts-list parts.lst --favorites --author Now " + favorites + " " + page);
+    lock.reset();
+    EXPECT_EQ(r.err, c.err.empty() ? "" : page + ": " + c.err + "\n") << c.name;
+    EXPECT_EQ(r.status, c.err.empty() ? 0 : 1) << c.name;
+    for (std::size_t i = 0; i < outputs.size() && !c.err.empty(); ++i) {
+      const std::string path = dir / outputs[i];
+      EXPECT_EQ(std::filesystem::is_directory(path) ? "a folder" : ReadBytes(path), earlier[i]) << c.name;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+      EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << c.name << ": " << entry.path();
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / outputs[0]));
+  EXPECT_NE(ReadBytes(dir / "models/real.ldr").find("0 Author: Now\r\n"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
+TEST_F(ConvertCommandTest, ThePageNamedLikeItsReportIsRefused) {
+  std::filesystem::copy_file(dir / "9120-1-mozilla.htm", dir / "set.txt");
+  const auto r = Run("--quiet --parts-list parts.lst set.txt");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "/proc/self/mem: I/O error 30\n");
-
-  // A read-only model; root needs an immutable file to be refused.
-  const std::string model = dir / "9120-1-mozilla.ldr";
-  WriteBytes(model, "old");
-  std::filesystem::permissions(model, std::filesystem::perms::owner_read);
-  const bool root = geteuid() == 0;
-  if (root && std::system(("chattr +i '" + model + "' 2>/dev/null").c_str()) != 0) GTEST_SKIP() << "no chattr";
-  r = Run("--quiet --parts-list parts.lst 9120-1-mozilla.htm");
-  if (root) std::system(("chattr -i '" + model + "'").c_str());
-  EXPECT_EQ(r.err, "9120-1-mozilla.htm: File access denied\n");
-  EXPECT_EQ(ReadBytes(model), "old");
+  EXPECT_EQ(r.err, "set.txt: The page would be overwritten by its output: set.txt\n");
+  EXPECT_EQ(ReadBytes(dir / "set.txt"), ReadBytes(dir / "9120-1-mozilla.htm"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "set.ldr"));
 }
 
 }  // namespace
