@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "support/temp_dir.h"
+#include "support/unwritable.h"
 
 namespace {
 
 using quarvel::testing::ReadBytes;
 using quarvel::testing::TempDir;
+using quarvel::testing::Unwritable;
 using quarvel::testing::WriteBytes;
 
 struct Result {
@@ -206,28 +208,6 @@ TEST_F(ConvertCommandTest, EmptyAuthorAndPagesWithoutRows) {
   EXPECT_NE(ReadBytes(dir / "9120-1-mozilla.ldr").find("0 Author: \r\n"), std::string::npos);
   EXPECT_EQ(ReadBytes(dir / "empty.ldr"), "0\r\n");
 }
-
-// Makes a file or folder unwritable for the test's life: root needs the
-// immutable attribute, anyone else a read-only mode.
-class Unwritable {
- public:
-  explicit Unwritable(std::string path) : path_(std::move(path)) {
-    if (geteuid() == 0) {
-      ok_ = std::system(("chattr +i '" + path_ + "' 2>/dev/null").c_str()) == 0;
-    } else {
-      std::filesystem::permissions(path_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    }
-  }
-  ~Unwritable() {
-    if (geteuid() == 0 && ok_) std::system(("chattr -i '" + path_ + "'").c_str());
-    if (geteuid() != 0) std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
-  }
-  bool ok() const { return ok_; }
-
- private:
-  std::string path_;
-  bool ok_ = true;
-};
 
 // Real files that fail or need care, each over the outputs of an earlier good
 // run: a failure leaves every earlier output as it was and names the file.

@@ -7,8 +7,11 @@
 #include <QStyle>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "support/faulty_file_system.h"
+#include "support/unwritable.h"
 #include "window_fixture.h"
 
 namespace quarvel::ui::testing {
@@ -359,7 +362,7 @@ class MainWindowTest : public QObject {
   void unreadableSettingsFileAtStartup() {
     quarvel::testing::FaultyFileSystem open_fails(1, 5);
     Windows w("MLCAD=x\r\n", &open_fails);
-    QCOMPARE(w.dialogs.errors, QStringList({"File access denied"}));
+    QCOMPARE(w.dialogs.errors, QStringList({"File access denied\n" + QString::fromStdString(w.state.SettingsPath)}));
     QVERIFY(w.state.Settings == TSettings{});
     QVERIFY(w.Enabled("Button2") && w.Enabled("Button15"));  // as designed: the sequence stopped first
     QCOMPARE(w.state.Colors.ColorNames().front(), std::string());
@@ -369,6 +372,7 @@ class MainWindowTest : public QObject {
   // shows, Convert stays enabled and Report keeps its state.
   void everyFailurePointOfAConversion() {
     Windows w;
+    w.state.Settings.FavoritesPath = w.dir / "fav.txt";
     WriteBytes(w.dir / "set.htm", kPage);
     w.BrowseScratchFolder();
     w.Click("Button14");
@@ -387,7 +391,11 @@ class MainWindowTest : public QObject {
       w.state.Files = &faulty;
       w.dialogs.errors.clear();
       w.Click("Button15");
-      QCOMPARE(w.dialogs.errors, QStringList({"Disk full"}));
+      QCOMPARE(w.dialogs.errors.size(), 1);
+      const QStringList lines = w.dialogs.errors.front().split('\n');
+      QCOMPARE(lines.size(), 2);
+      QCOMPARE(lines[0], QString("Disk full"));
+      QVERIFY2(lines[1].startsWith(QString::fromStdString(w.dir / "")), qPrintable(lines[1]));
       QVERIFY(w.Enabled("Button15"));
       QCOMPARE(w.Enabled("Button13"), n % 2 == 0);
     }
@@ -403,7 +411,7 @@ class MainWindowTest : public QObject {
     w.Files()->selectFile("set.htm");
     w.Click("Button2");
     w.Click("Button15");
-    QCOMPARE(w.dialogs.errors, QStringList({"File access denied"}));
+    QCOMPARE(w.dialogs.errors, QStringList({"File access denied\n" + QString::fromStdString(w.dir / "set.ldr")}));
     std::filesystem::remove(w.dir / "set.ldr");
     w.Click("Button15");
     QCOMPARE(w.dialogs.errors.size(), 1);
@@ -412,9 +420,80 @@ class MainWindowTest : public QObject {
     // An unreadable parts list at Reset: the error shows, the controls stay.
     WriteBytes(w.state.SettingsPath, "MLCAD=\r\nPARTS=/proc/self/mem\r\n");
     w.Click("Button3");
-    QCOMPARE(w.dialogs.errors.last(), QString("I/O error 30"));
+    QCOMPARE(w.dialogs.errors.last(), QString("I/O error 30\n/proc/self/mem"));
     QVERIFY(w.Enabled("Button13"));  // the control reset did not run
     QCOMPARE(w.state.Settings.PartsListPath, std::string("/proc/self/mem"));
+  }
+
+  // Real files that fail or need care, over earlier outputs: the error box
+  // names the file on its own line and every earlier output stays as it was.
+  void realFilesAllOrNothing_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("favorites");  // in the scratch folder unless absolute
+    QTest::addColumn<QString>("error");      // %1 stands for the scratch folder
+    QTest::addColumn<QString>("document");
+    QTest::newRow("favourites folder not writable")
+        << "locked" << "locked/fav.txt" << "File access denied\n%1/locked/fav.txt" << "set.ldr";
+    QTest::newRow("favourites on a full device") << "" << "/dev/full" << "Disk full\n/dev/full" << "set.txt";
+    QTest::newRow("favourites file is the page")
+        << "" << "set.htm" << "The page would be overwritten by its output\n%1/set.htm" << "set.htm";
+    QTest::newRow("read-only model") << "read-only model" << "fav.txt" << "File access denied\n%1/set.ldr" << "set.ldr";
+    QTest::newRow("model is a link") << "linked model" << "fav.txt" << "" << "set.txt";
+  }
+
+  void realFilesAllOrNothing() {
+    QFETCH(QString, setup);
+    QFETCH(QString, favorites);
+    QFETCH(QString, error);
+    QFETCH(QString, document);
+    Windows w;
+    const std::string folder = w.dir.path().string();
+    const std::string favorites_path = favorites.startsWith('/') ? favorites.toStdString() : w.dir / favorites.toStdString();
+    WriteBytes(w.dir / "Quarvel.ini", "MLCAD=\r\nPARTS=\r\nFAVORITES=" + favorites_path +
+                                          "\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\nSR3DBUILDER=\r\nAUTHOR=Now\r\n");
+    w.Click("Button3");
+    WriteBytes(w.dir / "set.htm", kPage);
+    const std::vector<std::string> outputs = {"set.ldr", "set.inv", "set.txt", "set.htm"};
+    if (setup == "linked model") {
+      std::filesystem::create_directory(w.dir / "models");
+      std::filesystem::create_symlink("models/real.ldr", w.dir / "set.ldr");
+    }
+    for (const auto& name : outputs) {
+      if (name != "set.htm") WriteBytes(w.dir / name, "earlier " + name);
+    }
+    std::vector<std::string> earlier;
+    for (const auto& name : outputs) earlier.push_back(ReadBytes(w.dir / name));
+    std::optional<quarvel::testing::Unwritable> lock;
+    if (setup == "locked") {
+      std::filesystem::create_directory(w.dir / "locked");
+      lock.emplace(w.dir / "locked");
+    }
+    if (setup == "read-only model") lock.emplace(w.dir / "set.ldr");
+    if (lock && !lock->ok()) QSKIP("no chattr");
+    w.BrowseScratchFolder();
+    w.Click("Button14");
+    w.Files()->selectFile("set.htm");
+    w.Click("Button2");
+    w.Main<QRadioButton>("RadioButton12")->setChecked(true);
+    w.Click("Button15");
+    lock.reset();
+
+    QCOMPARE(w.dialogs.errors,
+             error.isEmpty() ? QStringList() : QStringList({error.replace("%1", QString::fromStdString(folder))}));
+    QCOMPARE(w.state.DocumentPath, w.dir / document.toStdString());
+    QCOMPARE(w.Enabled("Button15"), !error.isEmpty());
+    QCOMPARE(w.Enabled("Button13"), error.isEmpty());
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+      if (!error.isEmpty() || outputs[i] == "set.htm") QCOMPARE(ReadBytes(w.dir / outputs[i]), earlier[i]);
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(w.dir.path())) {
+      QVERIFY2(!entry.path().filename().string().starts_with("."), entry.path().c_str());
+    }
+    if (setup == "linked model") {
+      QVERIFY(std::filesystem::is_symlink(w.dir / "set.ldr"));
+      QVERIFY(ReadBytes(w.dir / "models/real.ldr").find("0 Author: Now\r\n") != std::string::npos);
+    }
+    QVERIFY(std::filesystem::is_character_file("/dev/full"));
   }
 
   void endClosesTheWindow() {
