@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "convert/errors.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_dir.h"
@@ -77,40 +79,44 @@ TEST_F(SettingsFileTest, FailuresKeepWhatWasAssigned) {
   EXPECT_EQ(settings.PartsListPath, "2");
   EXPECT_EQ(settings.FavoritesPath, "c");
 
+  const std::string stored = ReadBytes(path);
   testing::FaultyFileSystem third_write_fails(4, io_code::kDiskFull);
   EXPECT_THROW(SaveSettings(TSettings{"a", "b", "c", "d", "e", "f", "g", "h"}, path, third_write_fails), InOutError);
-  EXPECT_EQ(ReadBytes(path), CrLfLines({"MLCAD=a", "PARTS=b"}));
+  EXPECT_EQ(ReadBytes(path), stored);
 }
 
 // Each operation of a load and a save made to fail in turn: a load keeps
-// the fields read before the failure, a save the lines written before it.
+// the fields read before the failure, a save leaves the earlier file whole.
 TEST_F(SettingsFileTest, EveryFailurePointOfLoadAndSave) {
   const TSettings stored{"1", "2", "3", "4", "5", "6", "7", "8"};
   const TSettings before{"a", "b", "c", "d", "e", "f", "g", "h"};
-  const std::string full = CrLfLines({"MLCAD=1", "PARTS=2", "FAVORITES=3", "NOTEPAD=4", "LDD=5", "LDVIEW=6",
-                                      "SR3DBUILDER=7", "AUTHOR=8"});
-  // Operations: open, eight reads (or writes), close.
-  for (int n = 1; n <= 10; ++n) {
+  // Operations: open, eight reads (or writes), close; a save then commits.
+  for (int n = 1; n <= 11; ++n) {
     SaveSettings(stored, path);
     TSettings settings = before;
     testing::FaultyFileSystem load_fails(n, 100);
-    EXPECT_THROW(LoadSettings(settings, TSettings{}, path, load_fails), InOutError);
+    if (n <= 10) {
+      EXPECT_THROW(LoadSettings(settings, TSettings{}, path, load_fails), InOutError);
+    }
     const int assigned = n == 10 ? 8 : n - 2;
     TSettings expected = before;
     std::string TSettings::*const order[] = {&TSettings::MlcadPath,       &TSettings::PartsListPath,
                                              &TSettings::FavoritesPath,   &TSettings::NotepadPath,
                                              &TSettings::LddPath,         &TSettings::LdviewPath,
                                              &TSettings::Sr3dBuilderPath, &TSettings::Author};
-    for (int i = 0; i < assigned; ++i) expected.*order[i] = stored.*order[i];
+    for (int i = 0; i < assigned && n <= 10; ++i) expected.*order[i] = stored.*order[i];
     EXPECT_EQ(settings, expected) << "load failing at " << n;
 
     WriteBytes(path, "old");
     testing::FaultyFileSystem save_fails(n, io_code::kDiskFull);
-    EXPECT_THROW(SaveSettings(stored, path, save_fails), InOutError);
-    const std::size_t lines = n == 1 ? 0 : n == 10 ? 8 : static_cast<std::size_t>(n - 2);
-    std::size_t end = 0;
-    for (std::size_t i = 0; i < lines; ++i) end = full.find("\r\n", end) + 2;
-    EXPECT_EQ(ReadBytes(path), n == 1 ? "old" : full.substr(0, end)) << "save failing at " << n;
+    try {
+      SaveSettings(stored, path, save_fails);
+      ADD_FAILURE() << "no error at " << n;
+    } catch (const InOutError& e) {
+      EXPECT_EQ(e.file(), path);
+    }
+    EXPECT_EQ(ReadBytes(path), "old") << "save failing at " << n;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()), {}), 1);
   }
 }
 

@@ -100,7 +100,7 @@ class SecondaryWindowsTest : public QObject {
     w.state.SettingsPath = w.dir / "a-file/Quarvel.ini";
     w.Click("Button18");
     w.Prefs("Button8")->click();
-    QCOMPARE(w.dialogs.errors, QStringList({"Invalid filename"}));
+    QCOMPARE(w.dialogs.errors, QStringList({"Invalid filename\n" + QString::fromStdString(w.state.SettingsPath)}));
     QVERIFY(w.preferences->isVisible());
   }
 
