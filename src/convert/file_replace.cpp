@@ -87,6 +87,8 @@ PathKind KindOf(const std::string& path) {
 
 std::string LinkTarget(const std::string& path) { return path; }
 
+bool HasOtherNames(const std::string&) { return false; }
+
 int ProbeWritable(const std::string& path) {
   const int fd = _wopen(Wide(path).c_str(), _O_WRONLY | _O_BINARY);
   if (fd < 0) return errno;
@@ -139,6 +141,11 @@ std::string LinkTarget(const std::string& path) {
   if (::lstat(path.c_str(), &facts) != 0 || !S_ISLNK(facts.st_mode)) return path;
   char resolved[PATH_MAX];
   return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+}
+
+bool HasOtherNames(const std::string& path) {
+  struct stat facts;
+  return ::stat(path.c_str(), &facts) == 0 && facts.st_nlink > 1;
 }
 
 int ProbeWritable(const std::string& path) {

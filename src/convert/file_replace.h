@@ -18,6 +18,10 @@ PathKind KindOf(const std::string& path);
 // link or cannot be resolved.
 std::string LinkTarget(const std::string& path);
 
+// True when the existing file has further names (hard links), which a
+// rename over it would part from the new contents.
+bool HasOtherNames(const std::string& path);
+
 // Opens the existing file for writing without changing it and closes it
 // again: the error the old way of creating the file would have met.
 int ProbeWritable(const std::string& path);

@@ -120,7 +120,7 @@ class StdioLineReader final : public LineReader {
 enum class Placing {
   kDirect,    // written in place: a device or pipe
   kRename,    // a temporary beside the file, renamed over it
-  kCopyBack,  // a temporary elsewhere, copied in: the folder takes no new file
+  kCopyBack,  // a temporary copied in: a file with hard links, or in a folder that takes no new file
 };
 
 class StdioLineWriter final : public LineWriter {
@@ -260,7 +260,10 @@ class RealFiles final : public FileSystem {
     }
     std::string temp;
     std::FILE* file = nullptr;
-    Placing placing = Placing::kRename;
+    // A file with further names is rewritten in place so that every name
+    // sees the new contents.
+    const bool shared = kind == PathKind::Regular && file_replace::HasOtherNames(target);
+    Placing placing = shared ? Placing::kCopyBack : Placing::kRename;
     int error = file_replace::CreateTemporary(target, {}, &temp, &file);
     if ((error == EACCES || error == EPERM) && kind == PathKind::Regular) {
       // A writable file in a folder that takes no new file: rewrite it in

@@ -12,6 +12,7 @@
 
 #include "convert/errors.h"
 #include "support/temp_dir.h"
+#include "support/unwritable.h"
 
 namespace quarvel {
 namespace {
@@ -121,9 +122,11 @@ TEST(TextFileTest, CommitKeepsModesAndLinks) {
   WriteBytes(dir / "shared.txt", "earlier");
   std::filesystem::permissions(dir / "shared.txt", perms::owner_read | perms::owner_write | perms::group_read);
   std::filesystem::create_symlink("shared.txt", dir / "link.txt");
+  WriteBytes(dir / "hard.txt", "earlier");
+  std::filesystem::create_hard_link(dir / "hard.txt", dir / "hard-too.txt");
   const mode_t mask = umask(0);
   umask(mask);
-  for (const char* name : {"link.txt", "shared.txt", "new.txt"}) {
+  for (const char* name : {"link.txt", "shared.txt", "new.txt", "hard.txt"}) {
     auto writer = RealFileSystem().Create(dir / name);
     writer->WriteLine(name);
     writer->Commit();
@@ -132,7 +135,9 @@ TEST(TextFileTest, CommitKeepsModesAndLinks) {
   EXPECT_EQ(ReadBytes(dir / "link.txt"), "shared.txt\r\n");
   EXPECT_EQ(Mode(dir / "shared.txt"), perms::owner_read | perms::owner_write | perms::group_read);
   EXPECT_EQ(Mode(dir / "new.txt"), static_cast<perms>(0666 & ~mask));
-  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"link.txt", "new.txt", "shared.txt"}));
+  EXPECT_EQ(ReadBytes(dir / "hard-too.txt"), "hard.txt\r\n");
+  EXPECT_EQ(Names(dir.path()),
+            (std::vector<std::string>{"hard-too.txt", "hard.txt", "link.txt", "new.txt", "shared.txt"}));
 }
 
 // A writable file in a folder that takes no new file is rewritten in place
@@ -142,23 +147,22 @@ TEST(TextFileTest, WritableFileInALockedFolder) {
   std::filesystem::create_directory(dir / "locked");
   const std::string path = dir / "locked/fav.txt";
   WriteBytes(path, "earlier");
-  const bool root = geteuid() == 0;
-  if (root && std::system(("chattr +i '" + dir / "locked" + "' 2>/dev/null").c_str()) != 0) GTEST_SKIP() << "no chattr";
-  if (!root) std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  auto writer = RealFileSystem().Create(path);
-  writer->WriteLine("new");
-  writer->Close();
-  EXPECT_EQ(ReadBytes(path), "earlier");
-  writer->Commit();
-  EXPECT_EQ(ReadBytes(path), "new\r\n");
   std::string error = "no error";
-  try {
-    RealFileSystem().Create(dir / "locked/other.txt");
-  } catch (const InOutError& e) {
-    error = MessageWithFile(e, ": ");
+  {
+    testing::Unwritable lock(dir / "locked");
+    if (!lock.ok()) GTEST_SKIP() << "no chattr";
+    auto writer = RealFileSystem().Create(path);
+    writer->WriteLine("new");
+    writer->Close();
+    EXPECT_EQ(ReadBytes(path), "earlier");
+    writer->Commit();
+    try {
+      RealFileSystem().Create(dir / "locked/other.txt");
+    } catch (const InOutError& e) {
+      error = MessageWithFile(e, ": ");
+    }
   }
-  if (root) std::system(("chattr -i '" + dir / "locked" + "'").c_str());
-  std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_all);
+  EXPECT_EQ(ReadBytes(path), "new\r\n");
   EXPECT_EQ(error, "File access denied: " + dir / "locked/other.txt");
   EXPECT_EQ(Names(dir / "locked"), std::vector<std::string>{"fav.txt"});
 }
