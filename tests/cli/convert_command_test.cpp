@@ -153,7 +153,7 @@ TEST_F(ConvertCommandTest, NoPartsListWarnsOnceAndTheRunGoesOn) {
   EXPECT_EQ(r.status, 1);  // for absent.htm, as without the warning
   EXPECT_EQ(r.err,
             "warning: no parts list at none.lst: every part will be reported missing\n"
-            "absent.htm: File not found\n");
+            "absent.htm: File not found: absent.htm\n");
   EXPECT_EQ(r.out,
             "9120-1-mozilla.htm: 130 pieces, 35 different parts, 35 missing -> 9120-1-mozilla.ldr\n"
             "9120-1-explorer.htm: 130 pieces, 35 different parts, 35 missing -> 9120-1-explorer.ldr\n");
@@ -184,7 +184,7 @@ TEST_F(ConvertCommandTest, FirstRunFindsTheHomeLibraryAndLeavesTheWorkingFolderE
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
             "warning: no parts list at c:\\Ldraw\\parts.lst: every part will be reported missing\n"
-            "../9120-1-mozilla.htm: Invalid filename\n");
+            "../9120-1-mozilla.htm: Invalid filename: c:\\ldraw\\apps\\mlcad\\MLC_Favorites.txt\n");
   EXPECT_TRUE(std::filesystem::is_empty(dir / "empty"));
   std::filesystem::permissions(dir / "bin", std::filesystem::perms::owner_all);
 }

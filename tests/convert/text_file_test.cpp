@@ -230,7 +230,7 @@ TEST(TextFileTest, BackslashIsASeparatorForEveryOperation) {
   const std::string windows_style = dir.path().string() + "\\sub\\x.txt";
   auto writer = RealFileSystem().Create(windows_style);
   writer->WriteLine("one");
-  writer->Close();
+  writer->Commit();
   EXPECT_EQ(ReadBytes(dir / "sub/x.txt"), "one\r\n");
   EXPECT_TRUE(RealFileSystem().FileExists(windows_style));
   EXPECT_EQ(ReadAll(windows_style), std::vector<std::string>{"one"});
