@@ -6,7 +6,8 @@
 #include "errors.h"
 #include "integer_text.h"
 #include "output_files.h"
-#include "page_reader.h"
+#include "part_library.h"
+#include "row_source.h"
 
 namespace quarvel {
 
@@ -33,6 +34,10 @@ TConversionSummary RunConversion(const std::string& page_path, const TConversion
   if (options.CreateFavorites && files.SameFile(page_path, context.FavoritesPath)) {
     throw Error(kPageIsItsOwnOutput, context.FavoritesPath);
   }
+  // An inventory file is read whole here, so that a file that cannot be
+  // read as one fails before any output is begun.
+  PartLibrary library(context.Parts, files);
+  auto source = OpenRowSource(std::move(page), page_path, names.ModelName, library);
   TConversionOutputs outputs(context.Parts);
   context.DocumentPath = names.OutputBase + ".ldr";
   outputs.ModelFile = files.Create(context.DocumentPath);
@@ -49,36 +54,31 @@ TConversionSummary RunConversion(const std::string& page_path, const TConversion
   TPiecePlacer placer(context.Colors, context.Random);
   placer.ResetSums();
   std::string last_title;
+  context.PageDialect = source->Dialect();
 
-  std::string line;
-  page->ReadLine(&line);
-  context.PageDialect = DetectPageDialect(line);
-  const std::string& dialect = context.PageDialect;
-
-  std::string title;
-  TInventoryRow row;
-  while (!page->AtEnd()) {
-    page->ReadLine(&line);
-    if (MatchTitleLine(line, dialect, &title)) {
-      last_title = title;
-      outputs.WriteTitleHeaders(title, names.ModelName, context.Author);
+  TSourceItem item;
+  while (source->Next(&item)) {
+    if (item.IsTitle) {
+      last_title = item.Title;
+      outputs.WriteTitleHeaders(item.Title, names.ModelName, context.Author);
+      continue;
     }
-    if (!MatchPartRow(line, dialect, *page, &row)) continue;
-
+    const TInventoryRow& row = item.Row;
     const std::int32_t quantity = ParseInteger(row.Quantity);
     const std::int64_t pieces = options.PiecesMode == TPiecesMode::OnePiece ? 1 : quantity;
     ++summary.DifferentParts;
     summary.TotalPieces += quantity;
     for (std::int64_t i = 0; i < pieces; ++i) {
-      const TPiecePlacement placement = placer.PlaceNext(options.Placement, row.ColorName);
-      const bool found = context.Parts.IsPartInIndex(row.PartFile);
-      outputs.EmitPiece(row, placement, found, options.CreateFavorites);
+      const TPiecePlacement placement = placer.PlaceNext(options.Placement, row);
+      const TPartLookup part = library.Find(row.PartFile);
+      outputs.EmitPiece(row, placement, part.Found, options.CreateFavorites, part.MovedTo);
     }
   }
   outputs.WriteRunEnd(last_title, summary.TotalPieces, summary.DifferentParts);
+  outputs.WriteReportNotes(source->Notes());
   summary.MissingParts = outputs.MissingCount();
 
-  page->Close();
+  source->Close();
   outputs.ModelFile->Close();
   outputs.PieceListFile->Close();
   if (outputs.FavoritesFile) outputs.FavoritesFile->Close();

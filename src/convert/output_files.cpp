@@ -83,13 +83,17 @@ void TConversionOutputs::WriteTitleHeaders(const std::string& title, const std::
 }
 
 void TConversionOutputs::EmitPiece(const TInventoryRow& row, const TPiecePlacement& placement, bool found,
-                                   bool create_favorites) {
+                                   bool create_favorites, const std::string& moved_to) {
   FormatInto(report_line_, row, placement.ColorCode);
   PieceListFile->WriteLine(text::TrimControls(report_line_));
   if (found) {
     if (create_favorites) FavoritesFile->WriteLine(row.PartFile);
     ModelFile->WriteLine(ModelPieceLine(placement, row.PartFile));
-    ReportFile->WriteLine(text::TrimControls(report_line_));
+    if (moved_to.empty()) {
+      ReportFile->WriteLine(text::TrimControls(report_line_));
+    } else {
+      ReportFile->WriteLine(std::string(text::TrimControls(report_line_)) + "   moved to " + moved_to);
+    }
   } else {
     MarkMissing(report_line_);
     ReportFile->WriteLine(text::TrimControls(report_line_));
@@ -110,6 +114,26 @@ void TConversionOutputs::WriteRunEnd(const std::string& last_title, std::int64_t
   ReportFile->WriteLine(kReportSeparator);
   for (std::int64_t k = 1; k <= missing_count_; ++k) ReportFile->WriteLine(parts_.MissingPartAt(k));
   ReportFile->WriteLine(kReportSeparator);
+}
+
+void TConversionOutputs::WriteReportNotes(const TReportNotes& notes) {
+  if (!notes.UnmappedColors.empty()) {
+    ReportFile->WriteLine("BRICKLINK COLORS NOT MAPPED = " + std::to_string(notes.UnmappedColors.size()));
+    for (const auto& color : notes.UnmappedColors) {
+      ReportFile->WriteLine("BrickLink color " + color.BrickLinkId + ": " + std::to_string(color.Lots) +
+                            (color.Lots == 1 ? " lot" : " lots") + " placed in LDraw color " + kUnmappedColorCode);
+    }
+    ReportFile->WriteLine(kReportSeparator);
+  }
+  if (!notes.NotPlaced.empty()) {
+    ReportFile->WriteLine("ITEMS NOT PLACED = " + std::to_string(notes.NotPlaced.size()));
+    // The report's columns: item, quantity, type letter, type, name.
+    for (const auto& item : notes.NotPlaced) {
+      const TInventoryRow row{item.Quantity, item.Id, item.TypeName, item.Name, std::nullopt};
+      ReportFile->WriteLine(text::TrimControls(FormatReportLine(row, item.Type)));
+    }
+    ReportFile->WriteLine(kReportSeparator);
+  }
 }
 
 }  // namespace quarvel

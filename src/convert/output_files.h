@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "page_reader.h"
 #include "parts_index.h"
@@ -35,6 +36,28 @@ std::string ModelPieceLine(const TPiecePlacement& placement, const std::string& 
 // "0 <part file> <colour> (<code>)   <description>   missing"
 std::string ModelMissingLine(const TInventoryRow& row, const std::string& color_code);
 
+// The LDraw code of a lot whose BrickLink colour the table lacks: the main
+// colour, which LDraw programs draw in the colour of the part's parent.
+inline constexpr const char* kUnmappedColorCode = "16";
+
+// What an inventory file held that the model cannot show, listed in the
+// report after the missing parts. Pages have none.
+struct TReportNotes {
+  struct UnmappedColor {
+    std::string BrickLinkId;
+    std::int64_t Lots = 0;
+  };
+  struct Item {
+    std::string Type;  // the item type letter, "M" for a minifig
+    std::string TypeName;
+    std::string Id;
+    std::string Quantity;
+    std::string Name;
+  };
+  std::vector<UnmappedColor> UnmappedColors;
+  std::vector<Item> NotPlaced;
+};
+
 // The output side of one run. The run opens the files and assigns them; the
 // missing list lives in the parts index's slots after its entries.
 class TConversionOutputs {
@@ -48,8 +71,14 @@ class TConversionOutputs {
 
   void WriteFavoritesHeader();
   void WriteTitleHeaders(const std::string& title, const std::string& model_name, const std::string& author);
-  void EmitPiece(const TInventoryRow& row, const TPiecePlacement& placement, bool found, bool create_favorites);
+  // A found part the library has moved (moved_to not empty) gets
+  // "   moved to NEW" after its report line.
+  void EmitPiece(const TInventoryRow& row, const TPiecePlacement& placement, bool found, bool create_favorites,
+                 const std::string& moved_to = {});
   void WriteRunEnd(const std::string& last_title, std::int64_t total_pieces, std::int64_t different_parts);
+  // After the run end: one block for unmapped colours and one for the items
+  // not placed, each only when it has lines.
+  void WriteReportNotes(const TReportNotes& notes);
 
   std::int64_t MissingCount() const { return missing_count_; }
 

@@ -3,6 +3,7 @@
 // page. No HTML is parsed; nothing is trimmed or decoded.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "text_file.h"
@@ -19,6 +20,9 @@ struct TInventoryRow {
   std::string PartFile;
   std::string ColorName;
   std::string Description;
+  // Set by inputs that name the LDraw colour code themselves (inventory
+  // files); a page's row leaves it empty and its colour name decides.
+  std::optional<std::string> ColorCode = std::nullopt;
 
   bool operator==(const TInventoryRow&) const = default;
 };

@@ -26,6 +26,7 @@ void PartsIndex::LoadPartsIndex(const std::string& path, FileSystem& files) {
   auto list = files.OpenForReading(path);
   count_ = 0;
   lookup_stale_ = true;
+  list_path_ = path;
   std::string line;
   while (!list->AtEnd()) {
     ++count_;

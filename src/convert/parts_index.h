@@ -34,6 +34,8 @@ class PartsIndex {
   const std::string& MissingPartAt(std::int64_t k) const;
 
   std::int64_t PartsCount() const { return count_; }
+  // The parts list the index was last loaded from; empty before any load.
+  const std::string& ListPath() const { return list_path_; }
   // Slot i, counted from 0; slots never written read as empty.
   const std::string& Slot(std::size_t i) const;
 
@@ -42,6 +44,7 @@ class PartsIndex {
 
   std::vector<std::string> slots_;
   std::int64_t count_ = 0;
+  std::string list_path_;
   // The entries of slots 0 .. count_ - 1, for a lookup that answers exactly
   // as a scan of those slots would. Rebuilt lazily after a load.
   mutable std::unordered_set<std::string> lookup_;

@@ -32,4 +32,10 @@ TPiecePlacement TPiecePlacer::PlaceNext(const TPlacementOptions& options, const 
   return placement;
 }
 
+TPiecePlacement TPiecePlacer::PlaceNext(const TPlacementOptions& options, const TInventoryRow& row) {
+  TPiecePlacement placement = PlaceNext(options, row.ColorName);
+  if (row.ColorCode && options.ColorMode == TColorMode::ColorPieces) placement.ColorCode = *row.ColorCode;
+  return placement;
+}
+
 }  // namespace quarvel

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "color_table.h"
+#include "page_reader.h"
 #include "random_source.h"
 
 namespace quarvel {
@@ -50,6 +51,9 @@ class TPiecePlacer {
   // Advances all three sums, makes three random draws (x, y, z) whatever the
   // modes, then picks per axis the sum or the draw.
   TPiecePlacement PlaceNext(const TPlacementOptions& options, const std::string& color_name);
+  // The same for a row: its own colour code when it has one (still "8" in
+  // gray mode), else the code of its colour name.
+  TPiecePlacement PlaceNext(const TPlacementOptions& options, const TInventoryRow& row);
 
   std::int64_t SumX = 0;
   std::int64_t SumY = 0;

@@ -392,10 +392,11 @@ TEST_F(ConversionRunTest, EveryFailurePointLeavesTheEarlierOutputs) {
           const std::string& name = outputs[i];
           EXPECT_TRUE(Output(name) == (i < committed ? good[name] : earlier[name])) << name << " at failure " << n;
         }
-        // Operations 1 to 6: open the page, create the model and the piece
-        // list, create the favourites file and write its header, create the
-        // report.
-        const std::string expected_document = n == 1 ? "before" : n < 6 ? dir / "page.ldr" : dir / "page.txt";
+        // Operations 1 to 7: open the page and read its first line (which
+        // tells a page from an inventory file), create the model and the
+        // piece list, create the favourites file and write its header,
+        // create the report.
+        const std::string expected_document = n <= 2 ? "before" : n < 7 ? dir / "page.ldr" : dir / "page.txt";
         EXPECT_EQ(document_path, expected_document) << n;
       }
     }

@@ -1,0 +1,91 @@
+// Part lookups in the index first, then in the parts folder.
+#include "part_library.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "errors.h"
+
+namespace quarvel {
+namespace {
+
+std::string LowerAscii(std::string s) {
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return s;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// "NEW" of a title line "0 ~Moved to NEW" (any letter case), else empty.
+std::string MovedTarget(std::string line) {
+  if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+  std::size_t p = 0;
+  while (p < line.size() && IsBlank(line[p])) ++p;
+  if (p >= line.size() || line[p] != '0') return {};
+  ++p;
+  while (p < line.size() && IsBlank(line[p])) ++p;
+  const std::string marker = "~moved to ";
+  if (LowerAscii(line.substr(p, marker.size())) != marker) return {};
+  std::string target = line.substr(p + marker.size());
+  while (!target.empty() && IsBlank(target.back())) target.pop_back();
+  while (!target.empty() && IsBlank(target.front())) target.erase(0, 1);
+  return target;
+}
+
+}  // namespace
+
+std::string PartsFolderBeside(const std::string& parts_list_path) {
+  const auto separator = parts_list_path.find_last_of("\\/");
+  return separator == std::string::npos ? "parts" : parts_list_path.substr(0, separator + 1) + "parts";
+}
+
+bool PartLibrary::Has(const std::string& part_file) {
+  if (index_.IsPartInIndex(part_file)) return true;
+  const auto known = found_.find(part_file);
+  if (known != found_.end()) return known->second.Found;
+  return FileInFolder(part_file) != nullptr;
+}
+
+TPartLookup PartLibrary::Find(const std::string& part_file) {
+  if (index_.IsPartInIndex(part_file)) return {true, {}};
+  const auto known = found_.find(part_file);
+  if (known != found_.end()) return known->second;
+  TPartLookup lookup;
+  if (const std::string* path = FileInFolder(part_file)) {
+    lookup.Found = true;
+    lookup.MovedTo = MovedTitleTarget(*path);
+  }
+  return found_.emplace(part_file, lookup).first->second;
+}
+
+const std::string* PartLibrary::FileInFolder(const std::string& part_file) {
+  if (!folder_) {
+    folder_.emplace();
+    if (index_.ListPath().empty()) return nullptr;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(PartsFolderBeside(index_.ListPath()), ec), end; !ec && it != end;
+         it.increment(ec)) {
+      if (it->is_regular_file(ec)) folder_->emplace(LowerAscii(it->path().filename().string()), it->path().string());
+    }
+  }
+  const auto file = folder_->find(LowerAscii(part_file));
+  return file == folder_->end() ? nullptr : &file->second;
+}
+
+std::string PartLibrary::MovedTitleTarget(const std::string& path) {
+  // The file is there, which is all a model needs; a title that cannot be
+  // read only costs the hint that the part has a new number.
+  try {
+    auto file = files_.OpenForReading(path);
+    std::string title;
+    file->ReadLine(&title);
+    file->Close();
+    return MovedTarget(title);
+  } catch (const Error&) {
+    return {};
+  }
+}
+
+}  // namespace quarvel

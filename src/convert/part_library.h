@@ -1,0 +1,45 @@
+// Whether the local part library has a part: in the parts index, or as a file
+// in the parts folder beside the parts list, which the list leaves out for
+// parts the library has moved to a new number.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "parts_index.h"
+#include "text_file.h"
+
+namespace quarvel {
+
+struct TPartLookup {
+  bool Found = false;
+  std::string MovedTo;  // the new number when the file's title is "~Moved to NEW"
+};
+
+// Serves one conversion run: each part is looked up at most once.
+class PartLibrary {
+ public:
+  PartLibrary(const PartsIndex& index, FileSystem& files) : index_(index), files_(files) {}
+
+  // part_file as a row holds it: upper case, ending in ".DAT".
+  TPartLookup Find(const std::string& part_file);
+  bool InIndex(const std::string& part_file) const { return index_.IsPartInIndex(part_file); }
+  // Only whether the library has it, without reading a moved part's title.
+  bool Has(const std::string& part_file);
+
+ private:
+  const std::string* FileInFolder(const std::string& part_file);
+  std::string MovedTitleTarget(const std::string& path);
+
+  const PartsIndex& index_;
+  FileSystem& files_;
+  std::unordered_map<std::string, TPartLookup> found_;
+  // Lower-case file name to path, read once on the first part the index lacks.
+  std::optional<std::unordered_map<std::string, std::string>> folder_;
+};
+
+// The folder a parts list's part files are in: "parts" beside the list.
+std::string PartsFolderBeside(const std::string& parts_list_path);
+
+}  // namespace quarvel
