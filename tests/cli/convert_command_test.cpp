@@ -30,7 +30,8 @@ struct Result {
 class ConvertCommandTest : public ::testing::Test {
  protected:
   ConvertCommandTest() {
-    for (const char* name : {"9120-1-mozilla.htm", "9120-1-explorer.htm", "parts.lst"}) {
+    for (const char* name : {"9120-1-mozilla.htm", "9120-1-explorer.htm", "9120-1-bricklink.xml",
+                             "9120-1-brickstore.bsx", "parts.lst"}) {
       std::filesystem::copy_file(std::filesystem::path(QUARVEL_EXAMPLES_DIR) / name, dir.path() / name);
     }
   }
@@ -89,6 +90,22 @@ TEST_F(ConvertCommandTest, SameSeedSameModelInBothDialects) {
   EXPECT_TRUE(pieces(ReadBytes(dir / "9120-1-explorer.ldr")) == pieces(first));
   ASSERT_EQ(Run(options + "--seed 12 9120-1-mozilla.htm").status, 0);
   EXPECT_NE(ReadBytes(dir / "9120-1-mozilla.ldr"), first);
+}
+
+// The example set as a BrickLink XML file and as a BrickStore document: all
+// four outputs byte for byte, with a fixed seed.
+TEST_F(ConvertCommandTest, InventoryFilesOfTheExampleSetGiveTheGoldenOutputs) {
+  const std::filesystem::path golden = std::filesystem::path(QUARVEL_FIXTURES_DIR) / "golden";
+  for (const std::string& base : {std::string("9120-1-bricklink"), std::string("9120-1-brickstore")}) {
+    const std::string input = base + (base.ends_with("bricklink") ? ".xml" : ".bsx");
+    const auto r = Run("--parts-list parts.lst --seed 1 --favorites --favorites-file " + base +
+                       "-favorites.txt --author 'Quarvel demo' " + input);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, input + ": 131 pieces, 36 different parts, 2 missing -> " + base + ".ldr\n");
+    for (const std::string& output : {base + ".ldr", base + ".inv", base + ".txt", base + "-favorites.txt"}) {
+      EXPECT_TRUE(ReadBytes(dir / output) == ReadBytes(golden / output)) << output;
+    }
+  }
 }
 
 TEST_F(ConvertCommandTest, AFailingPageDoesNotStopTheOthers) {

@@ -1,0 +1,197 @@
+// Whole runs of inventory files: files that cannot be read write nothing,
+// a file is told from a page by its content, and parts the library has
+// moved are found in its parts folder, from a page and from an inventory file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "convert/conversion_run.h"
+#include "convert/errors.h"
+#include "support/temp_dir.h"
+
+namespace quarvel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::CrLfLines;
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+const fs::path kFixtures = QUARVEL_FIXTURES_DIR;
+
+// Passes everything to the real file system and counts the files opened for
+// reading by name.
+class CountingFileSystem : public FileSystem {
+ public:
+  bool FileExists(const std::string& path) override { return RealFileSystem().FileExists(path); }
+  std::unique_ptr<LineReader> OpenForReading(const std::string& path) override {
+    ++opened[fs::path(path).filename().string()];
+    return RealFileSystem().OpenForReading(path);
+  }
+  std::unique_ptr<LineWriter> Create(const std::string& path) override { return RealFileSystem().Create(path); }
+  std::map<std::string, int> opened;
+};
+
+class InventoryFileRunTest : public ::testing::Test {
+ protected:
+  InventoryFileRunTest() {
+    colors.FillColorTable();
+    options.Placement = {{TAxisMode::Increment, 10}, {TAxisMode::Increment, 0}, {TAxisMode::Increment, 0}};
+    options.CreateFavorites = true;
+    WriteBytes(favorites_path, "old favourites");
+    LoadParts((kFixtures / "interop/parts.lst").string());
+  }
+
+  void LoadParts(const std::string& list) { parts.LoadPartsIndex(list, RealFileSystem()); }
+
+  // A copy of the small LDraw library with its parts list beside its parts
+  // folder, as a real library has it; 3023 (moved to 3023b) is in the folder
+  // only, under a name in other letter case.
+  void UseLibraryWithPartsFolder() {
+    fs::create_directories(dir.path() / "ldraw");
+    fs::copy(kFixtures / "ldraw-mini/parts", dir.path() / "ldraw/parts", fs::copy_options::recursive);
+    fs::rename(dir.path() / "ldraw/parts/3023.dat", dir.path() / "ldraw/parts/3023.Dat");
+    fs::copy_file(kFixtures / "interop/parts.lst", dir.path() / "ldraw/parts.lst");
+    LoadParts(dir / "ldraw/parts.lst");
+  }
+
+  TConversionSummary Run(const std::string& name, const std::string& bytes, FileSystem& files = RealFileSystem()) {
+    WriteBytes(dir / name, bytes);
+    TConversionContext context{parts, colors, random, files, favorites_path, author, document_path, dialect};
+    return RunConversion(dir / name, options, context);
+  }
+
+  std::string Output(const std::string& name) { return ReadBytes(dir / name); }
+
+  TempDir dir;
+  PartsIndex parts;
+  ColorTable colors;
+  RandomSource random;
+  TConversionOptions options;
+  std::string favorites_path = dir / "MLC_Favorites.txt";
+  std::string author = "Builder";
+  std::string document_path = "before";
+  std::string dialect;
+};
+
+std::string BrickLinkItem(const std::string& id, const std::string& color, const std::string& qty) {
+  return "<ITEM><ITEMTYPE>P</ITEMTYPE><ITEMID>" + id + "</ITEMID><COLOR>" + color + "</COLOR><QTY>" + qty +
+         "</QTY></ITEM>\n";
+}
+
+TEST_F(InventoryFileRunTest, FilesThatAreNoInventoryNameTheReasonTheLineAndTheFileAndWriteNothing) {
+  const std::string bomb =
+      "<?xml version=\"1.0\"?>\n"
+      "<!DOCTYPE INVENTORY [\n <!ENTITY lol \"lol\">\n"
+      " <!ENTITY lol2 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">\n"
+      " <!ENTITY lol3 \"&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;\">\n"
+      " <!ENTITY lol9 \"&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;\">\n]>\n"
+      "<INVENTORY>" + BrickLinkItem("&lol9;", "5", "1") + "</INVENTORY>\n";
+  // Larger than any inventory: 100 MB of good lots, made here, not kept.
+  std::string huge = "<INVENTORY>\n";
+  const std::string lot = BrickLinkItem("3001", "5", "1");
+  huge.reserve((100u << 20) + lot.size());
+  while (huge.size() < (100u << 20)) huge += lot;
+  huge += "</INVENTORY>\n";
+
+  const std::pair<std::string, std::string> cases[] = {
+      {"<INVENTORY>\n" + BrickLinkItem("3001", "5", "1") + "<ITEM><ITEMID>3", "Not well-formed XML: "},
+      {"<INVENTORY>\n<ITEM><ITEMID>3001</ITEM>\n</INVENTORY>\n",
+       "Not well-formed XML: Start-end tags mismatch at line 2: "},
+      {"<?xml version=\"1.0\"?>\n\n<html><body>" + BrickLinkItem("3001", "5", "1") + "</body></html>\n",
+       "Not a BrickLink or BrickStore inventory: its root element is <html> at line 3: "},
+      {"<?xml version=\"1.0\"?>\n", "Not well-formed XML: No document element found"},
+      {bomb, "Not an inventory: its DOCTYPE declares entities at line 2: "},
+      {"<INVENTORY>\n<ITEM><ITEMID>3001</ITEMID>\n<QTY>two</QTY></ITEM>\n</INVENTORY>\n",
+       "'two' is not a valid integer value at line 3: "},
+      {huge, "Inventory file larger than 64 MB: "},
+  };
+  for (const auto& [bytes, message] : cases) {
+    try {
+      Run("bad.xml", bytes);
+      ADD_FAILURE() << "no error: " << message;
+    } catch (const Error& e) {
+      const std::string what = e.what();
+      EXPECT_TRUE(what.starts_with(message)) << what;
+      EXPECT_TRUE(what.ends_with(dir / "bad.xml")) << what;
+    }
+    for (const char* output : {"bad.ldr", "bad.inv", "bad.txt"}) EXPECT_FALSE(fs::exists(dir / output)) << message;
+    EXPECT_EQ(Output("MLC_Favorites.txt"), "old favourites");
+    EXPECT_EQ(document_path, "before");
+  }
+}
+
+// An entity the file does not declare is left as written, never expanded.
+TEST_F(InventoryFileRunTest, EntityReferencesAreNotExpanded) {
+  Run("e.xml", "<INVENTORY>" + BrickLinkItem("&lol9;", "5", "1") + "</INVENTORY>");
+  EXPECT_NE(Output("e.ldr").find("0 &LOL9;.DAT Red (4)      missing\r\n"), std::string::npos);
+}
+
+TEST_F(InventoryFileRunTest, ToldFromAPageByContentNotByName) {
+  const auto summary = Run("6000.htm", "\r\n  \n<INVENTORY>\n" + BrickLinkItem("3001", "5", "2") +
+                                           BrickLinkItem("99999", "7", "1") + "</INVENTORY>\n");
+  EXPECT_EQ(dialect, "BrickLink XML");
+  EXPECT_EQ(summary.TotalPieces, 3);
+  // The title is the file name without extension; the colour column shows
+  // LDraw's colour names.
+  EXPECT_EQ(Output("6000.ldr"), CrLfLines({
+                                    "0 6000",
+                                    "0 Name: 6000.ldr",
+                                    "0 Author: Builder",
+                                    "0 Unofficial Model",
+                                    "0 ROTATION CENTER 0 0 0 1 \"Custom\" ",
+                                    "0 ROTATION CONFIG 0 0",
+                                    "1 4 10 0 0 1 0 0 0 1 0 0 0 1 3001.DAT",
+                                    "0 99999.DAT Blue (1)      missing",
+                                    "0",
+                                }));
+  EXPECT_NE(Output("6000.txt").find("3001.DAT            2       4       Red\r\n"
+                                    "99999.DAT ********* 1 ***** 1 ***** Blue *************************\r\n"),
+            std::string::npos);
+  // Gray pieces stay gray.
+  options.Placement.ColorMode = TColorMode::GrayPieces;
+  Run("6000.htm", "<INVENTORY>" + BrickLinkItem("3001", "5", "2") + "</INVENTORY>");
+  EXPECT_NE(Output("6000.ldr").find("1 8 10 0 0 1 0 0 0 1 0 0 0 1 3001.DAT\r\n"), std::string::npos);
+}
+
+const std::string kMovedPage =
+    "<html>\n"
+    "<td>2</td><td><a href=\"/inv/parts/3023\">3023</a></td><td>Black</td><td>Plate 1 x 2</td>\n"
+    "<td>1</td><td><a href=\"/inv/parts/3004\">3004</a></td><td>Red</td><td>Brick 1 x 2</td>\n"
+    "<td>3</td><td><a href=\"/inv/parts/3023\">3023</a></td><td>Red</td><td>Plate 1 x 2</td>\n";
+
+TEST_F(InventoryFileRunTest, MovedPartFoundInThePartsFolderFromAPageAndFromAFile) {
+  UseLibraryWithPartsFolder();
+  options.PiecesMode = TPiecesMode::MorePieces;
+  CountingFileSystem files;
+  auto summary = Run("page.htm", kMovedPage, files);
+  EXPECT_EQ(summary.MissingParts, 1);  // 3004 only
+  const std::string model = Output("page.ldr");
+  EXPECT_NE(model.find("1 0 10 0 0 1 0 0 0 1 0 0 0 1 3023.DAT\r\n"), std::string::npos);
+  EXPECT_NE(model.find("0 3004.DAT Red (4)   Brick 1 x 2   missing\r\n"), std::string::npos);
+  const std::string report = Output("page.txt");
+  EXPECT_NE(report.find("\r\n3023.DAT            2       0       Black                         Plate 1 x 2   "
+                        "moved to 3023b\r\n"),
+            std::string::npos);
+  EXPECT_NE(report.find("MISSING PARTS = 1\r\n" + std::string(117, '-') + "\r\n3004.DAT\r\n"), std::string::npos);
+  // The piece list has no mark; the favourites file lists the part.
+  EXPECT_NE(Output("page.inv").find("Plate 1 x 2\r\n"), std::string::npos);
+  EXPECT_NE(Output("MLC_Favorites.txt").find("\r\n3023.DAT\r\n"), std::string::npos);
+  // Five pieces of 3023, one read of its file.
+  EXPECT_EQ(files.opened["3023.Dat"], 1);
+
+  summary = Run("moved.xml", "<INVENTORY>" + BrickLinkItem("3023", "11", "2") + "</INVENTORY>");
+  EXPECT_EQ(summary.MissingParts, 0);
+  EXPECT_NE(Output("moved.txt").find("3023.DAT            2       0       Black   moved to 3023b\r\n"),
+            std::string::npos);
+}
+
+TEST_F(InventoryFileRunTest, WithoutAPartsFolderMovedPartsStayMissing) {
+  const auto summary = Run("page.htm", kMovedPage);  // interop/parts.lst has no parts folder beside it
+  EXPECT_EQ(summary.MissingParts, 3);
+  EXPECT_EQ(Output("page.txt").find("moved"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quarvel
