@@ -1,6 +1,7 @@
 // Throughput of the conversion engine: loading a real parts list, and
-// converting generated pages of 2,000 rows and 12,000 pieces in each dialect
-// and pieces mode. Run with bench/run.sh.
+// converting generated inventories of 2,000 rows and 12,000 pieces, as a page
+// in each dialect and as a BrickLink XML file, in each pieces mode. Run with
+// bench/run.sh.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -47,9 +48,26 @@ std::string MakePage(bool explorer) {
   return page;
 }
 
-std::string PagePath(bool explorer) {
-  const auto path = WorkDir() / (explorer ? "explorer.htm" : "mozilla.htm");
-  if (!std::filesystem::exists(path)) std::ofstream(path, std::ios::binary) << MakePage(explorer);
+// The same 2,000 lots as a BrickLink XML file, with BrickLink colour ids.
+std::string MakeXml() {
+  const char* colors[] = {"5", "7", "1", "11", "3", "86", "15", "2"};
+  std::string xml = "<INVENTORY>\n";
+  for (int i = 0; i < kRows; ++i) {
+    const std::string part = (i % 10 == 9 ? "x" : "") + std::to_string(3000 + i % 900);
+    xml += "<ITEM>\n<ITEMTYPE>P</ITEMTYPE>\n<ITEMID>" + part + "</ITEMID>\n<COLOR>" + colors[i % 8] +
+           "</COLOR>\n<QTY>" + std::to_string(1 + (i % 11)) + "</QTY>\n</ITEM>\n";
+  }
+  return xml + "</INVENTORY>\n";
+}
+
+enum Input { kMozilla, kExplorer, kBrickLinkXml };
+
+std::string InputPath(int input) {
+  const char* names[] = {"mozilla.htm", "explorer.htm", "bricklink.xml"};
+  const auto path = WorkDir() / names[input];
+  if (!std::filesystem::exists(path)) {
+    std::ofstream(path, std::ios::binary) << (input == kBrickLinkXml ? MakeXml() : MakePage(input == kExplorer));
+  }
   return path.string();
 }
 
@@ -64,7 +82,7 @@ void BM_LoadPartsIndex(benchmark::State& state) {
 BENCHMARK(BM_LoadPartsIndex)->Unit(benchmark::kMillisecond);
 
 void BM_Convert(benchmark::State& state) {
-  const bool explorer = state.range(0) == 1;
+  const int input = static_cast<int>(state.range(0));
   const bool more = state.range(1) == 1;
   PartsIndex index;
   index.LoadPartsIndex(kPartsList, RealFileSystem());
@@ -78,16 +96,17 @@ void BM_Convert(benchmark::State& state) {
   TConversionOptions options;
   options.PiecesMode = more ? TPiecesMode::MorePieces : TPiecesMode::OnePiece;
   options.CreateFavorites = true;
-  const std::string page = PagePath(explorer);
+  const std::string page = InputPath(input);
   std::int64_t pieces = 0;
   for (auto _ : state) {
     const auto summary = RunConversion(page, options, context);
     pieces += more ? summary.TotalPieces : summary.DifferentParts;
   }
   state.SetItemsProcessed(pieces);
-  state.SetLabel(std::string(explorer ? "Explorer" : "Mozilla") + (more ? ", one per piece" : ", one per row"));
+  const char* labels[] = {"Mozilla", "Explorer", "BrickLink XML"};
+  state.SetLabel(std::string(labels[input]) + (more ? ", one per piece" : ", one per row"));
 }
-BENCHMARK(BM_Convert)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Convert)->ArgsProduct({{kMozilla, kExplorer, kBrickLinkXml}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "convert/conversion_run.h"
 #include "convert/errors.h"
+#include "convert/xml_inventory.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     quarvel::RunConversion(page, options, context);
   } catch (const quarvel::IntegerConversionError&) {
+  } catch (const quarvel::InventoryFileError&) {  // bytes that start like an inventory file but are none
   }
   return 0;
 }

@@ -7,13 +7,14 @@ seconds=${2:-60}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for target in page parts_list settings; do
+for target in page parts_list settings xml_inventory; do
   mkdir -p "$work/$target"
   cp "$here/corpus/$target/"* "$work/$target/"
   # The example pages, the fixture pages and parts lists seed the corpora too.
   case $target in
-    page) cp "$here/../examples/"*.htm "$here/../tests/fixtures/interop/"*.htm "$work/$target/" ;;
+    page) cp "$here/../examples/"*.htm "$here/../examples/"*.xml "$here/../tests/fixtures/interop/"*.htm "$work/$target/" ;;
     parts_list) cp "$here/../examples/parts.lst" "$work/$target/examples.lst" ;;
+    xml_inventory) cp "$here/../examples/"*.xml "$here/../examples/"*.bsx "$work/$target/" ;;
   esac
   echo "== ${target}_fuzzer, ${seconds}s"
   "$build/bin/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \

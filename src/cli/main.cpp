@@ -28,7 +28,9 @@ int UsageError(const std::string& message) {
 
 int main(int argc, char** argv) {
   using namespace quarvel;
-  CLI::App app{"Converts saved set inventory pages into LDraw models, piece lists and reports."};
+  CLI::App app{
+      "Converts saved set inventory pages, BrickLink XML inventories and BrickStore documents into LDraw models, "
+      "piece lists and reports."};
   app.set_version_flag("--version", std::string("quarvel-convert 1.1.3"));
 
   std::vector<std::string> pages;
@@ -38,7 +40,8 @@ int main(int argc, char** argv) {
   std::optional<std::string> settings_file, parts_list, favorites_file, author;
   std::optional<std::uint64_t> seed;
 
-  app.add_option("PAGE", pages, "Saved inventory pages (.htm)")->required();
+  app.add_option("PAGE", pages, "Saved inventory pages (.htm), BrickLink XML (.xml) or BrickStore (.bsx) files")
+      ->required();
   app.add_option("--x", x_arg, "X axis: MODE[:STEP], MODE increment or random, STEP 0..2000")->capture_default_str();
   app.add_option("--y", y_arg, "Y axis: MODE[:STEP]")->capture_default_str();
   app.add_option("--z", z_arg, "Z axis: MODE[:STEP]")->capture_default_str();

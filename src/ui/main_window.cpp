@@ -216,7 +216,8 @@ void TForm1::ConnectHandlers() {
     connect(bar, &QScrollBar::valueChanged, edit, [edit](int value) { edit->setText(QString::number(value)); });
   }
 
-  on_click(Button14, [this] { ViewCommand("*.htm", Button2); });
+  // Inventory pages, BrickLink XML inventories and BrickStore documents.
+  on_click(Button14, [this] { ViewCommand("*.htm;*.xml;*.bsx", Button2); });
   on_click(Button1, [this] { ViewCommand("*.ldr;*.dat;*.mpd", Button6); });
   on_click(Button8, [this] { ViewCommand("*.lxf", Button9); });
   on_click(Button2, [this] { SelectCommand(Button2, true, nullptr); });

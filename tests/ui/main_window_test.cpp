@@ -115,6 +115,36 @@ class MainWindowTest : public QObject {
     QVERIFY(!MatchesMask("page.htm", "xyz*.xyz"));
   }
 
+  void viewHtmAlsoListsInventoryFilesWhichConvert() {
+    Windows w;
+    for (const char* name : {"a.htm", "d.ldr", "e.txt", "c.bsx"}) WriteBytes(w.dir / name, "");
+    WriteBytes(w.dir / "b.xml", "<INVENTORY><ITEM><ITEMID>3001</ITEMID><COLOR>5</COLOR><QTY>2</QTY></ITEM></INVENTORY>");
+    WriteBytes(w.dir / "bad.xml", "<INVENTORY>\n<ITEM>");
+    w.BrowseScratchFolder();
+    w.Click("Button14");
+    QCOMPARE(w.Main<QPushButton>("Button14")->text(), QString("View *.htm"));
+    QStringList listed;
+    for (int i = 0; i < w.Files()->count(); ++i) listed << w.Files()->item(i)->text();
+    QCOMPARE(listed, QStringList({"a.htm", "b.xml", "bad.xml", "c.bsx"}));
+
+    w.Files()->selectFile("bad.xml");
+    w.Click("Button2");
+    w.Click("Button15");
+    QCOMPARE(w.dialogs.errors.size(), 1);
+    QVERIFY(w.dialogs.errors[0].startsWith("Not well-formed XML: "));
+    QVERIFY(!std::filesystem::exists(w.dir / "bad.ldr"));
+
+    w.Files()->selectFile("b.xml");
+    w.Click("Button2");
+    QVERIFY(w.Enabled("Button15"));
+    w.Click("Button15");
+    QCOMPARE(w.dialogs.errors.size(), 1);
+    QVERIFY(w.Enabled("Button13"));
+    QCOMPARE(w.state.DocumentPath, w.dir / "b.txt");
+    QCOMPARE(w.state.PageDialect, std::string("BrickLink XML"));
+    QVERIFY(ReadBytes(w.dir / "b.txt").find("Red") != std::string::npos);
+  }
+
   void folderChangeLeavesNothingSelected() {
     Windows w;
     WriteBytes(w.dir / "page.htm", kPage);
