@@ -155,7 +155,7 @@ class Reader {
 }  // namespace
 
 InventoryFileError::InventoryFileError(const std::string& reason, std::size_t line, const std::string& path)
-    : Error(reason + (line > 0 ? " at line " + std::to_string(line) : std::string()) + ": " + path) {}
+    : Error(reason + (line > 0 ? " at line " + std::to_string(line) : std::string()), path) {}
 
 bool LooksLikeXmlInventory(std::string_view line) {
   if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());

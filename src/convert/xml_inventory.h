@@ -22,7 +22,7 @@ inline constexpr const char* kBrickStoreFormat = "BrickStore";
 inline constexpr std::size_t kXmlInventoryLimit = 64u << 20;
 
 // An inventory file that cannot be read as one. The message names the
-// reason, the line where there is one, and the file.
+// reason and the line where there is one; the error names the file.
 class InventoryFileError : public Error {
  public:
   InventoryFileError(const std::string& reason, std::size_t line, const std::string& path);

@@ -30,6 +30,7 @@ class CountingFileSystem : public FileSystem {
     return RealFileSystem().OpenForReading(path);
   }
   std::unique_ptr<LineWriter> Create(const std::string& path) override { return RealFileSystem().Create(path); }
+  bool SameFile(const std::string& a, const std::string& b) override { return RealFileSystem().SameFile(a, b); }
   std::map<std::string, int> opened;
 };
 
@@ -96,25 +97,25 @@ TEST_F(InventoryFileRunTest, FilesThatAreNoInventoryNameTheReasonTheLineAndTheFi
   huge += "</INVENTORY>\n";
 
   const std::pair<std::string, std::string> cases[] = {
-      {"<INVENTORY>\n" + BrickLinkItem("3001", "5", "1") + "<ITEM><ITEMID>3", "Not well-formed XML: "},
+      {"<INVENTORY>\n" + BrickLinkItem("3001", "5", "1") + "<ITEM><ITEMID>3",
+       "Not well-formed XML: Start-end tags mismatch at line 3"},
       {"<INVENTORY>\n<ITEM><ITEMID>3001</ITEM>\n</INVENTORY>\n",
-       "Not well-formed XML: Start-end tags mismatch at line 2: "},
+       "Not well-formed XML: Start-end tags mismatch at line 2"},
       {"<?xml version=\"1.0\"?>\n\n<html><body>" + BrickLinkItem("3001", "5", "1") + "</body></html>\n",
-       "Not a BrickLink or BrickStore inventory: its root element is <html> at line 3: "},
-      {"<?xml version=\"1.0\"?>\n", "Not well-formed XML: No document element found"},
-      {bomb, "Not an inventory: its DOCTYPE declares entities at line 2: "},
+       "Not a BrickLink or BrickStore inventory: its root element is <html> at line 3"},
+      {"<?xml version=\"1.0\"?>\n", "Not well-formed XML: No document element found at line 1"},
+      {bomb, "Not an inventory: its DOCTYPE declares entities at line 2"},
       {"<INVENTORY>\n<ITEM><ITEMID>3001</ITEMID>\n<QTY>two</QTY></ITEM>\n</INVENTORY>\n",
-       "'two' is not a valid integer value at line 3: "},
-      {huge, "Inventory file larger than 64 MB: "},
+       "'two' is not a valid integer value at line 3"},
+      {huge, "Inventory file larger than 64 MB"},
   };
   for (const auto& [bytes, message] : cases) {
     try {
       Run("bad.xml", bytes);
       ADD_FAILURE() << "no error: " << message;
     } catch (const Error& e) {
-      const std::string what = e.what();
-      EXPECT_TRUE(what.starts_with(message)) << what;
-      EXPECT_TRUE(what.ends_with(dir / "bad.xml")) << what;
+      EXPECT_EQ(e.what(), message);
+      EXPECT_EQ(e.file(), dir / "bad.xml");
     }
     for (const char* output : {"bad.ldr", "bad.inv", "bad.txt"}) EXPECT_FALSE(fs::exists(dir / output)) << message;
     EXPECT_EQ(Output("MLC_Favorites.txt"), "old favourites");

@@ -130,8 +130,8 @@ class MainWindowTest : public QObject {
     w.Files()->selectFile("bad.xml");
     w.Click("Button2");
     w.Click("Button15");
-    QCOMPARE(w.dialogs.errors.size(), 1);
-    QVERIFY(w.dialogs.errors[0].startsWith("Not well-formed XML: "));
+    QCOMPARE(w.dialogs.errors, QStringList({"Not well-formed XML: Start-end tags mismatch at line 2\n" +
+                                             QString::fromStdString(w.dir / "bad.xml")}));
     QVERIFY(!std::filesystem::exists(w.dir / "bad.ldr"));
 
     w.Files()->selectFile("b.xml");
