@@ -74,7 +74,8 @@ class Reader {
     const std::string id = Value(item, fields.Id);
     const std::string quantity = Quantity(item, fields);
     const std::string name = fields.Name ? Value(item, fields.Name) : std::string();
-    if (type != "P") {
+    // A lot without an item id names no part file to place.
+    if (type != "P" || id.empty()) {
       inventory.Notes.NotPlaced.push_back({type, TypeName(type), id, quantity, name});
       return;
     }

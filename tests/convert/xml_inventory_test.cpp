@@ -104,9 +104,11 @@ TEST_F(XmlInventoryTest, ItemsThatAreNotPartsAndUnmappedColoursAreNoted) {
       Item("<ITEMTYPE>I</ITEMTYPE><ITEMID>9120-1</ITEMID>") +
       Item("<ITEMTYPE>P</ITEMTYPE><ITEMID>3001</ITEMID><COLOR>0</COLOR>") +
       Item("<ITEMTYPE>P</ITEMTYPE><ITEMID>3005</ITEMID><COLOR>0</COLOR>") +
-      Item("<ITEMTYPE>P</ITEMTYPE><ITEMID>3005</ITEMID>") + "\n</INVENTORY>\n");
+      Item("<ITEMTYPE>P</ITEMTYPE><ITEMID>3005</ITEMID>") + Item("<ITEMTYPE>P</ITEMTYPE><ITEMID> </ITEMID>") +
+      "\n</INVENTORY>\n");
   EXPECT_EQ(inventory.Rows.size(), 3u);
-  ASSERT_EQ(inventory.Notes.NotPlaced.size(), 2u);
+  ASSERT_EQ(inventory.Notes.NotPlaced.size(), 3u);
+  EXPECT_EQ(inventory.Notes.NotPlaced[2].TypeName, "Part");  // without an item id
   const auto& minifig = inventory.Notes.NotPlaced[0];
   EXPECT_EQ(std::tie(minifig.Type, minifig.TypeName, minifig.Id, minifig.Quantity),
             std::tie("M", "Minifig", "cty0001", "2"));
