@@ -93,16 +93,17 @@ TEST_F(ConvertCommandTest, SameSeedSameModelInBothDialects) {
 }
 
 // The example set as a BrickLink XML file and as a BrickStore document: all
-// four outputs byte for byte, with a fixed seed.
+// four outputs byte for byte, with a fixed seed (tools/make-inventory-golden.sh).
 TEST_F(ConvertCommandTest, InventoryFilesOfTheExampleSetGiveTheGoldenOutputs) {
-  const std::filesystem::path golden = std::filesystem::path(QUARVEL_FIXTURES_DIR) / "golden";
-  for (const std::string& base : {std::string("9120-1-bricklink"), std::string("9120-1-brickstore")}) {
-    const std::string input = base + (base.ends_with("bricklink") ? ".xml" : ".bsx");
-    const auto r = Run("--parts-list parts.lst --seed 1 --favorites --favorites-file " + base +
-                       "-favorites.txt --author 'Quarvel demo' " + input);
+  for (const auto& [kind, input] : {std::pair{"bricklink", "9120-1-bricklink.xml"},
+                                    std::pair{"brickstore", "9120-1-brickstore.bsx"}}) {
+    const std::string base = std::string("9120-1-") + kind;
+    const auto r = Run(std::string("--seed 2026 --pieces one --parts-list parts.lst --author Golden --favorites ") +
+                       "--favorites-file MLC_Favorites.txt " + input);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, input + ": 131 pieces, 36 different parts, 2 missing -> " + base + ".ldr\n");
-    for (const std::string& output : {base + ".ldr", base + ".inv", base + ".txt", base + "-favorites.txt"}) {
+    EXPECT_EQ(r.out, std::string(input) + ": 131 pieces, 36 different parts, 2 missing -> " + base + ".ldr\n");
+    const std::filesystem::path golden = std::filesystem::path(QUARVEL_GOLDEN_DIR) / (std::string(kind) + "-one");
+    for (const std::string& output : {base + ".ldr", base + ".inv", base + ".txt", std::string("MLC_Favorites.txt")}) {
       EXPECT_TRUE(ReadBytes(dir / output) == ReadBytes(golden / output)) << output;
     }
   }
