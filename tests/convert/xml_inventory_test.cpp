@@ -4,6 +4,7 @@
 #include "convert/xml_inventory.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include "convert/bricklink_tables.h"
 #include "support/temp_dir.h"
@@ -134,6 +135,18 @@ TEST_F(XmlInventoryTest, BrickStoreDocument) {
   EXPECT_EQ(inventory.Rows[0], (TInventoryRow{"7", "3001.DAT", "Red", "Brick 2 x 4 & more  line", "4"}));
   ASSERT_EQ(inventory.Notes.NotPlaced.size(), 1u);
   EXPECT_EQ(inventory.Notes.NotPlaced[0].Name, "Captain");
+}
+
+// The parser itself never expands an entity a DOCTYPE declares: a file that
+// declares them is refused before its values are read, but were it not, a
+// billion laughs would stay one reference.
+TEST(XmlParserTest, DeclaredEntitiesAreNotExpanded) {
+  const std::string bomb =
+      "<!DOCTYPE INVENTORY [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+      "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]><INVENTORY><ITEM><ITEMID>&c;</ITEMID></ITEM></INVENTORY>";
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_buffer(bomb.data(), bomb.size(), pugi::parse_default | pugi::parse_doctype));
+  EXPECT_STREQ(document.child("INVENTORY").child("ITEM").child("ITEMID").text().get(), "&c;");
 }
 
 TEST(XmlDetectionTest, ByTheFirstLineWithText) {
