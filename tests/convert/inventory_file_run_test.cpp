@@ -156,6 +156,16 @@ TEST_F(InventoryFileRunTest, ToldFromAPageByContentNotByName) {
   EXPECT_NE(Output("6000.ldr").find("1 8 10 0 0 1 0 0 0 1 0 0 0 1 3001.DAT\r\n"), std::string::npos);
 }
 
+// Looking past blank lines for an inventory file's first text changes
+// nothing for a page: the first line still decides the dialect and is not
+// read as a row, the lines after it are.
+TEST_F(InventoryFileRunTest, BlankLinesAtTheStartOfAPageAreReadAsBefore) {
+  const std::string row = "<td>1</td><td><a href=\"/inv/parts/3001\">3001</a></td><td>Red</td><td>B</td>\n";
+  EXPECT_EQ(Run("p.htm", "\n \n" + row + row).DifferentParts, 2);
+  EXPECT_EQ(dialect, "Mozilla");
+  EXPECT_EQ(Run("p.htm", row + row).DifferentParts, 1);
+}
+
 const std::string kMovedPage =
     "<html>\n"
     "<td>2</td><td><a href=\"/inv/parts/3023\">3023</a></td><td>Black</td><td>Plate 1 x 2</td>\n"
