@@ -34,9 +34,9 @@ std::string MakePage(bool explorer) {
   page += explorer ? "<H2 id=settitle>Benchmark Set</H2>\r\n" : "<h2 id=\"settitle\">Benchmark Set</h2>\n";
   for (int i = 0; i < kRows; ++i) {
     const std::string quantity = std::to_string(1 + (i % 11));  // 1..11, mean 6
-    const std::string part = (i % 10 == 9 ? "x" : "") + std::to_string(3000 + i % 900);
+    const std::string part = std::string(i % 10 == 9 ? "x" : "").append(std::to_string(3000 + i % 900));
     const std::string color = colors[i % 8];
-    const std::string description = "Brick 1 x " + std::to_string(i % 16);
+    const std::string description = std::string("Brick 1 x ").append(std::to_string(i % 16));
     if (explorer) {
       page += "<TR bgColor=#eeeeee>\r\n  <TD>" + quantity + "</TD>\r\n  <TD><A href=\"/inv/parts/" + part + "\">" +
               part + "</A></TD>\r\n  <TD>" + color + "</TD>\r\n  <TD>" + description + "</TD>\r\n</TR>\r\n";

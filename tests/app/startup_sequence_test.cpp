@@ -31,7 +31,8 @@ class StartupSequenceTest : public ::testing::Test {
 };
 
 TEST_F(StartupSequenceTest, FirstStartWithoutFiles) {
-  state.DocumentPath = state.PagePath = "x";
+  state.PagePath = std::string(1, 'x');  // not = "x": GCC 12 warns falsely (-Wrestrict) at -O3
+  state.DocumentPath = state.PagePath;
   Startup();
   EXPECT_EQ(state.Settings, StartupDefaults());
   EXPECT_EQ(state.PartsTable.PartsCount(), 0);

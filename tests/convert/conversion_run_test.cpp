@@ -241,11 +241,11 @@ TEST_F(ConversionRunTest, BinaryBytesPassThroughAndByte26EndsThePage) {
 
 TEST_F(ConversionRunTest, EveryMissingNameReachesTheReportBeyondTenThousandSlots) {
   std::string list;
-  for (int i = 0; i < 9990; ++i) list += "p" + std::to_string(i) + ".dat\n";
+  for (int i = 0; i < 9990; ++i) list.append("p").append(std::to_string(i)).append(".dat\n");
   WriteBytes(dir / "big.lst", list);
   parts.LoadPartsIndex(dir / "big.lst", RealFileSystem());
   std::string page = "<html>\n";
-  for (int i = 0; i < 25; ++i) page += Row("1", "m" + std::to_string(i));
+  for (int i = 0; i < 25; ++i) page += Row("1", std::string("m").append(std::to_string(i)));
   const auto summary = RunPage(page);
   EXPECT_EQ(summary.MissingParts, 25);
   const std::string report = Output("page.txt");

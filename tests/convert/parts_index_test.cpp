@@ -88,7 +88,7 @@ TEST(PartsIndexTest, GrowsPastTenThousandSlots) {
   index.LoadPartsIndex(dir / "parts.lst", RealFileSystem());
   EXPECT_EQ(index.PartsCount(), 12000);
   EXPECT_TRUE(index.IsPartInIndex("11999.DAT"));
-  for (int k = 1; k <= 50; ++k) index.StoreMissingPart(k, "M" + std::to_string(k));
+  for (int k = 1; k <= 50; ++k) index.StoreMissingPart(k, std::string("M").append(std::to_string(k)));
   EXPECT_EQ(index.MissingPartAt(50), "M50");
 }
 
@@ -142,7 +142,7 @@ TEST(PartsIndexFaultTest, EveryFailurePointOfALoad) {
     const Expected& e = after_failing[n - 1];
     EXPECT_EQ(index.PartsCount(), e.count) << "failure " << n;
     for (int i = 0; i < e.count; ++i) {
-      const std::string entry = (i < e.new_entries ? "N" : "O") + std::to_string(i + 1) + ".DAT";
+      const std::string entry = std::string(i < e.new_entries ? "N" : "O").append(std::to_string(i + 1)).append(".DAT");
       EXPECT_EQ(index.Slot(static_cast<std::size_t>(i)), entry) << "failure " << n;
       EXPECT_TRUE(index.IsPartInIndex(entry));
     }
