@@ -2,6 +2,7 @@
 // start-up sequence), then the Preferences, Help and About windows, and the
 // message loop until the main window closes.
 #include <QApplication>
+#include <QIcon>
 
 #include "app/app_state.h"
 #include "ui/about_window.h"
@@ -9,10 +10,14 @@
 #include "ui/main_window.h"
 #include "ui/preferences_window.h"
 #include "ui/shell_open.h"
+#include "ui/smoke_check.h"
 #include "ui/user_dialogs.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // Lets Wayland desktops match the window to the installed menu entry and icon.
+  QGuiApplication::setDesktopFileName(QUARVEL_APP_ID);
+  application.setWindowIcon(QIcon::fromTheme(QUARVEL_APP_ID));
   application.setQuitOnLastWindowClosed(false);
   quarvel::TAppState state;
   quarvel::ui::ShellOpener& shell = quarvel::ui::SystemShellOpener();
@@ -22,5 +27,6 @@ int main(int argc, char** argv) {
   quarvel::ui::TForm4 about(shell);
   main_window.AttachWindows(&preferences, &help, &about);
   main_window.show();
+  quarvel::ui::QuitOnceShownIfSmokeCheck(main_window);
   return application.exec();
 }

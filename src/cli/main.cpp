@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_version.h"
 #include "app/settings_file.h"
 #include "axis_argument.h"
 #include "empty_values.h"
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
   CLI::App app{
       "Converts saved set inventory pages, BrickLink XML inventories and BrickStore documents into LDraw models, "
       "piece lists and reports."};
-  app.set_version_flag("--version", std::string("quarvel-convert 1.1.3"));
+  app.set_version_flag("--version", std::string("quarvel-convert ") + kProgramVersion);
 
   std::vector<std::string> pages;
   std::string x_arg = "random:400", y_arg = "increment:0", z_arg = "random:400";

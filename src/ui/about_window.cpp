@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <string>
 
+#include "app/program_version.h"
 #include "link_label.h"
 #include "program_info.h"
 #include "keyboard_habits.h"
@@ -25,7 +26,7 @@ TForm4::TForm4(ShellOpener& shell) : QWidget(nullptr, Qt::Window | Qt::MSWindows
   place(new QLabel("By", this), "Label6", 24, 24);
   place(new QLabel(kAuthorName, this), "Label3", 88, 24);
   place(new QLabel("Version", this), "Label7", 24, 64);
-  place(new QLabel(kVersion, this), "Label8", 88, 64);
+  place(new QLabel(kProgramVersion, this), "Label8", 88, 64);
   place(new QLabel("Contact: ", this), "Label1", 24, 104);
   place(new LinkLabel(kContactAddress, std::string("mailto:") + kContactAddress, shell, this), "Label2", 88, 104);
   place(new QLabel("Web Site:", this), "Label4", 24, 144);

@@ -1,11 +1,28 @@
-// Where the shipped help pages are.
+// Where the shipped help pages are: beside the executable (a build tree or a
+// portable folder), else in the data folder of the prefix it is installed in.
 #include "program_info.h"
 
+#include <filesystem>
+
 #include "app/executable_path.h"
+#include "convert/text_file.h"
 
 namespace quarvel::ui {
+namespace {
 
-std::string EnglishHelpPage() { return ExecutableFolder() + "help/help-en.html"; }
-std::string ItalianHelpPage() { return ExecutableFolder() + "help/help-it.html"; }
+std::string HelpFolder() {
+  const std::string executable_folder = ExecutableFolder();
+  const std::string beside = executable_folder + "help/";
+  const std::string installed =
+      std::filesystem::path(executable_folder + QUARVEL_DATA_FROM_BIN "/help/").lexically_normal().string();
+  FileSystem& files = RealFileSystem();
+  if (!files.FileExists(beside + "help-en.html") && files.FileExists(installed + "help-en.html")) return installed;
+  return beside;
+}
+
+}  // namespace
+
+std::string EnglishHelpPage() { return HelpFolder() + "help-en.html"; }
+std::string ItalianHelpPage() { return HelpFolder() + "help-it.html"; }
 
 }  // namespace quarvel::ui

@@ -1,17 +1,17 @@
-// The program's version, author and addresses, shown in the About and Help
-// windows.
+// The program's author and addresses, shown in the About and Help windows.
 #pragma once
 
 #include <string>
 
 namespace quarvel::ui {
 
-inline constexpr const char* kVersion = "1.1.3";
 inline constexpr const char* kAuthorName = "The Quarvel Converter team";
 inline constexpr const char* kContactAddress = "quarvel@example.org";
 inline constexpr const char* kWebSite = "https://quarvel.example.org/";
 
-// The help pages ship beside the executable, in the folder "help".
+// The help pages: in the folder "help" beside the executable when they are
+// there, else in the installed data folder (/usr/share/quarvel/help/ for a
+// program in /usr/bin/).
 std::string EnglishHelpPage();
 std::string ItalianHelpPage();
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/program_version.h"
 #include "support/temp_dir.h"
 #include "support/unwritable.h"
 
@@ -130,7 +131,7 @@ TEST_F(ConvertCommandTest, UsageErrorsExitWithTwo) {
   }
   EXPECT_EQ(ReadBytes(dir / "9120-1-mozilla.htm").substr(0, 4), "<!--");
   EXPECT_EQ(Run("--help").status, 0);
-  EXPECT_EQ(Run("--version").out, "quarvel-convert 1.1.3\n");
+  EXPECT_EQ(Run("--version").out, std::string("quarvel-convert ") + quarvel::kProgramVersion + "\n");
 }
 
 TEST_F(ConvertCommandTest, SettingsFileAndOverrides) {

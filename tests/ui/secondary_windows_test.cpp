@@ -4,6 +4,7 @@
 
 #include <QMenu>
 
+#include "app/program_version.h"
 #include "ui/captions.h"
 #include "ui/qt_text.h"
 #include "ui/link_label.h"
@@ -175,7 +176,7 @@ class SecondaryWindowsTest : public QObject {
                                                          std::string("mailto:") + kContactAddress, kWebSite}));
     QCOMPARE(w.help->findChild<QLabel*>("Label1")->text(), QString::fromStdString(EnglishHelpPage()));
     QCOMPARE(w.about->findChild<QLabel*>("Label2")->text(), QString(kContactAddress));
-    QCOMPARE(w.about->findChild<QLabel*>("Label8")->text(), QString("1.1.3"));
+    QCOMPARE(w.about->findChild<QLabel*>("Label8")->text(), QString(kProgramVersion));
     w.main->findChild<QAction*>("Help1")->trigger();
     w.main->findChild<QAction*>("About1")->trigger();
     QVERIFY(w.help->isVisible() && w.about->isVisible());

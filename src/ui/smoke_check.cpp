@@ -1,0 +1,35 @@
+// The install checks' start-up check: polls until the window is exposed.
+#include "smoke_check.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <cstdio>
+#include <string>
+
+#include "convert/text_file.h"
+#include "program_info.h"
+
+namespace quarvel::ui {
+
+void QuitOnceShownIfSmokeCheck(const QWidget& window) {
+  if (qEnvironmentVariableIsEmpty("QUARVEL_SMOKE_CHECK")) return;
+  constexpr int kPollMs = 20, kGiveUpMs = 10000;
+  auto* poll = new QTimer(QCoreApplication::instance());
+  poll->start(kPollMs);
+  QObject::connect(poll, &QTimer::timeout, [poll, &window, waited = 0]() mutable {
+    const bool shown = window.isVisible() && window.windowHandle() != nullptr && window.windowHandle()->isExposed();
+    waited += kPollMs;
+    if (!shown && waited < kGiveUpMs) return;
+    poll->stop();
+    const std::string english = EnglishHelpPage(), italian = ItalianHelpPage();
+    const bool help_found = RealFileSystem().FileExists(english) && RealFileSystem().FileExists(italian);
+    std::printf("main window \"%s\" %s\nhelp pages %s: %s %s\n", window.windowTitle().toUtf8().constData(),
+                shown ? "shown" : "NOT shown", help_found ? "found" : "NOT found", english.c_str(), italian.c_str());
+    std::fflush(stdout);
+    QCoreApplication::exit(shown && help_found ? 0 : 1);
+  });
+}
+
+}  // namespace quarvel::ui

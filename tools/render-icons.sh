@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Renders the PNG sizes of the icon theme from the scalable icon; run after
+# editing the SVG and commit the PNGs (so that building needs no SVG renderer).
+set -euo pipefail
+cd "$(dirname "$0")/../data/icons/hicolor"
+svg=scalable/apps/org.quarvel.Converter.svg
+for size in 16 22 24 32 48 64 128 256; do
+  mkdir -p "${size}x${size}/apps"
+  rsvg-convert -w "$size" -h "$size" "$svg" -o "${size}x${size}/apps/org.quarvel.Converter.png"
+done
