@@ -20,7 +20,11 @@ class Unwritable {
     }
   }
   ~Unwritable() {
-    if (geteuid() == 0 && ok_) std::system(("chattr -i '" + path_ + "'").c_str());
+    if (geteuid() == 0 && ok_) {
+      // Best effort in a destructor; the result is kept only because glibc's
+      // fortified headers warn when system()'s result is dropped.
+      [[maybe_unused]] const int status = std::system(("chattr -i '" + path_ + "'").c_str());
+    }
     if (geteuid() != 0) std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
   }
   Unwritable(const Unwritable&) = delete;

@@ -309,7 +309,7 @@ class MainWindowTest : public QObject {
     // Unmounted however the test ends, before the scratch folder goes.
     struct Unmount {
       std::string path;
-      ~Unmount() { (void)std::system(("umount '" + path + "'").c_str()); }
+      ~Unmount() { [[maybe_unused]] const int status = std::system(("umount '" + path + "'").c_str()); }
     } unmount{mount_point};
     std::filesystem::create_directories(mount_point + "/photos");
     auto* folders = w.Main<DirectoryListBox>("DirectoryListBox1");
