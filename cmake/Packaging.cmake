@@ -1,8 +1,8 @@
 # The Debian package, built by CPack from the install rules: `cpack -G DEB` in
 # a build tree configured with CMAKE_INSTALL_PREFIX=/usr (see `make package`).
 set(CPACK_PACKAGE_NAME quarvel)
-set(CPACK_PACKAGE_VENDOR "The Quarvel Converter team")
-set(CPACK_PACKAGE_CONTACT "The Quarvel Converter team <quarvel@example.org>")
+set(CPACK_PACKAGE_VENDOR "${QUARVEL_AUTHOR}")
+set(CPACK_PACKAGE_CONTACT "${QUARVEL_AUTHOR} <${QUARVEL_CONTACT}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "converts saved set inventory pages into LDraw models")
 set(CPACK_PACKAGE_DESCRIPTION
   "Quarvel Converter turns a set inventory, saved from a web page as HTML, into an

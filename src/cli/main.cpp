@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_version.h"
+#include "app/program_identity.h"
 #include "app/settings_file.h"
 #include "axis_argument.h"
 #include "empty_values.h"

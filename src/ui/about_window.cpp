@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <string>
 
-#include "app/program_version.h"
+#include "app/program_identity.h"
 #include "link_label.h"
 #include "program_info.h"
 #include "keyboard_habits.h"

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/program_version.h"
+#include "app/program_identity.h"
 #include "support/temp_dir.h"
 #include "support/unwritable.h"
 

@@ -4,7 +4,7 @@
 
 #include <QMenu>
 
-#include "app/program_version.h"
+#include "app/program_identity.h"
 #include "ui/captions.h"
 #include "ui/qt_text.h"
 #include "ui/link_label.h"
