@@ -53,7 +53,7 @@ std::string MakeXml() {
   const char* colors[] = {"5", "7", "1", "11", "3", "86", "15", "2"};
   std::string xml = "<INVENTORY>\n";
   for (int i = 0; i < kRows; ++i) {
-    const std::string part = (i % 10 == 9 ? "x" : "") + std::to_string(3000 + i % 900);
+    const std::string part = std::string(i % 10 == 9 ? "x" : "").append(std::to_string(3000 + i % 900));
     xml += "<ITEM>\n<ITEMTYPE>P</ITEMTYPE>\n<ITEMID>" + part + "</ITEMID>\n<COLOR>" + colors[i % 8] +
            "</COLOR>\n<QTY>" + std::to_string(1 + (i % 11)) + "</QTY>\n</ITEM>\n";
   }

@@ -69,8 +69,10 @@ class Reader {
       : text_(text), path_(path), library_(library) {}
 
   void ReadItem(const pugi::xml_node& item, const TFields& fields, TXmlInventory& inventory) {
-    std::string type = Value(item, fields.Type);
-    if (type.empty()) type = "P";
+    // A lot without a type is a part. (Built, not assigned: GCC 12 warns
+    // falsely, -Wrestrict, on assigning a literal here at -O3.)
+    const std::string given_type = Value(item, fields.Type);
+    const std::string type = given_type.empty() ? std::string("P") : given_type;
     const std::string id = Value(item, fields.Id);
     const std::string quantity = Quantity(item, fields);
     const std::string name = fields.Name ? Value(item, fields.Name) : std::string();
