@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   quarvel::PartsIndex index;
   index.LoadPartsIndex(path, quarvel::RealFileSystem());
   for (std::int64_t i = 0; i < index.PartsCount(); ++i) {
-    const std::string& entry = index.Slot(static_cast<std::size_t>(i));
+    const std::string_view entry = index.Slot(static_cast<std::size_t>(i));
     if (entry.size() > quarvel::PartsIndex::kNameLimit || !index.IsPartInIndex(entry)) __builtin_trap();
   }
   index.StoreMissingPart(1, std::string(reinterpret_cast<const char*>(data), size));

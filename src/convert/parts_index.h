@@ -4,7 +4,7 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_set>
+#include <string_view>
 #include <vector>
 
 #include "text_file.h"
@@ -19,6 +19,9 @@ class PartsIndex {
   static constexpr std::size_t kInitialSlots = 10000;
 
   PartsIndex();
+  PartsIndex(const PartsIndex& other);
+  PartsIndex& operator=(const PartsIndex& other);
+  ~PartsIndex();
 
   // Reads the parts list at path: each line gives the entry "text before its
   // first .DAT, upper-cased" + ".DAT", cut to 20 characters. No file there:
@@ -27,28 +30,48 @@ class PartsIndex {
   void LoadPartsIndex(const std::string& path, FileSystem& files);
 
   // Whether one of the index entries equals name exactly.
-  bool IsPartInIndex(const std::string& name) const;
+  bool IsPartInIndex(std::string_view name) const;
 
   // The k-th missing name of the run (k from 1), cut to 20 characters.
-  void StoreMissingPart(std::int64_t k, const std::string& name);
-  const std::string& MissingPartAt(std::int64_t k) const;
+  void StoreMissingPart(std::int64_t k, std::string_view name);
+  std::string_view MissingPartAt(std::int64_t k) const;
 
   std::int64_t PartsCount() const { return count_; }
   // The parts list the index was last loaded from; empty before any load.
   const std::string& ListPath() const { return list_path_; }
   // Slot i, counted from 0; slots never written read as empty.
-  const std::string& Slot(std::size_t i) const;
+  std::string_view Slot(std::size_t i) const;
+
+  // A slot's 24 bytes: the name, zeros up to byte 20, the name's length,
+  // zeros. A name looked up is put in the same form, so that hashing and
+  // comparing take three words whatever the name.
+  struct SlotKey {
+    std::uint64_t Words[3] = {0, 0, 0};
+    char* Bytes() { return reinterpret_cast<char*>(Words); }
+  };
 
  private:
-  std::string& SlotForWrite(std::size_t i);
+  static constexpr std::size_t kSlotBytes = sizeof(SlotKey);
+  char* SlotForWrite(std::size_t i);
+  SlotKey KeyAt(std::size_t i) const;
+  // Adds slot i, which holds key, to the lookup, growing it to stay at most
+  // half full.
+  void AddToLookup(const SlotKey& key, std::size_t i);
+  void Rehash(std::size_t buckets);
 
-  std::vector<std::string> slots_;
+  // Slots 0 .. used_ - 1 have been written or zeroed; the rest of the
+  // capacity is untouched memory, so that a large table costs only what is
+  // used of it. realloc grows it without copying where the system can.
+  char* slots_ = nullptr;
+  std::size_t capacity_ = 0;
+  std::size_t used_ = 0;
   std::int64_t count_ = 0;
   std::string list_path_;
-  // The entries of slots 0 .. count_ - 1, for a lookup that answers exactly
-  // as a scan of those slots would. Rebuilt lazily after a load.
-  mutable std::unordered_set<std::string> lookup_;
-  mutable bool lookup_stale_ = false;
+  // Open addressing over slots 0 .. count_ - 1 (bucket value: slot + 1, 0
+  // when empty), filled while the list is read, so that a lookup answers
+  // exactly as a scan of those slots would.
+  std::vector<std::uint32_t> buckets_;
+  std::size_t filled_ = 0;
 };
 
 }  // namespace quarvel

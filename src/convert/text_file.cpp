@@ -60,7 +60,7 @@ class StdioLineReader final : public LineReader {
       const std::size_t avail = len_ - pos_;
       const char* lf = static_cast<const char*>(std::memchr(start, '\n', avail));
       const std::size_t seg = lf != nullptr ? static_cast<std::size_t>(lf - start) : avail;
-      const char* eof = static_cast<const char*>(std::memchr(start, kEndOfFileByte, seg));
+      const char* eof = chunk_has_eof_ ? static_cast<const char*>(std::memchr(start, kEndOfFileByte, seg)) : nullptr;
       if (eof != nullptr) {
         AppendWithoutCr(line, start, static_cast<std::size_t>(eof - start));
         ended_ = true;
@@ -86,8 +86,8 @@ class StdioLineReader final : public LineReader {
  private:
   // A CR before the LF belongs to the line end; any other CR is dropped too,
   // so every CR of the line goes.
-  static void AppendWithoutCr(std::string* line, const char* data, std::size_t n) {
-    if (std::memchr(data, '\r', n) == nullptr) {
+  void AppendWithoutCr(std::string* line, const char* data, std::size_t n) const {
+    if (!chunk_has_cr_ || std::memchr(data, '\r', n) == nullptr) {
       line->append(data, n);
       return;
     }
@@ -106,6 +106,9 @@ class StdioLineReader final : public LineReader {
       return;
     }
     len_ = got;
+    // Most files have neither byte: one look per buffer spares one per line.
+    chunk_has_cr_ = std::memchr(buffer_.data(), '\r', got) != nullptr;
+    chunk_has_eof_ = std::memchr(buffer_.data(), kEndOfFileByte, got) != nullptr;
   }
 
   std::FILE* file_;
@@ -114,6 +117,8 @@ class StdioLineReader final : public LineReader {
   std::size_t pos_ = 0;
   std::size_t len_ = 0;
   bool ended_ = false;
+  bool chunk_has_cr_ = true;
+  bool chunk_has_eof_ = true;
 };
 
 // How a finished writer reaches its file.
