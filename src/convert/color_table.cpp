@@ -1,6 +1,7 @@
 // The colour rows, in table order.
 #include "color_table.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace quarvel {
@@ -142,19 +143,48 @@ constexpr std::pair<const char*, const char*> kRowsInOrder[ColorTable::kRows] = 
 
 }  // namespace
 
+ColorTable::ColorTable() { IndexNames(); }
+
 void ColorTable::FillColorTable() {
   for (std::size_t i = 0; i < kRows; ++i) {
     names_[i] = kRowsInOrder[i].first;
     codes_[i] = kRowsInOrder[i].second;
   }
+  IndexNames();
+}
+
+namespace {
+
+std::size_t HashColorName(std::string_view name) {
+  std::uint32_t h = 2166136261u;
+  for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h ^ (h >> 15);
+}
+
+}  // namespace
+
+// Equal names share a bucket, and the last row of a name is the one that
+// counts: a later row takes over the bucket of an earlier one.
+void ColorTable::IndexNames() {
+  buckets_.fill(-1);
+  for (std::size_t i = 0; i < kRows; ++i) {
+    std::size_t b = HashColorName(names_[i]) % kBuckets;
+    while (buckets_[b] >= 0 && names_[static_cast<std::size_t>(buckets_[b])] != names_[i]) b = (b + 1) % kBuckets;
+    buckets_[b] = static_cast<std::int16_t>(i);
+  }
+}
+
+const std::string* ColorTable::FindCode(std::string_view name) const {
+  for (std::size_t b = HashColorName(name) % kBuckets; buckets_[b] >= 0; b = (b + 1) % kBuckets) {
+    const auto row = static_cast<std::size_t>(buckets_[b]);
+    if (names_[row] == name) return &codes_[row];
+  }
+  return nullptr;
 }
 
 std::string ColorTable::CodeFor(const std::string& name, const std::string& fallback) const {
-  std::string code = fallback;
-  for (std::size_t i = 0; i < kRows; ++i) {
-    if (names_[i] == name) code = codes_[i];
-  }
-  return code;
+  const std::string* code = FindCode(name);
+  return code != nullptr ? *code : fallback;
 }
 
 }  // namespace quarvel

@@ -57,6 +57,7 @@ TConversionSummary RunConversion(const std::string& page_path, const TConversion
   context.PageDialect = source->Dialect();
 
   TSourceItem item;
+  TPiecePlacement placement;
   while (source->Next(&item)) {
     if (item.IsTitle) {
       last_title = item.Title;
@@ -68,9 +69,12 @@ TConversionSummary RunConversion(const std::string& page_path, const TConversion
     const std::int64_t pieces = options.PiecesMode == TPiecesMode::OnePiece ? 1 : quantity;
     ++summary.DifferentParts;
     summary.TotalPieces += quantity;
+    if (pieces < 1) continue;
+    // Every piece of a row has the same part: one lookup answers for all.
+    const TPartLookup part = library.Find(row.PartFile);
+    outputs.NewRow();
     for (std::int64_t i = 0; i < pieces; ++i) {
-      const TPiecePlacement placement = placer.PlaceNext(options.Placement, row);
-      const TPartLookup part = library.Find(row.PartFile);
+      placer.PlaceNext(options.Placement, row, &placement);
       outputs.EmitPiece(row, placement, part.Found, options.CreateFavorites, part.MovedTo);
     }
   }

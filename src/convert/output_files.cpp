@@ -1,27 +1,38 @@
 // Layout of the model, piece list, report and favourites lines.
 #include "output_files.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
 #include "text_ops.h"
 
 namespace quarvel {
 namespace {
 
+constexpr std::size_t kColumns[] = {1, 21, 29, 37, 67};
+// The last column that marking a missing piece looks at.
+constexpr std::size_t kMarkedColumns = 67;
 
-void CopyAt(std::string& line, std::size_t first_column, const std::string& field) {
-  const std::size_t at = first_column - 1;
-  if (at + field.size() > line.size()) line.resize(at + field.size(), ' ');
-  line.replace(at, field.size(), field);
+bool BlankOrStar(char c) { return (c == ' ') | (c == '*'); }
+
+// The fields of a report line at their columns over blanks, the line only as
+// long as its fields reach and at least as long as marking looks: the blanks
+// after that are all trimmed away, so there is no need to write them.
+void FormatInto(std::string& line, const TInventoryRow& row, const std::string& color_code, std::size_t width) {
+  const std::string* fields[] = {&row.PartFile, &row.Quantity, &color_code, &row.ColorName, &row.Description};
+  std::size_t end = width;
+  for (std::size_t i = 0; i < std::size(fields); ++i) end = std::max(end, kColumns[i] - 1 + fields[i]->size());
+  line.assign(end, ' ');
+  for (std::size_t i = 0; i < std::size(fields); ++i) {
+    line.replace(kColumns[i] - 1, fields[i]->size(), *fields[i]);
+  }
 }
 
-bool BlankOrStar(char c) { return c == ' ' || c == '*'; }
-
-void FormatInto(std::string& line, const TInventoryRow& row, const std::string& color_code) {
-  line.assign(kReportWidth, ' ');
-  CopyAt(line, 1, row.PartFile);
-  CopyAt(line, 21, row.Quantity);
-  CopyAt(line, 29, color_code);
-  CopyAt(line, 37, row.ColorName);
-  CopyAt(line, 67, row.Description);
+void AppendNumber(std::string& line, std::int64_t value) {
+  char digits[24];
+  const auto result = std::to_chars(std::begin(digits), std::end(digits), value);
+  line.append(digits, result.ptr);
 }
 
 }  // namespace
@@ -30,41 +41,56 @@ const std::string kReportSeparator(117, '-');
 
 std::string FormatReportLine(const TInventoryRow& row, const std::string& color_code) {
   std::string line;
-  FormatInto(line, row, color_code);
+  FormatInto(line, row, color_code, kReportWidth);
   return line;
 }
 
 void MarkMissing(std::string& line) {
   // Stars count as blanks, so marking in place tests the same as testing
-  // the unmarked line.
-  for (std::size_t p = 2; p <= 66 && p < line.size(); ++p) {
-    if (BlankOrStar(line[p - 2]) && BlankOrStar(line[p - 1]) && BlankOrStar(line[p])) line[p - 1] = '*';
+  // the unmarked line; each byte is looked at once.
+  const std::size_t end = std::min<std::size_t>(line.size(), kMarkedColumns);
+  if (end < 3) return;
+  char* d = line.data();
+  bool before = BlankOrStar(d[0]), here = BlankOrStar(d[1]);
+  for (std::size_t i = 1; i + 1 < end; ++i) {
+    const bool after = BlankOrStar(d[i + 1]);
+    if (before & here & after) d[i] = '*';
+    before = here;
+    here = after;
   }
 }
 
-std::string ModelPieceLine(const TPiecePlacement& placement, const std::string& part_file) {
-  std::string line = "1 ";
+void AppendModelPieceLine(std::string& line, const TPiecePlacement& placement, const std::string& part_file) {
+  line += "1 ";
   line += placement.ColorCode;
   line += ' ';
-  line += std::to_string(placement.X);
+  AppendNumber(line, placement.X);
   line += ' ';
-  line += std::to_string(placement.Y);
+  AppendNumber(line, placement.Y);
   line += ' ';
-  line += std::to_string(placement.Z);
+  AppendNumber(line, placement.Z);
   line += " 1 0 0 0 1 0 0 0 1 ";
   line += part_file;
+}
+
+std::string ModelPieceLine(const TPiecePlacement& placement, const std::string& part_file) {
+  std::string line;
+  AppendModelPieceLine(line, placement, part_file);
   return line;
 }
 
-std::string ModelMissingLine(const TInventoryRow& row, const std::string& color_code) {
-  std::string line;
-  line.reserve(row.PartFile.size() + row.ColorName.size() + color_code.size() + row.Description.size() + 24);
+void AppendModelMissingLine(std::string& line, const TInventoryRow& row, const std::string& color_code) {
   for (std::string_view part : {std::string_view("0 "), std::string_view(row.PartFile), std::string_view(" "),
                                 std::string_view(row.ColorName), std::string_view(" ("), std::string_view(color_code),
                                 std::string_view(")   "), std::string_view(row.Description),
                                 std::string_view("   missing")}) {
     line += part;
   }
+}
+
+std::string ModelMissingLine(const TInventoryRow& row, const std::string& color_code) {
+  std::string line;
+  AppendModelMissingLine(line, row, color_code);
   return line;
 }
 
@@ -82,22 +108,44 @@ void TConversionOutputs::WriteTitleHeaders(const std::string& title, const std::
   ReportFile->WriteLine(kReportSeparator);
 }
 
+void TConversionOutputs::NewRow() { row_lines_ready_ = false; }
+
+// Every line is built in a buffer the outputs keep, so that a piece costs no
+// allocation once the buffers have grown to the page's longest lines. The
+// pieces of one row share all their lines but the model's piece line: those
+// are made once per row.
 void TConversionOutputs::EmitPiece(const TInventoryRow& row, const TPiecePlacement& placement, bool found,
                                    bool create_favorites, const std::string& moved_to) {
-  FormatInto(report_line_, row, placement.ColorCode);
-  PieceListFile->WriteLine(text::TrimControls(report_line_));
+  const bool same_lines = row_lines_ready_ && lines_row_ == &row && lines_found_ == found &&
+                          lines_color_code_ == placement.ColorCode && lines_moved_to_ == moved_to;
+  if (!same_lines) {
+    FormatInto(report_line_, row, placement.ColorCode, kMarkedColumns);
+    piece_list_line_ = text::TrimControls(report_line_);
+    if (found) {
+      report_line_out_ = piece_list_line_;
+      if (!moved_to.empty()) report_line_out_ += "   moved to " + moved_to;
+    } else {
+      MarkMissing(report_line_);
+      report_line_out_ = text::TrimControls(report_line_);
+      missing_line_.clear();
+      AppendModelMissingLine(missing_line_, row, placement.ColorCode);
+    }
+    row_lines_ready_ = true;
+    lines_row_ = &row;
+    lines_found_ = found;
+    lines_color_code_ = placement.ColorCode;
+    lines_moved_to_ = moved_to;
+  }
+  PieceListFile->WriteLine(piece_list_line_);
   if (found) {
     if (create_favorites) FavoritesFile->WriteLine(row.PartFile);
-    ModelFile->WriteLine(ModelPieceLine(placement, row.PartFile));
-    if (moved_to.empty()) {
-      ReportFile->WriteLine(text::TrimControls(report_line_));
-    } else {
-      ReportFile->WriteLine(std::string(text::TrimControls(report_line_)) + "   moved to " + moved_to);
-    }
+    model_line_.clear();
+    AppendModelPieceLine(model_line_, placement, row.PartFile);
+    ModelFile->WriteLine(model_line_);
+    ReportFile->WriteLine(report_line_out_);
   } else {
-    MarkMissing(report_line_);
-    ReportFile->WriteLine(text::TrimControls(report_line_));
-    ModelFile->WriteLine(ModelMissingLine(row, placement.ColorCode));
+    ReportFile->WriteLine(report_line_out_);
+    ModelFile->WriteLine(missing_line_);
     ++missing_count_;
     parts_.StoreMissingPart(missing_count_, row.PartFile);
   }

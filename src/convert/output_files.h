@@ -75,6 +75,10 @@ class TConversionOutputs {
   // "   moved to NEW" after its report line.
   void EmitPiece(const TInventoryRow& row, const TPiecePlacement& placement, bool found, bool create_favorites,
                  const std::string& moved_to = {});
+  // Says that the pieces that follow, until the next call, are of one row
+  // that does not change meanwhile, so that their shared lines are made once.
+  // Without it every piece makes its own.
+  void NewRow();
   void WriteRunEnd(const std::string& last_title, std::int64_t total_pieces, std::int64_t different_parts);
   // After the run end: one block for unmapped colours and one for the items
   // not placed, each only when it has lines.
@@ -85,7 +89,17 @@ class TConversionOutputs {
  private:
   PartsIndex& parts_;
   std::int64_t missing_count_ = 0;
+  // Lines of the current row's pieces, valid between NewRow and the next.
+  bool row_lines_ready_ = false;
+  const TInventoryRow* lines_row_ = nullptr;
+  bool lines_found_ = false;
+  std::string lines_color_code_;
+  std::string lines_moved_to_;
   std::string report_line_;
+  std::string piece_list_line_;
+  std::string report_line_out_;
+  std::string missing_line_;
+  std::string model_line_;
 };
 
 }  // namespace quarvel

@@ -17,25 +17,48 @@ std::string ResolveColorCode(const ColorTable& colors, const std::string& name, 
   return colors.CodeFor(name, kUnknownColorCode);
 }
 
+namespace {
+
+void AssignColorCode(std::string& code, const ColorTable& colors, const std::string& name, TColorMode mode) {
+  if (mode == TColorMode::GrayPieces) {
+    code = kGrayColorCode;
+    return;
+  }
+  const std::string* found = colors.FindCode(name);
+  if (found != nullptr) code = *found;
+  else code = kUnknownColorCode;
+}
+
+}  // namespace
+
 TPiecePlacement TPiecePlacer::PlaceNext(const TPlacementOptions& options, const std::string& color_name) {
+  TPiecePlacement placement;
+  Place(options, color_name, &placement);
+  return placement;
+}
+
+TPiecePlacement TPiecePlacer::PlaceNext(const TPlacementOptions& options, const TInventoryRow& row) {
+  TPiecePlacement placement;
+  PlaceNext(options, row, &placement);
+  return placement;
+}
+
+void TPiecePlacer::PlaceNext(const TPlacementOptions& options, const TInventoryRow& row, TPiecePlacement* placement) {
+  Place(options, row.ColorName, placement);
+  if (row.ColorCode && options.ColorMode == TColorMode::ColorPieces) placement->ColorCode = *row.ColorCode;
+}
+
+void TPiecePlacer::Place(const TPlacementOptions& options, const std::string& color_name, TPiecePlacement* placement) {
   SumX += options.AxisX.Step;
   SumY += options.AxisY.Step;
   SumZ += options.AxisZ.Step;
   const std::uint32_t rx = random_.Draw(StepForDraw(options.AxisX));
   const std::uint32_t ry = random_.Draw(StepForDraw(options.AxisY));
   const std::uint32_t rz = random_.Draw(StepForDraw(options.AxisZ));
-  TPiecePlacement placement;
-  placement.ColorCode = ResolveColorCode(colors_, color_name, options.ColorMode);
-  placement.X = AxisValue(options.AxisX, SumX, rx);
-  placement.Y = AxisValue(options.AxisY, SumY, ry);
-  placement.Z = AxisValue(options.AxisZ, SumZ, rz);
-  return placement;
-}
-
-TPiecePlacement TPiecePlacer::PlaceNext(const TPlacementOptions& options, const TInventoryRow& row) {
-  TPiecePlacement placement = PlaceNext(options, row.ColorName);
-  if (row.ColorCode && options.ColorMode == TColorMode::ColorPieces) placement.ColorCode = *row.ColorCode;
-  return placement;
+  AssignColorCode(placement->ColorCode, colors_, color_name, options.ColorMode);
+  placement->X = AxisValue(options.AxisX, SumX, rx);
+  placement->Y = AxisValue(options.AxisY, SumY, ry);
+  placement->Z = AxisValue(options.AxisZ, SumZ, rz);
 }
 
 }  // namespace quarvel

@@ -54,12 +54,16 @@ class TPiecePlacer {
   // The same for a row: its own colour code when it has one (still "8" in
   // gray mode), else the code of its colour name.
   TPiecePlacement PlaceNext(const TPlacementOptions& options, const TInventoryRow& row);
+  // The same into *placement, whose colour code keeps its storage.
+  void PlaceNext(const TPlacementOptions& options, const TInventoryRow& row, TPiecePlacement* placement);
 
   std::int64_t SumX = 0;
   std::int64_t SumY = 0;
   std::int64_t SumZ = 0;
 
  private:
+  void Place(const TPlacementOptions& options, const std::string& color_name, TPiecePlacement* placement);
+
   const ColorTable& colors_;
   RandomSource& random_;
 };
