@@ -13,6 +13,7 @@
 #include "app/settings_file.h"
 #include "axis_argument.h"
 #include "empty_values.h"
+#include "page_batch.h"
 #include "convert/conversion_run.h"
 #include "convert/errors.h"
 
@@ -58,10 +59,14 @@ int main(int argc, char** argv) {
   app.add_option("--author", author, "Override Author");
   app.add_option("--seed", seed, "Seed the random generator (same seed, same output)");
   app.add_flag("--quiet", quiet, "Print nothing on success");
+  unsigned jobs = DefaultJobs();
+  app.add_option("--jobs,-j", jobs, "Convert up to N pages at once (default: the number of cores)")
+      ->check(CLI::Range(1u, 1024u))
+      ->capture_default_str();
 
   // Every option that takes a value, for "--name=" with an empty one.
   const std::set<std::string> value_options = {"x",          "y",              "z",      "pieces", "settings",
-                                               "parts-list", "favorites-file", "author", "seed"};
+                                               "parts-list", "favorites-file", "author", "seed",   "jobs"};
   const EmptyValues empty = TakeEmptyValues(std::vector<std::string>(argv + 1, argv + argc), value_options);
   try {
     std::vector<std::string> reversed(empty.Rest.rbegin(), empty.Rest.rend());  // the order the parser takes
@@ -117,31 +122,7 @@ int main(int argc, char** argv) {
 
   ColorTable colors;
   colors.FillColorTable();
-  RandomSource random;
-  if (seed) random.Seed(*seed);
-  else random.SeedFromClock();
-
-  std::string document_path, page_dialect;
-  TConversionContext context{parts,           colors,          random,        RealFileSystem(),
-                             settings.FavoritesPath, settings.Author, document_path, page_dialect};
-  int status = 0;
-  for (const std::string& page : pages) {
-    try {
-      const TConversionSummary s = RunConversion(page, options, context);
-      if (!quiet) {
-        std::cout << page << ": " << s.TotalPieces << " pieces, " << s.DifferentParts << " different parts, "
-                  << s.MissingParts << " missing -> " << s.ModelPath << '\n';
-      }
-      // Not an inventory page, most likely: the outputs are written all the
-      // same, but a script should notice.
-      if (s.DifferentParts == 0) {
-        std::cerr << page << ": warning: no inventory rows found\n";
-        status = 1;
-      }
-    } catch (const Error& e) {
-      std::cerr << page << ": " << MessageWithFile(e, ": ") << '\n';
-      status = 1;
-    }
-  }
-  return status;
+  TPageBatch batch{pages, options, settings.FavoritesPath, settings.Author, seed.value_or(RandomSource::ClockSeed()),
+                   quiet, jobs};
+  return ConvertPages(batch, parts, colors, RealFileSystem(), std::cout, std::cerr);
 }

@@ -23,6 +23,11 @@ TOutputNames DeriveOutputNames(const std::string& page_path) {
 
 TConversionSummary RunConversion(const std::string& page_path, const TConversionOptions& options,
                                  TConversionContext& context) {
+  return RunConversion(page_path, options, context, {});
+}
+
+TConversionSummary RunConversion(const std::string& page_path, const TConversionOptions& options,
+                                 TConversionContext& context, const std::function<void()>& before_commit) {
   if (page_path.empty()) throw Error(kNoPageSelected);
   FileSystem& files = context.Files;
   const TOutputNames names = DeriveOutputNames(page_path);
@@ -89,6 +94,7 @@ TConversionSummary RunConversion(const std::string& page_path, const TConversion
   outputs.ReportFile->Close();
   // Only a run that got this far replaces the earlier outputs; any error
   // above drops the new versions and leaves those as they were.
+  if (before_commit) before_commit();
   outputs.ModelFile->Commit();
   outputs.PieceListFile->Commit();
   if (outputs.FavoritesFile) outputs.FavoritesFile->Commit();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "color_table.h"
@@ -59,5 +60,10 @@ inline constexpr const char* kPageIsItsOwnOutput = "The page would be overwritte
 // output is touched.
 TConversionSummary RunConversion(const std::string& page_path, const TConversionOptions& options,
                                  TConversionContext& context);
+// The same, calling before_commit once every output is written and closed,
+// right before the first is put in place: a batch that runs pages side by
+// side puts their outputs in place in the pages' order.
+TConversionSummary RunConversion(const std::string& page_path, const TConversionOptions& options,
+                                 TConversionContext& context, const std::function<void()>& before_commit);
 
 }  // namespace quarvel

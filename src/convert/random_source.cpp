@@ -6,9 +6,11 @@
 
 namespace quarvel {
 
-void RandomSource::SeedFromClock() {
-  Seed(static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+std::uint64_t RandomSource::ClockSeed() {
+  return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
+
+void RandomSource::SeedFromClock() { Seed(ClockSeed()); }
 
 std::uint32_t RandomSource::Draw(std::uint32_t n) {
   if (n == 0) return 0;

@@ -12,6 +12,8 @@ class RandomSource {
   void Seed(std::uint64_t seed) { engine_.seed(seed); }
   // Seeds from the clock's high-resolution counter.
   void SeedFromClock();
+  // The seed SeedFromClock would use now.
+  static std::uint64_t ClockSeed();
   // A uniformly distributed whole number from 0 to n - 1; 0 when n is 0.
   // The same seed gives the same numbers on every platform.
   std::uint32_t Draw(std::uint32_t n);

@@ -1,0 +1,42 @@
+// Converting the pages of one command, several at a time, with outputs and
+// messages exactly as converting them one after the other would give.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "convert/conversion_run.h"
+
+namespace quarvel {
+
+struct TPageBatch {
+  std::vector<std::string> Pages;
+  TConversionOptions Options;
+  std::string FavoritesPath;
+  std::string Author;
+  // Page n, counted from 0, is placed with the generator seeded Seed + n, so
+  // that a page's model does not depend on the pages before it or on how
+  // many run at once, and a single page gets Seed itself.
+  std::uint64_t Seed = 0;
+  bool Quiet = false;
+  unsigned Jobs = 1;
+};
+
+// Page n's seed.
+std::uint64_t SeedForPage(std::uint64_t seed, std::size_t n);
+
+// Converts every page, up to Jobs at a time; the missing lists of further
+// workers go into copies of parts. Each page's summary (to out) or error (to err) is
+// written in the pages' order, and outputs are put in place in that order,
+// so that pages sharing an output leave the last page's version. Pages that
+// read another page's outputs are converted one at a time. Returns the exit
+// status: 0, or 1 when a page failed or had no rows.
+int ConvertPages(const TPageBatch& batch, PartsIndex& parts, const ColorTable& colors, FileSystem& files,
+                 std::ostream& out, std::ostream& err);
+
+// The number of pages the machine converts at once by default: its cores.
+unsigned DefaultJobs();
+
+}  // namespace quarvel
