@@ -43,7 +43,10 @@ test-sanitize: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Ratios against a read-and-write baseline, then the engine's own benchmarks.
 bench: build
+	@$(MAKE) --no-print-directory deps PACKAGES="time python3"
+	bench/compare.sh $(BUILD)
 	bench/run.sh $(BUILD)
 
 clean:

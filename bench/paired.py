@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Runs two commands alternately and compares them: CPU time (user + sys) and
-wall time of each run, min and median, and peak memory. Alternating pairs keep
+wall time of each run, min and median. Alternating pairs keep
 a change of load on the machine from favouring one side.
 Usage: paired.py RUNS LABEL 'BASELINE COMMAND' 'COMMAND' [cpu|wall]"""
 import os
@@ -13,12 +13,12 @@ import time
 
 def run(argv):
     start = time.perf_counter()
-    child = subprocess.Popen(argv, stdout=subprocess.DEVNULL)
+    child = subprocess.Popen(argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     _, status, usage = os.wait4(child.pid, 0)
     wall = time.perf_counter() - start
     if status != 0 and os.waitstatus_to_exitcode(status) not in (0, 1):
         sys.exit(f"failed ({status}): {shlex.join(argv)}")
-    return usage.ru_utime + usage.ru_stime, wall, usage.ru_maxrss
+    return usage.ru_utime + usage.ru_stime, wall
 
 
 def main():
@@ -34,8 +34,7 @@ def main():
     ratios = [y / x if x > 0 else float("inf") for x, y in zip(bs, cs)]
     print(f"{label:<38} {measure:>4}  base min/med {min(bs) * 1e3:7.2f}/{statistics.median(bs) * 1e3:7.2f} ms"
           f"  run min/med {min(cs) * 1e3:7.2f}/{statistics.median(cs) * 1e3:7.2f} ms"
-          f"  ratio min/med {min(cs) / max(min(bs), 1e-9):5.2f}/{statistics.median(ratios):5.2f}"
-          f"  peak {max(x[2] for x in c) / 1024:6.1f} MB")
+          f"  ratio min/med {min(cs) / max(min(bs), 1e-9):5.2f}/{statistics.median(ratios):5.2f}")
 
 
 main()

@@ -108,7 +108,10 @@ void TConversionOutputs::WriteTitleHeaders(const std::string& title, const std::
   ReportFile->WriteLine(kReportSeparator);
 }
 
-void TConversionOutputs::NewRow() { row_lines_ready_ = false; }
+void TConversionOutputs::NewRow() {
+  rows_announced_ = true;
+  row_lines_ready_ = false;
+}
 
 // Every line is built in a buffer the outputs keep, so that a piece costs no
 // allocation once the buffers have grown to the page's longest lines. The
@@ -130,7 +133,7 @@ void TConversionOutputs::EmitPiece(const TInventoryRow& row, const TPiecePlaceme
       missing_line_.clear();
       AppendModelMissingLine(missing_line_, row, placement.ColorCode);
     }
-    row_lines_ready_ = true;
+    row_lines_ready_ = rows_announced_;
     lines_row_ = &row;
     lines_found_ = found;
     lines_color_code_ = placement.ColorCode;

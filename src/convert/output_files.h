@@ -89,7 +89,9 @@ class TConversionOutputs {
  private:
   PartsIndex& parts_;
   std::int64_t missing_count_ = 0;
-  // Lines of the current row's pieces, valid between NewRow and the next.
+  // Lines of the current row's pieces, kept between NewRow and the next
+  // once the caller has said it calls NewRow.
+  bool rows_announced_ = false;
   bool row_lines_ready_ = false;
   const TInventoryRow* lines_row_ = nullptr;
   bool lines_found_ = false;

@@ -110,6 +110,38 @@ TEST_F(ConvertCommandTest, InventoryFilesOfTheExampleSetGiveTheGoldenOutputs) {
   }
 }
 
+// Pages converted side by side give what one at a time gives: outputs,
+// summary lines in the given order, errors, and the favourites file of the
+// last page; page n is placed with seed SEED + n, as if converted alone.
+TEST_F(ConvertCommandTest, JobsChangeNothingButTheTime) {
+  const std::string pages = "9120-1-mozilla.htm 9120-1-explorer.htm absent.htm 9120-1-bricklink.xml 9120-1-brickstore.bsx";
+  const std::string options = "--seed 4 --pieces more --parts-list parts.lst --favorites --favorites-file fav.txt ";
+  const std::vector<std::string> outputs = {"9120-1-mozilla.ldr",    "9120-1-mozilla.txt",    "9120-1-explorer.ldr",
+                                            "9120-1-explorer.inv",   "9120-1-bricklink.txt",  "9120-1-brickstore.ldr",
+                                            "9120-1-brickstore.inv", "fav.txt"};
+  const auto run = [&](const std::string& jobs) {
+    for (const auto& name : outputs) std::filesystem::remove(dir / name);
+    Result r = Run(options + jobs + " " + pages);
+    for (const auto& name : outputs) r.out += name + "\n" + ReadBytes(dir / name);
+    return r;
+  };
+  const Result serial = run("--jobs 1");
+  EXPECT_EQ(serial.status, 1);
+  EXPECT_EQ(serial.err, "absent.htm: File not found: absent.htm\n");
+  EXPECT_EQ(serial.out.substr(0, serial.out.find("9120-1-explorer.htm")),
+            "9120-1-mozilla.htm: 130 pieces, 35 different parts, 20 missing -> 9120-1-mozilla.ldr\n");
+  for (const char* jobs : {"--jobs 2", "--jobs 5", ""}) {
+    const Result parallel = run(jobs);
+    EXPECT_EQ(parallel.status, serial.status) << jobs;
+    EXPECT_EQ(parallel.err, serial.err) << jobs;
+    EXPECT_TRUE(parallel.out == serial.out) << jobs;
+  }
+  const std::string batch_model = ReadBytes(dir / "9120-1-explorer.ldr");
+  ASSERT_EQ(Run("--seed 5 --pieces more --parts-list parts.lst 9120-1-explorer.htm").status, 0);
+  EXPECT_EQ(ReadBytes(dir / "9120-1-explorer.ldr"), batch_model);
+  EXPECT_EQ(Run("--jobs 0 9120-1-mozilla.htm").status, 2);
+}
+
 TEST_F(ConvertCommandTest, AFailingPageDoesNotStopTheOthers) {
   const auto r = Run("--quiet --parts-list parts.lst absent.htm 9120-1-mozilla.htm");
   EXPECT_EQ(r.status, 1);

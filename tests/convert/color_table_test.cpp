@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "convert/piece_placement.h"
 
 namespace quarvel {
@@ -32,6 +35,29 @@ TEST(ColorTableTest, TableShapeAndRepeatedFill) {
   EXPECT_EQ(std::count(colors.ColorCodes().begin(), colors.ColorCodes().end(), "0"), 60);
   colors.FillColorTable();
   EXPECT_EQ(colors.ColorNames(), names);
+}
+
+// The hashed lookup answers as a walk over all rows, last match winning.
+TEST(ColorTableTest, LookupAnswersAsAWalkOverTheRows) {
+  const auto walk = [](const ColorTable& table, const std::string& name) -> std::string {
+    std::string code = "none";
+    for (std::size_t i = 0; i < ColorTable::kRows; ++i) {
+      if (table.ColorNames()[i] == name) code = table.ColorCodes()[i];
+    }
+    return code;
+  };
+  ColorTable empty, filled;
+  filled.FillColorTable();
+  std::vector<std::string> names(filled.ColorNames().begin(), filled.ColorNames().end());
+  for (const std::string& name : filled.ColorNames()) {
+    names.push_back(name + " ");
+    names.push_back(name.substr(1));
+    names.push_back(std::string(1, static_cast<char>(name[0] ^ 0x20)) + name.substr(1));
+  }
+  names.push_back("");
+  for (const ColorTable* table : {&empty, &filled}) {
+    for (const std::string& name : names) EXPECT_EQ(table->CodeFor(name, "none"), walk(*table, name)) << name;
+  }
 }
 
 TEST(ColorTableTest, UnfilledTableMatchesOnlyTheEmptyName) {

@@ -51,6 +51,54 @@ TEST(OutputFilesTest, ModelLinesWithEmptyAndNegativeValues) {
   EXPECT_EQ(ModelMissingLine({"1", "X.DAT", "Red", ""}, ""), "0 X.DAT Red ()      missing");
 }
 
+// The run hands every row in one reused object: after NewRow a piece's
+// lines are those of the row as it is now, found or missing.
+TEST(OutputFilesTest, PiecesOfSuccessiveRowsInOneRowObject) {
+  struct Lines final : LineWriter {
+    explicit Lines(std::string* text) : text(text) {}
+    void WriteLine(std::string_view line) override { (*text += line) += '\n'; }
+    void Close() override {}
+    void Commit() override {}
+    std::string* text;
+  };
+  std::string model, pieces, report;
+  PartsIndex parts;
+  TConversionOutputs outputs(parts);
+  outputs.ModelFile = std::make_unique<Lines>(&model);
+  outputs.PieceListFile = std::make_unique<Lines>(&pieces);
+  outputs.ReportFile = std::make_unique<Lines>(&report);
+  TInventoryRow row{"2", "3001.DAT", "Red", "Brick 2 x 4"};
+  outputs.NewRow();
+  outputs.EmitPiece(row, {1, 0, 1, "4"}, true, false);
+  outputs.EmitPiece(row, {2, 0, 2, "4"}, true, false);
+  row = {"1", "99999.DAT", "Blue", "Mystery Plate"};
+  outputs.NewRow();
+  outputs.EmitPiece(row, {3, 0, 3, "1"}, false, false);
+  EXPECT_EQ(model,
+            "1 4 1 0 1 1 0 0 0 1 0 0 0 1 3001.DAT\n1 4 2 0 2 1 0 0 0 1 0 0 0 1 3001.DAT\n"
+            "0 99999.DAT Blue (1)   Mystery Plate   missing\n");
+  EXPECT_EQ(report,
+            "3001.DAT            2       4       Red                           Brick 2 x 4\n"
+            "3001.DAT            2       4       Red                           Brick 2 x 4\n"
+            "99999.DAT ********* 1 ***** 1 ***** Blue ************************ Mystery Plate\n");
+  EXPECT_EQ(pieces,
+            "3001.DAT            2       4       Red                           Brick 2 x 4\n"
+            "3001.DAT            2       4       Red                           Brick 2 x 4\n"
+            "99999.DAT           1       1       Blue                          Mystery Plate\n");
+  EXPECT_EQ(outputs.MissingCount(), 1);
+
+  // A caller that never calls NewRow gets each piece's lines made afresh.
+  model.clear();
+  TConversionOutputs plain(parts);
+  plain.ModelFile = std::make_unique<Lines>(&model);
+  plain.PieceListFile = std::make_unique<Lines>(&pieces);
+  plain.ReportFile = std::make_unique<Lines>(&report);
+  plain.EmitPiece(row, {3, 0, 3, "1"}, false, false);
+  row.Description = "Other";
+  plain.EmitPiece(row, {4, 0, 4, "1"}, false, false);
+  EXPECT_EQ(model, "0 99999.DAT Blue (1)   Mystery Plate   missing\n0 99999.DAT Blue (1)   Other   missing\n");
+}
+
 TEST(OutputFilesTest, FixedLines) {
   EXPECT_EQ(std::string(kReportHeader).size(), 83u);
   EXPECT_EQ(kReportSeparator, std::string(117, '-'));

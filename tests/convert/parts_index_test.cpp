@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "convert/errors.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_dir.h"
@@ -71,6 +74,50 @@ TEST(PartsIndexTest, NoFileKeepsTheOldIndexAndEmptyFileEmptiesIt) {
   EXPECT_EQ(index.PartsCount(), 0);
   EXPECT_FALSE(index.IsPartInIndex("A.DAT"));
   EXPECT_EQ(index.Slot(1), "B.DAT");  // slots keep their texts
+}
+
+// The lookup built while the list is read answers exactly as a scan of the
+// index slots would, also after a reload with a shorter list, with missing
+// names stored after the entries, and in a copy.
+TEST(PartsIndexTest, LookupAnswersAsAScanOfTheEntries) {
+  std::string list, shorter;
+  std::vector<std::string> names = {"", ".DAT", ".DA", "3001.DAT", "3001.dat", " 3001.DAT"};
+  for (int i = 0; i < 3000; ++i) {
+    const std::string number = std::to_string(i * 7919 % 100000);
+    const std::string line = (i % 3 == 0 ? "u" : "") + number + (i % 5 == 0 ? "p01.Dat" : ".dat") + "  Part " + number;
+    (i < 1000 ? shorter : list) += line + (i % 2 == 0 ? "\r\n" : "\n");
+    names.push_back((i % 3 == 0 ? "U" : "") + number + (i % 5 == 0 ? "P01.DAT" : ".DAT"));
+    names.push_back(number + ".DAT");
+    names.push_back(std::string(16 + i % 6, 'A') + ".DAT");
+  }
+  list += std::string(17, 'a') + ".dat\n" + std::string(25, 'b') + ".dat\n" + "no marker\n\n" + shorter;
+  TempDir dir;
+  WriteBytes(dir / "long.lst", list);
+  WriteBytes(dir / "short.lst", shorter);
+  const auto scan = [](const PartsIndex& index, const std::string& name) {
+    for (std::int64_t i = 0; i < index.PartsCount(); ++i) {
+      if (index.Slot(static_cast<std::size_t>(i)) == name) return true;
+    }
+    return false;
+  };
+  const auto expect_as_scan = [&](const PartsIndex& index, const char* when) {
+    int found = 0;
+    for (const std::string& name : names) {
+      EXPECT_EQ(index.IsPartInIndex(name), scan(index, name)) << name << " " << when;
+      found += index.IsPartInIndex(name);
+    }
+    EXPECT_GT(found, 0) << when;
+  };
+  PartsIndex index;
+  index.LoadPartsIndex(dir / "long.lst", RealFileSystem());
+  expect_as_scan(index, "after the load");
+  index.StoreMissingPart(1, "3001.DAT");
+  index.LoadPartsIndex(dir / "short.lst", RealFileSystem());
+  expect_as_scan(index, "after a shorter list");
+  const PartsIndex copy = index;
+  index.LoadPartsIndex(dir / "long.lst", RealFileSystem());
+  expect_as_scan(copy, "in a copy");
+  EXPECT_EQ(copy.Slot(1000), index.Slot(1000));  // slots after the entries were copied too
 }
 
 TEST(PartsIndexTest, MissingNamesAreNeverFound) {

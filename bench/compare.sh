@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The conversion measured against the machine's floor: each line pairs a run
+# of quarvel-convert with a baseline, alternating RUNS times, and prints min
+# and median of both and the median of the per-pair ratios (CPU time, user +
+# sys, unless marked wall). Usage: bench/compare.sh [BUILD_DIR] [RUNS]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-build}" && pwd)
+runs=${2:-15}
+convert="$build/bin/quarvel-convert"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cc -O2 -o "$work/read_write_baseline" "$here/read_write_baseline.c"
+cc -O2 -o "$work/getline_baseline" "$here/getline_baseline.c"
+python3 "$here/make_pages.py" "$work" 200
+cp "$here/data/parts.lst" "$work/parts.lst"
+cd "$work"
+pair() { python3 "$here/paired.py" "$runs" "$@"; }
+size() { stat -c %s "$1"; }
+
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores, $runs pairs per line"
+for page in big-mozilla big-explorer; do
+  for pieces in more one; do
+    args="--seed 1 --parts-list parts.lst --pieces $pieces --favorites --favorites-file fav.txt $page.htm"
+    "$convert" $args > /dev/null
+    # The floor: read the same inputs, write as many bytes to four files.
+    base="./read_write_baseline $page.htm parts.lst -- o.ldr $(size $page.ldr) o.inv $(size $page.inv) \
+o.txt $(size $page.txt) o.fav $(size fav.txt)"
+    pair "$page --pieces $pieces vs read+write" "$base" "$convert $args"
+  done
+done
+pair "small page (131 pieces) vs --version" "$convert --version" \
+  "$convert --seed 1 --parts-list parts.lst --pieces more --favorites --favorites-file fav.txt small.htm"
+# The load alone: a page without rows, less the program's start.
+printf '<html>\n' > empty.htm
+pair "parts list load+start vs getline+start" "./getline_baseline parts.lst" \
+  "$convert --quiet --seed 1 --parts-list parts.lst empty.htm"
+if [ -x "$build/bin/quarvel_parts_list_load" ]; then
+  "$build/bin/quarvel_parts_list_load" parts.lst 41
+fi
+pages=$(ls batch/page-*.htm)
+if "$convert" --help | grep -q -- --jobs; then
+  pair "200 pages --jobs $(nproc) vs --jobs 1" "$convert --quiet --jobs 1 --seed 3 --parts-list parts.lst $pages" \
+    "$convert --quiet --jobs $(nproc) --seed 3 --parts-list parts.lst $pages" wall
+  jobs="--jobs $(nproc)"
+else
+  jobs=""
+fi
+
+echo "peak RSS:"
+rss() {
+  local label=$1; shift
+  /usr/bin/time -f "%M" -o rss.txt "$convert" --quiet --seed 1 --parts-list parts.lst "$@" 2> /dev/null || true
+  printf '  %-40s %6d KB\n' "$label" "$(tail -1 rss.txt)"
+}
+rss "big-mozilla --pieces more --favorites" --pieces more --favorites --favorites-file fav.txt big-mozilla.htm
+rss "big-explorer --pieces one" --pieces one big-explorer.htm
+rss "200 pages, one at a time" $([ -n "$jobs" ] && echo --jobs 1) $pages
+[ -n "$jobs" ] && rss "200 pages, $jobs" $jobs $pages
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
