@@ -68,6 +68,14 @@ SlotKey KeyOfLine(std::string_view line) {
   return key;
 }
 
+void Prefetch(const void* address) {
+#if defined(__GNUC__) || defined(__clang__)
+  __builtin_prefetch(address, 1);
+#else
+  (void)address;
+#endif
+}
+
 std::size_t HashKey(const SlotKey& key) {
   std::uint64_t h = key.Words[0] * 0x9E3779B97F4A7C15ULL;
   h ^= key.Words[1] * 0xC2B2AE3D27D4EB4FULL;
@@ -106,27 +114,45 @@ void PartsIndex::LoadPartsIndex(const std::string& path, FileSystem& files) {
   buckets_.assign(kFirstBuckets, 0);
   filled_ = 0;
   list_path_ = path;
-  std::string line;
-  while (!list->AtEnd()) {
-    ++count_;
-    const auto slot = static_cast<std::size_t>(count_ - 1);
-    try {
-      list->ReadLine(&line);
-    } catch (...) {
-      AddToLookup(KeyAt(slot), slot);  // the slot keeps its text and counts as an entry
-      throw;
+  // Each entry goes into the lookup one line late, so that the memory of its
+  // bucket, asked for in advance, has arrived by then.
+  std::size_t pending = 0;  // slot + 1 of the entry not yet in the lookup
+  std::size_t pending_hash = 0;
+  const auto add_pending = [&] {
+    if (pending != 0) AddToLookup(pending_hash, pending - 1);
+    pending = 0;
+  };
+  try {
+    while (!list->AtEnd()) {
+      ++count_;
+      const auto slot = static_cast<std::size_t>(count_ - 1);
+      std::string_view line;
+      try {
+        line = list->ReadLineView();
+      } catch (...) {
+        AddToLookup(HashKey(KeyAt(slot)), slot);  // the slot keeps its text and counts as an entry
+        throw;
+      }
+      const SlotKey key = KeyOfLine(line);
+      std::memcpy(SlotForWrite(slot), key.Words, kSlotBytes);
+      const std::size_t hash = HashKey(key);
+      Prefetch(&buckets_[hash & (buckets_.size() - 1)]);
+      add_pending();
+      pending = slot + 1;
+      pending_hash = hash;
     }
-    const SlotKey key = KeyOfLine(line);
-    std::memcpy(SlotForWrite(slot), key.Words, kSlotBytes);
-    AddToLookup(key, slot);
+  } catch (...) {
+    add_pending();
+    throw;
   }
+  add_pending();
   list->Close();
 }
 
-void PartsIndex::AddToLookup(const SlotKey& key, std::size_t i) {
+void PartsIndex::AddToLookup(std::size_t hash, std::size_t i) {
   if ((filled_ + 1) * 2 > buckets_.size()) Rehash(buckets_.size() * 2);
   const std::size_t mask = buckets_.size() - 1;
-  std::size_t b = HashKey(key) & mask;
+  std::size_t b = hash & mask;
   while (buckets_[b] != 0) b = (b + 1) & mask;
   buckets_[b] = static_cast<std::uint32_t>(i + 1);
   ++filled_;

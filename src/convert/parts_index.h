@@ -54,9 +54,9 @@ class PartsIndex {
   static constexpr std::size_t kSlotBytes = sizeof(SlotKey);
   char* SlotForWrite(std::size_t i);
   SlotKey KeyAt(std::size_t i) const;
-  // Adds slot i, which holds key, to the lookup, growing it to stay at most
-  // half full.
-  void AddToLookup(const SlotKey& key, std::size_t i);
+  // Adds slot i, whose key hashes to hash, to the lookup, growing it to stay
+  // at most half full.
+  void AddToLookup(std::size_t hash, std::size_t i);
   void Rehash(std::size_t buckets);
 
   // Slots 0 .. used_ - 1 have been written or zeroed; the rest of the

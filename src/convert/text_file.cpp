@@ -49,6 +49,21 @@ class StdioLineReader final : public LineReader {
     return pos_ == len_;
   }
 
+  std::string_view ReadLineView() override {
+    // A whole line in the buffer without CR or byte 26 is handed out as it
+    // lies there; anything else goes the long way.
+    if (pos_ < len_ && !chunk_has_cr_ && !chunk_has_eof_) {
+      const char* start = buffer_.data() + pos_;
+      const char* lf = static_cast<const char*>(std::memchr(start, '\n', len_ - pos_));
+      if (lf != nullptr) {
+        pos_ = static_cast<std::size_t>(lf + 1 - buffer_.data());
+        return {start, static_cast<std::size_t>(lf - start)};
+      }
+    }
+    ReadLine(&long_line_);
+    return long_line_;
+  }
+
   void ReadLine(std::string* line) override {
     line->clear();
     while (true) {
@@ -119,6 +134,7 @@ class StdioLineReader final : public LineReader {
   bool ended_ = false;
   bool chunk_has_cr_ = true;
   bool chunk_has_eof_ = true;
+  std::string long_line_;
 };
 
 // How a finished writer reaches its file.

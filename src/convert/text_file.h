@@ -18,9 +18,18 @@ class LineReader {
   // Reads the next line without its line end into *line; at the end of the
   // file *line becomes empty and nothing fails.
   virtual void ReadLine(std::string* line) = 0;
+  // The same as a view that stays valid until the next call on the reader;
+  // a reader may hand out its own buffer instead of copying the line.
+  virtual std::string_view ReadLineView() {
+    ReadLine(&view_line_);
+    return view_line_;
+  }
   // Closing twice is harmless. A reader that is destroyed open closes itself
   // and swallows any error.
   virtual void Close() = 0;
+
+ private:
+  std::string view_line_;
 };
 
 // A new version of a file, written aside and put in place only by Commit, so
