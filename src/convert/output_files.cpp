@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <iterator>
 
 #include "text_ops.h"
@@ -29,11 +30,12 @@ void FormatInto(std::string& line, const TInventoryRow& row, const std::string& 
   }
 }
 
-void AppendNumber(std::string& line, std::int64_t value) {
-  char digits[24];
-  const auto result = std::to_chars(std::begin(digits), std::end(digits), value);
-  line.append(digits, result.ptr);
+char* PutText(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
 }
+
+char* PutNumber(char* out, std::int64_t value) { return std::to_chars(out, out + 20, value).ptr; }
 
 }  // namespace
 
@@ -60,17 +62,24 @@ void MarkMissing(std::string& line) {
   }
 }
 
+// Written through a pointer into room made beforehand: the model's piece
+// line is the one line every placed piece has of its own.
 void AppendModelPieceLine(std::string& line, const TPiecePlacement& placement, const std::string& part_file) {
-  line += "1 ";
-  line += placement.ColorCode;
-  line += ' ';
-  AppendNumber(line, placement.X);
-  line += ' ';
-  AppendNumber(line, placement.Y);
-  line += ' ';
-  AppendNumber(line, placement.Z);
-  line += " 1 0 0 0 1 0 0 0 1 ";
-  line += part_file;
+  constexpr std::string_view kRotation = " 1 0 0 0 1 0 0 0 1 ";
+  const std::size_t start = line.size();
+  line.resize(start + placement.ColorCode.size() + part_file.size() + kRotation.size() + 3 * 21 + 5);
+  char* out = line.data() + start;
+  out = PutText(out, "1 ");
+  out = PutText(out, placement.ColorCode);
+  *out++ = ' ';
+  out = PutNumber(out, placement.X);
+  *out++ = ' ';
+  out = PutNumber(out, placement.Y);
+  *out++ = ' ';
+  out = PutNumber(out, placement.Z);
+  out = PutText(out, kRotation);
+  out = PutText(out, part_file);
+  line.resize(static_cast<std::size_t>(out - line.data()));
 }
 
 std::string ModelPieceLine(const TPiecePlacement& placement, const std::string& part_file) {

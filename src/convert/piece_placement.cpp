@@ -55,7 +55,13 @@ void TPiecePlacer::Place(const TPlacementOptions& options, const std::string& co
   const std::uint32_t rx = random_.Draw(StepForDraw(options.AxisX));
   const std::uint32_t ry = random_.Draw(StepForDraw(options.AxisY));
   const std::uint32_t rz = random_.Draw(StepForDraw(options.AxisZ));
-  AssignColorCode(placement->ColorCode, colors_, color_name, options.ColorMode);
+  // Pieces come row by row, so the colour is mostly the one before.
+  if (options.ColorMode != TColorMode::ColorPieces || !last_color_known_ || color_name != last_color_name_) {
+    AssignColorCode(last_color_code_, colors_, color_name, options.ColorMode);
+    last_color_name_ = color_name;
+    last_color_known_ = options.ColorMode == TColorMode::ColorPieces;
+  }
+  placement->ColorCode = last_color_code_;
   placement->X = AxisValue(options.AxisX, SumX, rx);
   placement->Y = AxisValue(options.AxisY, SumY, ry);
   placement->Z = AxisValue(options.AxisZ, SumZ, rz);

@@ -66,6 +66,9 @@ class TPiecePlacer {
 
   const ColorTable& colors_;
   RandomSource& random_;
+  bool last_color_known_ = false;
+  std::string last_color_name_;
+  std::string last_color_code_;
 };
 
 }  // namespace quarvel
