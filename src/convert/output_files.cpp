@@ -2,6 +2,7 @@
 #include "output_files.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <iterator>
@@ -49,16 +50,18 @@ std::string FormatReportLine(const TInventoryRow& row, const std::string& color_
 
 void MarkMissing(std::string& line) {
   // Stars count as blanks, so marking in place tests the same as testing
-  // the unmarked line; each byte is looked at once.
+  // the unmarked line: with one bit per column for "blank or star", the
+  // columns to mark are those whose bit and both neighbours' bits are set.
   const std::size_t end = std::min<std::size_t>(line.size(), kMarkedColumns);
   if (end < 3) return;
-  char* d = line.data();
-  bool before = BlankOrStar(d[0]), here = BlankOrStar(d[1]);
-  for (std::size_t i = 1; i + 1 < end; ++i) {
-    const bool after = BlankOrStar(d[i + 1]);
-    if (before & here & after) d[i] = '*';
-    before = here;
-    here = after;
+  std::uint64_t blank[2] = {0, 0};  // columns 1 to 64, 65 to 67
+  for (std::size_t i = 0; i < end; ++i) blank[i / 64] |= std::uint64_t{BlankOrStar(line[i])} << (i % 64);
+  // Shifted in from outside the line are zeros, so column 1 and the last
+  // column looked at are never marked.
+  const std::uint64_t mark[2] = {blank[0] & (blank[0] << 1) & (blank[0] >> 1 | blank[1] << 63),
+                                 blank[1] & (blank[1] << 1 | blank[0] >> 63) & (blank[1] >> 1)};
+  for (int w = 0; w < 2; ++w) {
+    for (std::uint64_t m = mark[w]; m != 0; m &= m - 1) line[64 * w + static_cast<std::size_t>(std::countr_zero(m))] = '*';
   }
 }
 

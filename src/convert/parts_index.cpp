@@ -201,7 +201,7 @@ SlotKey PartsIndex::KeyAt(std::size_t i) const {
   return key;
 }
 
-char* PartsIndex::SlotForWrite(std::size_t i) {
+char* PartsIndex::GrowForSlot(std::size_t i) {
   if (i >= used_) {
     if (i >= capacity_) {
       const std::size_t capacity = std::max(i + 1, capacity_ * 2);

@@ -52,7 +52,11 @@ class PartsIndex {
 
  private:
   static constexpr std::size_t kSlotBytes = sizeof(SlotKey);
-  char* SlotForWrite(std::size_t i);
+  char* SlotForWrite(std::size_t i) {
+    if (i == used_ && i < capacity_) return slots_ + kSlotBytes * used_++;  // the usual case: the next slot
+    return GrowForSlot(i);
+  }
+  char* GrowForSlot(std::size_t i);
   SlotKey KeyAt(std::size_t i) const;
   // Adds slot i, whose key hashes to hash, to the lookup, growing it to stay
   // at most half full.
