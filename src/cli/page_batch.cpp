@@ -1,5 +1,6 @@
-// Worker threads take pages in the given order; a page whose outputs are
-// written waits for its turn to put them in place and to print its lines.
+// Worker threads take pages in the given order. A page whose outputs are
+// written puts them in place at once, unless an earlier page writes one of
+// them too; its lines are printed once every earlier page's are.
 #include "page_batch.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "convert/errors.h"
 
@@ -23,18 +25,37 @@ std::string Normal(const std::string& path) {
   return (ec ? std::filesystem::path(path) : absolute).lexically_normal().string();
 }
 
+std::vector<std::string> OutputsOf(const TPageBatch& batch, const std::string& page) {
+  std::vector<std::string> outputs;
+  if (page.empty()) return outputs;
+  const std::string base = DeriveOutputNames(page).OutputBase;
+  for (const char* extension : {".ldr", ".inv", ".txt"}) outputs.push_back(Normal(base + extension));
+  if (batch.Options.CreateFavorites && !batch.FavoritesPath.empty()) outputs.push_back(Normal(batch.FavoritesPath));
+  return outputs;
+}
+
 // Whether a page is an output of another page of the batch, so that its run
 // depends on the order of the runs.
 bool PagesReadEachOthersOutputs(const TPageBatch& batch) {
   std::set<std::string> outputs;
   for (const std::string& page : batch.Pages) {
-    if (page.empty()) continue;
-    const std::string base = DeriveOutputNames(page).OutputBase;
-    for (const char* extension : {".ldr", ".inv", ".txt"}) outputs.insert(Normal(base + extension));
+    for (std::string& output : OutputsOf(batch, page)) outputs.insert(std::move(output));
   }
-  if (batch.Options.CreateFavorites && !batch.FavoritesPath.empty()) outputs.insert(Normal(batch.FavoritesPath));
   return std::any_of(batch.Pages.begin(), batch.Pages.end(),
                      [&](const std::string& page) { return !page.empty() && outputs.count(Normal(page)) != 0; });
+}
+
+// For each page, whether it writes a file an earlier page writes too: its
+// outputs may then go in place only after the earlier pages' outputs.
+std::vector<bool> PagesSharingAnOutput(const TPageBatch& batch) {
+  std::vector<bool> sharing;
+  std::set<std::string> written;
+  for (const std::string& page : batch.Pages) {
+    bool shares = false;
+    for (std::string& output : OutputsOf(batch, page)) shares |= !written.insert(std::move(output)).second;
+    sharing.push_back(shares);
+  }
+  return sharing;
 }
 
 struct PageResult {
@@ -43,31 +64,53 @@ struct PageResult {
   bool Failed = false;
 };
 
-// Lets page n through only after pages 0 to n - 1 have passed.
-class Turnstile {
+// Which pages are done, and their lines printed in the pages' order as soon
+// as every page before them is done.
+class Progress {
  public:
-  void Wait(std::size_t n) {
+  Progress(std::size_t pages, std::ostream& out, std::ostream& err) : results_(pages), out_(out), err_(err) {}
+
+  // Returns once pages 0 to n - 1 are all done.
+  void WaitForPagesBefore(std::size_t n) {
     std::unique_lock lock(mutex_);
-    turn_changed_.wait(lock, [&] { return next_ == n; });
+    changed_.wait(lock, [&] { return done_before_ >= n; });
   }
-  void Pass() {
+
+  void Done(std::size_t n, PageResult result) {
     {
       std::lock_guard lock(mutex_);
-      ++next_;
+      results_[n] = std::move(result);
+      while (done_before_ < results_.size() && results_[done_before_]) {
+        const PageResult& done = *results_[done_before_];
+        out_ << done.Out << std::flush;
+        err_ << done.Err << std::flush;
+        if (done.Failed) status_ = 1;
+        ++done_before_;
+      }
     }
-    turn_changed_.notify_all();
+    changed_.notify_all();
   }
+
+  int Status() const { return status_; }
 
  private:
   std::mutex mutex_;
-  std::condition_variable turn_changed_;
-  std::size_t next_ = 0;
+  std::condition_variable changed_;
+  std::vector<std::optional<PageResult>> results_;
+  std::size_t done_before_ = 0;
+  std::ostream& out_;
+  std::ostream& err_;
+  int status_ = 0;
 };
 
 class BatchRun {
  public:
   BatchRun(const TPageBatch& batch, const ColorTable& colors, FileSystem& files, std::ostream& out, std::ostream& err)
-      : batch_(batch), colors_(colors), files_(files), out_(out), err_(err) {}
+      : batch_(batch),
+        colors_(colors),
+        files_(files),
+        sharing_(PagesSharingAnOutput(batch)),
+        progress_(batch.Pages.size(), out, err) {}
 
   // Takes pages until none is left, converting them with parts as the
   // worker's own index.
@@ -83,7 +126,7 @@ class BatchRun {
     }
   }
 
-  int Status() const { return status_; }
+  int Status() const { return progress_.Status(); }
 
  private:
   void Convert(std::size_t n, PartsIndex& parts) {
@@ -94,18 +137,16 @@ class BatchRun {
     TConversionContext context{parts,         colors_, random, files_, batch_.FavoritesPath, batch_.Author,
                                document_path, page_dialect};
     PageResult result;
-    bool my_turn = false;
     try {
       const TConversionSummary s = RunConversion(page, batch_.Options, context, [&] {
-        turnstile_.Wait(n);
-        my_turn = true;
+        if (sharing_[n]) progress_.WaitForPagesBefore(n);
       });
-      std::ostringstream line;
       if (!batch_.Quiet) {
+        std::ostringstream line;
         line << page << ": " << s.TotalPieces << " pieces, " << s.DifferentParts << " different parts, "
              << s.MissingParts << " missing -> " << s.ModelPath << '\n';
+        result.Out = line.str();
       }
-      result.Out = line.str();
       // Not an inventory page, most likely: the outputs are written all the
       // same, but a script should notice.
       if (s.DifferentParts == 0) {
@@ -116,22 +157,16 @@ class BatchRun {
       result.Err = page + ": " + MessageWithFile(e, ": ") + '\n';
       result.Failed = true;
     }
-    if (!my_turn) turnstile_.Wait(n);
-    out_ << result.Out << std::flush;
-    err_ << result.Err << std::flush;
-    if (result.Failed) status_ = 1;
-    turnstile_.Pass();
+    progress_.Done(n, std::move(result));
   }
 
   const TPageBatch& batch_;
   const ColorTable& colors_;
   FileSystem& files_;
-  std::ostream& out_;
-  std::ostream& err_;
+  const std::vector<bool> sharing_;
+  Progress progress_;
   std::mutex take_mutex_;
   std::size_t next_page_ = 0;
-  Turnstile turnstile_;
-  int status_ = 0;  // written only by the page whose turn it is
 };
 
 }  // namespace
