@@ -1,6 +1,6 @@
 // Worker threads take pages in the given order. A page whose outputs are
-// written puts them in place at once, unless an earlier page writes one of
-// them too; its lines are printed once every earlier page's are.
+// written puts each in place at once, unless an earlier page writes that
+// file too; its lines are printed once every earlier page's are.
 #include "page_batch.h"
 
 #include <algorithm>
@@ -45,17 +45,18 @@ bool PagesReadEachOthersOutputs(const TPageBatch& batch) {
                      [&](const std::string& page) { return !page.empty() && outputs.count(Normal(page)) != 0; });
 }
 
-// For each page, whether it writes a file an earlier page writes too: its
-// outputs may then go in place only after the earlier pages' outputs.
-std::vector<bool> PagesSharingAnOutput(const TPageBatch& batch) {
-  std::vector<bool> sharing;
+// For each page, the files it writes that an earlier page writes too: those
+// go in place only after the earlier pages' versions.
+std::vector<std::set<std::string>> OutputsSharedWithEarlierPages(const TPageBatch& batch) {
+  std::vector<std::set<std::string>> shared;
   std::set<std::string> written;
   for (const std::string& page : batch.Pages) {
-    bool shares = false;
-    for (std::string& output : OutputsOf(batch, page)) shares |= !written.insert(std::move(output)).second;
-    sharing.push_back(shares);
+    std::set<std::string>& mine = shared.emplace_back();
+    for (std::string& output : OutputsOf(batch, page)) {
+      if (!written.insert(output).second) mine.insert(std::move(output));
+    }
   }
-  return sharing;
+  return shared;
 }
 
 struct PageResult {
@@ -109,7 +110,7 @@ class BatchRun {
       : batch_(batch),
         colors_(colors),
         files_(files),
-        sharing_(PagesSharingAnOutput(batch)),
+        shared_(OutputsSharedWithEarlierPages(batch)),
         progress_(batch.Pages.size(), out, err) {}
 
   // Takes pages until none is left, converting them with parts as the
@@ -138,8 +139,8 @@ class BatchRun {
                                document_path, page_dialect};
     PageResult result;
     try {
-      const TConversionSummary s = RunConversion(page, batch_.Options, context, [&] {
-        if (sharing_[n]) progress_.WaitForPagesBefore(n);
+      const TConversionSummary s = RunConversion(page, batch_.Options, context, [&](const std::string& output) {
+        if (!shared_[n].empty() && shared_[n].count(Normal(output)) != 0) progress_.WaitForPagesBefore(n);
       });
       if (!batch_.Quiet) {
         std::ostringstream line;
@@ -163,7 +164,7 @@ class BatchRun {
   const TPageBatch& batch_;
   const ColorTable& colors_;
   FileSystem& files_;
-  const std::vector<bool> sharing_;
+  const std::vector<std::set<std::string>> shared_;
   Progress progress_;
   std::mutex take_mutex_;
   std::size_t next_page_ = 0;

@@ -29,9 +29,9 @@ std::uint64_t SeedForPage(std::uint64_t seed, std::size_t n);
 
 // Converts every page, up to Jobs at a time; the missing lists of further
 // workers go into copies of parts. Each page's summary (to out) or error (to err) is
-// written in the pages' order; a page that writes a file an earlier page
-// writes too puts its outputs in place only after the earlier ones, so that
-// the last page's version stays. Pages that
+// written in the pages' order; a file that several pages write (the
+// favourites file) is put in place in the pages' order, so that the last
+// page's version stays. Pages that
 // read another page's outputs are converted one at a time. Returns the exit
 // status: 0, or 1 when a page failed or had no rows.
 int ConvertPages(const TPageBatch& batch, PartsIndex& parts, const ColorTable& colors, FileSystem& files,

@@ -27,7 +27,8 @@ TConversionSummary RunConversion(const std::string& page_path, const TConversion
 }
 
 TConversionSummary RunConversion(const std::string& page_path, const TConversionOptions& options,
-                                 TConversionContext& context, const std::function<void()>& before_commit) {
+                                 TConversionContext& context,
+                                 const std::function<void(const std::string&)>& before_commit) {
   if (page_path.empty()) throw Error(kNoPageSelected);
   FileSystem& files = context.Files;
   const TOutputNames names = DeriveOutputNames(page_path);
@@ -94,11 +95,14 @@ TConversionSummary RunConversion(const std::string& page_path, const TConversion
   outputs.ReportFile->Close();
   // Only a run that got this far replaces the earlier outputs; any error
   // above drops the new versions and leaves those as they were.
-  if (before_commit) before_commit();
-  outputs.ModelFile->Commit();
-  outputs.PieceListFile->Commit();
-  if (outputs.FavoritesFile) outputs.FavoritesFile->Commit();
-  outputs.ReportFile->Commit();
+  const auto commit = [&](LineWriter& output, const std::string& path) {
+    if (before_commit) before_commit(path);
+    output.Commit();
+  };
+  commit(*outputs.ModelFile, names.OutputBase + ".ldr");
+  commit(*outputs.PieceListFile, names.OutputBase + ".inv");
+  if (outputs.FavoritesFile) commit(*outputs.FavoritesFile, context.FavoritesPath);
+  commit(*outputs.ReportFile, names.OutputBase + ".txt");
   return summary;
 }
 

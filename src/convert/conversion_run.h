@@ -60,10 +60,12 @@ inline constexpr const char* kPageIsItsOwnOutput = "The page would be overwritte
 // output is touched.
 TConversionSummary RunConversion(const std::string& page_path, const TConversionOptions& options,
                                  TConversionContext& context);
-// The same, calling before_commit once every output is written and closed,
-// right before the first is put in place: a batch that runs pages side by
-// side puts their outputs in place in the pages' order.
+// The same, calling before_commit with each output's path once every output
+// is written and closed, right before that output is put in place: a batch
+// that runs pages side by side keeps the pages' order for a file that more
+// than one of them writes.
 TConversionSummary RunConversion(const std::string& page_path, const TConversionOptions& options,
-                                 TConversionContext& context, const std::function<void()>& before_commit);
+                                 TConversionContext& context,
+                                 const std::function<void(const std::string&)>& before_commit);
 
 }  // namespace quarvel
