@@ -183,8 +183,13 @@ void TakeOverPermissions(std::FILE* file, const std::string& target) {
     ::fchmod(fd, facts.st_mode & 07777);
     return;
   }
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
+  // umask can only be read by setting it, which pages converted side by side
+  // must not see half done: read it once, as the first file is made.
+  static const mode_t mask = [] {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+  }();
   ::fchmod(fd, 0666 & ~mask);
 }
 
