@@ -5,14 +5,14 @@ namespace quarvel {
 
 TSettings StartupDefaults() {
   return {
-      "c:\\ldraw\\apps\\mlcad\\mlcad.exe",
-      "c:\\Ldraw\\parts.lst",
-      "c:\\ldraw\\apps\\mlcad\\MLC_Favorites.txt",
-      "c:\\windows\\notepad.exe",
-      "C:\\Programmi\\LEGO Company\\LEGO Digital Designer\\LDD.exe",
-      "c:\\Programmi\\LDView\\Ldview.exe",
-      "c:\\Programmi\\Sr 3D Builder\\SR3DBuilder.exe",
-      "Unknow",
+      .MlcadPath = "c:\\ldraw\\apps\\mlcad\\mlcad.exe",
+      .PartsListPath = "c:\\Ldraw\\parts.lst",
+      .FavoritesPath = "c:\\ldraw\\apps\\mlcad\\MLC_Favorites.txt",
+      .NotepadPath = "c:\\windows\\notepad.exe",
+      .LddPath = "C:\\Programmi\\LEGO Company\\LEGO Digital Designer\\LDD.exe",
+      .LdviewPath = "c:\\Programmi\\LDView\\Ldview.exe",
+      .Sr3dBuilderPath = "c:\\Programmi\\Sr 3D Builder\\SR3DBuilder.exe",
+      .Author = "Unknow",
   };
 }
 

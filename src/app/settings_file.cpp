@@ -2,25 +2,9 @@
 #include "settings_file.h"
 
 #include "executable_path.h"
+#include "settings_table.h"
 
 namespace quarvel {
-namespace {
-
-struct Line {
-  const char* key;
-  std::string TSettings::*field;
-};
-
-// The file's lines in order. The reader drops as many characters as the key
-// is long and never compares the key itself.
-constexpr Line kLines[] = {
-    {"MLCAD=", &TSettings::MlcadPath},   {"PARTS=", &TSettings::PartsListPath},
-    {"FAVORITES=", &TSettings::FavoritesPath}, {"NOTEPAD=", &TSettings::NotepadPath},
-    {"LDD=", &TSettings::LddPath},       {"LDVIEW=", &TSettings::LdviewPath},
-    {"SR3DBUILDER=", &TSettings::Sr3dBuilderPath}, {"AUTHOR=", &TSettings::Author},
-};
-
-}  // namespace
 
 std::string SettingsFilePath() { return SettingsFilePathFor(ExecutableFolder()); }
 
@@ -31,10 +15,10 @@ void LoadSettings(TSettings& settings, const TSettings& defaults, const std::str
   }
   auto file = files.OpenForReading(path);
   std::string line;
-  for (const Line& entry : kLines) {
+  for (const SettingRow& row : kSettingRows) {
     file->ReadLine(&line);
-    const std::size_t drop = std::char_traits<char>::length(entry.key);
-    settings.*entry.field = line.size() > drop ? line.substr(drop) : std::string();
+    const std::size_t drop = std::char_traits<char>::length(row.key);
+    settings.*row.field = line.size() > drop ? line.substr(drop) : std::string();
   }
   file->Close();
 }
@@ -42,7 +26,7 @@ void LoadSettings(TSettings& settings, const TSettings& defaults, const std::str
 void SaveSettings(const TSettings& settings, const std::string& path, FileSystem& files) {
   CreateSettingsFolder(path);
   auto file = files.Create(path);
-  for (const Line& entry : kLines) file->WriteLine(entry.key + settings.*entry.field);
+  for (const SettingRow& row : kSettingRows) file->WriteLine(row.key + settings.*row.field);
   file->Close();
   file->Commit();
 }

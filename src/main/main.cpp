@@ -5,8 +5,7 @@
 #include <QIcon>
 
 #include "app/app_state.h"
-#include "ui/about_window.h"
-#include "ui/help_window.h"
+#include "ui/info_windows.h"
 #include "ui/main_window.h"
 #include "ui/preferences_window.h"
 #include "ui/shell_open.h"
@@ -21,10 +20,10 @@ int main(int argc, char** argv) {
   application.setQuitOnLastWindowClosed(false);
   quarvel::TAppState state;
   quarvel::ui::ShellOpener& shell = quarvel::ui::SystemShellOpener();
-  quarvel::ui::TForm1 main_window(state, shell, quarvel::ui::SystemDialogs());
-  quarvel::ui::TForm2 preferences(main_window);
-  quarvel::ui::TForm3 help(shell);
-  quarvel::ui::TForm4 about(shell);
+  quarvel::ui::MainWindow main_window(state, shell, quarvel::ui::SystemDialogs());
+  quarvel::ui::PreferencesWindow preferences(main_window);
+  quarvel::ui::HelpWindow help(shell);
+  quarvel::ui::AboutWindow about(shell);
   main_window.AttachWindows(&preferences, &help, &about);
   main_window.show();
   quarvel::ui::QuitOnceShownIfSmokeCheck(main_window);

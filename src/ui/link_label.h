@@ -14,7 +14,6 @@ class LinkLabel : public QLabel {
  public:
   // Shows shown; a click opens opened (the same address, or "mailto:" and it).
   LinkLabel(const std::string& shown, std::string opened, ShellOpener& shell, QWidget* parent);
-  const std::string& target() const { return opened_; }
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;

@@ -3,18 +3,20 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+#include <iterator>
 
-#include "about_window.h"
 #include "app/startup_sequence.h"
 #include "captions.h"
 #include "convert/errors.h"
-#include "help_window.h"
+#include "info_windows.h"
+#include "keyboard_habits.h"
 #include "preferences_window.h"
 #include "qt_text.h"
-#include "keyboard_habits.h"
 #include "window_font.h"
 
 namespace quarvel::ui {
@@ -24,26 +26,58 @@ constexpr int kClientWidth = 643;
 constexpr int kClientHeight = 530;
 constexpr const char* kNoFilesMask = "xyz*.xyz";
 
+// The three axes, in the order of MainWindow::axes_, with the design names of
+// their controls (not numbered in axis order) and where they sit. Each
+// axis's state at start and after Reset is its TPlacementOptions default.
+struct AxisDesign {
+  TAxisOption TPlacementOptions::*option;
+  const char* box;
+  int box_top;
+  const char* increment;
+  const char* increment_caption;
+  const char* random;
+  const char* random_caption;
+  const char* step;
+  int step_top;
+  const char* step_display;
+  int step_display_top;
+};
+constexpr AxisDesign kAxes[] = {
+    {&TPlacementOptions::AxisX, "GroupBox1", 8, "RadioButton1", "X - Increment", "RadioButton2", "X - Random",
+     "ScrollBar1", 24, "Edit1", 22},
+    {&TPlacementOptions::AxisY, "GroupBox3", 48, "RadioButton5", "Y - Increment", "RadioButton6", "Y - Random",
+     "ScrollBar3", 64, "Edit3", 64},
+    {&TPlacementOptions::AxisZ, "GroupBox2", 88, "RadioButton3", "Z - Increment", "RadioButton4", "Z - Random",
+     "ScrollBar2", 104, "Edit2", 102},
+};
+constexpr std::size_t kAxisY = 1;
+constexpr std::size_t kAxisZ = 2;
+
 template <typename T>
 T* Named(T* widget, const char* name) {
   widget->setObjectName(name);
   return widget;
 }
 
-// Selects or deselects a radio button, leaving its group with none selected
-// when deselecting, as the reset's steps expect.
-void SetRadio(QRadioButton* button, bool checked) {
-  if (checked) {
-    button->setChecked(true);
-    return;
-  }
-  button->setAutoExclusive(false);
-  button->setChecked(false);
-  button->setAutoExclusive(true);
+QGroupBox* GroupBox(QWidget* parent, const char* name, int top, int width, int height) {
+  auto* box = Named(new QGroupBox(parent), name);
+  box->setGeometry(240, top, width, height);
+  return box;
 }
 
-// The file name with its extension: everything after the last separator.
-QString FileNamePart(const QString& path) { return path.mid(path.lastIndexOf(QRegularExpression("[\\\\/]")) + 1); }
+QRadioButton* RadioButton(QGroupBox* box, const char* name, const char* caption, int left, int top, int width) {
+  auto* button = Named(new QRadioButton(caption, box), name);
+  button->setGeometry(left, top, width, 17);
+  return button;
+}
+
+// A disabled edit box that only shows a value.
+QLineEdit* Display(QWidget* parent, const char* name, int left, int top, int width, const QString& text) {
+  auto* edit = Named(new QLineEdit(text, parent), name);
+  edit->setGeometry(left, top, width, 21);
+  edit->setEnabled(false);
+  return edit;
+}
 
 QLabel* SeparatorLabel(QWidget* parent, const char* name, int top) {
   auto* label = Named(new QLabel(QString(65, '_'), parent), name);
@@ -54,206 +88,212 @@ QLabel* SeparatorLabel(QWidget* parent, const char* name, int top) {
   return label;
 }
 
+// The file name with its extension: everything after the last separator.
+QString FileNamePart(const QString& path) { return path.mid(path.lastIndexOf(QRegularExpression("[\\\\/]")) + 1); }
+
+void ShowWindow(QWidget* window) {
+  if (window == nullptr) return;
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
 }  // namespace
 
-TForm1::TForm1(TAppState& state, ShellOpener& shell, UserDialogs& dialogs)
+MainWindow::MainWindow(TAppState& state, ShellOpener& shell, UserDialogs& dialogs)
     : state_(state), shell_(shell), dialogs_(dialogs) {
   setObjectName("Form1");
   ApplyWindowFont(this);
   setWindowTitle("Quarvel_Converter");
   BuildMenu();
-  BuildControls();
+  auto* client = new QWidget(this);
+  client->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(client);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  BuildBrowser(client);
+  BuildAxes(client);
+  BuildOptions(client);
+  BuildButtons(client);
   ConnectHandlers();
   move(180, 117);
   InstallKeyboardHabits(this, EscapeCloses::No);
-  // FormCreate: the first start-up sequence runs before the window shows.
+  // The first start-up sequence runs before the window shows.
   RunGuarded([this] { RunStartupSequence(); });
 }
 
-void TForm1::AttachWindows(TForm2* preferences, TForm3* help, TForm4* about) {
-  preferences_ = preferences;
-  help_ = help;
-  about_ = about;
+void MainWindow::AttachWindows(PreferencesWindow* preferences, HelpWindow* help, AboutWindow* about) {
+  preferences_window_ = preferences;
+  help_window_ = help;
+  about_window_ = about;
 }
 
-void TForm1::BuildMenu() {
+void MainWindow::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MainMenu1");
   QAction* separator = bar->addSeparator();
   separator->setObjectName("N1");
   QMenu* language = Named(bar->addMenu("Language"), "Language1");
-  English1 = Named(language->addAction("English"), "English1");
-  Italian1 = Named(language->addAction("Italian"), "Italian1");
-  English1->setCheckable(true);
-  Italian1->setCheckable(true);
-  English1->setChecked(true);
+  english_action_ = Named(language->addAction("English"), "English1");
+  italian_action_ = Named(language->addAction("Italian"), "Italian1");
+  english_action_->setCheckable(true);
+  italian_action_->setCheckable(true);
+  english_action_->setChecked(true);
   QMenu* info = Named(bar->addMenu("Info"), "Info1");
-  Help1 = Named(info->addAction("Help"), "Help1");
-  About1 = Named(info->addAction("About"), "About1");
+  help_action_ = Named(info->addAction("Help"), "Help1");
+  about_action_ = Named(info->addAction("About"), "About1");
 }
 
-void TForm1::BuildControls() {
-  auto* client = new QWidget(this);
-  client->setFixedSize(kClientWidth, kClientHeight);
-  setCentralWidget(client);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+void MainWindow::BuildBrowser(QWidget* client) {
+  drives_ = Named(new DriveComboBox(client), "DriveComboBox1");
+  drives_->setGeometry(0, 8, 225, 21);
+  folders_ = Named(new DirectoryListBox(client), "DirectoryListBox1");
+  folders_->setGeometry(8, 32, 217, 177);
+  files_ = Named(new FileListBox(client), "FileListBox1");
+  files_->setGeometry(8, 216, 217, 305);
+  files_->setMask(kNoFilesMask);
+}
 
-  DriveComboBox1 = Named(new DriveComboBox(client), "DriveComboBox1");
-  DriveComboBox1->setGeometry(0, 8, 225, 21);
-  DirectoryListBox1 = Named(new DirectoryListBox(client), "DirectoryListBox1");
-  DirectoryListBox1->setGeometry(8, 32, 217, 177);
-  FileListBox1 = Named(new FileListBox(client), "FileListBox1");
-  FileListBox1->setGeometry(8, 216, 217, 305);
-  FileListBox1->setMask(kNoFilesMask);
-
-  auto group = [client](const char* name, int top, int width, int height) {
-    auto* box = Named(new QGroupBox(client), name);
-    box->setGeometry(240, top, width, height);
-    return box;
-  };
-  auto radio = [](QGroupBox* box, const char* name, const char* text, int left, int top, int width) {
-    auto* button = Named(new QRadioButton(text, box), name);
-    button->setGeometry(left, top, width, 17);
-    return button;
-  };
-  auto* group1 = group("GroupBox1", 8, 201, 41);
-  auto* group3 = group("GroupBox3", 48, 201, 41);
-  auto* group2 = group("GroupBox2", 88, 201, 41);
-  RadioButton1 = radio(group1, "RadioButton1", "X - Increment", 8, 16, 96);
-  RadioButton2 = radio(group1, "RadioButton2", "X - Random", 104, 16, 95);
-  RadioButton5 = radio(group3, "RadioButton5", "Y - Increment", 8, 16, 96);
-  RadioButton6 = radio(group3, "RadioButton6", "Y - Random", 104, 16, 95);
-  RadioButton3 = radio(group2, "RadioButton3", "Z - Increment", 8, 16, 96);
-  RadioButton4 = radio(group2, "RadioButton4", "Z - Random", 104, 16, 95);
-  RadioButton2->setChecked(true);
-  RadioButton5->setChecked(true);
-  RadioButton4->setChecked(true);
-
-  auto scroll = [client](const char* name, int top, int position) {
-    auto* bar = Named(new QScrollBar(Qt::Horizontal, client), name);
-    bar->setGeometry(448, top, 129, 16);
+// Built in three passes, mode groups, step bars, step displays, so that the
+// keyboard focus moves through the controls in that order.
+void MainWindow::BuildAxes(QWidget* client) {
+  const TPlacementOptions defaults;
+  for (std::size_t i = 0; i < std::size(kAxes); ++i) {
+    const AxisDesign& design = kAxes[i];
+    QGroupBox* box = GroupBox(client, design.box, design.box_top, 201, 41);
+    axes_[i].increment = RadioButton(box, design.increment, design.increment_caption, 8, 16, 96);
+    axes_[i].random = RadioButton(box, design.random, design.random_caption, 104, 16, 95);
+    const bool increment = (defaults.*design.option).Mode == TAxisMode::Increment;
+    (increment ? axes_[i].increment : axes_[i].random)->setChecked(true);
+  }
+  for (std::size_t i = 0; i < std::size(kAxes); ++i) {
+    auto* bar = Named(new QScrollBar(Qt::Horizontal, client), kAxes[i].step);
+    bar->setGeometry(448, kAxes[i].step_top, 129, 16);
     bar->setRange(0, 2000);
     bar->setSingleStep(1);
     bar->setPageStep(10);
-    bar->setValue(position);
-    return bar;
-  };
-  auto display = [client](const char* name, int left, int top, int width, const char* text) {
-    auto* edit = Named(new QLineEdit(text, client), name);
-    edit->setGeometry(left, top, width, 21);
-    edit->setEnabled(false);
-    return edit;
-  };
-  ScrollBar1 = scroll("ScrollBar1", 24, 400);
-  ScrollBar3 = scroll("ScrollBar3", 64, 0);
-  ScrollBar2 = scroll("ScrollBar2", 104, 400);
-  Edit1 = display("Edit1", 592, 22, 41, "400");
-  Edit3 = display("Edit3", 592, 64, 41, "0");
-  Edit2 = display("Edit2", 592, 102, 41, "400");
-
-  auto* group4 = group("GroupBox4", 136, 393, 33);
-  auto* group5 = group("GroupBox5", 168, 393, 33);
-  auto* group6 = group("GroupBox6", 200, 393, 33);
-  RadioButton8 = radio(group4, "RadioButton8", "1 piece for each part", 24, 8, 168);
-  RadioButton9 = radio(group4, "RadioButton9", "more pieces for each part", 192, 8, 195);
-  RadioButton10 = radio(group5, "RadioButton10", "Color pieces", 24, 8, 168);
-  RadioButton11 = radio(group5, "RadioButton11", "Gray pieces", 192, 8, 195);
-  Label3 = Named(new QLabel("Create Favorites category in MLCAD", group6), "Label3");
-  Label3->setGeometry(16, 10, 206, 17);
-  RadioButton12 = radio(group6, "RadioButton12", "Yes", 224, 11, 60);
-  RadioButton13 = radio(group6, "RadioButton13", "No", 288, 11, 60);
-  RadioButton8->setChecked(true);
-  RadioButton10->setChecked(true);
-  RadioButton13->setChecked(true);
-
-  Label5 = Named(new QLabel("Selected file :   ", client), "Label5");
-  Label5->setGeometry(248, 248, 80, 17);
-  Edit5 = display("Edit5", 328, 246, 305, "");
-  Label2 = SeparatorLabel(client, "Label2", 272);
-  Label1 = SeparatorLabel(client, "Label1", 464);
-
-  auto button = [client](const char* name, const char* text, int left, int top, bool enabled) {
-    auto* b = Named(new QPushButton(text, client), name);
-    b->setGeometry(left, top, 121, 25);
-    b->setEnabled(enabled);
-    b->setAutoDefault(false);
-    return b;
-  };
-  Button14 = button("Button14", "View *.htm", 240, 304, true);
-  Button1 = button("Button1", "View *.ldr", 376, 304, true);
-  Button8 = button("Button8", "View *.lxf", 512, 304, true);
-  Button2 = button("Button2", "Select htm", 240, 336, true);
-  Button6 = button("Button6", "Select ldr", 376, 336, false);
-  Button9 = button("Button9", "Select lxf", 512, 336, false);
-  Button12 = button("Button12", "Load htm", 240, 368, false);
-  Button5 = button("Button5", "Load ldr ", 376, 368, false);
-  Button7 = button("Button7", "Load lxf ", 512, 368, false);
-  Button15 = button("Button15", "Convert htm --> ldr", 240, 400, true);
-  Button10 = button("Button10", "Run MLCAD", 376, 400, true);
-  Button11 = button("Button11", "Run LDD", 512, 400, true);
-  Button13 = button("Button13", "Report", 240, 432, false);
-  Button19 = button("Button19", "Run SR 3D Builder", 376, 432, true);
-  Button16 = button("Button16", "Run LDView", 512, 432, true);
-  Button3 = button("Button3", "Reset", 240, 488, true);
-  Button4 = button("Button4", "End", 376, 488, true);
-  Button18 = button("Button18", "Set Preferences", 512, 488, true);
+    bar->setValue((defaults.*kAxes[i].option).Step);
+    axes_[i].step = bar;
+  }
+  for (std::size_t i = 0; i < std::size(kAxes); ++i) {
+    axes_[i].step_display = Display(client, kAxes[i].step_display, 592, kAxes[i].step_display_top, 41,
+                                    QString::number((defaults.*kAxes[i].option).Step));
+  }
 }
 
-void TForm1::ConnectHandlers() {
+void MainWindow::BuildOptions(QWidget* client) {
+  QGroupBox* pieces = GroupBox(client, "GroupBox4", 136, 393, 33);
+  QGroupBox* colors = GroupBox(client, "GroupBox5", 168, 393, 33);
+  QGroupBox* favorites = GroupBox(client, "GroupBox6", 200, 393, 33);
+  one_piece_ = RadioButton(pieces, "RadioButton8", "1 piece for each part", 24, 8, 168);
+  more_pieces_ = RadioButton(pieces, "RadioButton9", "more pieces for each part", 192, 8, 195);
+  color_pieces_ = RadioButton(colors, "RadioButton10", "Color pieces", 24, 8, 168);
+  gray_pieces_ = RadioButton(colors, "RadioButton11", "Gray pieces", 192, 8, 195);
+  Named(new QLabel("Create Favorites category in MLCAD", favorites), "Label3")->setGeometry(16, 10, 206, 17);
+  favorites_yes_ = RadioButton(favorites, "RadioButton12", "Yes", 224, 11, 60);
+  favorites_no_ = RadioButton(favorites, "RadioButton13", "No", 288, 11, 60);
+  one_piece_->setChecked(true);
+  color_pieces_->setChecked(true);
+  favorites_no_->setChecked(true);
+
+  Named(new QLabel("Selected file :   ", client), "Label5")->setGeometry(248, 248, 80, 17);
+  selected_file_ = Display(client, "Edit5", 328, 246, 305, "");
+  SeparatorLabel(client, "Label2", 272);
+  SeparatorLabel(client, "Label1", 464);
+}
+
+void MainWindow::BuildButtons(QWidget* client) {
+  // Each button's design name (the caption table and the tests find it by
+  // that name), caption, place in the grid, and state before the start-up
+  // control step.
+  struct ButtonDesign {
+    QPushButton* MainWindow::*member;
+    const char* name;
+    const char* caption;
+    int left;
+    int top;
+    bool enabled;
+  };
+  const ButtonDesign buttons[] = {
+      {&MainWindow::view_htm_button_, "Button14", "View *.htm", 240, 304, true},
+      {&MainWindow::view_ldr_button_, "Button1", "View *.ldr", 376, 304, true},
+      {&MainWindow::view_lxf_button_, "Button8", "View *.lxf", 512, 304, true},
+      {&MainWindow::select_htm_button_, "Button2", "Select htm", 240, 336, true},
+      {&MainWindow::select_ldr_button_, "Button6", "Select ldr", 376, 336, false},
+      {&MainWindow::select_lxf_button_, "Button9", "Select lxf", 512, 336, false},
+      {&MainWindow::load_htm_button_, "Button12", "Load htm", 240, 368, false},
+      {&MainWindow::load_ldr_button_, "Button5", "Load ldr ", 376, 368, false},
+      {&MainWindow::load_lxf_button_, "Button7", "Load lxf ", 512, 368, false},
+      {&MainWindow::convert_button_, "Button15", "Convert htm --> ldr", 240, 400, true},
+      {&MainWindow::run_mlcad_button_, "Button10", "Run MLCAD", 376, 400, true},
+      {&MainWindow::run_ldd_button_, "Button11", "Run LDD", 512, 400, true},
+      {&MainWindow::report_button_, "Button13", "Report", 240, 432, false},
+      {&MainWindow::run_sr3d_builder_button_, "Button19", "Run SR 3D Builder", 376, 432, true},
+      {&MainWindow::run_ldview_button_, "Button16", "Run LDView", 512, 432, true},
+      {&MainWindow::reset_button_, "Button3", "Reset", 240, 488, true},
+      {&MainWindow::end_button_, "Button4", "End", 376, 488, true},
+      {&MainWindow::preferences_button_, "Button18", "Set Preferences", 512, 488, true},
+  };
+  for (const ButtonDesign& design : buttons) {
+    auto* button = Named(new QPushButton(design.caption, client), design.name);
+    button->setGeometry(design.left, design.top, 121, 25);
+    button->setEnabled(design.enabled);
+    button->setAutoDefault(false);
+    this->*design.member = button;
+  }
+}
+
+void MainWindow::ConnectHandlers() {
   auto on_click = [this](QPushButton* button, std::function<void()> handler) {
     connect(button, &QPushButton::clicked, this, [this, handler] { RunGuarded(handler); });
   };
-  connect(DriveComboBox1, &DriveComboBox::changed, this, [this] { RunGuarded([this] { BrowserLink(); }); });
-  connect(DirectoryListBox1, &DirectoryListBox::changed, this, [this] {
+  connect(drives_, &DriveComboBox::changed, this, [this] { RunGuarded([this] { LinkBrowser(); }); });
+  connect(folders_, &DirectoryListBox::changed, this, [this] {
     RunGuarded([this] {
       DriveFollowsFolder();
-      BrowserLink();
+      LinkBrowser();
     });
   });
-  connect(FileListBox1, &FileListBox::changed, this, [this] { RunGuarded([this] { BrowserLink(); }); });
+  connect(files_, &FileListBox::changed, this, [this] { RunGuarded([this] { LinkBrowser(); }); });
 
-  for (auto [bar, edit] : {std::pair{ScrollBar1, Edit1}, std::pair{ScrollBar2, Edit2}, std::pair{ScrollBar3, Edit3}}) {
-    connect(bar, &QScrollBar::valueChanged, edit, [edit](int value) { edit->setText(QString::number(value)); });
+  // Each step display mirrors its bar, whether the user or the code moved it.
+  for (const AxisControls& axis : axes_) {
+    QLineEdit* display = axis.step_display;
+    connect(axis.step, &QScrollBar::valueChanged, display,
+            [display](int value) { display->setText(QString::number(value)); });
   }
 
   // Inventory pages, BrickLink XML inventories and BrickStore documents.
-  on_click(Button14, [this] { ViewCommand("*.htm;*.xml;*.bsx", Button2); });
-  on_click(Button1, [this] { ViewCommand("*.ldr;*.dat;*.mpd", Button6); });
-  on_click(Button8, [this] { ViewCommand("*.lxf", Button9); });
-  on_click(Button2, [this] { SelectCommand(Button2, true, nullptr); });
-  on_click(Button6, [this] { SelectCommand(Button6, false, Button5); });
-  on_click(Button9, [this] { SelectCommand(Button9, false, Button7); });
-  on_click(Button12, [this] { OpenCommand(state_.PagePath, {Button5, Button7}); });
-  on_click(Button5, [this] { OpenCommand(state_.DocumentPath, {Button5, Button7}); });
-  on_click(Button7, [this] { OpenCommand(state_.DocumentPath, {Button7, Button5}); });
-  on_click(Button13, [this] { OpenCommand(state_.DocumentPath, {Button5, Button7}); });
-  on_click(Button15, [this] { Button15Click(); });
-  on_click(Button10, [this] { RunCommand(state_.Settings.MlcadPath); });
-  on_click(Button11, [this] { RunCommand(state_.Settings.LddPath); });
-  on_click(Button16, [this] { RunCommand(state_.Settings.LdviewPath); });
-  on_click(Button19, [this] { RunCommand(state_.Settings.Sr3dBuilderPath); });
-  on_click(Button18, [this] {
-    if (preferences_ != nullptr) preferences_->ShowWithSettings();
+  on_click(view_htm_button_, [this] { ViewCommand("*.htm;*.xml;*.bsx", select_htm_button_); });
+  on_click(view_ldr_button_, [this] { ViewCommand("*.ldr;*.dat;*.mpd", select_ldr_button_); });
+  on_click(view_lxf_button_, [this] { ViewCommand("*.lxf", select_lxf_button_); });
+  on_click(select_htm_button_, [this] { SelectCommand(select_htm_button_, true, nullptr); });
+  on_click(select_ldr_button_, [this] { SelectCommand(select_ldr_button_, false, load_ldr_button_); });
+  on_click(select_lxf_button_, [this] { SelectCommand(select_lxf_button_, false, load_lxf_button_); });
+  on_click(load_htm_button_, [this] { OpenCommand(state_.PagePath, {load_ldr_button_, load_lxf_button_}); });
+  on_click(load_ldr_button_, [this] { OpenCommand(state_.DocumentPath, {load_ldr_button_, load_lxf_button_}); });
+  on_click(load_lxf_button_, [this] { OpenCommand(state_.DocumentPath, {load_lxf_button_, load_ldr_button_}); });
+  on_click(report_button_, [this] { OpenCommand(state_.DocumentPath, {load_ldr_button_, load_lxf_button_}); });
+  on_click(convert_button_, [this] { OnConvertClicked(); });
+  on_click(run_mlcad_button_, [this] { RunCommand(state_.Settings.MlcadPath); });
+  on_click(run_ldd_button_, [this] { RunCommand(state_.Settings.LddPath); });
+  on_click(run_ldview_button_, [this] { RunCommand(state_.Settings.LdviewPath); });
+  on_click(run_sr3d_builder_button_, [this] { RunCommand(state_.Settings.Sr3dBuilderPath); });
+  on_click(preferences_button_, [this] {
+    if (preferences_window_ != nullptr) preferences_window_->ShowWithSettings();
   });
-  on_click(Button3, [this] { Button3Click(); });
-  on_click(Button4, [this] { close(); });
+  on_click(reset_button_, [this] { OnResetClicked(); });
+  on_click(end_button_, [this] { close(); });
 
-  connect(RadioButton12, &QRadioButton::toggled, this, [this](bool checked) {
-    if (checked) RunGuarded([this] { RadioButton12Click(); });
+  connect(favorites_yes_, &QRadioButton::toggled, this, [this](bool checked) {
+    if (checked) RunGuarded([this] { OnFavoritesYesSelected(); });
   });
-  connect(English1, &QAction::triggered, this, [this] { English1Click(); });
-  connect(Italian1, &QAction::triggered, this, [this] { Italian1Click(); });
-  auto show_window = [](QWidget* window) {
-    if (window == nullptr) return;
-    window->show();
-    window->raise();
-    window->activateWindow();
-  };
-  connect(Help1, &QAction::triggered, this, [this, show_window] { show_window(help_); });
-  connect(About1, &QAction::triggered, this, [this, show_window] { show_window(about_); });
+  connect(english_action_, &QAction::triggered, this, [this] { OnLanguageChosen(true); });
+  connect(italian_action_, &QAction::triggered, this, [this] { OnLanguageChosen(false); });
+  connect(help_action_, &QAction::triggered, this, [this] { ShowWindow(help_window_); });
+  connect(about_action_, &QAction::triggered, this, [this] { ShowWindow(about_window_); });
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing the main window ends the program at once; the other windows go
   // with it without running their close handlers.
   ending_ = true;
@@ -261,7 +301,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   QCoreApplication::exit(0);
 }
 
-void TForm1::RunGuarded(const std::function<void()>& handler) {
+void MainWindow::RunGuarded(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
@@ -273,152 +313,141 @@ void TForm1::RunGuarded(const std::function<void()>& handler) {
   }
 }
 
-void TForm1::RunStartupSequence() {
+void MainWindow::RunStartupSequence() {
   quarvel::RunStartupSequence(state_, [this] { StartupControlStep(); });
 }
 
-void TForm1::StartupControlStep() {
-  Button2->setEnabled(false);
-  Button15->setEnabled(false);
-  ScrollBar2->setEnabled(true);
-  ScrollBar3->setEnabled(true);
+void MainWindow::StartupControlStep() {
+  select_htm_button_->setEnabled(false);
+  convert_button_->setEnabled(false);
+  axes_[kAxisZ].step->setEnabled(true);
+  axes_[kAxisY].step->setEnabled(true);
 }
 
-bool TForm1::EnglishActive() const { return English1->isChecked(); }
+bool MainWindow::EnglishActive() const { return english_action_->isChecked(); }
 
-TConversionOptions TForm1::ConversionOptions() const {
-  auto axis = [](const QRadioButton* increment, const QScrollBar* step) {
-    return TAxisOption{increment->isChecked() ? TAxisMode::Increment : TAxisMode::Random, step->value()};
-  };
+TConversionOptions MainWindow::ConversionOptions() const {
   TConversionOptions options;
-  options.Placement.AxisX = axis(RadioButton1, ScrollBar1);
-  options.Placement.AxisY = axis(RadioButton5, ScrollBar3);
-  options.Placement.AxisZ = axis(RadioButton3, ScrollBar2);
-  options.Placement.ColorMode = RadioButton11->isChecked() ? TColorMode::GrayPieces : TColorMode::ColorPieces;
-  options.PiecesMode = RadioButton9->isChecked() ? TPiecesMode::MorePieces : TPiecesMode::OnePiece;
-  options.CreateFavorites = RadioButton12->isChecked();
+  for (std::size_t i = 0; i < std::size(kAxes); ++i) {
+    const AxisControls& axis = axes_[i];
+    options.Placement.*kAxes[i].option = {axis.increment->isChecked() ? TAxisMode::Increment : TAxisMode::Random,
+                                          axis.step->value()};
+  }
+  options.Placement.ColorMode = gray_pieces_->isChecked() ? TColorMode::GrayPieces : TColorMode::ColorPieces;
+  options.PiecesMode = more_pieces_->isChecked() ? TPiecesMode::MorePieces : TPiecesMode::OnePiece;
+  options.CreateFavorites = favorites_yes_->isChecked();
   return options;
 }
 
 // A folder entered on another volume takes the drive selector with it, so
 // that the link below keeps the folder instead of going back to the old
 // drive's root.
-void TForm1::DriveFollowsFolder() {
-  const QSignalBlocker blocker(DriveComboBox1);
-  DriveComboBox1->setDrive(DirectoryListBox1->drive());
+void MainWindow::DriveFollowsFolder() {
+  const QSignalBlocker blocker(drives_);
+  drives_->setDrive(folders_->drive());
 }
 
-void TForm1::BrowserLink() {
-  const QString drive = DriveComboBox1->drive();
-  DirectoryListBox1->setDrive(drive);
-  FileListBox1->setDrive(drive);
-  FileListBox1->setFolder(DirectoryListBox1->folder());
+void MainWindow::LinkBrowser() {
+  const QString drive = drives_->drive();
+  folders_->setDrive(drive);
+  files_->setDrive(drive);
+  files_->setFolder(folders_->folder());
 }
 
-void TForm1::ViewCommand(const QString& mask, QPushButton* select_button) {
-  FileListBox1->setMask(mask);
+void MainWindow::ViewCommand(const QString& mask, QPushButton* select_button) {
+  files_->setMask(mask);
   select_button->setEnabled(true);
-  Button14->setEnabled(false);
-  Button1->setEnabled(false);
-  Button8->setEnabled(false);
+  view_htm_button_->setEnabled(false);
+  view_ldr_button_->setEnabled(false);
+  view_lxf_button_->setEnabled(false);
 }
 
-void TForm1::SelectCommand(QPushButton* select_button, bool sets_page_path, QPushButton* load_button) {
-  const QString path = FileListBox1->selectedPath();
+void MainWindow::SelectCommand(QPushButton* select_button, bool sets_page_path, QPushButton* load_button) {
+  const QString path = files_->selectedPath();
   state_.DocumentPath = PathBytes(path);
   if (sets_page_path) state_.PagePath = state_.DocumentPath;
   if (path.isEmpty()) return;
-  Edit5->setText(FileNamePart(path));
+  selected_file_->setText(FileNamePart(path));
   if (sets_page_path) {
-    Button15->setEnabled(true);
-    Button12->setEnabled(true);
+    convert_button_->setEnabled(true);
+    load_htm_button_->setEnabled(true);
   } else {
     load_button->setEnabled(true);
   }
   select_button->setEnabled(false);
 }
 
-void TForm1::OpenCommand(const std::string& path, std::initializer_list<QPushButton*> disables) {
+void MainWindow::OpenCommand(const std::string& path, std::initializer_list<QPushButton*> disables) {
   const std::string failure = shell_.Open(path);
   for (QPushButton* button : disables) button->setEnabled(false);
   ShowOpenFailure(failure);
 }
 
-void TForm1::RunCommand(const std::string& path) { ShowOpenFailure(shell_.Open(path)); }
+void MainWindow::RunCommand(const std::string& path) { ShowOpenFailure(shell_.Open(path)); }
 
-void TForm1::ShowOpenFailure(const std::string& failure) {
+void MainWindow::ShowOpenFailure(const std::string& failure) {
   if (!failure.empty()) dialogs_.ShowError(this, windowTitle(), PathText(failure));
 }
 
-void TForm1::Button15Click() {
+void MainWindow::OnConvertClicked() {
   TConversionContext context = state_.ConversionContext();
-  RunConversion(PathBytes(FileListBox1->selectedPath()), ConversionOptions(), context);
-  Button15->setEnabled(false);
-  Button13->setEnabled(true);
+  RunConversion(PathBytes(files_->selectedPath()), ConversionOptions(), context);
+  convert_button_->setEnabled(false);
+  report_button_->setEnabled(true);
   if (state_.PartsTable.PartsCount() == 0) WarnOfMissingPartsList();
 }
 
 // Every part of that run came out missing; the user should know why.
-void TForm1::WarnOfMissingPartsList() {
+void MainWindow::WarnOfMissingPartsList() {
   const Language language = EnglishActive() ? Language::English : Language::Italian;
   dialogs_.ShowWarning(this, Caption(MissingPartsListWarning(language)).arg(PathText(state_.Settings.PartsListPath)));
 }
 
-void TForm1::Button3Click() {
+void MainWindow::OnResetClicked() {
   ReloadSettingsAndIndex(state_);
-  FileListBox1->setMask(kNoFilesMask);
-  Edit5->clear();
-  Button15->setEnabled(false);
-  Button14->setEnabled(true);
-  Button1->setEnabled(true);
-  ScrollBar2->setEnabled(true);
-  ScrollBar3->setEnabled(true);
-  Button9->setEnabled(false);
-  Button8->setEnabled(true);
-  SetRadio(RadioButton1, false);
-  SetRadio(RadioButton3, false);
-  SetRadio(RadioButton5, true);
-  ScrollBar1->setValue(400);
-  ScrollBar2->setValue(400);
-  ScrollBar3->setValue(0);
-  Edit1->setText("400");
-  Edit2->setText("400");
-  Edit3->setText("0");
+  files_->setMask(kNoFilesMask);
+  selected_file_->clear();
+  convert_button_->setEnabled(false);
+  view_htm_button_->setEnabled(true);
+  view_ldr_button_->setEnabled(true);
+  axes_[kAxisZ].step->setEnabled(true);
+  axes_[kAxisY].step->setEnabled(true);
+  select_lxf_button_->setEnabled(false);
+  view_lxf_button_->setEnabled(true);
+  ResetOptions();
   state_.DocumentPath.clear();
   state_.PagePath.clear();
-  Button7->setEnabled(false);
-  Button13->setEnabled(false);
-  Button12->setEnabled(false);
-  SetRadio(RadioButton8, true);
-  SetRadio(RadioButton10, true);
-  SetRadio(RadioButton13, true);
-  SetRadio(RadioButton1, false);
-  SetRadio(RadioButton2, true);
-  SetRadio(RadioButton5, true);
-  SetRadio(RadioButton6, false);
-  SetRadio(RadioButton3, false);
-  SetRadio(RadioButton4, true);
+  load_lxf_button_->setEnabled(false);
+  report_button_->setEnabled(false);
+  load_htm_button_->setEnabled(false);
 }
 
-void TForm1::RadioButton12Click() {
+// Every option back to its state at start; "No" for favourites warns of
+// nothing.
+void MainWindow::ResetOptions() {
+  const TPlacementOptions defaults;
+  for (std::size_t i = 0; i < std::size(kAxes); ++i) {
+    const TAxisOption& start = defaults.*kAxes[i].option;
+    (start.Mode == TAxisMode::Increment ? axes_[i].increment : axes_[i].random)->setChecked(true);
+    axes_[i].step->setValue(start.Step);
+    axes_[i].step_display->setText(QString::number(start.Step));
+  }
+  one_piece_->setChecked(true);
+  color_pieces_->setChecked(true);
+  favorites_no_->setChecked(true);
+}
+
+void MainWindow::OnFavoritesYesSelected() {
   dialogs_.ShowWarning(this, Caption(FavoritesWarning(EnglishActive() ? Language::English : Language::Italian)));
 }
 
-void TForm1::English1Click() {
-  Italian1->setChecked(false);
-  English1->setChecked(true);
-  ApplyLanguage(true);
-}
-
-void TForm1::Italian1Click() {
-  Italian1->setChecked(true);
-  English1->setChecked(false);
-  ApplyLanguage(false);
-}
-
-void TForm1::ApplyLanguage(bool english) {
+// The chosen item is ticked after the other is unticked, then the captions
+// of that language are applied row by row.
+void MainWindow::OnLanguageChosen(bool english) {
+  italian_action_->setChecked(!english);
+  english_action_->setChecked(english);
   for (const CaptionRow& row : CaptionTable()) {
-    QWidget* window = row.window == CaptionWindow::Main ? static_cast<QWidget*>(this) : preferences_;
+    QWidget* window = row.window == CaptionWindow::Main ? static_cast<QWidget*>(this) : preferences_window_;
     if (window != nullptr) ApplyCaption(window, row.control, english ? row.english : row.italian);
   }
 }

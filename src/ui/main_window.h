@@ -3,14 +3,15 @@
 // convert. Each command enables and disables a fixed set of buttons.
 #pragma once
 
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <array>
 #include <functional>
+#include <initializer_list>
+#include <string>
 
 #include "app/app_state.h"
 #include "convert/conversion_run.h"
@@ -20,19 +21,19 @@
 
 namespace quarvel::ui {
 
-class TForm2;
-class TForm3;
-class TForm4;
+class PreferencesWindow;
+class HelpWindow;
+class AboutWindow;
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
   // Creating the window runs the start-up sequence; an error in it is shown
   // and the window opens with the state as far as the sequence got.
-  TForm1(TAppState& state, ShellOpener& shell, UserDialogs& dialogs);
+  MainWindow(TAppState& state, ShellOpener& shell, UserDialogs& dialogs);
 
   // The secondary windows, created after this one.
-  void AttachWindows(TForm2* preferences, TForm3* help, TForm4* about);
+  void AttachWindows(PreferencesWindow* preferences, HelpWindow* help, AboutWindow* about);
 
   TAppState& state() { return state_; }
   UserDialogs& dialogs() { return dialogs_; }
@@ -45,9 +46,10 @@ class TForm1 : public QMainWindow {
   // True once the window is closing, which ends the program.
   bool Ending() const { return ending_; }
 
-  // Command handlers, also run from code (the Preferences window runs
-  // Button3Click). They raise; a click shows the error in the error box.
-  void Button3Click();
+  // The Reset command: settings and parts index read again, then the
+  // controls back to their start. The Preferences window runs it too. Raises;
+  // a click shows the error in the error box.
+  void OnResetClicked();
 
   // Runs a handler as a click does: an error ends it and is shown in the
   // standard error box.
@@ -57,44 +59,58 @@ class TForm1 : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void BuildControls();
+  // The controls of one axis; kAxes in the source says which is which.
+  struct AxisControls {
+    QRadioButton* increment;
+    QRadioButton* random;
+    QScrollBar* step;
+    QLineEdit* step_display;
+  };
+
   void BuildMenu();
+  void BuildBrowser(QWidget* client);
+  void BuildAxes(QWidget* client);
+  void BuildOptions(QWidget* client);
+  void BuildButtons(QWidget* client);
   void ConnectHandlers();
   void StartupControlStep();
+  void ResetOptions();
 
-  void BrowserLink();
+  void LinkBrowser();
+  void DriveFollowsFolder();
   void ViewCommand(const QString& mask, QPushButton* select_button);
   void SelectCommand(QPushButton* select_button, bool sets_page_path, QPushButton* load_button);
   void OpenCommand(const std::string& path, std::initializer_list<QPushButton*> disables);
   void RunCommand(const std::string& path);
   void ShowOpenFailure(const std::string& failure);
-  void DriveFollowsFolder();
-  void Button15Click();
+  void OnConvertClicked();
   void WarnOfMissingPartsList();
-  void RadioButton12Click();
-  void English1Click();
-  void Italian1Click();
-  void ApplyLanguage(bool english);
+  void OnFavoritesYesSelected();
+  void OnLanguageChosen(bool english);
 
   TAppState& state_;
   ShellOpener& shell_;
   UserDialogs& dialogs_;
   bool ending_ = false;
-  TForm2* preferences_ = nullptr;
-  TForm3* help_ = nullptr;
-  TForm4* about_ = nullptr;
+  PreferencesWindow* preferences_window_ = nullptr;
+  HelpWindow* help_window_ = nullptr;
+  AboutWindow* about_window_ = nullptr;
 
-  DriveComboBox* DriveComboBox1;
-  DirectoryListBox* DirectoryListBox1;
-  FileListBox* FileListBox1;
-  QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5, *RadioButton6;
-  QRadioButton *RadioButton8, *RadioButton9, *RadioButton10, *RadioButton11, *RadioButton12, *RadioButton13;
-  QScrollBar *ScrollBar1, *ScrollBar2, *ScrollBar3;
-  QLineEdit *Edit1, *Edit2, *Edit3, *Edit5;
-  QLabel *Label1, *Label2, *Label3, *Label5;
-  QPushButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6, *Button7, *Button8, *Button9;
-  QPushButton *Button10, *Button11, *Button12, *Button13, *Button14, *Button15, *Button16, *Button18, *Button19;
-  QAction *English1, *Italian1, *Help1, *About1;
+  DriveComboBox* drives_;
+  DirectoryListBox* folders_;
+  FileListBox* files_;
+  std::array<AxisControls, 3> axes_;
+  QRadioButton *one_piece_, *more_pieces_;
+  QRadioButton *color_pieces_, *gray_pieces_;
+  QRadioButton *favorites_yes_, *favorites_no_;
+  QLineEdit* selected_file_;
+  QPushButton *view_htm_button_, *view_ldr_button_, *view_lxf_button_;
+  QPushButton *select_htm_button_, *select_ldr_button_, *select_lxf_button_;
+  QPushButton *load_htm_button_, *load_ldr_button_, *load_lxf_button_;
+  QPushButton *convert_button_, *report_button_;
+  QPushButton *run_mlcad_button_, *run_ldd_button_, *run_sr3d_builder_button_, *run_ldview_button_;
+  QPushButton *reset_button_, *end_button_, *preferences_button_;
+  QAction *english_action_, *italian_action_, *help_action_, *about_action_;
 };
 
 }  // namespace quarvel::ui

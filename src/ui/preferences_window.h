@@ -7,45 +7,46 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
-#include <array>
+#include <string>
+#include <vector>
 
 #include "app/settings_file.h"
 
 namespace quarvel::ui {
 
-class TForm1;
+class MainWindow;
 
-class TForm2 : public QWidget {
+class PreferencesWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm2(TForm1& main_window);
+  explicit PreferencesWindow(MainWindow& main_window);
 
   // Set Preferences: show (or bring to the front), then fill the displays.
   void ShowWithSettings();
   // Save Changes: write the file, close (Reset, start-up sequence, hide),
   // then Reset once more. Raises.
-  void Button8Click();
+  void OnSaveClicked();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // One per setting, in the order of kSettingRows.
   struct Row {
+    std::string TSettings::*field;
     QLineEdit* display;
-    QPushButton* change;
-    QString filter;
+    QString filter;  // empty for the Author row, which has no Change button
     QString windows_folder;
     QString remembered;  // the dialog's last chosen file during this run
   };
-  void ChangeClick(Row& row);
+  void OnChangeClicked(Row& row);
   QString InitialFolder(const Row& row) const;
   TSettings DisplayedSettings() const;
-  // FormClose: Reset, then the start-up sequence. Raises.
-  void FormClose();
+  // Reset, then the start-up sequence. Raises.
+  void ApplySettingsOnClose();
 
-  TForm1& main_;
-  std::array<Row, 7> rows_;
-  QLineEdit* Edit8;
+  MainWindow& main_;
+  std::vector<Row> rows_;
 };
 
 }  // namespace quarvel::ui

@@ -6,8 +6,7 @@
 #include <QAction>
 
 #include "app/app_state.h"
-#include "ui/about_window.h"
-#include "ui/help_window.h"
+#include "ui/info_windows.h"
 #include "ui/main_window.h"
 #include "ui/preferences_window.h"
 #include "ui_fakes.h"
@@ -22,10 +21,10 @@ int main(int argc, char** argv) {
   state.SettingsPath = QDir::temp().filePath("quarvel-screenshots.ini").toStdString();
   quarvel::ui::testing::RecordingShell shell;
   quarvel::ui::testing::ScriptedDialogs dialogs;
-  quarvel::ui::TForm1 main_window(state, shell, dialogs);
-  quarvel::ui::TForm2 preferences(main_window);
-  quarvel::ui::TForm3 help(shell);
-  quarvel::ui::TForm4 about(shell);
+  quarvel::ui::MainWindow main_window(state, shell, dialogs);
+  quarvel::ui::PreferencesWindow preferences(main_window);
+  quarvel::ui::HelpWindow help(shell);
+  quarvel::ui::AboutWindow about(shell);
   main_window.AttachWindows(&preferences, &help, &about);
 
   for (const char* language : {"en", "it"}) {

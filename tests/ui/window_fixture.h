@@ -13,9 +13,8 @@
 
 #include "app/app_state.h"
 #include "support/temp_dir.h"
-#include "ui/about_window.h"
+#include "ui/info_windows.h"
 #include "ui/file_browser.h"
-#include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/preferences_window.h"
 #include "ui_fakes.h"
@@ -28,10 +27,10 @@ struct Windows {
     state.SettingsPath = dir / "Quarvel.ini";
     if (settings != nullptr) quarvel::testing::WriteBytes(state.SettingsPath, settings);
     if (files != nullptr) state.Files = files;
-    main = std::make_unique<TForm1>(state, shell, dialogs);
-    preferences = std::make_unique<TForm2>(*main);
-    help = std::make_unique<TForm3>(shell);
-    about = std::make_unique<TForm4>(shell);
+    main = std::make_unique<MainWindow>(state, shell, dialogs);
+    preferences = std::make_unique<PreferencesWindow>(*main);
+    help = std::make_unique<HelpWindow>(shell);
+    about = std::make_unique<AboutWindow>(shell);
     main->AttachWindows(preferences.get(), help.get(), about.get());
     main->show();
   }
@@ -58,10 +57,10 @@ struct Windows {
   TAppState state;
   RecordingShell shell;
   ScriptedDialogs dialogs;
-  std::unique_ptr<TForm1> main;
-  std::unique_ptr<TForm2> preferences;
-  std::unique_ptr<TForm3> help;
-  std::unique_ptr<TForm4> about;
+  std::unique_ptr<MainWindow> main;
+  std::unique_ptr<PreferencesWindow> preferences;
+  std::unique_ptr<HelpWindow> help;
+  std::unique_ptr<AboutWindow> about;
 };
 
 }  // namespace quarvel::ui::testing
