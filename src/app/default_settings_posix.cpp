@@ -3,8 +3,11 @@
 // builds of LEGO Digital Designer or SR 3D Builder exist here.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>

@@ -22,4 +22,8 @@ std::optional<TAxisOption> ParseAxisArgument(const std::string& text, const TAxi
   return axis;
 }
 
+std::string AxisArgumentText(const TAxisOption& axis) {
+  return (axis.Mode == TAxisMode::Increment ? "increment:" : "random:") + std::to_string(axis.Step);
+}
+
 }  // namespace quarvel

@@ -12,4 +12,7 @@ namespace quarvel {
 // 2000; without a step the axis keeps fallback's step. Nothing on error.
 std::optional<TAxisOption> ParseAxisArgument(const std::string& text, const TAxisOption& fallback);
 
+// The MODE:STEP text of axis, which ParseAxisArgument reads back.
+std::string AxisArgumentText(const TAxisOption& axis);
+
 }  // namespace quarvel

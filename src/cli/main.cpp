@@ -2,8 +2,11 @@
 // use and scripts, with the same engine and settings as the desktop program.
 #include <CLI/CLI.hpp>
 
+#include <array>
 #include <cstdint>
+#include <exception>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,55 +15,76 @@
 #include "app/program_identity.h"
 #include "app/settings_file.h"
 #include "axis_argument.h"
-#include "empty_values.h"
-#include "page_batch.h"
 #include "convert/conversion_run.h"
 #include "convert/errors.h"
+#include "empty_values.h"
+#include "page_batch.h"
 
+namespace quarvel {
 namespace {
 
 constexpr int kUsageError = 2;
+
+// The three axis options and the axis each sets.
+struct AxisOption {
+  const char* name;
+  TAxisOption TPlacementOptions::*axis;
+  const char* help;
+};
+constexpr AxisOption kAxisOptions[] = {
+    {"x", &TPlacementOptions::AxisX, "X axis: MODE[:STEP], MODE increment or random, STEP 0..2000"},
+    {"y", &TPlacementOptions::AxisY, "Y axis: MODE[:STEP]"},
+    {"z", &TPlacementOptions::AxisZ, "Z axis: MODE[:STEP]"},
+};
+
+struct Arguments {
+  std::vector<std::string> pages;
+  TConversionOptions options;
+  bool quiet = false;
+  std::optional<std::string> settings_file, parts_list, favorites_file, author;
+  std::optional<std::uint64_t> seed;
+  unsigned jobs = DefaultJobs();
+};
 
 int UsageError(const std::string& message) {
   std::cerr << "quarvel-convert: " << message << " (see --help)\n";
   return kUsageError;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  using namespace quarvel;
+// Fills arguments from the command line. Returns the status to end with
+// when the program should end here (help, version, a usage error).
+std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
   CLI::App app{
       "Converts saved set inventory pages, BrickLink XML inventories and BrickStore documents into LDraw models, "
       "piece lists and reports."};
   app.set_version_flag("--version", std::string("quarvel-convert ") + kProgramVersion);
 
-  std::vector<std::string> pages;
-  std::string x_arg = "random:400", y_arg = "increment:0", z_arg = "random:400";
+  const TPlacementOptions defaults;
+  std::array<std::string, std::size(kAxisOptions)> axis_texts;
   std::string pieces = "one";
-  bool gray = false, favorites = false, quiet = false;
-  std::optional<std::string> settings_file, parts_list, favorites_file, author;
-  std::optional<std::uint64_t> seed;
-
-  app.add_option("PAGE", pages, "Saved inventory pages (.htm), BrickLink XML (.xml) or BrickStore (.bsx) files")
+  bool gray = false;
+  app.add_option("PAGE", arguments.pages,
+                 "Saved inventory pages (.htm), BrickLink XML (.xml) or BrickStore (.bsx) files")
       ->required();
-  app.add_option("--x", x_arg, "X axis: MODE[:STEP], MODE increment or random, STEP 0..2000")->capture_default_str();
-  app.add_option("--y", y_arg, "Y axis: MODE[:STEP]")->capture_default_str();
-  app.add_option("--z", z_arg, "Z axis: MODE[:STEP]")->capture_default_str();
+  for (std::size_t i = 0; i < std::size(kAxisOptions); ++i) {
+    axis_texts[i] = AxisArgumentText(defaults.*kAxisOptions[i].axis);
+    app.add_option(std::string("--") + kAxisOptions[i].name, axis_texts[i], kAxisOptions[i].help)
+        ->capture_default_str();
+  }
   app.add_option("--pieces", pieces, "one piece per part row, or one per piece")
       ->check(CLI::IsMember({"one", "more"}))
       ->capture_default_str();
   app.add_flag("--gray", gray, "Gray pieces");
-  app.add_flag("--favorites", favorites, "Also write the MLCad favourites file at the FavoritesPath setting");
-  app.add_option("--settings", settings_file, "Read the eight settings from FILE instead of Quarvel.ini")
+  app.add_flag("--favorites", arguments.options.CreateFavorites,
+               "Also write the MLCad favourites file at the FavoritesPath setting");
+  app.add_option("--settings", arguments.settings_file, "Read the eight settings from FILE instead of Quarvel.ini")
       ->check(CLI::ExistingFile);
-  app.add_option("--parts-list", parts_list, "Override PartsListPath");
-  app.add_option("--favorites-file", favorites_file, "Override FavoritesPath");
-  app.add_option("--author", author, "Override Author");
-  app.add_option("--seed", seed, "Seed the random generator (same seed, same output)");
-  app.add_flag("--quiet", quiet, "Print nothing on success");
-  unsigned jobs = DefaultJobs();
-  app.add_option("--jobs,-j", jobs, "Convert up to N pages at once (default: the number of cores)")
+  app.add_option("--parts-list", arguments.parts_list, "Override PartsListPath");
+  app.add_option("--favorites-file", arguments.favorites_file, "Override FavoritesPath");
+  app.add_option("--author", arguments.author, "Override Author");
+  app.add_option("--seed", arguments.seed, "Seed the random generator (same seed, same output)");
+  app.add_flag("--quiet", arguments.quiet, "Print nothing on success");
+  app.add_option("--jobs,-j", arguments.jobs, "Convert up to N pages at once (default: the number of cores)")
       ->check(CLI::Range(1u, 1024u))
       ->capture_default_str();
 
@@ -80,49 +104,54 @@ int main(int argc, char** argv) {
   }
 
   for (const std::string& name : empty.Names) {
-    if (name == "author") author = std::string();
+    if (name == "author") arguments.author = std::string();
     else return UsageError("--" + name + ": empty value");
   }
-
-  TConversionOptions options;
-  const TPlacementOptions defaults;
-  const auto x = ParseAxisArgument(x_arg, defaults.AxisX);
-  const auto y = ParseAxisArgument(y_arg, defaults.AxisY);
-  const auto z = ParseAxisArgument(z_arg, defaults.AxisZ);
-  if (!x) return UsageError("--x: bad MODE[:STEP] '" + x_arg + "'");
-  if (!y) return UsageError("--y: bad MODE[:STEP] '" + y_arg + "'");
-  if (!z) return UsageError("--z: bad MODE[:STEP] '" + z_arg + "'");
-  options.Placement = {*x, *y, *z, gray ? TColorMode::GrayPieces : TColorMode::ColorPieces};
-  options.PiecesMode = pieces == "more" ? TPiecesMode::MorePieces : TPiecesMode::OnePiece;
-  options.CreateFavorites = favorites;
-
-  TSettings settings;
-  PartsIndex parts;
-  const std::string settings_path = settings_file.value_or(SettingsFilePath());
-  try {
-    LoadSettings(settings, StartupDefaults(), settings_path);
-  } catch (const Error& e) {
-    std::cerr << "quarvel-convert: " << MessageWithFile(e, ": ") << '\n';
-    return 1;
+  for (std::size_t i = 0; i < std::size(kAxisOptions); ++i) {
+    const AxisOption& option = kAxisOptions[i];
+    const auto axis = ParseAxisArgument(axis_texts[i], defaults.*option.axis);
+    if (!axis) return UsageError(std::string("--") + option.name + ": bad MODE[:STEP] '" + axis_texts[i] + "'");
+    arguments.options.Placement.*option.axis = *axis;
   }
-  if (parts_list) settings.PartsListPath = *parts_list;
-  if (favorites_file) settings.FavoritesPath = *favorites_file;
-  if (author) settings.Author = *author;
-  try {
-    parts.LoadPartsIndex(settings.PartsListPath, RealFileSystem());
-  } catch (const Error& e) {
-    std::cerr << "quarvel-convert: " << MessageWithFile(e, ": ") << '\n';
-    return 1;
-  }
-  // The run goes on as it always has, but every part will come out missing;
-  // say why once, before the pages.
+  arguments.options.Placement.ColorMode = gray ? TColorMode::GrayPieces : TColorMode::ColorPieces;
+  arguments.options.PiecesMode = pieces == "more" ? TPiecesMode::MorePieces : TPiecesMode::OnePiece;
+  return std::nullopt;
+}
+
+// The settings file with the command line's overrides, and the parts index
+// they name. Raises.
+void LoadSetup(const Arguments& arguments, TSettings& settings, PartsIndex& parts) {
+  LoadSettings(settings, StartupDefaults(), arguments.settings_file.value_or(SettingsFilePath()));
+  if (arguments.parts_list) settings.PartsListPath = *arguments.parts_list;
+  if (arguments.favorites_file) settings.FavoritesPath = *arguments.favorites_file;
+  if (arguments.author) settings.Author = *arguments.author;
+  parts.LoadPartsIndex(settings.PartsListPath, RealFileSystem());
+  // The run goes on all the same, but every part will come out missing; say
+  // why once, before the pages.
   if (!RealFileSystem().FileExists(settings.PartsListPath)) {
     std::cerr << "warning: no parts list at " << settings.PartsListPath << ": every part will be reported missing\n";
   }
+}
 
-  ColorTable colors;
-  colors.FillColorTable();
-  TPageBatch batch{pages, options, settings.FavoritesPath, settings.Author, seed.value_or(RandomSource::ClockSeed()),
-                   quiet, jobs};
-  return ConvertPages(batch, parts, colors, RealFileSystem(), std::cout, std::cerr);
+}  // namespace
+}  // namespace quarvel
+
+int main(int argc, char** argv) {
+  using namespace quarvel;
+  try {
+    Arguments arguments;
+    if (const std::optional<int> status = ParseArguments(argc, argv, arguments)) return *status;
+    TSettings settings;
+    PartsIndex parts;
+    LoadSetup(arguments, settings, parts);
+    ColorTable colors;
+    colors.FillColorTable();
+    const TPageBatch batch{arguments.pages,  arguments.options, settings.FavoritesPath,
+                           settings.Author,  arguments.seed.value_or(RandomSource::ClockSeed()),
+                           arguments.quiet,  arguments.jobs};
+    return ConvertPages(batch, parts, colors, RealFileSystem(), std::cout, std::cerr);
+  } catch (const std::exception& e) {
+    std::cerr << "quarvel-convert: " << MessageWithFile(e, ": ") << '\n';
+    return 1;
+  }
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <exception>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -154,7 +155,8 @@ class BatchRun {
         result.Err = page + ": warning: no inventory rows found\n";
         result.Failed = true;
       }
-    } catch (const Error& e) {
+    } catch (const std::exception& e) {
+      // Any failure, the system's too (out of memory), ends this page only.
       result.Err = page + ": " + MessageWithFile(e, ": ") + '\n';
       result.Failed = true;
     }

@@ -58,7 +58,6 @@ TConversionSummary RunConversion(const std::string& page_path, const TConversion
   TConversionSummary summary;
   summary.ModelPath = names.OutputBase + ".ldr";
   TPiecePlacer placer(context.Colors, context.Random);
-  placer.ResetSums();
   std::string last_title;
   context.PageDialect = source->Dialect();
 

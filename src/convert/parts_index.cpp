@@ -1,6 +1,7 @@
 // Loading and querying the parts index.
 #include "parts_index.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>

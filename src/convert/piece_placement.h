@@ -46,8 +46,6 @@ class TPiecePlacer {
  public:
   TPiecePlacer(const ColorTable& colors, RandomSource& random) : colors_(colors), random_(random) {}
 
-  void ResetSums() { SumX = SumY = SumZ = 0; }
-
   // Advances all three sums, makes three random draws (x, y, z) whatever the
   // modes, then picks per axis the sum or the draw.
   TPiecePlacement PlaceNext(const TPlacementOptions& options, const std::string& color_name);

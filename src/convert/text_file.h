@@ -70,7 +70,8 @@ class FileSystem {
 FileSystem& RealFileSystem();
 
 // Maps an errno value of a failed operation on path to the code of the
-// input/output error, the way the original platform reports it.
+// input/output error, the code whose text the error shows (Invalid filename,
+// File access denied, ...).
 int InOutCodeFromErrno(int error, const std::string& path);
 
 }  // namespace quarvel

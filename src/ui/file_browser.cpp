@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStorageInfo>
 #include <QStyle>
+#include <algorithm>
 
 namespace quarvel::ui {
 namespace {

@@ -18,7 +18,7 @@ LinkLabel::LinkLabel(const std::string& shown, std::string opened, ShellOpener& 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
     // The Help and About windows have no error box; a link that cannot be
-    // opened does nothing, as it always has.
+    // opened does nothing visible.
     (void)shell_.Open(opened_);
   }
   QLabel::mouseReleaseEvent(event);

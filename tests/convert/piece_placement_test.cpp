@@ -16,7 +16,6 @@ class PiecePlacementTest : public ::testing::Test {
 TEST_F(PiecePlacementTest, IncrementAxesStartOneStepOutAndContinue) {
   TPiecePlacer placer(colors, random);
   const TPlacementOptions options{{TAxisMode::Increment, 400}, {TAxisMode::Increment, 0}, {TAxisMode::Random, 400}};
-  placer.ResetSums();
   for (std::int64_t i = 1; i <= 4; ++i) {
     const auto p = placer.PlaceNext(options, "Red");
     EXPECT_EQ(p.X, 400 * i);
@@ -25,14 +24,13 @@ TEST_F(PiecePlacementTest, IncrementAxesStartOneStepOutAndContinue) {
     EXPECT_LT(p.Z, 400);
     EXPECT_EQ(p.ColorCode, "4");
   }
-  placer.ResetSums();
-  EXPECT_EQ(placer.PlaceNext(options, "Red").X, 400);
+  // Each run has a placer of its own, so the next run starts out again.
+  EXPECT_EQ(TPiecePlacer(colors, random).PlaceNext(options, "Red").X, 400);
 }
 
 TEST_F(PiecePlacementTest, SumsAdvanceWhateverTheModes) {
   TPiecePlacer placer(colors, random);
   const TPlacementOptions random_x{{TAxisMode::Random, 100}, {TAxisMode::Random, 5}, {TAxisMode::Random, 7}};
-  placer.ResetSums();
   placer.PlaceNext(random_x, "Red");
   placer.PlaceNext(random_x, "Red");
   TPlacementOptions increment_x = random_x;

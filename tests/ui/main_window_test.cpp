@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QStyle>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
