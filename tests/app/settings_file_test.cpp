@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/settings_table.h"
 #include "convert/errors.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_dir.h"
@@ -100,11 +101,7 @@ TEST_F(SettingsFileTest, EveryFailurePointOfLoadAndSave) {
     }
     const int assigned = n == 10 ? 8 : n - 2;
     TSettings expected = before;
-    std::string TSettings::*const order[] = {&TSettings::MlcadPath,       &TSettings::PartsListPath,
-                                             &TSettings::FavoritesPath,   &TSettings::NotepadPath,
-                                             &TSettings::LddPath,         &TSettings::LdviewPath,
-                                             &TSettings::Sr3dBuilderPath, &TSettings::Author};
-    for (int i = 0; i < assigned && n <= 10; ++i) expected.*order[i] = stored.*order[i];
+    for (int i = 0; i < assigned && n <= 10; ++i) expected.*kSettingRows[i].field = stored.*kSettingRows[i].field;
     EXPECT_EQ(settings, expected) << "load failing at " << n;
 
     WriteBytes(path, "old");

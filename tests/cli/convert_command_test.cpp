@@ -43,8 +43,8 @@ class ConvertCommandTest : public ::testing::Test {
   Result Run(const std::string& args, const std::string& exe = QUARVEL_CONVERT_EXE, std::string cwd = {}) {
     if (cwd.empty()) cwd = dir.path().string();
     const std::string err_path = dir / "stderr.txt";
-    const std::string command = "cd '" + cwd + "' && HOME='" + home + "' XDG_CONFIG_HOME= LDRAWDIR= '" + exe + "' " +
-                                args + " 2>'" + err_path + "'";
+    const std::string command = "cd '" + cwd + "' && " + limits + "HOME='" + home + "' XDG_CONFIG_HOME= LDRAWDIR= '" +
+                                exe + "' " + args + " 2>'" + err_path + "'";
     Result result;
     FILE* pipe = popen(command.c_str(), "r");
     std::array<char, 4096> buffer;
@@ -66,6 +66,7 @@ class ConvertCommandTest : public ::testing::Test {
 
   TempDir dir;
   std::string home = dir / "home";
+  std::string limits;  // shell commands run before the program, such as "ulimit -v N && "
 };
 
 TEST_F(ConvertCommandTest, ConvertsEachPageAndPrintsItsSummary) {
@@ -149,6 +150,22 @@ TEST_F(ConvertCommandTest, AFailingPageDoesNotStopTheOthers) {
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "absent.htm: File not found: absent.htm\n");
   EXPECT_TRUE(std::filesystem::exists(dir / "9120-1-mozilla.ldr"));
+}
+
+// Any failure, the system's too, ends its page with "PAGE: MESSAGE" and the
+// other pages are converted: here the memory runs out on a page that is one
+// endless line.
+TEST_F(ConvertCommandTest, RunningOutOfMemoryEndsThatPageOnly) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+  WriteBytes(dir / "endless.htm", "<html>\n" + std::string(std::size_t{64} << 20, 'x'));
+  limits = "ulimit -v 100000 && ";
+  const auto r = Run("--quiet --parts-list parts.lst endless.htm 9120-1-mozilla.htm");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "endless.htm: std::bad_alloc\n");
+  EXPECT_TRUE(std::filesystem::exists(dir / "9120-1-mozilla.ldr"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "endless.ldr"));
 }
 
 TEST_F(ConvertCommandTest, UsageErrorsExitWithTwo) {

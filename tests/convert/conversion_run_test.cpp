@@ -254,77 +254,75 @@ TEST_F(ConversionRunTest, EveryMissingNameReachesTheReportBeyondTenThousandSlots
   EXPECT_NE(report.find("M24.DAT\r\n" + kSeparator + "\r\n"), std::string::npos);
 }
 
-TEST_F(ConversionRunTest, BadQuantityLeavesTheEarlierOutputs) {
-  for (const auto mode : {TPiecesMode::OnePiece, TPiecesMode::MorePieces}) {
-    options.PiecesMode = mode;
-    WriteBytes(dir / "page.ldr", "earlier model");
-    std::filesystem::remove(dir / "page.txt");
-    try {
-      RunPage("<html>\n<h2 id=\"settitle\">T</h2>\n" + Row("1", "3001") + Row("2 ", "3001") + Row("1", "3001"));
-      ADD_FAILURE() << "no error";
-    } catch (const IntegerConversionError& e) {
-      EXPECT_STREQ(e.what(), "'2 ' is not a valid integer value");
+// Every file of the folder with its bytes ("a folder" for a folder).
+std::map<std::string, std::string> FolderContents(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    contents[entry.path().filename().string()] = entry.is_directory() ? "a folder" : ReadBytes(entry.path().string());
+  }
+  return contents;
+}
+
+// Runs that fail: the error names the failure (and the file, when there is
+// one), DocumentPath is where the run got to, and the folder is as it was:
+// every earlier output kept, no new one made.
+TEST_F(ConversionRunTest, FailedRunsLeaveTheFolderAsItWas) {
+  const std::string bad_quantity =
+      "<html>\n<h2 id=\"settitle\">T</h2>\n" + Row("1", "3001") + Row("2 ", "3001") + Row("1", "3001");
+  struct Case {
+    std::string name;
+    std::string page;  // the page's file name in the scratch folder; empty for no page path
+    std::string bytes;  // the page's bytes; nothing for no page file
+    std::string favorites;  // in the scratch folder unless absolute
+    TPiecesMode mode;
+    std::string error;
+    std::string file;  // in the scratch folder unless absolute or empty
+    std::string document;  // likewise; "before" for untouched
+  };
+  const Case cases[] = {
+      {"quantity with a blank, one piece", "page.htm", bad_quantity, "MLC_Favorites.txt", TPiecesMode::OnePiece,
+       "'2 ' is not a valid integer value", "", "page.txt"},
+      {"quantity with a blank, more pieces", "page.htm", bad_quantity, "MLC_Favorites.txt", TPiecesMode::MorePieces,
+       "'2 ' is not a valid integer value", "", "page.txt"},
+      {"missing page", "absent.htm", "", "MLC_Favorites.txt", TPiecesMode::OnePiece, "File not found", "absent.htm",
+       "before"},
+      {"no page selected", "", "", "MLC_Favorites.txt", TPiecesMode::OnePiece, "No inventory page is selected", "",
+       "before"},
+      {"favourites in a missing folder", "page.htm", kMozillaPage, "no-folder/MLC_Favorites.txt",
+       TPiecesMode::OnePiece, "Invalid filename", "no-folder/MLC_Favorites.txt", "page.ldr"},
+      {"favourites on a full device", "page.htm", kMozillaPage, "/dev/full", TPiecesMode::OnePiece, "Disk full",
+       "/dev/full", "page.txt"},
+      {"page named like its report", "x.txt", kMozillaPage, "MLC_Favorites.txt", TPiecesMode::OnePiece,
+       "The page would be overwritten by its output", "x.txt", "before"},
+      {"page named like its model", "x.ldr", kMozillaPage, "MLC_Favorites.txt", TPiecesMode::OnePiece,
+       "The page would be overwritten by its output", "x.ldr", "before"},
+      {"page named like its piece list", "x.inv", kMozillaPage, "MLC_Favorites.txt", TPiecesMode::OnePiece,
+       "The page would be overwritten by its output", "x.inv", "before"},
+      {"page is the favourites file", "fav.htm", kMozillaPage, "fav.htm", TPiecesMode::OnePiece,
+       "The page would be overwritten by its output", "fav.htm", "before"},
+  };
+  const auto in_dir = [this](const std::string& name) {
+    return name.empty() || name.starts_with('/') || name == "before" ? name : dir / name;
+  };
+  for (const Case& c : cases) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      if (entry.path().filename() != "parts.lst") std::filesystem::remove_all(entry.path());
     }
-    EXPECT_EQ(document_path, dir / "page.txt");
-    EXPECT_EQ(Output("page.ldr"), "earlier model");
-    EXPECT_FALSE(std::filesystem::exists(dir / "page.txt"));
-  }
-}
-
-TEST_F(ConversionRunTest, MissingPageFailsBeforeAnyOutput) {
-  try {
-    Run(dir / "absent.htm");
-    ADD_FAILURE() << "no error";
-  } catch (const InOutError& e) {
-    EXPECT_STREQ(e.what(), "File not found");
-  }
-  EXPECT_EQ(document_path, "before");
-  EXPECT_FALSE(std::filesystem::exists(dir / "absent.ldr"));
-}
-
-TEST_F(ConversionRunTest, EmptyPagePathIsAClearError) {
-  try {
-    Run("");
-    ADD_FAILURE() << "no error";
-  } catch (const Error& e) {
-    EXPECT_STREQ(e.what(), "No inventory page is selected");
-  }
-  EXPECT_EQ(document_path, "before");
-  EXPECT_FALSE(std::filesystem::exists(dir / ".ldr"));
-}
-
-TEST_F(ConversionRunTest, FavoritesFileFailuresNameTheFile) {
-  for (const auto& [path, text] : {std::pair{dir / "no-folder/MLC_Favorites.txt", "Invalid filename"},
-                                   std::pair{std::string("/dev/full"), "Disk full"}}) {
-    favorites_path = path;
+    if (!c.bytes.empty()) WriteBytes(dir / c.page, c.bytes);
     WriteBytes(dir / "page.ldr", "earlier model");
+    favorites_path = in_dir(c.favorites);
+    options.PiecesMode = c.mode;
+    document_path = "before";
+    const auto before = FolderContents(dir.path());
     try {
-      RunPage(kMozillaPage);
-      ADD_FAILURE() << "no error";
-    } catch (const InOutError& e) {
-      EXPECT_STREQ(e.what(), text);
-      EXPECT_EQ(e.file(), path);
-    }
-    EXPECT_EQ(Output("page.ldr"), "earlier model");
-    EXPECT_FALSE(std::filesystem::exists(dir / "page.inv")) << path;
-  }
-}
-
-// A page named like one of its outputs is refused before anything is written.
-TEST_F(ConversionRunTest, ThePageIsNeverItsOwnOutput) {
-  const std::string cases[][2] = {{"x.txt", "x.txt"}, {"x.ldr", "x.ldr"}, {"x.inv", "x.inv"}, {"fav.htm", "fav.htm"}};
-  for (const auto& [page, output] : cases) {
-    favorites_path = dir / "fav.htm";
-    try {
-      RunPage(kMozillaPage, page);
-      ADD_FAILURE() << "no error for " << page;
+      Run(in_dir(c.page));
+      ADD_FAILURE() << c.name << ": no error";
     } catch (const Error& e) {
-      EXPECT_STREQ(e.what(), "The page would be overwritten by its output");
-      EXPECT_EQ(e.file(), dir / output);
+      EXPECT_EQ(e.what(), c.error) << c.name;
+      EXPECT_EQ(e.file(), in_dir(c.file)) << c.name;
     }
-    EXPECT_EQ(Output(page), kMozillaPage);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << page;  // parts.lst, page
-    std::filesystem::remove(dir / page);
+    EXPECT_EQ(document_path, in_dir(c.document)) << c.name;
+    EXPECT_EQ(FolderContents(dir.path()), before) << c.name;
   }
 }
 

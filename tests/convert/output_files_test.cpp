@@ -99,8 +99,14 @@ TEST(OutputFilesTest, PiecesOfSuccessiveRowsInOneRowObject) {
   EXPECT_EQ(model, "0 99999.DAT Blue (1)   Mystery Plate   missing\n0 99999.DAT Blue (1)   Other   missing\n");
 }
 
-TEST(OutputFilesTest, FixedLines) {
-  EXPECT_EQ(std::string(kReportHeader).size(), 83u);
+// The report's header titles stand over the columns of the part lines.
+TEST(OutputFilesTest, HeaderTitlesStandOverTheirColumns) {
+  const std::string header = kReportHeader;
+  EXPECT_EQ(header, "PART NAME           QTY     NUMC    COLOR                         DESCRIPTION      ");
+  const std::string line = FormatReportLine({"2", "3001.DAT", "Red", "Brick 2 x 4"}, "4");
+  const std::pair<const char*, const char*> columns[] = {
+      {"PART NAME", "3001.DAT"}, {"QTY", "2"}, {"NUMC", "4"}, {"COLOR", "Red"}, {"DESCRIPTION", "Brick"}};
+  for (const auto& [title, value] : columns) EXPECT_EQ(header.find(title), line.find(value)) << title;
   EXPECT_EQ(kReportSeparator, std::string(117, '-'));
 }
 

@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -198,15 +196,10 @@ TEST(TextFileTest, ReadOnlyOutputIsAccessDenied) {
   TempDir dir;
   const std::string path = dir / "ro.txt";
   WriteBytes(path, "x");
-  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-  // Root writes to files without write permission; an immutable file stops it.
-  const bool immutable = geteuid() == 0;
-  if (immutable && std::system(("chattr +i '" + path + "' 2>/dev/null").c_str()) != 0) {
-    GTEST_SKIP() << "running as root without chattr";
-  }
-  EXPECT_EQ(OpenError(path, true), "File access denied");
-  if (immutable) {
-    EXPECT_EQ(std::system(("chattr -i '" + path + "'").c_str()), 0);
+  {
+    testing::Unwritable read_only(path);
+    if (!read_only.ok()) GTEST_SKIP() << "no chattr";
+    EXPECT_EQ(OpenError(path, true), "File access denied");
   }
   EXPECT_EQ(ReadBytes(path), "x");
 }

@@ -36,6 +36,26 @@ QStringList EnabledButtons(const Windows& w) {
 
 const QStringList kAlwaysEnabled = {"Button10", "Button11", "Button19", "Button16", "Button3", "Button4", "Button18"};
 
+// The options a conversion would take, as text.
+QString OptionsText(const TConversionOptions& options) {
+  auto axis = [](const char* name, const TAxisOption& a) {
+    return QString("%1 %2 %3").arg(name, a.Mode == TAxisMode::Increment ? "increment" : "random").arg(a.Step);
+  };
+  return QStringList({axis("X", options.Placement.AxisX), axis("Y", options.Placement.AxisY),
+                      axis("Z", options.Placement.AxisZ),
+                      options.PiecesMode == TPiecesMode::OnePiece ? "one piece" : "more pieces",
+                      options.Placement.ColorMode == TColorMode::ColorPieces ? "color" : "gray",
+                      options.CreateFavorites ? "favourites" : "no favourites"})
+      .join(", ");
+}
+
+const QString kStartOptions = "X random 400, Y increment 0, Z random 400, one piece, color, no favourites";
+
+// The X, Y and Z step displays.
+QStringList StepDisplays(const Windows& w) {
+  return {w.Main<QLineEdit>("Edit1")->text(), w.Main<QLineEdit>("Edit3")->text(), w.Main<QLineEdit>("Edit2")->text()};
+}
+
 const char kPage[] =
     "<html>\n<h2 id=\"settitle\">Tiny Set</h2>\n"
     "<td>2</td><td><a href=\"/inv/parts/3001\">3001</a></td><td>Red</td><td>Brick 2 x 4</td>\n"
@@ -57,12 +77,24 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.state.PartsTable.PartsCount(), 0);
     QCOMPARE(w.state.Colors.ColorNames().back(), std::string("ScalaGray"));
     QVERIFY(w.dialogs.errors.isEmpty());
-    const auto options = w.main->ConversionOptions();
-    QVERIFY(options.Placement.AxisX.Mode == TAxisMode::Random && options.Placement.AxisX.Step == 400);
-    QVERIFY(options.Placement.AxisY.Mode == TAxisMode::Increment && options.Placement.AxisY.Step == 0);
-    QVERIFY(options.Placement.AxisZ.Mode == TAxisMode::Random && options.Placement.AxisZ.Step == 400);
-    QVERIFY(options.PiecesMode == TPiecesMode::OnePiece && !options.CreateFavorites);
-    QVERIFY(options.Placement.ColorMode == TColorMode::ColorPieces);
+    QCOMPARE(OptionsText(w.main->ConversionOptions()), kStartOptions);
+    QCOMPARE(StepDisplays(w), QStringList({"400", "0", "400"}));
+  }
+
+  // Each axis's controls, found by their design names, set that axis.
+  void axisControlsSetTheirAxis() {
+    Windows w;
+    const char* const controls[][2] = {{"RadioButton1", "ScrollBar1"}, {"RadioButton6", "ScrollBar3"},
+                                       {"RadioButton3", "ScrollBar2"}};
+    int step = 11;
+    for (const auto& [mode, bar] : controls) {
+      w.Main<QRadioButton>(mode)->setChecked(true);
+      w.Main<QScrollBar>(bar)->setValue(step);
+      step += 11;
+    }
+    QCOMPARE(OptionsText(w.main->ConversionOptions()),
+             QString("X increment 11, Y random 22, Z increment 33, one piece, color, no favourites"));
+    QCOMPARE(StepDisplays(w), QStringList({"11", "22", "33"}));
   }
 
   void commandTable_data() {
@@ -150,10 +182,7 @@ class MainWindowTest : public QObject {
     Windows w;
     WriteBytes(w.dir / "page.htm", kPage);
     std::filesystem::create_directory(w.dir / "sub");
-    w.BrowseScratchFolder();
-    w.Click("Button14");
-    w.Files()->selectFile("page.htm");
-    w.Click("Button2");
+    QVERIFY(w.SelectPage("page.htm"));
     w.Main<DirectoryListBox>("DirectoryListBox1")->setFolder(QString::fromStdString(w.dir / "sub"));
     QCOMPARE(w.Files()->folder(), QString::fromStdString(w.dir / "sub"));
     QCOMPARE(w.Files()->selectedPath(), QString());
@@ -172,10 +201,7 @@ class MainWindowTest : public QObject {
                                                                 "AUTHOR=Tester\r\n");
     w.Click("Button3");  // Reset reads the new settings and index
     WriteBytes(w.dir / "set.htm", kPage);
-    w.BrowseScratchFolder();
-    w.Click("Button14");
-    w.Files()->selectFile("set.htm");
-    w.Click("Button2");
+    QVERIFY(w.SelectPage("set.htm"));
     w.Main<QRadioButton>("RadioButton1")->setChecked(true);
     w.Main<QScrollBar>("ScrollBar1")->setValue(20);
     w.Main<QRadioButton>("RadioButton9")->setChecked(true);
@@ -205,10 +231,7 @@ class MainWindowTest : public QObject {
     Windows w;
     WriteBytes(w.dir / "bad.htm",
                "<html>\n<td>2 </td><td><a href=\"/inv/parts/3001\">3001</a></td><td>Red</td><td>B</td>\n");
-    w.BrowseScratchFolder();
-    w.Click("Button14");
-    w.Files()->selectFile("bad.htm");
-    w.Click("Button2");
+    QVERIFY(w.SelectPage("bad.htm"));
     w.Click("Button15");
     QCOMPARE(w.dialogs.errors, QStringList({"'2 ' is not a valid integer value"}));
     QVERIFY(w.dialogs.warnings.isEmpty());  // a run that failed warns of nothing more
@@ -226,10 +249,7 @@ class MainWindowTest : public QObject {
     w.Click("Button12");
     QCOMPARE(w.shell.opened, (std::vector<std::string>{"/opt/mlcad", "/opt/ldd", "/opt/ldview", "/opt/sr3d", ""}));
     WriteBytes(w.dir / "m.ldr", "");
-    w.BrowseScratchFolder();
-    w.Click("Button1");
-    w.Files()->selectFile("m.ldr");
-    w.Click("Button6");
+    QVERIFY(w.SelectFile("Button1", "m.ldr", "Button6"));
     w.Click("Button5");
     QCOMPARE(w.shell.opened.back(), w.dir / "m.ldr");
     QVERIFY(!w.Enabled("Button5"));
@@ -237,9 +257,7 @@ class MainWindowTest : public QObject {
 
     WriteBytes(w.dir / "m.lxf", "");
     w.Click("Button3");
-    w.Click("Button8");
-    w.Files()->selectFile("m.lxf");
-    w.Click("Button9");
+    QVERIFY(w.SelectFile("Button8", "m.lxf", "Button9"));
     w.Click("Button7");
     QCOMPARE(w.shell.opened.back(), w.dir / "m.lxf");
     QVERIFY(!w.Enabled("Button7"));
@@ -253,10 +271,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.dialogs.error_titles, QStringList({"Quarvel_Converter"}));
     // An Open command still makes its button changes.
     WriteBytes(w.dir / "m.ldr", "");
-    w.BrowseScratchFolder();
-    w.Click("Button1");
-    w.Files()->selectFile("m.ldr");
-    w.Click("Button6");
+    QVERIFY(w.SelectFile("Button1", "m.ldr", "Button6"));
     w.shell.failure = "Cannot open " + (w.dir / "m.ldr") + ": no program is set to open this kind of file";
     w.Click("Button5");
     QCOMPARE(w.dialogs.errors.size(), 2);
@@ -269,12 +284,9 @@ class MainWindowTest : public QObject {
     const std::string none = w.dir / "none.lst";
     WriteBytes(w.state.SettingsPath, "MLCAD=\r\nPARTS=" + none + "\r\n");
     WriteBytes(w.dir / "set.htm", kPage);
-    w.BrowseScratchFolder();
     auto convert = [&w] {
       w.Click("Button3");
-      w.Click("Button14");
-      w.Files()->selectFile("set.htm");
-      w.Click("Button2");
+      QVERIFY(w.SelectPage("set.htm"));
       w.Click("Button15");
     };
     convert();
@@ -350,22 +362,20 @@ class MainWindowTest : public QObject {
   void resetRestoresTheControls() {
     Windows w;
     WriteBytes(w.dir / "m.lxf", "");
-    w.BrowseScratchFolder();
-    w.Click("Button8");
-    w.Files()->selectFile("m.lxf");
-    w.Click("Button9");
+    QVERIFY(w.SelectFile("Button8", "m.lxf", "Button9"));
     for (const char* name : {"RadioButton1", "RadioButton6", "RadioButton3", "RadioButton9", "RadioButton11"}) {
       w.Main<QRadioButton>(name)->setChecked(true);
     }
     w.Main<QRadioButton>("RadioButton12")->setChecked(true);
-    w.Main<QScrollBar>("ScrollBar3")->setValue(2000);
-    QCOMPARE(w.Main<QLineEdit>("Edit3")->text(), QString("2000"));
+    for (const char* name : {"ScrollBar1", "ScrollBar2", "ScrollBar3"}) w.Main<QScrollBar>(name)->setValue(2000);
+    QCOMPARE(StepDisplays(w), QStringList({"2000", "2000", "2000"}));
     w.dialogs.warnings.clear();
     w.Click("Button3");
     QCOMPARE(EnabledButtons(w), QStringList({"Button14", "Button1", "Button8"}) + kAlwaysEnabled);
     QCOMPARE(w.Files()->mask(), QString("xyz*.xyz"));
     QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString());
-    QCOMPARE(w.Main<QLineEdit>("Edit3")->text(), QString("0"));
+    QCOMPARE(StepDisplays(w), QStringList({"400", "0", "400"}));
+    QCOMPARE(OptionsText(w.main->ConversionOptions()), kStartOptions);
     QVERIFY(w.state.DocumentPath.empty() && w.state.PagePath.empty());
     QVERIFY(w.state.Settings == ResetDefaults());
     for (const char* name : {"RadioButton2", "RadioButton5", "RadioButton4", "RadioButton8", "RadioButton10",
@@ -405,10 +415,7 @@ class MainWindowTest : public QObject {
     Windows w;
     w.state.Settings.FavoritesPath = w.dir / "fav.txt";
     WriteBytes(w.dir / "set.htm", kPage);
-    w.BrowseScratchFolder();
-    w.Click("Button14");
-    w.Files()->selectFile("set.htm");
-    w.Click("Button2");
+    QVERIFY(w.SelectPage("set.htm"));
     w.Main<QRadioButton>("RadioButton12")->setChecked(true);
     w.state.Settings.FavoritesPath = w.dir / "fav.txt";
     quarvel::testing::FaultyFileSystem counter(0, 0);
@@ -437,10 +444,7 @@ class MainWindowTest : public QObject {
     Windows w;
     WriteBytes(w.dir / "set.htm", kPage);
     std::filesystem::create_directory(w.dir / "set.ldr");  // a folder where the model goes
-    w.BrowseScratchFolder();
-    w.Click("Button14");
-    w.Files()->selectFile("set.htm");
-    w.Click("Button2");
+    QVERIFY(w.SelectPage("set.htm"));
     w.Click("Button15");
     QCOMPARE(w.dialogs.errors, QStringList({"File access denied\n" + QString::fromStdString(w.dir / "set.ldr")}));
     std::filesystem::remove(w.dir / "set.ldr");
@@ -501,10 +505,7 @@ class MainWindowTest : public QObject {
     }
     if (setup == "read-only model") lock.emplace(w.dir / "set.ldr");
     if (lock && !lock->ok()) QSKIP("no chattr");
-    w.BrowseScratchFolder();
-    w.Click("Button14");
-    w.Files()->selectFile("set.htm");
-    w.Click("Button2");
+    QVERIFY(w.SelectPage("set.htm"));
     w.Main<QRadioButton>("RadioButton12")->setChecked(true);
     w.Click("Button15");
     lock.reset();

@@ -5,10 +5,10 @@
 #include <QMenu>
 
 #include "app/program_identity.h"
+#include "support/scoped_environment.h"
 #include "ui/captions.h"
 #include "ui/qt_text.h"
 #include "ui/link_label.h"
-#include "ui/program_info.h"
 #include "window_fixture.h"
 
 namespace quarvel::ui::testing {
@@ -52,6 +52,27 @@ class SecondaryWindowsTest : public QObject {
     QVERIFY(w.dialogs.filters.first().startsWith("Exe files (*.exe)"));
     w.Prefs("Button2")->click();
     QVERIFY(w.dialogs.filters.last().startsWith("Parts (*.lst)"));
+  }
+
+  // A Change dialog opens in the folder of the file its row shows, or in the
+  // home folder when that file is not there; on Windows in its design folder.
+  void changeDialogsOpenInTheConfiguredFolder() {
+    Windows w;
+    quarvel::testing::ScopedEnvironment environment;
+    environment.Set("HOME", (w.dir / "home").c_str());
+    std::filesystem::create_directories(w.dir / "apps");
+    WriteBytes(w.dir / "apps/mlcad", "");
+    WriteBytes(w.state.SettingsPath, "MLCAD=" + (w.dir / "apps/mlcad") + "\r\nPARTS=" + (w.dir / "none/parts.lst") + "\r\n");
+    w.Click("Button3");
+    w.Click("Button18");
+    w.Prefs("Button1")->click();
+    w.Prefs("Button2")->click();
+#ifdef _WIN32
+    QCOMPARE(w.dialogs.folders, QStringList({"c:\\Ldraw\\apps\\mlcad", "c:\\Ldraw"}));
+#else
+    QCOMPARE(w.dialogs.folders,
+             QStringList({QString::fromStdString(w.dir / "apps"), QString::fromStdString(w.dir / "home")}));
+#endif
   }
 
   void closingResetsTheMainWindowAndRerunsStartUp() {
@@ -130,30 +151,58 @@ class SecondaryWindowsTest : public QObject {
     QVERIFY(!ReadBytes(w.state.SettingsPath).empty());
   }
 
-  void languagesApplyTheCaptionTable() {
+  // One control of every kind the languages caption, with its literal
+  // captions: at start (the design's), in Italian and in English.
+  void languagesSetTheCaptions() {
     Windows w;
+    QWidget* main = w.main.get();
+    QWidget* prefs = w.preferences.get();
+    struct Row {
+      QWidget* window;
+      const char* control;  // empty for the window's title
+      const char* design;
+      const char* english;
+      const char* italian;
+    };
+    const Row rows[] = {
+        {main, "Language1", "Language", "Language", "Lingua"},
+        {main, "About1", "About", "About", "Autore"},
+        {main, "Label5", "Selected file :   ", "Selected file", "File selezionato"},
+        {main, "RadioButton9", "more pieces for each part", "more piece for each part", "pi\xF9 pezzi per ogni tipo"},
+        {main, "Button5", "Load ldr ", "Load ldr", "Carica ldr"},
+        {main, "Button15", "Convert htm --> ldr", "Convert htm --> ldr", "Converti htm --> ldr"},
+        {main, "Info1", "Info", "Info", "Info"},
+        {prefs, "", "Preferences", "Preferences", "Preferenze"},
+        {prefs, "Button8", "Save Changes", "Save changes", "Salva Cambiamenti"},
+        {prefs, "Button1", "Change", "Change", "Cambia"},
+        {prefs, "Button7", "Change", "Change", "Cambia"},
+        {prefs, "Label6", "Author", "Author", "Autore"},
+        {prefs, "Label3", "MLCad", "MLCad", "MLCad"},
+    };
+    auto caption = [](QWidget* window, const char* control) {
+      if (*control == '\0') return window->windowTitle();
+      if (auto* menu = window->findChild<QMenu*>(control)) return menu->title();
+      if (auto* action = window->findChild<QAction*>(control)) return action->text();
+      return Text(window->findChild<QWidget*>(control));
+    };
+    for (const Row& row : rows) QCOMPARE(caption(row.window, row.control), QString::fromLatin1(row.design));
     auto* english = w.main->findChild<QAction*>("English1");
     auto* italian = w.main->findChild<QAction*>("Italian1");
-    QCOMPARE(w.Main<QRadioButton>("RadioButton9")->text(), QString("more pieces for each part"));
     for (const bool to_english : {false, false, true}) {
       (to_english ? english : italian)->trigger();
       QCOMPARE(english->isChecked(), to_english);
       QCOMPARE(italian->isChecked(), !to_english);
-      for (const CaptionRow& row : CaptionTable()) {
-        QWidget* window = row.window == CaptionWindow::Main ? static_cast<QWidget*>(w.main.get()) : w.preferences.get();
-        const QString expected = Caption(to_english ? row.english : row.italian);
-        QString actual;
-        const QString name = QString::fromStdString(row.control);
-        if (row.control.empty()) actual = window->windowTitle();
-        else if (auto* menu = window->findChild<QMenu*>(name)) actual = menu->title();
-        else if (auto* action = window->findChild<QAction*>(name)) actual = action->text();
-        else actual = Text(window->findChild<QWidget*>(name));
-        QCOMPARE(actual, expected);
+      for (const Row& row : rows) {
+        QCOMPARE(caption(row.window, row.control), QString::fromLatin1(to_english ? row.english : row.italian));
       }
     }
+    // Every control the caption table names is there to take its caption.
+    for (const CaptionRow& row : CaptionTable()) {
+      QWidget* window = row.window == CaptionWindow::Main ? main : prefs;
+      QVERIFY2(row.control.empty() || window->findChild<QObject*>(QString::fromStdString(row.control)) != nullptr,
+               row.control.c_str());
+    }
     italian->trigger();
-    QCOMPARE(w.Main<QRadioButton>("RadioButton9")->text(), QString::fromLatin1("pi\xF9 pezzi per ogni tipo"));
-    QCOMPARE(w.Prefs<QLabel>("Label3")->text(), QString("MLCad"));  // other row labels stay English
     QCOMPARE(w.help->windowTitle(), QString("Help"));
     QCOMPARE(w.about->findChild<QLabel*>("Label1")->text(), QString("Contact: "));
     // Reset and the start-up sequence leave the language alone.
@@ -172,10 +221,15 @@ class SecondaryWindowsTest : public QObject {
       QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
       QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
     }
-    QCOMPARE(w.shell.opened, (std::vector<std::string>{EnglishHelpPage(), ItalianHelpPage(),
+    // The help pages ship in the folder "help" beside the program; the
+    // contact address and web site are the program's own.
+    const std::string help = QCoreApplication::applicationDirPath().toStdString() + "/help/";
+    QCOMPARE(w.shell.opened, (std::vector<std::string>{help + "help-en.html", help + "help-it.html",
                                                          std::string("mailto:") + kContactAddress, kWebSite}));
-    QCOMPARE(w.help->findChild<QLabel*>("Label1")->text(), QString::fromStdString(EnglishHelpPage()));
+    QCOMPARE(w.help->findChild<QLabel*>("Label1")->text(), QString::fromStdString(help + "help-en.html"));
+    QCOMPARE(w.help->findChild<QLabel*>("Label2")->text(), QString::fromStdString(help + "help-it.html"));
     QCOMPARE(w.about->findChild<QLabel*>("Label2")->text(), QString(kContactAddress));
+    QCOMPARE(w.about->findChild<QLabel*>("Label5")->text(), QString(kWebSite));
     QCOMPARE(w.about->findChild<QLabel*>("Label8")->text(), QString(kProgramVersion));
     w.main->findChild<QAction*>("Help1")->trigger();
     w.main->findChild<QAction*>("About1")->trigger();

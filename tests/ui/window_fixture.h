@@ -52,6 +52,18 @@ struct Windows {
   FileListBox* Files() const { return Main<FileListBox>("FileListBox1"); }
   // Makes the scratch folder the browser's current folder.
   void BrowseScratchFolder() const { Main<DirectoryListBox>("DirectoryListBox1")->setFolder(dir.path().string().c_str()); }
+  // In the scratch folder: lists its files with the View button view,
+  // selects name in the list and presses the Select button select. False
+  // when the list does not show name.
+  bool SelectFile(const char* view, const char* name, const char* select) const {
+    BrowseScratchFolder();
+    Click(view);
+    const bool listed = Files()->selectFile(name);
+    Click(select);
+    return listed;
+  }
+  // Selects the page name with View htm and Select htm.
+  bool SelectPage(const char* name) const { return SelectFile("Button14", name, "Button2"); }
 
   quarvel::testing::TempDir dir;
   TAppState state;
