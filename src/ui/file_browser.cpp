@@ -55,8 +55,6 @@ bool FileMask::Matches(const QString& file_name) const {
   return false;
 }
 
-bool MatchesMask(const QString& file_name, const QString& mask) { return FileMask(mask).Matches(file_name); }
-
 DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent) {
   for (const QString& root : DriveRoots()) addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), root, root);
   setDrive(DriveOf(QDir::currentPath()));

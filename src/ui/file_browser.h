@@ -17,16 +17,14 @@ namespace quarvel::ui {
 // The drive (volume root) that holds path.
 QString DriveOf(const QString& path);
 
-// Whether file_name matches one of the ";"-separated patterns of mask.
-// Letter case does not matter, and a pattern whose extension has three
-// letters also matches longer extensions that start with them, so "*.htm"
-// lists "set.html".
-bool MatchesMask(const QString& file_name, const QString& mask);
-
-// A mask compiled once, for testing many file names against it.
+// A ";"-separated list of file name patterns, compiled once. Letter case
+// does not matter, and a pattern whose extension has three letters also
+// matches longer extensions that start with them, so "*.htm" lists
+// "set.html".
 class FileMask {
  public:
   explicit FileMask(const QString& mask);
+  // Whether file_name matches one of the patterns.
   bool Matches(const QString& file_name) const;
 
  private:

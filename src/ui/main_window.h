@@ -3,6 +3,7 @@
 // convert. Each command enables and disables a fixed set of buttons.
 #pragma once
 
+#include <QAction>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>

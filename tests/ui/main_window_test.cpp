@@ -143,9 +143,9 @@ class MainWindowTest : public QObject {
     for (int i = 0; i < w.Files()->count(); ++i) listed << w.Files()->item(i)->text();
     QCOMPARE(listed, QStringList({"a.ldr", "b.DAT", "c.mpd", "f.ldrx"}));
     QCOMPARE(w.Files()->currentRow(), -1);
-    QVERIFY(MatchesMask("e.html", "*.htm"));
-    QVERIFY(!MatchesMask("e.htm.bak", "*.htm"));
-    QVERIFY(!MatchesMask("page.htm", "xyz*.xyz"));
+    QVERIFY(FileMask("*.htm").Matches("e.html"));
+    QVERIFY(!FileMask("*.htm").Matches("e.htm.bak"));
+    QVERIFY(!FileMask("xyz*.xyz").Matches("page.htm"));
   }
 
   void viewHtmAlsoListsInventoryFilesWhichConvert() {
