@@ -54,6 +54,21 @@ class SecondaryWindowsTest : public QObject {
     QVERIFY(w.dialogs.filters.last().startsWith("Parts (*.lst)"));
   }
 
+  void eachDisplayShowsItsSetting() {
+    Windows w("MLCAD=m\r\nPARTS=p\r\nFAVORITES=f\r\nNOTEPAD=n\r\nLDD=d\r\nLDVIEW=v\r\nSR3DBUILDER=s\r\nAUTHOR=a\r\n");
+    w.Click("Button18");
+    QStringList shown;
+    for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"}) {
+      shown << w.Prefs<QLineEdit>(name)->text();
+    }
+    QCOMPARE(shown, QStringList({"m", "p", "f", "n", "d", "v", "s", "a"}));
+    QStringList labels;
+    for (const char* name : {"Label3", "Label5", "Label4", "Label1", "Label9", "Label7", "Label8", "Label6"}) {
+      labels << w.Prefs<QLabel>(name)->text().trimmed();
+    }
+    QCOMPARE(labels, QStringList({"MLCad", "Parts", "Favorites", "Notepad", "LDD", "LDView", "SR 3D Builer", "Author"}));
+  }
+
   // A Change dialog opens in the folder of the file its row shows, or in the
   // home folder when that file is not there; on Windows in its design folder.
   void changeDialogsOpenInTheConfiguredFolder() {
