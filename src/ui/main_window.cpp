@@ -153,13 +153,18 @@ void MainWindow::BuildBrowser(QWidget* client) {
   files_->setMask(kNoFilesMask);
 }
 
-// Built in three passes, mode groups, step bars, step displays, so that the
-// keyboard focus moves through the controls in that order.
+// Built in passes, group boxes, mode buttons, step bars, step displays, so
+// that the controls stand in the design's order, which the keyboard focus
+// follows.
 void MainWindow::BuildAxes(QWidget* client) {
   const TPlacementOptions defaults;
+  std::array<QGroupBox*, std::size(kAxes)> boxes;
+  for (std::size_t i = 0; i < std::size(kAxes); ++i) {
+    boxes[i] = GroupBox(client, kAxes[i].box, kAxes[i].box_top, 201, 41);
+  }
   for (std::size_t i = 0; i < std::size(kAxes); ++i) {
     const AxisDesign& design = kAxes[i];
-    QGroupBox* box = GroupBox(client, design.box, design.box_top, 201, 41);
+    QGroupBox* box = boxes[i];
     axes_[i].increment = RadioButton(box, design.increment, design.increment_caption, 8, 16, 96);
     axes_[i].random = RadioButton(box, design.random, design.random_caption, 104, 16, 95);
     const bool increment = (defaults.*design.option).Mode == TAxisMode::Increment;
