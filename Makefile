@@ -9,7 +9,8 @@ PACKAGES := build-essential cmake ninja-build pkg-config libgtest-dev libgmock-d
             desktop-file-utils appstream
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run test test-sanitize bench screenshots clean fuzz memcheck picture package
+.PHONY: deps build run test test-sanitize bench screenshots clean fuzz memcheck picture package \
+        windows-build test-windows windows-zip
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -50,7 +51,7 @@ bench: build
 	bench/run.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(WIN_BUILD)
 
 # Pictures of the four windows in English and Italian, rendered offscreen.
 screenshots: build
@@ -95,3 +96,27 @@ package: deps
 	cd $(PACKAGE_BUILD) && cpack -G DEB
 	lintian --fail-on error,warning $(PACKAGE_BUILD)/quarvel_*.deb
 	@ls -l $(PACKAGE_BUILD)/quarvel_*.deb
+
+# The core, the settings library and quarvel-convert.exe cross-built for
+# 64-bit Windows with mingw-w64, and their tests run under Wine in a Wine
+# prefix inside the build folder. The desktop program needs Qt for Windows,
+# which Debian does not have, so it is not part of this build.
+WIN_BUILD ?= build-windows
+WIN_PACKAGES := g++-mingw-w64-x86-64 wine wine64 cmake ninja-build libcli11-dev googletest
+windows-build:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(WIN_PACKAGES)"
+	cmake -S . -B $(WIN_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DQUARVEL_WERROR=ON -DQUARVEL_BUILD_GUI=OFF -DQUARVEL_BUILD_BENCH=OFF
+	cmake --build $(WIN_BUILD) -j $(JOBS)
+
+# A test whose Wine fails to start (it happens under load) gets one more try.
+test-windows: windows-build
+	$(WIN_BUILD)/wine-run wineboot --init
+	cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
+
+# A zip a Windows user unpacks and runs: quarvel-convert.exe and the README.
+windows-zip: windows-build
+	rm -rf $(WIN_BUILD)/zip && mkdir -p $(WIN_BUILD)/zip/quarvel-convert
+	cp $(WIN_BUILD)/bin/quarvel-convert.exe README.md $(wildcard LICENSE*) $(WIN_BUILD)/zip/quarvel-convert/
+	cd $(WIN_BUILD)/zip && cmake -E tar cf ../quarvel-convert-windows.zip --format=zip quarvel-convert
+	@echo "$(WIN_BUILD)/quarvel-convert-windows.zip"

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "convert/errors.h"
+#include "convert/system_files.h"
 #include "convert/text_file.h"
 #include "home_folder.h"
 #include "settings_file.h"
@@ -34,7 +35,7 @@ void CreateSettingsFolder(const std::string& path) {
   if (folder.empty() || std::filesystem::is_directory(folder, ec)) return;
   std::filesystem::create_directories(folder, ec);
   // A file standing where a folder should be makes the name invalid.
-  if (ec) throw InOutError(InOutCodeFromErrno(ec.value() == EEXIST ? ENOTDIR : ec.value(), path), path);
+  if (ec) throw InOutError(system_files::InOutCode(ec.value() == EEXIST ? ENOTDIR : ec.value(), path), path);
 }
 
 }  // namespace quarvel

@@ -15,8 +15,10 @@
 #include "app/program_identity.h"
 #include "app/settings_file.h"
 #include "axis_argument.h"
+#include "command_line.h"
 #include "convert/conversion_run.h"
 #include "convert/errors.h"
+#include "convert/text_file.h"
 #include "empty_values.h"
 #include "page_batch.h"
 
@@ -78,7 +80,12 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
   app.add_flag("--favorites", arguments.options.CreateFavorites,
                "Also write the MLCad favourites file at the FavoritesPath setting");
   app.add_option("--settings", arguments.settings_file, "Read the eight settings from FILE instead of Quarvel.ini")
-      ->check(CLI::ExistingFile);
+      ->check(CLI::Validator(
+          // The program's own test, which takes UTF-8 names on every platform.
+          [](std::string& path) {
+            return RealFileSystem().FileExists(path) ? std::string() : "File does not exist: " + path;
+          },
+          "FILE"));
   app.add_option("--parts-list", arguments.parts_list, "Override PartsListPath");
   app.add_option("--favorites-file", arguments.favorites_file, "Override FavoritesPath");
   app.add_option("--author", arguments.author, "Override Author");
@@ -91,7 +98,9 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
   // Every option that takes a value, for "--name=" with an empty one.
   const std::set<std::string> value_options = {"x",          "y",              "z",      "pieces", "settings",
                                                "parts-list", "favorites-file", "author", "seed",   "jobs"};
-  const EmptyValues empty = TakeEmptyValues(std::vector<std::string>(argv + 1, argv + argc), value_options);
+  UseUtf8Console();
+  const std::vector<std::string> args = Utf8Arguments(argc, argv);
+  const EmptyValues empty = TakeEmptyValues(std::vector<std::string>(args.begin() + 1, args.end()), value_options);
   try {
     std::vector<std::string> reversed(empty.Rest.rbegin(), empty.Rest.rend());  // the order the parser takes
     app.parse(reversed);

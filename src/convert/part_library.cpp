@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "errors.h"
+#include "native_path.h"
+#include "utf8_path.h"
 
 namespace quarvel {
 namespace {
@@ -65,9 +67,11 @@ const std::string* PartLibrary::FileInFolder(const std::string& part_file) {
     folder_.emplace();
     if (index_.ListPath().empty()) return nullptr;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(PartsFolderBeside(index_.ListPath()), ec), end; !ec && it != end;
-         it.increment(ec)) {
-      if (it->is_regular_file(ec)) folder_->emplace(LowerAscii(it->path().filename().string()), it->path().string());
+    const auto folder = PathFromUtf8(NativePath(PartsFolderBeside(index_.ListPath())));
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      if (it->is_regular_file(ec)) {
+        folder_->emplace(LowerAscii(Utf8FromPath(it->path().filename())), Utf8FromPath(it->path()));
+      }
     }
   }
   const auto file = folder_->find(LowerAscii(part_file));

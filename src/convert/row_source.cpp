@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "native_path.h"
+#include "utf8_path.h"
 #include "xml_inventory.h"
 
 namespace quarvel {
@@ -100,7 +102,7 @@ class InventoryFileSource final : public RowSource {
 
 std::string ReadWhole(LineReader& file, std::deque<std::string>& ahead, const std::string& path) {
   std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
+  const auto size = std::filesystem::file_size(PathFromUtf8(NativePath(path)), ec);
   const auto too_large = [&] {
     return InventoryFileError("Inventory file larger than " + std::to_string(kXmlInventoryLimit >> 20) + " MB", 0,
                               path);

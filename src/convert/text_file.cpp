@@ -1,37 +1,29 @@
-// Text files on the machine's file system, buffered, with C stdio underneath
-// so that the same code builds on every platform; new versions of files are
-// written aside and put in place through file_replace.h.
+// Text files on the machine's file system, buffered, with C stdio underneath;
+// new versions of files are written aside and put in place. The platform's
+// part is in system_files.h.
 #include "text_file.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "errors.h"
-#include "file_replace.h"
 #include "native_path.h"
+#include "system_files.h"
 
 namespace quarvel {
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 16;
 constexpr char kEndOfFileByte = 26;
-constexpr int kReadFault = 30;
 
-bool FolderOfPathExists(const std::string& given) {
-  const std::string path = NativePath(given);
-  const auto slash = path.find_last_of("/\\");
-  if (slash == std::string::npos) return true;  // the current folder
-  std::error_code ec;
-  return std::filesystem::is_directory(path.substr(0, slash + 1), ec);
+// Raises the input/output error of a platform error met on path.
+[[noreturn]] void ThrowFromError(int error, const std::string& path) {
+  throw InOutError(system_files::InOutCode(error, path), path);
 }
 
-[[noreturn]] void ThrowFromErrno(int error, const std::string& path) {
-  throw InOutError(InOutCodeFromErrno(error, path), path);
-}
+// Raises the input/output error of the C stdio failure just met on path.
+[[noreturn]] void ThrowLastError(const std::string& path) { ThrowFromError(system_files::LastError(), path); }
 
 class StdioLineReader final : public LineReader {
  public:
@@ -95,7 +87,8 @@ class StdioLineReader final : public LineReader {
     if (file_ == nullptr) return;
     std::FILE* file = file_;
     file_ = nullptr;
-    if (std::fclose(file) != 0) ThrowFromErrno(errno, path_);
+    system_files::ClearError();
+    if (std::fclose(file) != 0) ThrowLastError(path_);
   }
 
  private:
@@ -114,9 +107,10 @@ class StdioLineReader final : public LineReader {
   void Refill() {
     pos_ = len_ = 0;
     if (ended_ || file_ == nullptr) return;
+    system_files::ClearError();
     const std::size_t got = std::fread(buffer_.data(), 1, buffer_.size(), file_);
     if (got == 0) {
-      if (std::ferror(file_)) ThrowFromErrno(errno, path_);
+      if (std::ferror(file_)) ThrowLastError(path_);
       ended_ = true;
       return;
     }
@@ -157,7 +151,7 @@ class StdioLineWriter final : public LineWriter {
       if (placing_ == Placing::kDirect && !buffer_.empty()) std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
       std::fclose(file_);
     }
-    if (!temp_.empty()) file_replace::RemoveQuietly(temp_);
+    if (!temp_.empty()) system_files::RemoveQuietly(temp_);
   }
 
   void WriteLine(std::string_view text) override {
@@ -184,14 +178,15 @@ class StdioLineWriter final : public LineWriter {
     }
     std::FILE* file = file_;
     file_ = nullptr;
-    if (std::fclose(file) != 0) ThrowFromErrno(errno, path_);
+    system_files::ClearError();
+    if (std::fclose(file) != 0) ThrowLastError(path_);
   }
 
   void Commit() override {
     Close();
     if (temp_.empty()) return;
     if (placing_ == Placing::kRename) {
-      if (const int error = file_replace::ReplaceWith(temp_, target_)) ThrowFromErrno(error, path_);
+      if (const int error = system_files::ReplaceWith(temp_, target_)) ThrowFromError(error, path_);
       temp_.clear();
       return;
     }
@@ -201,42 +196,46 @@ class StdioLineWriter final : public LineWriter {
  private:
   void Flush() {
     if (buffer_.empty()) return;
+    system_files::ClearError();
     const std::size_t put = std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
     if (put != buffer_.size()) {
-      const int error = errno;
+      const int error = system_files::LastError();
       buffer_.erase(0, put);
-      ThrowFromErrno(error, path_);
+      ThrowFromError(error, path_);
     }
     buffer_.clear();
   }
 
   void Put(std::string_view text) {
-    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) ThrowFromErrno(errno, path_);
+    system_files::ClearError();
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) ThrowLastError(path_);
   }
 
   // Rewrites target in place with the temporary's bytes.
   void CopyInto(const std::string& target) {
-    std::FILE* from = std::fopen(temp_.c_str(), "rb");
-    if (from == nullptr) ThrowFromErrno(errno, path_);
-    std::FILE* to = std::fopen(target.c_str(), "wb");
+    std::FILE* from = system_files::Open(temp_, "rb");
+    if (from == nullptr) ThrowLastError(path_);
+    std::FILE* to = system_files::Open(target, "wb");
     if (to == nullptr) {
-      const int error = errno;
+      const int error = system_files::LastError();
       std::fclose(from);
-      ThrowFromErrno(error, path_);
+      ThrowFromError(error, path_);
     }
     std::vector<char> chunk(kBufferSize);
     int error = 0;
+    system_files::ClearError();
     while (const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), from)) {
       if (std::fwrite(chunk.data(), 1, got, to) != got) {
-        error = errno;
+        error = system_files::LastError();
         break;
       }
     }
-    if (error == 0 && std::ferror(from)) error = errno;
+    if (error == 0 && std::ferror(from)) error = system_files::LastError();
     std::fclose(from);
-    if (std::fclose(to) != 0 && error == 0) error = errno;
-    if (error != 0) ThrowFromErrno(error, path_);
-    file_replace::RemoveQuietly(temp_);
+    if (error == 0) system_files::ClearError();
+    if (std::fclose(to) != 0 && error == 0) error = system_files::LastError();
+    if (error != 0) ThrowFromError(error, path_);
+    system_files::RemoveQuietly(temp_);
     temp_.clear();
   }
 
@@ -251,103 +250,63 @@ class StdioLineWriter final : public LineWriter {
 class RealFiles final : public FileSystem {
  public:
   bool FileExists(const std::string& path) override {
-    if (path.empty()) return false;
-    std::error_code ec;
-    const auto status = std::filesystem::status(NativePath(path), ec);
-    return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+    return system_files::IsFile(NativePath(path));
   }
 
   std::unique_ptr<LineReader> OpenForReading(const std::string& path) override {
     const std::string native = NativePath(path);
-    std::error_code ec;
-    if (!path.empty() && std::filesystem::is_directory(native, ec)) throw InOutError(io_code::kAccessDenied, path);
-    errno = 0;
-    std::FILE* file = path.empty() ? nullptr : std::fopen(native.c_str(), "rb");
-    if (file == nullptr) ThrowFromErrno(path.empty() ? ENOENT : errno, path);
+    if (system_files::IsFolder(native)) throw InOutError(io_code::kAccessDenied, path);
+    std::FILE* file = system_files::Open(native, "rb");
+    if (file == nullptr) ThrowLastError(path);
     std::setvbuf(file, nullptr, _IONBF, 0);
     return std::make_unique<StdioLineReader>(file, path);
   }
 
   std::unique_ptr<LineWriter> Create(const std::string& path) override {
-    using file_replace::PathKind;
-    if (path.empty()) ThrowFromErrno(ENOENT, path);
+    using system_files::PathKind;
+    if (path.empty()) throw InOutError(io_code::kInvalidFilename, path);
     const std::string native = NativePath(path);
-    const std::string target = file_replace::LinkTarget(native);
-    const PathKind kind = file_replace::KindOf(target);
-    if (kind == PathKind::Folder) ThrowFromErrno(EISDIR, path);
+    const std::string target = system_files::LinkTarget(native);
+    const PathKind kind = system_files::KindOf(target);
+    if (kind == PathKind::Folder) throw InOutError(io_code::kAccessDenied, path);
     if (kind == PathKind::Other) return CreateInPlace(native, path);
     if (kind == PathKind::Regular) {
-      if (const int error = file_replace::ProbeWritable(target)) ThrowFromErrno(error, path);
+      if (const int error = system_files::ProbeWritable(target)) ThrowFromError(error, path);
     }
     std::string temp;
     std::FILE* file = nullptr;
     // A file with further names is rewritten in place so that every name
     // sees the new contents.
-    const bool shared = kind == PathKind::Regular && file_replace::HasOtherNames(target);
+    const bool shared = kind == PathKind::Regular && system_files::HasOtherNames(target);
     Placing placing = shared ? Placing::kCopyBack : Placing::kRename;
-    int error = file_replace::CreateTemporary(target, {}, &temp, &file);
-    if ((error == EACCES || error == EPERM) && kind == PathKind::Regular) {
+    int error = system_files::CreateTemporary(target, {}, &temp, &file);
+    if (error != 0 && system_files::InOutCode(error, target) == io_code::kAccessDenied && kind == PathKind::Regular) {
       // A writable file in a folder that takes no new file: rewrite it in
       // place, but only once the run has succeeded.
       placing = Placing::kCopyBack;
-      error = file_replace::CreateTemporary(target, file_replace::TemporaryFolder(), &temp, &file);
+      error = system_files::CreateTemporary(target, system_files::TemporaryFolder(), &temp, &file);
     }
-    if (error != 0) ThrowFromErrno(error, path);
-    if (placing == Placing::kRename) file_replace::TakeOverPermissions(file, target);
+    if (error != 0) ThrowFromError(error, path);
+    if (placing == Placing::kRename) system_files::TakeOverPermissions(file, target);
     std::setvbuf(file, nullptr, _IONBF, 0);
     return std::make_unique<StdioLineWriter>(file, path, placing, target, temp);
   }
 
   bool SameFile(const std::string& a, const std::string& b) override {
     if (a == b) return true;
-    std::error_code ec;
-    return std::filesystem::equivalent(NativePath(a), NativePath(b), ec) && !ec;
+    return system_files::SameFile(NativePath(a), NativePath(b));
   }
 
  private:
   static std::unique_ptr<LineWriter> CreateInPlace(const std::string& native, const std::string& path) {
-    errno = 0;
-    std::FILE* file = std::fopen(native.c_str(), "wb");
-    if (file == nullptr) ThrowFromErrno(errno, path);
+    std::FILE* file = system_files::Open(native, "wb");
+    if (file == nullptr) ThrowLastError(path);
     std::setvbuf(file, nullptr, _IONBF, 0);
     return std::make_unique<StdioLineWriter>(file, path, Placing::kDirect);
   }
 };
 
 }  // namespace
-
-int InOutCodeFromErrno(int error, const std::string& path) {
-  switch (error) {
-    case ENOENT:
-      return !path.empty() && FolderOfPathExists(path) ? io_code::kFileNotFound : io_code::kInvalidFilename;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case EINVAL:
-      return io_code::kInvalidFilename;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EROFS:
-    case ETXTBSY:
-    case EBUSY:
-      return io_code::kAccessDenied;
-    case EIO:
-      // A device that fails to read or write. Its errno number would read as
-      // "File access denied", so report the platform's read-fault code.
-      return kReadFault;
-    case EMFILE:
-    case ENFILE:
-      return io_code::kTooManyOpenFiles;
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-    case EFBIG:
-      return io_code::kDiskFull;
-    default:
-      return error;
-  }
-}
 
 FileSystem& RealFileSystem() {
   static RealFiles files;

@@ -69,9 +69,4 @@ class FileSystem {
 // The machine's own files.
 FileSystem& RealFileSystem();
 
-// Maps an errno value of a failed operation on path to the code of the
-// input/output error, the code whose text the error shows (Invalid filename,
-// File access denied, ...).
-int InOutCodeFromErrno(int error, const std::string& path);
-
 }  // namespace quarvel

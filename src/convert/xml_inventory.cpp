@@ -14,8 +14,6 @@
 namespace quarvel {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 std::size_t LineAt(const std::string& text, std::ptrdiff_t offset) {
   if (offset < 0) return 0;
   const auto end = text.begin() + std::min<std::ptrdiff_t>(offset, static_cast<std::ptrdiff_t>(text.size()));
@@ -157,16 +155,7 @@ class Reader {
 
 }  // namespace
 
-InventoryFileError::InventoryFileError(const std::string& reason, std::size_t line, const std::string& path)
-    : Error(reason + (line > 0 ? " at line " + std::to_string(line) : std::string()), path) {}
-
-bool LooksLikeXmlInventory(std::string_view line) {
-  if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
-  const auto first = line.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return false;
-  line.remove_prefix(first);
-  return line.starts_with("<?xml") || line.starts_with("<INVENTORY") || line.starts_with("<BrickStoreXML");
-}
+bool XmlInventoriesReadable() { return true; }
 
 TXmlInventory ReadXmlInventory(const std::string& text, const std::string& path, PartLibrary& library) {
   pugi::xml_document document;

@@ -34,6 +34,13 @@ struct TXmlInventory {
   TReportNotes Notes;
 };
 
+// The byte order mark that may start a UTF-8 file.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// False in a build without the XML parser, where ReadXmlInventory fails for
+// every file.
+bool XmlInventoriesReadable();
+
 // Whether a file whose first non-blank line is this is an inventory file
 // rather than a page: "<?xml", "<INVENTORY" or "<BrickStoreXML" at its start.
 bool LooksLikeXmlInventory(std::string_view first_non_blank_line);

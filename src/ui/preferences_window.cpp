@@ -2,12 +2,11 @@
 #include "preferences_window.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <iterator>
 
 #include "app/settings_table.h"
+#include "change_dialog.h"
 #include "keyboard_habits.h"
 #include "main_window.h"
 #include "qt_text.h"
@@ -71,11 +70,7 @@ PreferencesWindow::PreferencesWindow(MainWindow& main_window) : QWidget(nullptr,
       connect(save, &QPushButton::clicked, this, [this] { main_.RunGuarded([this] { OnSaveClicked(); }); });
       continue;
     }
-    row.filter = setting.filter;
-#ifndef _WIN32
-    // Programs here rarely end in .exe, so any file may be picked too.
-    row.filter += ";;All files (*)";
-#endif
+    row.filter = ChangeDialogFilter(setting.filter);
     row.windows_folder = setting.windows_folder;
     // The last Change button is taller and sits a little higher.
     const bool last_change = i + 2 == std::size(kSettingRows);
@@ -99,13 +94,7 @@ void PreferencesWindow::OnChangeClicked(Row& row) {
 }
 
 QString PreferencesWindow::InitialFolder(const Row& row) const {
-#ifdef _WIN32
-  return row.windows_folder;
-#else
-  const QFileInfo configured(row.display->text());
-  if (!row.display->text().isEmpty() && configured.exists()) return configured.absolutePath();
-  return QDir::homePath();
-#endif
+  return ChangeDialogFolder(row.windows_folder, row.display->text());
 }
 
 TSettings PreferencesWindow::DisplayedSettings() const {

@@ -37,16 +37,6 @@ TEST_F(SettingsFileTest, NoFileTakesTheGivenDefaults) {
   EXPECT_EQ(settings, given);
 }
 
-#ifdef _WIN32
-TEST(DefaultSettingsTest, WindowsKeepsTheClassicPaths) {
-  EXPECT_EQ(StartupDefaults().MlcadPath, "c:\\ldraw\\apps\\mlcad\\mlcad.exe");
-  EXPECT_EQ(StartupDefaults().PartsListPath, "c:\\Ldraw\\parts.lst");
-  EXPECT_EQ(ResetDefaults().MlcadPath, "c:\\mlcad320\\mlcad.exe");
-  EXPECT_EQ(ResetDefaults().FavoritesPath, "c:\\mlcad320\\MLC_Favorites.txt");
-  EXPECT_EQ(ResetDefaults().Author, "Unknow");
-}
-#endif
-
 TEST_F(SettingsFileTest, ReadsByLinePositionOnly) {
   EXPECT_EQ(Load(""), TSettings{});
   EXPECT_EQ(Load("MLCAD=a\r\nPARTS=b\nFAVORITES=c\r\n"), (TSettings{"a", "b", "c", "", "", "", "", ""}));

@@ -1,20 +1,17 @@
 // The command-line converter end to end, run as a separate program on the
 // example pages.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdlib>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "app/program_identity.h"
+#include "support/file_conditions.h"
+#include "support/process.h"
 #include "support/temp_dir.h"
-#include "support/unwritable.h"
 
 namespace {
 
@@ -23,11 +20,14 @@ using quarvel::testing::TempDir;
 using quarvel::testing::Unwritable;
 using quarvel::testing::WriteBytes;
 
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
+using Result = quarvel::testing::ProcessResult;
+
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
 
 class ConvertCommandTest : public ::testing::Test {
  protected:
@@ -40,26 +40,21 @@ class ConvertCommandTest : public ::testing::Test {
 
   // Runs in the scratch folder (or in cwd) with its own home folder, so that
   // no settings or library of the machine's user takes part.
+  // The args are separated by blanks.
   Result Run(const std::string& args, const std::string& exe = QUARVEL_CONVERT_EXE, std::string cwd = {}) {
     if (cwd.empty()) cwd = dir.path().string();
-    const std::string err_path = dir / "stderr.txt";
-    const std::string command = "cd '" + cwd + "' && " + limits + "HOME='" + home + "' XDG_CONFIG_HOME= LDRAWDIR= '" +
-                                exe + "' " + args + " 2>'" + err_path + "'";
-    Result result;
-    FILE* pipe = popen(command.c_str(), "r");
-    std::array<char, 4096> buffer;
-    std::size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.err = ReadBytes(err_path);
-    return result;
+    const quarvel::testing::Environment environment{{"HOME", home}, {"XDG_CONFIG_HOME", ""}, {"LDRAWDIR", ""}};
+    if (limits.empty()) return quarvel::testing::RunProcess(exe, Words(args), cwd, environment);
+    // The shell sets the limits, then becomes the program.
+    std::vector<std::string> words{"-c", limits + "exec \"$0\" \"$@\"", exe};
+    for (std::string& word : Words(args)) words.push_back(std::move(word));
+    return quarvel::testing::RunProcess("/bin/sh", words, cwd, environment);
   }
 
   // A copy of the program in a folder of its own, without Quarvel.ini.
   std::string InstalledCopy() {
     std::filesystem::create_directories(dir / "bin");
-    const std::string exe = dir / "bin/quarvel-convert";
+    const std::string exe = dir / ("bin/" + std::filesystem::path(QUARVEL_CONVERT_EXE).filename().string());
     std::filesystem::copy_file(QUARVEL_CONVERT_EXE, exe);
     return exe;
   }
@@ -98,6 +93,7 @@ TEST_F(ConvertCommandTest, SameSeedSameModelInBothDialects) {
 // The example set as a BrickLink XML file and as a BrickStore document: all
 // four outputs byte for byte, with a fixed seed (tools/make-inventory-golden.sh).
 TEST_F(ConvertCommandTest, InventoryFilesOfTheExampleSetGiveTheGoldenOutputs) {
+  if (!QUARVEL_XML_INVENTORIES) GTEST_SKIP() << "this build has no XML parser";
   for (const auto& [kind, input] : {std::pair{"bricklink", "9120-1-bricklink.xml"},
                                     std::pair{"brickstore", "9120-1-brickstore.bsx"}}) {
     const std::string base = std::string("9120-1-") + kind;
@@ -107,7 +103,7 @@ TEST_F(ConvertCommandTest, InventoryFilesOfTheExampleSetGiveTheGoldenOutputs) {
     EXPECT_EQ(r.out, std::string(input) + ": 131 pieces, 36 different parts, 2 missing -> " + base + ".ldr\n");
     const std::filesystem::path golden = std::filesystem::path(QUARVEL_GOLDEN_DIR) / (std::string(kind) + "-one");
     for (const std::string& output : {base + ".ldr", base + ".inv", base + ".txt", std::string("MLC_Favorites.txt")}) {
-      EXPECT_TRUE(ReadBytes(dir / output) == ReadBytes(golden / output)) << output;
+      EXPECT_TRUE(ReadBytes(dir / output) == ReadBytes(quarvel::testing::Utf8(golden / output))) << output;
     }
   }
 }
@@ -159,6 +155,7 @@ TEST_F(ConvertCommandTest, RunningOutOfMemoryEndsThatPageOnly) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #endif
+  if (quarvel::testing::OnWindows()) GTEST_SKIP() << "no shell here to limit a program's memory";
   WriteBytes(dir / "endless.htm", "<html>\n" + std::string(std::size_t{64} << 20, 'x'));
   limits = "ulimit -v 100000 && ";
   const auto r = Run("--quiet --parts-list parts.lst endless.htm 9120-1-mozilla.htm");
@@ -198,6 +195,7 @@ TEST_F(ConvertCommandTest, SettingsFileAndOverrides) {
 }
 
 TEST_F(ConvertCommandTest, ReadsQuarvelIniBesideItsExecutableElseInTheConfigFolder) {
+  if (quarvel::testing::OnWindows()) GTEST_SKIP() << "on Windows the settings are always beside the executable";
   const std::string exe = InstalledCopy();
   // No settings file and no library: every part is missing, and it says why.
   auto r = Run("9120-1-mozilla.htm", exe);
@@ -231,6 +229,7 @@ TEST_F(ConvertCommandTest, NoPartsListWarnsOnceAndTheRunGoesOn) {
 // A first run as a new user makes it: the library in ~/ldraw, the program
 // where the user may not write, started from an empty folder.
 TEST_F(ConvertCommandTest, FirstRunFindsTheHomeLibraryAndLeavesTheWorkingFolderEmpty) {
+  if (quarvel::testing::OnWindows()) GTEST_SKIP() << "on Windows the defaults are the classic c:\\ paths";
   const std::string exe = InstalledCopy();
   std::filesystem::permissions(dir / "bin", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   std::filesystem::create_directories(home + "/ldraw");
@@ -258,14 +257,54 @@ TEST_F(ConvertCommandTest, FirstRunFindsTheHomeLibraryAndLeavesTheWorkingFolderE
   std::filesystem::permissions(dir / "bin", std::filesystem::perms::owner_all);
 }
 
-TEST_F(ConvertCommandTest, UnreadableSettingsOrPartsListFail) {
+// Without Quarvel.ini the defaults of the platform apply; on Windows those
+// are the classic paths, beside the executable.
+TEST_F(ConvertCommandTest, WindowsKeepsItsSettingsBesideTheExecutable) {
+  if (!quarvel::testing::OnWindows()) GTEST_SKIP() << "a Windows matter";
+  const std::string exe = InstalledCopy();
+  auto r = Run("9120-1-mozilla.htm", exe);
+  EXPECT_EQ(r.out, "9120-1-mozilla.htm: 130 pieces, 35 different parts, 35 missing -> 9120-1-mozilla.ldr\n");
+  EXPECT_EQ(r.err, "warning: no parts list at c:\\Ldraw\\parts.lst: every part will be reported missing\n");
+  WriteBytes(dir / "bin/Quarvel.ini", "MLCAD=\r\nPARTS=" + (dir / "parts.lst") + "\r\n");
+  r = Run("9120-1-mozilla.htm", exe);
+  EXPECT_EQ(r.out, "9120-1-mozilla.htm: 130 pieces, 35 different parts, 2 missing -> 9120-1-mozilla.ldr\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(ConvertCommandTest, PartsListThatIsAFolderCountsAsNone) {
   std::filesystem::create_directory(dir / "folder.lst");
-  WriteBytes(dir / "bad.ini", "MLCAD=\r\nPARTS=/dev/null/x\r\n");
-  // A parts list path that is a folder counts as no file.
   EXPECT_EQ(Run("--quiet --parts-list folder.lst 9120-1-mozilla.htm").status, 0);
-  const auto r = Run("--quiet --parts-list /proc/self/mem 9120-1-mozilla.htm");
+}
+
+TEST_F(ConvertCommandTest, UnreadableSettingsOrPartsListFail) {
+  const auto unreadable = quarvel::testing::UnreadableFilePath();
+  if (!unreadable) GTEST_SKIP() << "no file here opens and then fails to read";
+  auto r = Run("--quiet --parts-list " + *unreadable + " 9120-1-mozilla.htm");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "quarvel-convert: I/O error 30: /proc/self/mem\n");
+  EXPECT_EQ(r.err, "quarvel-convert: I/O error 30: " + *unreadable + "\n");
+  r = Run("--quiet --settings " + *unreadable + " 9120-1-mozilla.htm");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "quarvel-convert: I/O error 30: " + *unreadable + "\n");
+}
+
+// Any file name works, also outside the machine's 8-bit code page.
+TEST_F(ConvertCommandTest, PageNamedOutsideTheCodePage) {
+  const std::string name = "\xc3\xa9t\xc3\xa9-\xce\xb4-\xe6\x97\xa5";  // été-δ-日
+  std::filesystem::copy_file(dir.path() / "9120-1-mozilla.htm", quarvel::testing::PathFromUtf8(dir / (name + ".htm")));
+  WriteBytes(dir / (name + ".ini"), "MLCAD=\r\nPARTS=parts.lst\r\n");
+  const auto r = Run("--settings " + name + ".ini " + name + ".htm");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, name + ".htm: 130 pieces, 35 different parts, 2 missing -> " + name + ".ldr\n");
+  EXPECT_EQ(ReadBytes(dir / (name + ".ldr")).substr(0, 25), "0 9120-1 Harbour Patrol\r\n");
+}
+
+// Another program (this test) holds the page open and shares it with nobody.
+TEST_F(ConvertCommandTest, PageHeldOpenByAnotherProgram) {
+  quarvel::testing::HeldOpenFile held(dir / "9120-1-mozilla.htm");
+  if (!held.skip_reason().empty()) GTEST_SKIP() << held.skip_reason();
+  const auto r = Run("--quiet --parts-list parts.lst 9120-1-mozilla.htm");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "9120-1-mozilla.htm: I/O error 32: 9120-1-mozilla.htm\n");
 }
 
 TEST_F(ConvertCommandTest, EmptyAuthorAndPagesWithoutRows) {
@@ -287,15 +326,21 @@ TEST_F(ConvertCommandTest, RealFilesAllOrNothing) {
   struct Case {
     std::string name, setup, args, err;
   };
+  const auto full = quarvel::testing::FullDiskPath();
+  std::string skipped;
   const Case cases[] = {
       {"favourites folder not writable", "locked", "--favorites-file locked/fav.txt", "File access denied: locked/fav.txt"},
       {"favourites in a missing folder", "", "--favorites-file none/fav.txt", "Invalid filename: none/fav.txt"},
-      {"favourites on a full device", "", "--favorites-file /dev/full", "Disk full: /dev/full"},
+      {"favourites on a full device", "full", "--favorites-file " + full.value_or(""), "Disk full: " + full.value_or("")},
       {"read-only model", "read-only model", "", "File access denied: 9120-1-mozilla.ldr"},
       {"folder in the model's place", "folder model", "", "File access denied: 9120-1-mozilla.ldr"},
       {"model is a link", "linked model", "", ""},
   };
   for (const auto& c : cases) {
+    if ((c.setup == "full" && !full) || (c.setup == "linked model" && !quarvel::testing::NewFileMode())) {
+      skipped += " " + c.name + " (not on this platform);";
+      continue;
+    }
     std::filesystem::remove_all(dir / "locked");
     std::filesystem::remove_all(dir / "models");
     for (const auto& name : outputs) std::filesystem::remove_all(dir / name);
@@ -318,7 +363,10 @@ TEST_F(ConvertCommandTest, RealFilesAllOrNothing) {
       lock.emplace(dir / "locked");
     }
     if (c.setup == "read-only model") lock.emplace(dir / outputs[0]);
-    if (lock && !lock->ok()) GTEST_SKIP() << "no chattr";
+    if (lock && !lock->ok()) {
+      skipped += " " + c.name + " (" + lock->skip_reason() + ");";
+      continue;
+    }
 
     const std::string favorites = c.args.empty() ? "--favorites-file fav.txt" : c.args;
     const auto r = Run("--quiet --parts-list parts.lst --favorites --author Now " + favorites + " " + page);
@@ -333,9 +381,14 @@ TEST_F(ConvertCommandTest, RealFilesAllOrNothing) {
       EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << c.name << ": " << entry.path();
     }
   }
-  EXPECT_TRUE(std::filesystem::is_symlink(dir / outputs[0]));
-  EXPECT_NE(ReadBytes(dir / "models/real.ldr").find("0 Author: Now\r\n"), std::string::npos);
-  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+  if (quarvel::testing::NewFileMode()) {
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / outputs[0]));
+    EXPECT_NE(ReadBytes(dir / "models/real.ldr").find("0 Author: Now\r\n"), std::string::npos);
+  }
+  if (full) {
+    EXPECT_TRUE(std::filesystem::is_character_file(*full));
+  }
+  if (!skipped.empty()) GTEST_SKIP() << "cases skipped:" << skipped;
 }
 
 TEST_F(ConvertCommandTest, ThePageNamedLikeItsReportIsRefused) {

@@ -8,9 +8,11 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <optional>
 
 #include "convert/errors.h"
 #include "support/faulty_file_system.h"
+#include "support/file_conditions.h"
 #include "support/temp_dir.h"
 
 namespace quarvel {
@@ -304,13 +306,20 @@ TEST_F(ConversionRunTest, FailedRunsLeaveTheFolderAsItWas) {
   const auto in_dir = [this](const std::string& name) {
     return name.empty() || name.starts_with('/') || name == "before" ? name : dir / name;
   };
+  // "/dev/full" stands for the platform's always-full device, where it has one.
+  const std::optional<std::string> full_disk = testing::FullDiskPath();
+  std::string skipped;
   for (const Case& c : cases) {
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
       if (entry.path().filename() != "parts.lst") std::filesystem::remove_all(entry.path());
     }
+    if (c.favorites == "/dev/full" && !full_disk) {
+      skipped += " '" + c.name + "'";
+      continue;
+    }
     if (!c.bytes.empty()) WriteBytes(dir / c.page, c.bytes);
     WriteBytes(dir / "page.ldr", "earlier model");
-    favorites_path = in_dir(c.favorites);
+    favorites_path = c.favorites == "/dev/full" ? *full_disk : in_dir(c.favorites);
     options.PiecesMode = c.mode;
     document_path = "before";
     const auto before = FolderContents(dir.path());
@@ -324,6 +333,7 @@ TEST_F(ConversionRunTest, FailedRunsLeaveTheFolderAsItWas) {
     EXPECT_EQ(document_path, in_dir(c.document)) << c.name;
     EXPECT_EQ(FolderContents(dir.path()), before) << c.name;
   }
+  if (!skipped.empty()) GTEST_SKIP() << "no always-full device on this platform for" << skipped;
 }
 
 TEST_F(ConversionRunTest, FavoritesOffLeavesTheFileAlone) {
@@ -331,11 +341,6 @@ TEST_F(ConversionRunTest, FavoritesOffLeavesTheFileAlone) {
   WriteBytes(favorites_path, "old contents");
   RunPage(kExplorerPage);
   EXPECT_EQ(Output("MLC_Favorites.txt"), "old contents");
-}
-
-std::size_t OpenDescriptors() {
-  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                                                std::filesystem::directory_iterator()));
 }
 
 // Files in the folder whose name starts with a dot: left-over temporaries.
@@ -357,6 +362,7 @@ TEST_F(ConversionRunTest, EveryFailurePointLeavesTheEarlierOutputs) {
   const int codes[] = {2, 3, 4, 5, 100, 101, 106, 32};
   const std::string outputs[] = {"page.ldr", "page.inv", "MLC_Favorites.txt", "page.txt"};  // commit order
   std::int64_t injected = 0;
+  bool left_open_unchecked = false;
   for (const auto& page : {kMozillaPage, kExplorerPage}) {
     WriteBytes(dir / "page.htm", page);
     author = "Someone Earlier";
@@ -368,7 +374,7 @@ TEST_F(ConversionRunTest, EveryFailurePointLeavesTheEarlierOutputs) {
     Run(dir / "page.htm", counter);
     for (const auto& name : outputs) good[name] = Output(name);
     const std::int64_t operations = counter.operations();
-    const std::size_t descriptors = OpenDescriptors();
+    const auto handles = testing::OpenHandleCount();
 
     for (std::int64_t n = 1; n <= operations; ++n) {
       const std::int64_t committed = std::max<std::int64_t>(0, n - (operations - 3));
@@ -385,7 +391,15 @@ TEST_F(ConversionRunTest, EveryFailurePointLeavesTheEarlierOutputs) {
               << e.file();
         }
         ++injected;
-        EXPECT_EQ(OpenDescriptors(), descriptors) << "a file left open at failure " << n;
+        if (handles) {
+          EXPECT_EQ(testing::OpenHandleCount(), handles) << "a file left open at failure " << n;
+        } else {
+          for (const char* name : {"page.htm", "page.ldr", "page.inv", "MLC_Favorites.txt", "page.txt"}) {
+            const auto held = testing::HeldOpenSomewhere(dir / name);
+            if (!held) left_open_unchecked = true;
+            EXPECT_FALSE(held.value_or(false)) << name << " left open at failure " << n;
+          }
+        }
         EXPECT_EQ(HiddenFiles(dir.path()), 0u) << "a temporary left at failure " << n;
         for (std::int64_t i = 0; i < 4; ++i) {
           const std::string& name = outputs[i];
@@ -402,6 +416,7 @@ TEST_F(ConversionRunTest, EveryFailurePointLeavesTheEarlierOutputs) {
   }
   RecordProperty("failure_points_injected", static_cast<int>(injected));
   std::cout << "failure points injected: " << injected << "\n";
+  if (left_open_unchecked) GTEST_SKIP() << "this platform cannot tell a file left open; every other check ran";
 }
 
 // Outputs that did not exist before a failed run do not exist after it.

@@ -7,6 +7,7 @@
 
 #include "convert/conversion_run.h"
 #include "convert/errors.h"
+#include "convert/xml_inventory.h"
 #include "support/temp_dir.h"
 
 namespace quarvel {
@@ -36,6 +37,9 @@ class CountingFileSystem : public FileSystem {
 
 class InventoryFileRunTest : public ::testing::Test {
  protected:
+  void SetUp() override {
+    if (!XmlInventoriesReadable()) GTEST_SKIP() << "this build has no XML parser";
+  }
   InventoryFileRunTest() {
     colors.FillColorTable();
     options.Placement = {{TAxisMode::Increment, 10}, {TAxisMode::Increment, 0}, {TAxisMode::Increment, 0}};

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace quarvel {
 namespace {
 
@@ -85,6 +88,19 @@ TEST(RandomSourceTest, SameSeedSameDrawsAndUniformRange) {
   }
   for (int count : seen) EXPECT_GT(count, 800);
   EXPECT_EQ(a.Draw(0), 0u);
+}
+
+// Pinned draws for one seed: the same on every platform and every build, so
+// a change of generator or of the range reduction shows here first.
+TEST(RandomSourceTest, PinnedSequenceForSeed2026) {
+  RandomSource random;
+  random.Seed(2026);
+  const std::uint32_t ranges[] = {400, 2000, 7, 1, 1000000, 4294967295u};
+  const std::vector<std::uint32_t> expected = {301, 1720, 1, 0, 995474, 587585256,
+                                               284, 1357, 3, 0, 588697, 2285245363u};
+  std::vector<std::uint32_t> drawn;
+  for (std::size_t i = 0; i < expected.size(); ++i) drawn.push_back(random.Draw(ranges[i % 6]));
+  EXPECT_EQ(drawn, expected);
 }
 
 }  // namespace

@@ -2,15 +2,14 @@
 #include "convert/text_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <vector>
 
 #include "convert/errors.h"
+#include "support/file_conditions.h"
 #include "support/temp_dir.h"
-#include "support/unwritable.h"
 
 namespace quarvel {
 namespace {
@@ -88,7 +87,7 @@ TEST(TextFileTest, WritesEveryLineWithCrLf) {
 // Names in the folder, sorted, for spotting left-over temporaries.
 std::vector<std::string> Names(const std::filesystem::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(testing::Utf8(entry.path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -116,14 +115,14 @@ TEST(TextFileTest, OnlyCommitReplacesTheFile) {
 
 TEST(TextFileTest, CommitKeepsModesAndLinks) {
   using std::filesystem::perms;
+  const auto new_file_mode = testing::NewFileMode();
+  if (!new_file_mode) GTEST_SKIP() << "permission bits and symbolic links are not this platform's";
   TempDir dir;
   WriteBytes(dir / "shared.txt", "earlier");
   std::filesystem::permissions(dir / "shared.txt", perms::owner_read | perms::owner_write | perms::group_read);
   std::filesystem::create_symlink("shared.txt", dir / "link.txt");
   WriteBytes(dir / "hard.txt", "earlier");
   std::filesystem::create_hard_link(dir / "hard.txt", dir / "hard-too.txt");
-  const mode_t mask = umask(0);
-  umask(mask);
   for (const char* name : {"link.txt", "shared.txt", "new.txt", "hard.txt"}) {
     auto writer = RealFileSystem().Create(dir / name);
     writer->WriteLine(name);
@@ -132,7 +131,7 @@ TEST(TextFileTest, CommitKeepsModesAndLinks) {
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.txt"));
   EXPECT_EQ(ReadBytes(dir / "link.txt"), "shared.txt\r\n");
   EXPECT_EQ(Mode(dir / "shared.txt"), perms::owner_read | perms::owner_write | perms::group_read);
-  EXPECT_EQ(Mode(dir / "new.txt"), static_cast<perms>(0666 & ~mask));
+  EXPECT_EQ(Mode(dir / "new.txt"), *new_file_mode);
   EXPECT_EQ(ReadBytes(dir / "hard-too.txt"), "hard.txt\r\n");
   EXPECT_EQ(Names(dir.path()),
             (std::vector<std::string>{"hard-too.txt", "hard.txt", "link.txt", "new.txt", "shared.txt"}));
@@ -148,7 +147,7 @@ TEST(TextFileTest, WritableFileInALockedFolder) {
   std::string error = "no error";
   {
     testing::Unwritable lock(dir / "locked");
-    if (!lock.ok()) GTEST_SKIP() << "no chattr";
+    if (!lock.ok()) GTEST_SKIP() << lock.skip_reason();
     auto writer = RealFileSystem().Create(path);
     writer->WriteLine("new");
     writer->Close();
@@ -189,7 +188,12 @@ TEST(TextFileTest, FailingFilesRaiseThePlatformTexts) {
   EXPECT_EQ(OpenError(dir / "folder", false), "File access denied");
   EXPECT_EQ(OpenError(dir / "folder", true), "File access denied");
   EXPECT_EQ(OpenError("", true), "Invalid filename");
-  EXPECT_EQ(OpenError("/dev/full", true), "Disk full");
+}
+
+TEST(TextFileTest, FullDiskIsDiskFull) {
+  const auto full = testing::FullDiskPath();
+  if (!full) GTEST_SKIP() << "no always-full device on this platform";
+  EXPECT_EQ(OpenError(*full, true), "Disk full");
 }
 
 TEST(TextFileTest, ReadOnlyOutputIsAccessDenied) {
@@ -198,10 +202,37 @@ TEST(TextFileTest, ReadOnlyOutputIsAccessDenied) {
   WriteBytes(path, "x");
   {
     testing::Unwritable read_only(path);
-    if (!read_only.ok()) GTEST_SKIP() << "no chattr";
+    if (!read_only.ok()) GTEST_SKIP() << read_only.skip_reason();
     EXPECT_EQ(OpenError(path, true), "File access denied");
   }
   EXPECT_EQ(ReadBytes(path), "x");
+}
+
+// Windows refuses a file that another program holds open without sharing,
+// with its sharing-violation code, which has no text of its own.
+TEST(TextFileTest, FileHeldOpenElsewhereIsASharingViolation) {
+  TempDir dir;
+  const std::string path = dir / "held.htm";
+  WriteBytes(path, "x");
+  testing::HeldOpenFile held(path);
+  if (!held.skip_reason().empty()) GTEST_SKIP() << held.skip_reason();
+  EXPECT_EQ(OpenError(path, false), "I/O error 32");
+  EXPECT_EQ(OpenError(path, true), "I/O error 32");
+}
+
+// File names are UTF-8 inside the program; any name the file system takes
+// must work, also outside the 8-bit code page of the machine.
+TEST(TextFileTest, NamesOutsideTheCodePageWork) {
+  TempDir dir;
+  const std::string name = "\xc3\xa9t\xc3\xa9-\xce\xb4-\xe6\x97\xa5\xe6\x9c\xac.htm";  // été-δ-日本.htm
+  const std::string path = dir / name;
+  auto writer = RealFileSystem().Create(path);
+  writer->WriteLine("line");
+  writer->Commit();
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / testing::PathFromUtf8(name)));
+  EXPECT_TRUE(RealFileSystem().FileExists(path));
+  EXPECT_EQ(ReadAll(path), std::vector<std::string>{"line"});
+  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{name});
 }
 
 TEST(TextFileTest, FileExistsIsFalseForFoldersAndEmptyPaths) {
@@ -213,11 +244,11 @@ TEST(TextFileTest, FileExistsIsFalseForFoldersAndEmptyPaths) {
   EXPECT_FALSE(RealFileSystem().FileExists(dir / "none"));
 }
 
-#ifndef _WIN32
 // A Windows path from an old settings file: every "\\" is a separator, so
 // no file with a "\\" in its name appears and a missing drive folder is an
 // invalid name.
 TEST(TextFileTest, BackslashIsASeparatorForEveryOperation) {
+  if (std::filesystem::path::preferred_separator == '\\') GTEST_SKIP() << "the platform's own separator here";
   TempDir dir;
   std::filesystem::create_directory(dir / "sub");
   const std::string windows_style = dir.path().string() + "\\sub\\x.txt";
@@ -240,7 +271,6 @@ TEST(TextFileTest, BackslashIsASeparatorForEveryOperation) {
   }
   EXPECT_EQ(names, (std::vector<std::string>{"sub", "sub/x.txt"}));
 }
-#endif
 
 TEST(ErrorsTest, InOutErrorTexts) {
   EXPECT_STREQ(InOutError(4).what(), "Too many open files");

@@ -3,31 +3,29 @@
 // every piece we wrote must come back as one group with its colour's
 // material, placed where we put it. Skipped when LeoCAD is not installed.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <vector>
 
+#include "support/process.h"
 #include "support/temp_dir.h"
 
 namespace {
 
+using quarvel::testing::RunProcess;
 using quarvel::testing::TempDir;
 
 const std::filesystem::path kFixtures = QUARVEL_FIXTURES_DIR;
 
-int Shell(const std::string& command) {
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// LeoCAD runs on a virtual X display, which only POSIX systems have.
+bool HaveLeoCad() {
+  return RunProcess("sh", {"-c", "command -v leocad && command -v xvfb-run"}, ".").status == 0;
 }
-
-bool HaveLeoCad() { return Shell("command -v leocad >/dev/null && command -v xvfb-run >/dev/null") == 0; }
 
 struct Piece {
   std::string code;
@@ -111,15 +109,21 @@ TEST_P(LeoCadInteropTest, EveryFoundPieceComesBackWithItsColourAndPlace) {
   if (!HaveLeoCad()) GTEST_SKIP() << "LeoCAD or xvfb-run is not installed";
   TempDir dir;
   std::filesystem::copy_file(kFixtures / "interop/9001-1-sampler.htm", dir.path() / "set.htm");
-  const std::string convert = std::string("'") + QUARVEL_CONVERT_EXE + "' --quiet --parts-list '" +
-                              (kFixtures / "interop/parts.lst").string() +
-                              "' --x increment:100 --y increment:0 --z increment:60 " + GetParam() + " '" +
-                              (dir / "set.htm") + "'";
-  ASSERT_EQ(Shell(convert), 0);
+  std::vector<std::string> convert = {"--quiet", "--parts-list", (kFixtures / "interop/parts.lst").string(),
+                                      "--x", "increment:100", "--y", "increment:0", "--z", "increment:60"};
+  if (!GetParam().empty()) {
+    const auto blank = GetParam().find(' ');
+    convert.push_back(GetParam().substr(0, blank));
+    if (blank != std::string::npos) convert.push_back(GetParam().substr(blank + 1));
+  }
+  convert.push_back(dir / "set.htm");
+  const auto converted = RunProcess(QUARVEL_CONVERT_EXE, convert, dir.path().string());
+  ASSERT_EQ(converted.status, 0) << converted.err;
   const std::string obj = dir / "set.obj";
-  ASSERT_EQ(Shell("cd '" + dir.path().string() + "' && timeout 120 xvfb-run -a leocad -l '" +
-                  (kFixtures / "ldraw-mini").string() + "' -obj '" + obj + "' set.ldr >/dev/null 2>&1"),
-            0);
+  const auto exported = RunProcess("timeout", {"120", "xvfb-run", "-a", "leocad", "-l",
+                                               (kFixtures / "ldraw-mini").string(), "-obj", obj, "set.ldr"},
+                                   dir.path().string());
+  ASSERT_EQ(exported.status, 0) << exported.err;
 
   const auto pieces = PiecesOf(dir / "set.ldr");
   const auto groups = GroupsOf(obj);

@@ -9,6 +9,17 @@
 
 namespace quarvel::testing {
 
+// Paths are UTF-8 text in the program; these convert at the standard
+// library's edge, whose narrow strings are the ANSI code page on Windows.
+inline std::filesystem::path PathFromUtf8(const std::string& text) {
+  return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(text.data()), text.size()));
+}
+
+inline std::string Utf8(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(reinterpret_cast<const char*>(text.data()), text.size());
+}
+
 class TempDir {
  public:
   TempDir() {
@@ -24,7 +35,7 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
 
   // The full path of name inside the folder.
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+  std::string operator/(const std::string& name) const { return Utf8(path_ / PathFromUtf8(name)); }
   const std::filesystem::path& path() const { return path_; }
 
  private:
@@ -32,12 +43,12 @@ class TempDir {
 };
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(PathFromUtf8(path), std::ios::binary | std::ios::trunc);
   out << bytes;
 }
 
 inline std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(PathFromUtf8(path), std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "support/faulty_file_system.h"
-#include "support/unwritable.h"
+#include "support/file_conditions.h"
 #include "window_fixture.h"
 
 namespace quarvel::ui::testing {
@@ -504,7 +504,7 @@ class MainWindowTest : public QObject {
       lock.emplace(w.dir / "locked");
     }
     if (setup == "read-only model") lock.emplace(w.dir / "set.ldr");
-    if (lock && !lock->ok()) QSKIP("no chattr");
+    if (lock && !lock->ok()) QSKIP(lock->skip_reason().c_str());
     QVERIFY(w.SelectPage("set.htm"));
     w.Main<QRadioButton>("RadioButton12")->setChecked(true);
     w.Click("Button15");

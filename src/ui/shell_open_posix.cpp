@@ -1,11 +1,4 @@
-// The shell-open layer, per platform.
-#include "shell_open.h"
-
-#ifdef _WIN32
-#include <windows.h>
-// after windows.h, which it needs
-#include <shellapi.h>
-#else
+// The shell-open layer off Windows, through the desktop's default handlers.
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -13,21 +6,11 @@
 
 #include "convert/native_path.h"
 #include "qt_text.h"
-#endif
+#include "shell_open.h"
 
 namespace quarvel::ui {
 namespace {
 
-#ifdef _WIN32
-class PlatformShellOpener final : public ShellOpener {
- public:
-  // The shell shows its own message when it cannot open something.
-  std::string Open(const std::string& target) override {
-    ShellExecuteA(nullptr, "open", target.c_str(), nullptr, nullptr, SW_SHOW);
-    return {};
-  }
-};
-#else
 std::string CannotOpen(const std::string& target, const std::string& why) {
   return "Cannot open " + target + ": " + why;
 }
@@ -56,7 +39,6 @@ class PlatformShellOpener final : public ShellOpener {
     return CannotOpen(target, "no program is set to open this kind of file");
   }
 };
-#endif
 
 }  // namespace
 

@@ -1,0 +1,16 @@
+// How the Preferences window's Change buttons open their file dialog on this
+// platform (one source file per platform).
+#pragma once
+
+#include <QString>
+
+namespace quarvel::ui {
+
+// The dialog's filter for a row whose design filter is given.
+QString ChangeDialogFilter(const QString& design_filter);
+
+// The folder the dialog opens in: the row's design folder on Windows,
+// elsewhere the folder of the configured file or the home folder.
+QString ChangeDialogFolder(const QString& design_folder, const QString& configured_path);
+
+}  // namespace quarvel::ui

@@ -1,0 +1,53 @@
+// The example pages converted at a fixed seed must give exactly the committed
+// outputs, byte for byte, on every platform the converter is built for.
+// tools/make-golden.sh wrote them once from the Linux build.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "support/process.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using quarvel::testing::ReadBytes;
+using quarvel::testing::TempDir;
+
+struct GoldenCase {
+  std::string dialect;  // mozilla or explorer
+  std::string pieces;   // one or more
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.dialect << ", " << c.pieces; }
+
+class GoldenOutputsTest : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(GoldenOutputsTest, SameBytesAsCommitted) {
+  const std::string page = "9120-1-" + GetParam().dialect;
+  const std::filesystem::path golden =
+      std::filesystem::path(QUARVEL_GOLDEN_DIR) / (GetParam().dialect + "-" + GetParam().pieces);
+  TempDir dir;
+  for (const std::string& name : {page + ".htm", std::string("parts.lst")}) {
+    std::filesystem::copy_file(std::filesystem::path(QUARVEL_EXAMPLES_DIR) / name, dir.path() / name);
+  }
+  const auto r = quarvel::testing::RunProcess(
+      QUARVEL_CONVERT_EXE,
+      {"--quiet", "--seed", "2026", "--pieces", GetParam().pieces, "--parts-list", "parts.lst", "--author",
+       "Golden", "--favorites", "--favorites-file", "MLC_Favorites.txt", page + ".htm"},
+      dir.path().string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const std::string& name : {page + ".ldr", page + ".inv", page + ".txt", std::string("MLC_Favorites.txt")}) {
+    const std::string expected = ReadBytes((golden / name).string());
+    ASSERT_FALSE(expected.empty()) << "no golden file " << (golden / name).string();
+    EXPECT_TRUE(ReadBytes(dir / name) == expected) << name << " differs from " << (golden / name).string();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ExamplePages, GoldenOutputsTest,
+                         ::testing::Values(GoldenCase{"mozilla", "one"}, GoldenCase{"mozilla", "more"},
+                                           GoldenCase{"explorer", "one"}, GoldenCase{"explorer", "more"}),
+                         [](const auto& info) { return info.param.dialect + "_" + info.param.pieces; });
+
+}  // namespace
