@@ -112,6 +112,7 @@ TEST_F(ConvertCommandTest, InventoryFilesOfTheExampleSetGiveTheGoldenOutputs) {
 // summary lines in the given order, errors, and the favourites file of the
 // last page; page n is placed with seed SEED + n, as if converted alone.
 TEST_F(ConvertCommandTest, JobsChangeNothingButTheTime) {
+  if (!QUARVEL_XML_INVENTORIES) GTEST_SKIP() << "this build has no XML parser, and two of the pages are XML";
   const std::string pages = "9120-1-mozilla.htm 9120-1-explorer.htm absent.htm 9120-1-bricklink.xml 9120-1-brickstore.bsx";
   const std::string options = "--seed 4 --pieces more --parts-list parts.lst --favorites --favorites-file fav.txt ";
   const std::vector<std::string> outputs = {"9120-1-mozilla.ldr",    "9120-1-mozilla.txt",    "9120-1-explorer.ldr",
