@@ -19,14 +19,16 @@ std::string ResolveColorCode(const ColorTable& colors, const std::string& name, 
 
 namespace {
 
+// Clear and append instead of assigning a literal: GCC 12 warns falsely
+// (-Wrestrict) about the assignment at -O3 with fortified headers.
 void AssignColorCode(std::string& code, const ColorTable& colors, const std::string& name, TColorMode mode) {
-  if (mode == TColorMode::GrayPieces) {
-    code = kGrayColorCode;
+  const std::string* found = mode == TColorMode::GrayPieces ? nullptr : colors.FindCode(name);
+  if (found != nullptr) {
+    code = *found;
     return;
   }
-  const std::string* found = colors.FindCode(name);
-  if (found != nullptr) code = *found;
-  else code = kUnknownColorCode;
+  code.clear();
+  code.append(mode == TColorMode::GrayPieces ? kGrayColorCode : kUnknownColorCode);
 }
 
 }  // namespace
