@@ -137,12 +137,38 @@ bool HasOtherNames(const std::string& path) {
   return Facts(path, &facts) && facts.nNumberOfLinks > 1;
 }
 
+// While another program or page moves a new version over a file, opening or
+// replacing that file fails for a moment with "access denied" or a sharing
+// violation; a file that is read-only or a folder fails at once.
+static bool MayPassSoon(int error, const std::string& path) {
+  if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) return false;
+  const DWORD attributes = Attributes(path);
+  return attributes == INVALID_FILE_ATTRIBUTES ||
+         (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == 0;
+}
+
+template <typename Attempt>
+static int WithRetries(const std::string& path, Attempt attempt) {
+  constexpr int kAttempts = 20;
+  int error = attempt();
+  for (int i = 1; i < kAttempts && error != 0 && MayPassSoon(error, path); ++i) {
+    Sleep(5);
+    error = attempt();
+  }
+  return error;
+}
+
+// Shares deletion too, so that a page converted at the same time can still
+// put its new version of the same file in place.
 int ProbeWritable(const std::string& path) {
-  HANDLE handle = CreateFileW(Utf16FromUtf8(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return LastSystemError();
-  CloseHandle(handle);
-  return 0;
+  return WithRetries(path, [&] {
+    HANDLE handle = CreateFileW(Utf16FromUtf8(path).c_str(), GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return LastSystemError();
+    CloseHandle(handle);
+    return 0;
+  });
 }
 
 int CreateTemporary(const std::string& target, const std::string& folder, std::string* temp_path,
@@ -178,11 +204,12 @@ int CreateTemporary(const std::string& target, const std::string& folder, std::s
 void TakeOverPermissions(std::FILE*, const std::string&) {}
 
 int ReplaceWith(const std::string& temp, const std::string& target) {
-  if (MoveFileExW(Utf16FromUtf8(temp).c_str(), Utf16FromUtf8(target).c_str(),
-                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return 0;
-  }
-  return LastSystemError();
+  return WithRetries(target, [&] {
+    return MoveFileExW(Utf16FromUtf8(temp).c_str(), Utf16FromUtf8(target).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+               ? 0
+               : LastSystemError();
+  });
 }
 
 std::string TemporaryFolder() {

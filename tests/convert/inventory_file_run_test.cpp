@@ -56,7 +56,11 @@ class InventoryFileRunTest : public ::testing::Test {
   void UseLibraryWithPartsFolder() {
     fs::create_directories(dir.path() / "ldraw");
     fs::copy(kFixtures / "ldraw-mini/parts", dir.path() / "ldraw/parts", fs::copy_options::recursive);
-    fs::rename(dir.path() / "ldraw/parts/3023.dat", dir.path() / "ldraw/parts/3023.Dat");
+    // Written anew rather than renamed: a rename that only changes the case
+    // keeps the old name on a file system that ignores case.
+    const std::string moved = ReadBytes(dir / "ldraw/parts/3023.dat");
+    fs::remove(dir.path() / "ldraw/parts/3023.dat");
+    WriteBytes(dir / "ldraw/parts/3023.Dat", moved);
     fs::copy_file(kFixtures / "interop/parts.lst", dir.path() / "ldraw/parts.lst");
     LoadParts(dir / "ldraw/parts.lst");
   }
