@@ -1,24 +1,117 @@
-// Fuzz target: any bytes as a parts list, loaded into the index and queried.
+// Fuzz target: any bytes as a parts list. The index must hold one entry per
+// line, as the reading rules split the bytes, however the bytes arrive in
+// chunks; a failed operation keeps what the load promises; the missing list
+// stores names after the entries without disturbing them.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
+#include "convert/errors.h"
 #include "convert/parts_index.h"
+#include "fuzz_check.h"
+#include "support/faulty_file_system.h"
+#include "support/memory_file_system.h"
+
+namespace {
+
+using quarvel::PartsIndex;
+
+// The lines of a text file, split here on their own: byte 26 ends the file,
+// LF ends a line, every CR goes, and a last line needs no line end.
+std::vector<std::string> TextLines(std::string bytes) {
+  bytes.resize(std::min(bytes.size(), bytes.find('\x1a')));
+  std::vector<std::string> lines;
+  std::string line;
+  for (const char ch : bytes) {
+    if (ch == '\n') {
+      lines.push_back(line);
+      line.clear();
+    } else if (ch != '\r') {
+      line.push_back(ch);
+    }
+  }
+  if (!bytes.empty() && bytes.back() != '\n') lines.push_back(line);
+  return lines;
+}
+
+std::string Entry(std::string line) {
+  for (char& ch : line) {
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  }
+  const std::size_t dat = line.find(".DAT");
+  std::string entry = (dat == std::string::npos ? std::string() : line.substr(0, dat)) + ".DAT";
+  return entry.substr(0, PartsIndex::kNameLimit);
+}
+
+// True when slots 0 to n - 1 hold the first n entries.
+bool HoldsEntries(const PartsIndex& index, const std::vector<std::string>& entries, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    if (index.Slot(i) != entries[i]) return false;
+  }
+  return true;
+}
+
+constexpr const char* kEarlierList = "3001.dat Brick\n3003.DAT\n\n";
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string path =
-      (std::filesystem::temp_directory_path() / ("quarvel-fuzz-parts-" + std::to_string(::getpid()))).string();
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
-  quarvel::PartsIndex index;
-  index.LoadPartsIndex(path, quarvel::RealFileSystem());
-  for (std::int64_t i = 0; i < index.PartsCount(); ++i) {
-    const std::string_view entry = index.Slot(static_cast<std::size_t>(i));
-    if (entry.size() > quarvel::PartsIndex::kNameLimit || !index.IsPartInIndex(entry)) __builtin_trap();
+  // One index for every input, as the program keeps one: each load must
+  // replace what the one before left.
+  static PartsIndex index;
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  std::vector<std::string> entries;
+  for (const std::string& line : TextLines(bytes)) entries.push_back(Entry(line));
+  const std::vector<std::string> earlier = {"3001.DAT", "3003.DAT", ".DAT"};
+
+  quarvel::testing::MemoryFileSystem files;
+  files.WriteFile("parts.lst", bytes);
+  files.WriteFile("earlier.lst", kEarlierList);
+  for (const std::size_t chunk : {std::size_t{1} << 16, 1 + size % 7}) {
+    files.SetReadChunk(chunk);
+    index.LoadPartsIndex("parts.lst", files);
+    FUZZ_REQUIRE(index.PartsCount() == static_cast<std::int64_t>(entries.size()));
+    FUZZ_REQUIRE(HoldsEntries(index, entries, entries.size()));
   }
-  index.StoreMissingPart(1, std::string(reinterpret_cast<const char*>(data), size));
-  if (index.MissingPartAt(1).size() > quarvel::PartsIndex::kNameLimit) __builtin_trap();
+  for (const std::string& entry : entries) FUZZ_REQUIRE(index.IsPartInIndex(entry));
+  const std::string whole = entries.empty() ? std::string("3001.DAT") : entries[0] + "X";
+  FUZZ_REQUIRE(index.IsPartInIndex(whole) == (std::find(entries.begin(), entries.end(), whole) != entries.end()));
+
+  // Missing names go after the entries, cut to 20 characters.
+  index.StoreMissingPart(1, bytes);
+  FUZZ_REQUIRE(index.MissingPartAt(1) == bytes.substr(0, PartsIndex::kNameLimit));
+  FUZZ_REQUIRE(HoldsEntries(index, entries, entries.size()));
+
+  // A failure at operation n: the open changes nothing; the end test before
+  // line k leaves k - 1 entries; reading line k counts it; the close comes
+  // after every entry is in.
+  index.LoadPartsIndex("earlier.lst", files);
+  quarvel::testing::FaultyFileSystem counter(0, 0, files);
+  index.LoadPartsIndex("parts.lst", counter);
+  const std::int64_t operations = counter.operations();
+  FUZZ_REQUIRE(operations == 3 + 2 * static_cast<std::int64_t>(entries.size()));
+  std::uint64_t hash = size;
+  for (const char ch : bytes) hash = hash * 31 + static_cast<unsigned char>(ch);
+  const std::int64_t fail_at = 1 + static_cast<std::int64_t>(hash % static_cast<std::uint64_t>(operations));
+  index.LoadPartsIndex("earlier.lst", files);
+  quarvel::testing::FaultyFileSystem faulty(fail_at, quarvel::io_code::kDiskFull, files);
+  try {
+    index.LoadPartsIndex("parts.lst", faulty);
+    FUZZ_REQUIRE(false);
+  } catch (const quarvel::InOutError& e) {
+    FUZZ_REQUIRE(e.code() == quarvel::io_code::kDiskFull && e.file() == "parts.lst");
+  }
+  if (fail_at == 1) {
+    FUZZ_REQUIRE(index.PartsCount() == 3 && HoldsEntries(index, earlier, 3));
+  } else if (fail_at == operations) {
+    FUZZ_REQUIRE(index.PartsCount() == static_cast<std::int64_t>(entries.size()));
+    FUZZ_REQUIRE(HoldsEntries(index, entries, entries.size()));
+  } else {
+    const std::int64_t line = fail_at / 2;  // its end test is even, its read odd
+    FUZZ_REQUIRE(index.PartsCount() == (fail_at % 2 == 0 ? line - 1 : line));
+    FUZZ_REQUIRE(HoldsEntries(index, entries, static_cast<std::size_t>(line - 1)));
+  }
   return 0;
 }

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Runs each fuzz target for a bounded time on copies of the seed corpora:
-# fuzz/run.sh BUILD_DIR SECONDS_PER_TARGET
+# Runs each fuzz target for a bounded time, starting from its committed
+# corpus, the kept failing inputs and the example files:
+# fuzz/run.sh BUILD_DIR SECONDS_PER_TARGET [TARGET...]
+# New failing inputs are copied to fuzz/findings/; move them to
+# fuzz/regressions/TARGET/ once fixed, so that every build replays them.
 set -euo pipefail
 build=${1:-build-fuzz}
 seconds=${2:-60}
+shift $(( $# > 2 ? 2 : $# ))
+targets=${*:-page parts_list settings xml_inventory}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for target in page parts_list settings xml_inventory; do
+for target in $targets; do
   mkdir -p "$work/$target"
-  cp "$here/corpus/$target/"* "$work/$target/"
-  # The example pages, the fixture pages and parts lists seed the corpora too.
+  cp "$here/corpus/$target/"* "$work/$target/" 2>/dev/null || true
+  cp "$here/regressions/$target/"* "$work/$target/" 2>/dev/null || true
   case $target in
     page) cp "$here/../examples/"*.htm "$here/../examples/"*.xml "$here/../tests/fixtures/interop/"*.htm "$work/$target/" ;;
     parts_list) cp "$here/../examples/parts.lst" "$work/$target/examples.lst" ;;
@@ -18,7 +23,8 @@ for target in page parts_list settings xml_inventory; do
   esac
   echo "== ${target}_fuzzer, ${seconds}s"
   "$build/bin/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-    -print_final_stats=1 -artifact_prefix="$work/" "$work/$target" 2>&1 | grep -E "DONE|stat::number_of_executed_units|stat::peak_rss|==[0-9]+==ERROR|SUMMARY" || true
+    -dict="$here/$target.dict" -print_final_stats=1 -artifact_prefix="$work/" "$work/$target" 2>&1 |
+    grep -E "DONE|stat::number_of_executed_units|stat::peak_rss|==[0-9]+==ERROR|rule broken|SUMMARY" || true
   if ls "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-* >/dev/null 2>&1; then
     echo "fuzz target ${target}_fuzzer found a failing input:"; ls "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-* 2>/dev/null
     mkdir -p "$here/findings" && cp "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-* "$here/findings/" 2>/dev/null || true

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "chunk_line_reader.h"
 #include "errors.h"
 #include "native_path.h"
 #include "system_files.h"
@@ -15,7 +16,6 @@ namespace quarvel {
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 16;
-constexpr char kEndOfFileByte = 26;
 
 // Raises the input/output error of a platform error met on path.
 [[noreturn]] void ThrowFromError(int error, const std::string& path) {
@@ -25,62 +25,12 @@ constexpr char kEndOfFileByte = 26;
 // Raises the input/output error of the C stdio failure just met on path.
 [[noreturn]] void ThrowLastError(const std::string& path) { ThrowFromError(system_files::LastError(), path); }
 
-class StdioLineReader final : public LineReader {
+class StdioLineReader final : public ChunkLineReader {
  public:
-  StdioLineReader(std::FILE* file, std::string path) : file_(file), path_(std::move(path)), buffer_(kBufferSize) {}
+  StdioLineReader(std::FILE* file, std::string path)
+      : ChunkLineReader(kBufferSize), file_(file), path_(std::move(path)) {}
   ~StdioLineReader() override {
     if (file_ != nullptr) std::fclose(file_);
-  }
-
-  bool AtEnd() override {
-    if (pos_ == len_) Refill();
-    if (pos_ < len_ && buffer_[pos_] == kEndOfFileByte) {
-      ended_ = true;
-      pos_ = len_ = 0;
-    }
-    return pos_ == len_;
-  }
-
-  std::string_view ReadLineView() override {
-    // A whole line in the buffer without CR or byte 26 is handed out as it
-    // lies there; anything else goes the long way.
-    if (pos_ < len_ && !chunk_has_cr_ && !chunk_has_eof_) {
-      const char* start = buffer_.data() + pos_;
-      const char* lf = static_cast<const char*>(std::memchr(start, '\n', len_ - pos_));
-      if (lf != nullptr) {
-        pos_ = static_cast<std::size_t>(lf + 1 - buffer_.data());
-        return {start, static_cast<std::size_t>(lf - start)};
-      }
-    }
-    ReadLine(&long_line_);
-    return long_line_;
-  }
-
-  void ReadLine(std::string* line) override {
-    line->clear();
-    while (true) {
-      if (pos_ == len_) {
-        Refill();
-        if (pos_ == len_) return;
-      }
-      const char* start = buffer_.data() + pos_;
-      const std::size_t avail = len_ - pos_;
-      const char* lf = static_cast<const char*>(std::memchr(start, '\n', avail));
-      const std::size_t seg = lf != nullptr ? static_cast<std::size_t>(lf - start) : avail;
-      const char* eof = chunk_has_eof_ ? static_cast<const char*>(std::memchr(start, kEndOfFileByte, seg)) : nullptr;
-      if (eof != nullptr) {
-        AppendWithoutCr(line, start, static_cast<std::size_t>(eof - start));
-        ended_ = true;
-        pos_ = len_ = 0;
-        return;
-      }
-      AppendWithoutCr(line, start, seg);
-      if (lf != nullptr) {
-        pos_ += seg + 1;
-        return;
-      }
-      pos_ = len_;
-    }
   }
 
   void Close() override {
@@ -92,43 +42,16 @@ class StdioLineReader final : public LineReader {
   }
 
  private:
-  // A CR before the LF belongs to the line end; any other CR is dropped too,
-  // so every CR of the line goes.
-  void AppendWithoutCr(std::string* line, const char* data, std::size_t n) const {
-    if (!chunk_has_cr_ || std::memchr(data, '\r', n) == nullptr) {
-      line->append(data, n);
-      return;
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-      if (data[i] != '\r') line->push_back(data[i]);
-    }
-  }
-
-  void Refill() {
-    pos_ = len_ = 0;
-    if (ended_ || file_ == nullptr) return;
+  std::size_t ReadChunk(char* data, std::size_t capacity) override {
+    if (file_ == nullptr) return 0;
     system_files::ClearError();
-    const std::size_t got = std::fread(buffer_.data(), 1, buffer_.size(), file_);
-    if (got == 0) {
-      if (std::ferror(file_)) ThrowLastError(path_);
-      ended_ = true;
-      return;
-    }
-    len_ = got;
-    // Most files have neither byte: one look per buffer spares one per line.
-    chunk_has_cr_ = std::memchr(buffer_.data(), '\r', got) != nullptr;
-    chunk_has_eof_ = std::memchr(buffer_.data(), kEndOfFileByte, got) != nullptr;
+    const std::size_t got = std::fread(data, 1, capacity, file_);
+    if (got == 0 && std::ferror(file_)) ThrowLastError(path_);
+    return got;
   }
 
   std::FILE* file_;
   std::string path_;
-  std::vector<char> buffer_;
-  std::size_t pos_ = 0;
-  std::size_t len_ = 0;
-  bool ended_ = false;
-  bool chunk_has_cr_ = true;
-  bool chunk_has_eof_ = true;
-  std::string long_line_;
 };
 
 // How a finished writer reaches its file.

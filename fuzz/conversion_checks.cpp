@@ -1,0 +1,294 @@
+// Each input is converted three times over fresh in-memory files: twice
+// alike to compare the bytes, once with a failing file operation to compare
+// what is left. The outputs of the good run are then read back line by line
+// and matched against each other.
+#include "conversion_checks.h"
+
+#include <algorithm>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "convert/errors.h"
+#include "convert/output_files.h"
+#include "fuzz_check.h"
+#include "support/faulty_file_system.h"
+#include "support/memory_file_system.h"
+
+namespace quarvel::fuzzing {
+namespace {
+
+constexpr const char* kFolder = "sets/";
+constexpr const char* kFavoritesPath = "ldraw/MLC_Favorites.txt";
+constexpr const char* kAuthor = "Fuzz";
+// Big enough for every seed page in both pieces modes, small enough that a
+// quantity of two billion stops early with "Disk full".
+constexpr std::size_t kFileSizeLimit = 64 * 1024;
+// Parts of the example pages, some others, and a line without ".dat", whose
+// entry ".DAT" makes a row without a part number count as found.
+constexpr const char* kPartsList =
+    "2412b.dat Tile 1 x 2 Grille\n3001.dat Brick 2 x 4\n3003.dat Brick 2 x 2\n3004.dat Brick 1 x 2\n"
+    "3020.dat Plate 2 x 4\n3062b.dat Brick 1 x 1 Round\n3068b.dat Tile 2 x 2\n3794b.dat Plate 1 x 2\n"
+    "4070.dat Brick 1 x 1 with Headlight\n30413.dat Panel 1 x 4 x 1\nparts list end\n";
+constexpr int kCodes[] = {2, 3, 4, 5, 100, 101, 106, 32};
+
+struct Library {
+  Library() {
+    testing::MemoryFileSystem files;
+    files.WriteFile("parts.lst", kPartsList);
+    parts.LoadPartsIndex("parts.lst", files);
+    colors.FillColorTable();
+  }
+  PartsIndex parts;
+  ColorTable colors;
+};
+
+Library& SharedLibrary() {
+  static Library library;
+  return library;
+}
+
+struct Outcome {
+  bool ok = false;
+  bool injected = false;  // the chosen operation failed
+  std::string error;      // message and file
+  int code = 0;           // of an input/output error
+  TConversionSummary summary;
+  std::map<std::string, std::string> files;
+  std::int64_t operations = 0;
+};
+
+std::string InputPath(const ConversionCase& c) { return kFolder + c.input_name; }
+
+// The outputs in the order the run puts them in place.
+std::vector<std::string> Outputs(const ConversionCase& c) {
+  const std::string base = DeriveOutputNames(InputPath(c)).OutputBase;
+  std::vector<std::string> outputs{base + ".ldr", base + ".inv"};
+  if (c.options.CreateFavorites) outputs.push_back(kFavoritesPath);
+  outputs.push_back(base + ".txt");
+  return outputs;
+}
+
+testing::MemoryFileSystem StartingFiles(const ConversionCase& c) {
+  testing::MemoryFileSystem files;
+  files.AddFolder("sets");
+  files.AddFolder("ldraw");
+  files.SetFileSizeLimit(kFileSizeLimit);
+  files.SetReadChunk(c.read_chunk);
+  files.WriteFile(InputPath(c), c.input);
+  if (c.earlier_outputs) {
+    const std::string base = DeriveOutputNames(InputPath(c)).OutputBase;
+    for (const std::string& path : {base + ".ldr", base + ".inv", base + ".txt", std::string(kFavoritesPath)}) {
+      files.WriteFile(path, "earlier " + path + "\r\n");
+    }
+  }
+  return files;
+}
+
+Outcome Convert(const ConversionCase& c, std::int64_t fail_at, int code) {
+  testing::MemoryFileSystem files = StartingFiles(c);
+  testing::FaultyFileSystem faulty(fail_at, code, files);
+  Library& library = SharedLibrary();
+  RandomSource random;
+  random.Seed(c.seed);
+  const std::string favorites = kFavoritesPath, author = kAuthor;
+  std::string document, dialect;
+  TConversionContext context{library.parts, library.colors, random, faulty, favorites, author, document, dialect};
+  Outcome outcome;
+  try {
+    outcome.summary = RunConversion(InputPath(c), c.options, context);
+    outcome.ok = true;
+  } catch (const InOutError& e) {
+    outcome.error = MessageWithFile(e, ": ");
+    outcome.code = e.code();
+  } catch (const Error& e) {
+    outcome.error = MessageWithFile(e, ": ");
+  }
+  outcome.injected = faulty.failed();
+  outcome.files = files.Contents();
+  outcome.operations = faulty.operations();
+  return outcome;
+}
+
+// The lines of an output; every one must end in CR LF, and no CR or LF may
+// stand anywhere else.
+std::vector<std::string_view> CrLfLines(const std::string& bytes) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t lf = bytes.find('\n', start);
+    FUZZ_REQUIRE(lf != std::string::npos);
+    FUZZ_REQUIRE(lf > start && bytes[lf - 1] == '\r');
+    const std::string_view line(bytes.data() + start, lf - 1 - start);
+    FUZZ_REQUIRE(line.find('\r') == std::string_view::npos);
+    lines.push_back(line);
+    start = lf + 1;
+  }
+  return lines;
+}
+
+struct Model {
+  std::int64_t titles = 0;
+  std::string_view last_title;
+  std::vector<std::string_view> piece_lines;    // "1 ..." of the found pieces
+  std::vector<std::string_view> missing_lines;  // "0 ... missing" of the others
+  std::vector<bool> found;                      // per placed piece, in order
+};
+
+bool IsHeaderBlock(const std::vector<std::string_view>& lines, std::size_t i, const std::string& name_line) {
+  return i + 6 < lines.size() && lines[i].starts_with("0 ") && lines[i + 1] == name_line &&
+         lines[i + 2] == std::string("0 Author: ") + kAuthor && lines[i + 3] == "0 Unofficial Model" &&
+         lines[i + 4] == "0 ROTATION CENTER 0 0 0 1 \"Custom\" " && lines[i + 5] == "0 ROTATION CONFIG 0 0";
+}
+
+Model ReadModel(const std::vector<std::string_view>& lines, const std::string& model_name) {
+  Model model;
+  FUZZ_REQUIRE(!lines.empty() && lines.back() == "0");
+  const std::string name_line = "0 Name: " + model_name + ".ldr";
+  for (std::size_t i = 0; i + 1 < lines.size();) {
+    if (IsHeaderBlock(lines, i, name_line)) {
+      ++model.titles;
+      model.last_title = lines[i].substr(2);
+      i += 6;
+      continue;
+    }
+    const std::string_view line = lines[i++];
+    if (line.starts_with("1 ")) {
+      model.piece_lines.push_back(line);
+      model.found.push_back(true);
+    } else {
+      FUZZ_REQUIRE(line.starts_with("0 ") && line.ends_with("   missing"));
+      model.missing_lines.push_back(line);
+      model.found.push_back(false);
+    }
+  }
+  return model;
+}
+
+void CheckReport(const std::vector<std::string_view>& report, const std::vector<std::string_view>& pieces,
+                 const Model& model, const TConversionSummary& summary) {
+  const std::size_t missing = model.missing_lines.size();
+  const std::size_t n = report.size();
+  FUZZ_REQUIRE(n >= 7 + missing);
+  // The end block: separator, summary, separator, missing list, separator.
+  const std::size_t end = n - 7 - missing;
+  FUZZ_REQUIRE(report[end] == kReportSeparator);
+  FUZZ_REQUIRE(report[end + 1] == "MODEL NAME = " + std::string(model.last_title));
+  FUZZ_REQUIRE(report[end + 2] == "TOTAL PIECES = " + std::to_string(summary.TotalPieces));
+  FUZZ_REQUIRE(report[end + 3] == "DIFFERENT PARTS = " + std::to_string(summary.DifferentParts));
+  FUZZ_REQUIRE(report[end + 4] == "MISSING PARTS = " + std::to_string(missing));
+  FUZZ_REQUIRE(report[end + 5] == kReportSeparator);
+  FUZZ_REQUIRE(report[n - 1] == kReportSeparator);
+  for (std::size_t k = 0; k < missing; ++k) {
+    const std::string_view name = report[end + 6 + k];
+    FUZZ_REQUIRE(name.size() <= PartsIndex::kNameLimit);
+    FUZZ_REQUIRE(model.missing_lines[k].substr(2).starts_with(name));
+  }
+  // The body: a header and a separator per title, one row per placed piece.
+  std::int64_t titles = 0;
+  std::vector<std::string_view> rows;
+  for (std::size_t i = 0; i < end; ++i) {
+    if (report[i] == kReportHeader && i + 1 < end && report[i + 1] == kReportSeparator) {
+      ++titles;
+      ++i;
+    } else {
+      rows.push_back(report[i]);
+    }
+  }
+  FUZZ_REQUIRE(titles == model.titles);
+  FUZZ_REQUIRE(rows.size() == pieces.size());
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    if (model.found[k]) FUZZ_REQUIRE(rows[k] == pieces[k]);
+  }
+}
+
+void CheckGoodRun(const ConversionCase& c, const Outcome& good) {
+  const std::vector<std::string> outputs = Outputs(c);
+  const auto output = [&](const std::string& path) -> const std::string& {
+    const auto file = good.files.find(path);
+    FUZZ_REQUIRE(file != good.files.end());
+    return file->second;
+  };
+  const TOutputNames names = DeriveOutputNames(InputPath(c));
+  const Model model = ReadModel(CrLfLines(output(outputs.front())), names.ModelName);
+  const std::vector<std::string_view> pieces = CrLfLines(output(names.OutputBase + ".inv"));
+  FUZZ_REQUIRE(model.piece_lines.size() + model.missing_lines.size() == pieces.size());
+  FUZZ_REQUIRE(good.summary.MissingParts == static_cast<std::int64_t>(model.missing_lines.size()));
+  if (c.options.PiecesMode == TPiecesMode::OnePiece) {
+    FUZZ_REQUIRE(good.summary.DifferentParts == static_cast<std::int64_t>(pieces.size()));
+  }
+  CheckReport(CrLfLines(output(outputs.back())), pieces, model, good.summary);
+  if (c.options.CreateFavorites) {
+    const std::vector<std::string_view> favorites = CrLfLines(output(kFavoritesPath));
+    FUZZ_REQUIRE(!favorites.empty() && favorites[0] == "[FAVORITES]");
+    FUZZ_REQUIRE(favorites.size() - 1 == model.piece_lines.size());
+    for (std::size_t k = 1; k < favorites.size(); ++k) {
+      FUZZ_REQUIRE(model.piece_lines[k - 1].ends_with(" " + std::string(favorites[k])));
+    }
+  }
+}
+
+}  // namespace
+
+ConversionCase DecodeConversionCase(const std::uint8_t* data, std::size_t size, std::string input_name) {
+  const std::size_t trailer = std::min<std::size_t>(size, 4);
+  std::uint8_t t[4] = {0, 0, 0, 0};
+  std::copy(data + size - trailer, data + size, t);
+  ConversionCase c;
+  c.input.assign(reinterpret_cast<const char*>(data), size - trailer);
+  c.input_name = std::move(input_name);
+  const auto step = [](unsigned value) { return static_cast<std::int32_t>(std::min(value * 8u, 2000u)); };
+  const auto mode = [&](int bit) { return (t[0] >> bit) & 1 ? TAxisMode::Random : TAxisMode::Increment; };
+  c.options.PiecesMode = t[0] & 1 ? TPiecesMode::MorePieces : TPiecesMode::OnePiece;
+  c.options.CreateFavorites = (t[0] >> 1) & 1;
+  c.options.Placement.ColorMode = (t[0] >> 2) & 1 ? TColorMode::GrayPieces : TColorMode::ColorPieces;
+  c.options.Placement.AxisX = {mode(3), step(t[1])};
+  c.options.Placement.AxisY = {mode(4), step(t[1] ^ 0x55u)};
+  c.options.Placement.AxisZ = {mode(5), step(t[1] ^ 0xaau)};
+  c.earlier_outputs = (t[0] >> 6) & 1;
+  c.read_chunk = (t[0] >> 7) & 1 ? 1 + t[1] % 7 : 1 << 16;
+  c.seed = t[1];
+  c.failure_choice = static_cast<std::uint16_t>(t[2] | t[3] << 8);
+  return c;
+}
+
+void CheckConversion(const ConversionCase& c) {
+  const Outcome first = Convert(c, 0, 0);
+  const Outcome second = Convert(c, 0, 0);
+  FUZZ_REQUIRE(first.ok == second.ok && first.error == second.error && first.files == second.files);
+  FUZZ_REQUIRE(first.summary.TotalPieces == second.summary.TotalPieces &&
+               first.summary.DifferentParts == second.summary.DifferentParts &&
+               first.summary.MissingParts == second.summary.MissingParts);
+
+  // All or nothing: a failed run leaves every file as it found it; a good
+  // one changes exactly its outputs.
+  const std::map<std::string, std::string> starting = StartingFiles(c).Contents();
+  const std::vector<std::string> outputs = Outputs(c);
+  if (first.ok) {
+    std::map<std::string, std::string> expected = starting;
+    for (const std::string& path : outputs) expected[path] = first.files.at(path);
+    FUZZ_REQUIRE(first.files == expected);
+    CheckGoodRun(c, first);
+  } else {
+    FUZZ_REQUIRE(first.files == starting);
+  }
+
+  // The same run with one of its file operations failing.
+  FUZZ_REQUIRE(first.operations > 0);
+  const std::int64_t fail_at = 1 + c.failure_choice % first.operations;
+  const int code = kCodes[c.failure_choice >> 13];
+  const Outcome failed = Convert(c, fail_at, code);
+  FUZZ_REQUIRE(!failed.ok && failed.injected && failed.code == code);
+  FUZZ_REQUIRE(failed.error.starts_with(InOutErrorText(code)));
+  std::map<std::string, std::string> expected = starting;
+  if (first.ok) {
+    // Only a failure while the outputs are put in place finds the ones
+    // before it already replaced.
+    const std::int64_t commits = static_cast<std::int64_t>(outputs.size());
+    const std::int64_t placed = std::max<std::int64_t>(0, fail_at - (first.operations - commits) - 1);
+    for (std::int64_t i = 0; i < placed; ++i) expected[outputs[i]] = first.files.at(outputs[i]);
+  }
+  FUZZ_REQUIRE(failed.files == expected);
+}
+
+}  // namespace quarvel::fuzzing

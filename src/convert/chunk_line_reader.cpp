@@ -1,0 +1,90 @@
+// Line splitting over chunks of bytes.
+#include "chunk_line_reader.h"
+
+#include <cstring>
+
+namespace quarvel {
+namespace {
+
+constexpr char kEndOfFileByte = 26;
+
+}  // namespace
+
+bool ChunkLineReader::AtEnd() {
+  if (pos_ == len_) Refill();
+  if (pos_ < len_ && buffer_[pos_] == kEndOfFileByte) {
+    ended_ = true;
+    pos_ = len_ = 0;
+  }
+  return pos_ == len_;
+}
+
+std::string_view ChunkLineReader::ReadLineView() {
+  // A whole line in the buffer without CR or byte 26 is handed out as it
+  // lies there; anything else goes the long way.
+  if (pos_ < len_ && !chunk_has_cr_ && !chunk_has_eof_) {
+    const char* start = buffer_.data() + pos_;
+    const char* lf = static_cast<const char*>(std::memchr(start, '\n', len_ - pos_));
+    if (lf != nullptr) {
+      pos_ = static_cast<std::size_t>(lf + 1 - buffer_.data());
+      return {start, static_cast<std::size_t>(lf - start)};
+    }
+  }
+  ReadLine(&long_line_);
+  return long_line_;
+}
+
+void ChunkLineReader::ReadLine(std::string* line) {
+  line->clear();
+  while (true) {
+    if (pos_ == len_) {
+      Refill();
+      if (pos_ == len_) return;
+    }
+    const char* start = buffer_.data() + pos_;
+    const std::size_t avail = len_ - pos_;
+    const char* lf = static_cast<const char*>(std::memchr(start, '\n', avail));
+    const std::size_t seg = lf != nullptr ? static_cast<std::size_t>(lf - start) : avail;
+    const char* eof = chunk_has_eof_ ? static_cast<const char*>(std::memchr(start, kEndOfFileByte, seg)) : nullptr;
+    if (eof != nullptr) {
+      AppendWithoutCr(line, start, static_cast<std::size_t>(eof - start));
+      ended_ = true;
+      pos_ = len_ = 0;
+      return;
+    }
+    AppendWithoutCr(line, start, seg);
+    if (lf != nullptr) {
+      pos_ += seg + 1;
+      return;
+    }
+    pos_ = len_;
+  }
+}
+
+// A CR before the LF belongs to the line end; any other CR is dropped too,
+// so every CR of the line goes.
+void ChunkLineReader::AppendWithoutCr(std::string* line, const char* data, std::size_t n) const {
+  if (!chunk_has_cr_ || std::memchr(data, '\r', n) == nullptr) {
+    line->append(data, n);
+    return;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (data[i] != '\r') line->push_back(data[i]);
+  }
+}
+
+void ChunkLineReader::Refill() {
+  pos_ = len_ = 0;
+  if (ended_) return;
+  const std::size_t got = ReadChunk(buffer_.data(), buffer_.size());
+  if (got == 0) {
+    ended_ = true;
+    return;
+  }
+  len_ = got;
+  // Most files have neither byte: one look per buffer spares one per line.
+  chunk_has_cr_ = std::memchr(buffer_.data(), '\r', got) != nullptr;
+  chunk_has_eof_ = std::memchr(buffer_.data(), kEndOfFileByte, got) != nullptr;
+}
+
+}  // namespace quarvel

@@ -1,0 +1,40 @@
+// The reading rules of text files (lines end at LF or CR LF, other CRs are
+// dropped, byte 26 ends the file) over any source that hands out bytes in
+// chunks, so that every kind of file splits its lines the same way.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text_file.h"
+
+namespace quarvel {
+
+class ChunkLineReader : public LineReader {
+ public:
+  bool AtEnd() override;
+  void ReadLine(std::string* line) override;
+  std::string_view ReadLineView() override;
+
+ protected:
+  explicit ChunkLineReader(std::size_t buffer_size) : buffer_(buffer_size) {}
+  // Fills up to capacity bytes at data and returns how many; 0 at the end of
+  // the source. Raises InOutError when the source fails.
+  virtual std::size_t ReadChunk(char* data, std::size_t capacity) = 0;
+
+ private:
+  void AppendWithoutCr(std::string* line, const char* data, std::size_t n) const;
+  void Refill();
+
+  std::vector<char> buffer_;
+  std::size_t pos_ = 0;
+  std::size_t len_ = 0;
+  bool ended_ = false;
+  bool chunk_has_cr_ = true;
+  bool chunk_has_eof_ = true;
+  std::string long_line_;
+};
+
+}  // namespace quarvel
