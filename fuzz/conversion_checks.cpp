@@ -20,6 +20,10 @@ namespace {
 
 constexpr const char* kFolder = "sets/";
 constexpr const char* kFavoritesPath = "ldraw/MLC_Favorites.txt";
+constexpr const char* kPartsListPath = "ldraw/parts.lst";
+// A part the list leaves out but the parts folder has, under a new number.
+constexpr const char* kMovedPartPath = "ldraw/parts/3023.dat";
+constexpr const char* kMovedPartTitle = "0 ~Moved to 3023b\r\n";
 constexpr const char* kAuthor = "Fuzz";
 // Big enough for every seed page in both pieces modes, small enough that a
 // quantity of two billion stops early with "Disk full".
@@ -35,8 +39,9 @@ constexpr int kCodes[] = {2, 3, 4, 5, 100, 101, 106, 32};
 struct Library {
   Library() {
     testing::MemoryFileSystem files;
-    files.WriteFile("parts.lst", kPartsList);
-    parts.LoadPartsIndex("parts.lst", files);
+    files.AddFolder("ldraw");
+    files.WriteFile(kPartsListPath, kPartsList);
+    parts.LoadPartsIndex(kPartsListPath, files);
     colors.FillColorTable();
   }
   PartsIndex parts;
@@ -51,6 +56,7 @@ Library& SharedLibrary() {
 struct Outcome {
   bool ok = false;
   bool injected = false;  // the chosen operation failed
+  std::string failed_path;
   std::string error;      // message and file
   int code = 0;           // of an input/output error
   TConversionSummary summary;
@@ -73,6 +79,8 @@ testing::MemoryFileSystem StartingFiles(const ConversionCase& c) {
   testing::MemoryFileSystem files;
   files.AddFolder("sets");
   files.AddFolder("ldraw");
+  files.AddFolder("ldraw/parts");
+  files.WriteFile(kMovedPartPath, kMovedPartTitle);
   files.SetFileSizeLimit(kFileSizeLimit);
   files.SetReadChunk(c.read_chunk);
   files.WriteFile(InputPath(c), c.input);
@@ -105,6 +113,7 @@ Outcome Convert(const ConversionCase& c, std::int64_t fail_at, int code) {
     outcome.error = MessageWithFile(e, ": ");
   }
   outcome.injected = faulty.failed();
+  outcome.failed_path = faulty.failed_path();
   outcome.files = files.Contents();
   outcome.operations = faulty.operations();
   return outcome;
@@ -165,30 +174,26 @@ Model ReadModel(const std::vector<std::string_view>& lines, const std::string& m
   return model;
 }
 
+// A block of the report's end: "HEADING = N", N lines, a separator.
+std::size_t SkipCountedBlock(const std::vector<std::string_view>& report, std::size_t i, std::string_view heading) {
+  if (i >= report.size() || !report[i].starts_with(heading)) return i;
+  const std::string_view count = report[i].substr(heading.size());
+  FUZZ_REQUIRE(!count.empty() && count.size() < 10 && count.find_first_not_of("0123456789") == std::string_view::npos);
+  const std::size_t n = std::stoul(std::string(count));
+  FUZZ_REQUIRE(n > 0 && i + n + 1 < report.size() && report[i + n + 1] == kReportSeparator);
+  return i + n + 2;
+}
+
 void CheckReport(const std::vector<std::string_view>& report, const std::vector<std::string_view>& pieces,
                  const Model& model, const TConversionSummary& summary) {
-  const std::size_t missing = model.missing_lines.size();
-  const std::size_t n = report.size();
-  FUZZ_REQUIRE(n >= 7 + missing);
-  // The end block: separator, summary, separator, missing list, separator.
-  const std::size_t end = n - 7 - missing;
-  FUZZ_REQUIRE(report[end] == kReportSeparator);
-  FUZZ_REQUIRE(report[end + 1] == "MODEL NAME = " + std::string(model.last_title));
-  FUZZ_REQUIRE(report[end + 2] == "TOTAL PIECES = " + std::to_string(summary.TotalPieces));
-  FUZZ_REQUIRE(report[end + 3] == "DIFFERENT PARTS = " + std::to_string(summary.DifferentParts));
-  FUZZ_REQUIRE(report[end + 4] == "MISSING PARTS = " + std::to_string(missing));
-  FUZZ_REQUIRE(report[end + 5] == kReportSeparator);
-  FUZZ_REQUIRE(report[n - 1] == kReportSeparator);
-  for (std::size_t k = 0; k < missing; ++k) {
-    const std::string_view name = report[end + 6 + k];
-    FUZZ_REQUIRE(name.size() <= PartsIndex::kNameLimit);
-    FUZZ_REQUIRE(model.missing_lines[k].substr(2).starts_with(name));
-  }
   // The body: a header and a separator per title, one row per placed piece.
+  // No row can be a separator (its quantity column holds a digit or sign)
+  // nor the header (rows are trimmed), so the first lone separator ends it.
   std::int64_t titles = 0;
   std::vector<std::string_view> rows;
-  for (std::size_t i = 0; i < end; ++i) {
-    if (report[i] == kReportHeader && i + 1 < end && report[i + 1] == kReportSeparator) {
+  std::size_t i = 0;
+  for (; i < report.size() && report[i] != kReportSeparator; ++i) {
+    if (report[i] == kReportHeader && i + 1 < report.size() && report[i + 1] == kReportSeparator) {
       ++titles;
       ++i;
     } else {
@@ -198,8 +203,31 @@ void CheckReport(const std::vector<std::string_view>& report, const std::vector<
   FUZZ_REQUIRE(titles == model.titles);
   FUZZ_REQUIRE(rows.size() == pieces.size());
   for (std::size_t k = 0; k < rows.size(); ++k) {
-    if (model.found[k]) FUZZ_REQUIRE(rows[k] == pieces[k]);
+    // A found part the library has moved gets a hint after its line.
+    if (model.found[k]) {
+      FUZZ_REQUIRE(rows[k] == pieces[k] || rows[k].starts_with(std::string(pieces[k]) + "   moved to "));
+    }
   }
+  // The end block: separator, summary, separator, missing list, separator.
+  const std::size_t missing = model.missing_lines.size();
+  FUZZ_REQUIRE(i + 7 + missing <= report.size());
+  FUZZ_REQUIRE(report[i + 1] == "MODEL NAME = " + std::string(model.last_title));
+  FUZZ_REQUIRE(report[i + 2] == "TOTAL PIECES = " + std::to_string(summary.TotalPieces));
+  FUZZ_REQUIRE(report[i + 3] == "DIFFERENT PARTS = " + std::to_string(summary.DifferentParts));
+  FUZZ_REQUIRE(report[i + 4] == "MISSING PARTS = " + std::to_string(missing));
+  FUZZ_REQUIRE(report[i + 5] == kReportSeparator);
+  for (std::size_t k = 0; k < missing; ++k) {
+    const std::string_view name = report[i + 6 + k];
+    FUZZ_REQUIRE(name.size() <= PartsIndex::kNameLimit);
+    FUZZ_REQUIRE(model.missing_lines[k].substr(2).starts_with(name));
+  }
+  i += 6 + missing;
+  FUZZ_REQUIRE(report[i++] == kReportSeparator);
+  // What an inventory file held that the model cannot show: each block's
+  // count agrees with its lines.
+  i = SkipCountedBlock(report, i, "BRICKLINK COLORS NOT MAPPED = ");
+  i = SkipCountedBlock(report, i, "ITEMS NOT PLACED = ");
+  FUZZ_REQUIRE(i == report.size());
 }
 
 void CheckGoodRun(const ConversionCase& c, const Outcome& good) {
@@ -278,8 +306,23 @@ void CheckConversion(const ConversionCase& c) {
   const std::int64_t fail_at = 1 + c.failure_choice % first.operations;
   const int code = kCodes[c.failure_choice >> 13];
   const Outcome failed = Convert(c, fail_at, code);
-  FUZZ_REQUIRE(!failed.ok && failed.injected && failed.code == code);
-  FUZZ_REQUIRE(failed.error.starts_with(InOutErrorText(code)));
+  FUZZ_REQUIRE(failed.injected);
+  if (failed.failed_path == kMovedPartPath) {
+    // The title of a moved part may fail to read: the run goes on without
+    // the hint and ends as the first one did.
+    FUZZ_REQUIRE(failed.ok == first.ok);
+    if (!failed.ok) {
+      FUZZ_REQUIRE(failed.error == first.error && failed.files == starting);
+      return;
+    }
+    std::map<std::string, std::string> expected = starting;
+    for (const std::string& path : outputs) expected[path] = failed.files.at(path);
+    FUZZ_REQUIRE(failed.files == expected);
+    CheckGoodRun(c, failed);
+    return;
+  }
+  FUZZ_REQUIRE(!failed.ok);
+  FUZZ_REQUIRE(failed.code == code && failed.error.starts_with(InOutErrorText(code)));
   std::map<std::string, std::string> expected = starting;
   if (first.ok) {
     // Only a failure while the outputs are put in place finds the ones

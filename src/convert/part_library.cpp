@@ -1,12 +1,7 @@
 // Part lookups in the index first, then in the parts folder.
 #include "part_library.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "errors.h"
-#include "native_path.h"
-#include "utf8_path.h"
 
 namespace quarvel {
 namespace {
@@ -66,13 +61,8 @@ const std::string* PartLibrary::FileInFolder(const std::string& part_file) {
   if (!folder_) {
     folder_.emplace();
     if (index_.ListPath().empty()) return nullptr;
-    std::error_code ec;
-    const auto folder = PathFromUtf8(NativePath(PartsFolderBeside(index_.ListPath())));
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-      if (it->is_regular_file(ec)) {
-        folder_->emplace(LowerAscii(Utf8FromPath(it->path().filename())), Utf8FromPath(it->path()));
-      }
-    }
+    const std::string folder = PartsFolderBeside(index_.ListPath());
+    for (const std::string& name : files_.FileNamesIn(folder)) folder_->emplace(LowerAscii(name), folder + "/" + name);
   }
   const auto file = folder_->find(LowerAscii(part_file));
   return file == folder_->end() ? nullptr : &file->second;

@@ -5,12 +5,15 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "chunk_line_reader.h"
 #include "errors.h"
 #include "native_path.h"
 #include "system_files.h"
+#include "utf8_path.h"
 
 namespace quarvel {
 namespace {
@@ -218,6 +221,16 @@ class RealFiles final : public FileSystem {
   bool SameFile(const std::string& a, const std::string& b) override {
     if (a == b) return true;
     return system_files::SameFile(NativePath(a), NativePath(b));
+  }
+
+  std::vector<std::string> FileNamesIn(const std::string& folder) override {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(PathFromUtf8(NativePath(folder)), ec), end; !ec && it != end;
+         it.increment(ec)) {
+      if (it->is_regular_file(ec)) names.push_back(Utf8FromPath(it->path().filename()));
+    }
+    return names;
   }
 
  private:

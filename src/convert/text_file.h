@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarvel {
 
@@ -64,6 +65,9 @@ class FileSystem {
   virtual std::unique_ptr<LineWriter> Create(const std::string& path) = 0;
   // True when both paths name one existing file.
   virtual bool SameFile(const std::string& a, const std::string& b) = 0;
+  // The names of the files (not folders) directly in folder, in no set
+  // order; none when there is no such folder or it cannot be read.
+  virtual std::vector<std::string> FileNamesIn(const std::string& folder) = 0;
 };
 
 // The machine's own files.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "convert/errors.h"
 #include "convert/text_file.h"
@@ -21,10 +22,14 @@ class FaultyFileSystem : public FileSystem {
 
   std::int64_t operations() const { return count_; }
   bool failed() const { return failed_; }
+  // The file of the operation made to fail.
+  const std::string& failed_path() const { return failed_path_; }
 
   bool FileExists(const std::string& path) override { return inner_.FileExists(path); }
 
   bool SameFile(const std::string& a, const std::string& b) override { return inner_.SameFile(a, b); }
+
+  std::vector<std::string> FileNamesIn(const std::string& folder) override { return inner_.FileNamesIn(folder); }
 
   std::unique_ptr<LineReader> OpenForReading(const std::string& path) override {
     Step(path);
@@ -40,6 +45,7 @@ class FaultyFileSystem : public FileSystem {
   void Step(const std::string& path) {
     if (++count_ == fail_at_) {
       failed_ = true;
+      failed_path_ = path;
       throw InOutError(code_, path);
     }
   }
@@ -92,6 +98,7 @@ class FaultyFileSystem : public FileSystem {
   FileSystem& inner_;
   std::int64_t count_ = 0;
   bool failed_ = false;
+  std::string failed_path_;
 };
 
 }  // namespace quarvel::testing

@@ -113,6 +113,18 @@ bool MemoryFileSystem::FolderExists(const std::string& path) const {
   return NameStart(path) == 0 || folders_.count(folder) != 0;
 }
 
+std::vector<std::string> MemoryFileSystem::FileNamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  if (folders_.count(folder) == 0) return names;
+  for (const auto& [path, file] : files_) {
+    const std::size_t start = NameStart(path);
+    if (start != 0 && path.compare(0, start - 1, folder) == 0 && start - 1 == folder.size()) {
+      names.push_back(path.substr(start));
+    }
+  }
+  return names;
+}
+
 bool MemoryFileSystem::FileExists(const std::string& path) { return files_.count(path) != 0; }
 
 std::unique_ptr<LineReader> MemoryFileSystem::OpenForReading(const std::string& path) {
