@@ -69,7 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   quarvel::testing::MemoryFileSystem files;
   files.WriteFile("parts.lst", bytes);
   files.WriteFile("earlier.lst", kEarlierList);
-  for (const std::size_t chunk : {std::size_t{1} << 16, 1 + size % 7}) {
+  // Chunk ends anywhere, also between the CR and LF of a line end; a few
+  // bytes at a time only for some inputs, as that costs the most.
+  constexpr std::size_t kChunks[] = {1, 2, 3, 5, 7, 64, 4096, 1 << 16};
+  for (const std::size_t chunk : {std::size_t{1} << 16, kChunks[size % 8]}) {
     files.SetReadChunk(chunk);
     index.LoadPartsIndex("parts.lst", files);
     FUZZ_REQUIRE(index.PartsCount() == static_cast<std::int64_t>(entries.size()));
@@ -84,14 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_REQUIRE(index.MissingPartAt(1) == bytes.substr(0, PartsIndex::kNameLimit));
   FUZZ_REQUIRE(HoldsEntries(index, entries, entries.size()));
 
-  // A failure at operation n: the open changes nothing; the end test before
-  // line k leaves k - 1 entries; reading line k counts it; the close comes
-  // after every entry is in.
-  index.LoadPartsIndex("earlier.lst", files);
-  quarvel::testing::FaultyFileSystem counter(0, 0, files);
-  index.LoadPartsIndex("parts.lst", counter);
-  const std::int64_t operations = counter.operations();
-  FUZZ_REQUIRE(operations == 3 + 2 * static_cast<std::int64_t>(entries.size()));
+  // The load's operations are the open, an end test and a read per line,
+  // the last end test and the close. A failure at one of them: the open
+  // changes nothing; the end test before line k leaves k - 1 entries;
+  // reading line k counts it; the close comes after every entry is in.
+  const std::int64_t operations = 3 + 2 * static_cast<std::int64_t>(entries.size());
   std::uint64_t hash = size;
   for (const char ch : bytes) hash = hash * 31 + static_cast<unsigned char>(ch);
   const std::int64_t fail_at = 1 + static_cast<std::int64_t>(hash % static_cast<std::uint64_t>(operations));
@@ -99,10 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   quarvel::testing::FaultyFileSystem faulty(fail_at, quarvel::io_code::kDiskFull, files);
   try {
     index.LoadPartsIndex("parts.lst", faulty);
-    FUZZ_REQUIRE(false);
   } catch (const quarvel::InOutError& e) {
     FUZZ_REQUIRE(e.code() == quarvel::io_code::kDiskFull && e.file() == "parts.lst");
   }
+  FUZZ_REQUIRE(faulty.failed() && faulty.operations() == fail_at);
   if (fail_at == 1) {
     FUZZ_REQUIRE(index.PartsCount() == 3 && HoldsEntries(index, earlier, 3));
   } else if (fail_at == operations) {
