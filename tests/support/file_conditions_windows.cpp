@@ -2,23 +2,13 @@
 // nothing, and the process's handle count.
 #include <windows.h>
 
+#include "convert/utf16.h"
 #include "support/file_conditions.h"
 
 namespace quarvel::testing {
-namespace {
-
-std::wstring Wide(const std::string& text) {
-  if (text.empty()) return {};
-  const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), n);
-  return wide;
-}
-
-}  // namespace
 
 Unwritable::Unwritable(std::string path) : path_(std::move(path)) {
-  const std::wstring wide = Wide(path_);
+  const std::wstring wide = Utf16FromUtf8(path_);
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     skip_reason_ = "on Windows the read-only attribute does not keep new files out of a folder";
@@ -40,11 +30,11 @@ Unwritable::Unwritable(std::string path) : path_(std::move(path)) {
 }
 
 Unwritable::~Unwritable() {
-  if (undo_) SetFileAttributesW(Wide(path_).c_str(), FILE_ATTRIBUTE_NORMAL);
+  if (undo_) SetFileAttributesW(Utf16FromUtf8(path_).c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 HeldOpenFile::HeldOpenFile(const std::string& path) {
-  HANDLE handle = CreateFileW(Wide(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+  HANDLE handle = CreateFileW(Utf16FromUtf8(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                               nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     skip_reason_ = "the file could not be opened to hold it";
@@ -67,7 +57,7 @@ std::optional<std::size_t> OpenHandleCount() {
 }
 
 std::optional<bool> HeldOpenSomewhere(const std::string& path) {
-  HANDLE handle = CreateFileW(Wide(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+  HANDLE handle = CreateFileW(Utf16FromUtf8(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                               nullptr);
   if (handle != INVALID_HANDLE_VALUE) {
     CloseHandle(handle);

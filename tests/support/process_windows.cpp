@@ -9,18 +9,11 @@
 #include <optional>
 #include <utility>
 
+#include "convert/utf16.h"
 #include "support/process.h"
 
 namespace quarvel::testing {
 namespace {
-
-std::wstring Wide(const std::string& text) {
-  if (text.empty()) return {};
-  const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), n);
-  return wide;
-}
 
 // Quotes one argument so that the C runtime's parsing gives it back whole.
 std::wstring Quoted(const std::wstring& arg) {
@@ -68,14 +61,14 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   // The child inherits this process's environment, changed for its start.
   std::vector<std::pair<std::wstring, std::optional<std::wstring>>> saved;
   for (const auto& [name, value] : environment) {
-    const std::wstring wide_name = Wide(name);
+    const std::wstring wide_name = Utf16FromUtf8(name);
     std::optional<std::wstring> old;
     if (const DWORD n = GetEnvironmentVariableW(wide_name.c_str(), nullptr, 0); n > 0) {
       old.emplace(n, L'\0');
       old->resize(GetEnvironmentVariableW(wide_name.c_str(), old->data(), n));
     }
     saved.emplace_back(wide_name, old);
-    SetEnvironmentVariableW(wide_name.c_str(), Wide(value).c_str());
+    SetEnvironmentVariableW(wide_name.c_str(), Utf16FromUtf8(value).c_str());
   }
   const auto stem = std::filesystem::temp_directory_path() /
                     ("quarvel-process-" + std::to_string(GetCurrentProcessId()) + "-" +
@@ -84,8 +77,8 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   HANDLE out = InheritableTemporary(out_path.wstring());
   HANDLE err = InheritableTemporary(err_path.wstring());
 
-  std::wstring command_line = Quoted(Wide(program));
-  for (const auto& arg : args) command_line += L" " + Quoted(Wide(arg));
+  std::wstring command_line = Quoted(Utf16FromUtf8(program));
+  for (const auto& arg : args) command_line += L" " + Quoted(Utf16FromUtf8(arg));
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -94,7 +87,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   startup.hStdError = err;
   PROCESS_INFORMATION process{};
   ProcessResult result;
-  const std::wstring wide_folder = Wide(folder);
+  const std::wstring wide_folder = Utf16FromUtf8(folder);
   if (CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, wide_folder.c_str(),
                      &startup, &process)) {
     WaitForSingleObject(process.hProcess, INFINITE);
