@@ -2,15 +2,17 @@
 #include "parts_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace quarvel {
 namespace {
 
 // Big enough for a whole library's list, so that a load seldom rehashes.
-constexpr std::size_t kFirstBuckets = 1 << 16;
+constexpr std::size_t kFirstBuckets = 1 << 15;
 
 bool IsUpperOf(char c, char upper) { return c == upper || c == upper + ('a' - 'A'); }
 
@@ -26,47 +28,181 @@ std::size_t FindDatMarker(std::string_view line) {
   return std::string_view::npos;
 }
 
-// A slot's 24 bytes as three words: the name, zeros up to byte 20, the
-// name's length, zeros. Lookups build the same key from a name, so that
-// hashing and comparing take three words whatever the name.
-using SlotKey = PartsIndex::SlotKey;
-
-void SetLength(SlotKey& key, std::size_t length) {
-  char* bytes = key.Bytes();
-  bytes[PartsIndex::kNameLimit] = static_cast<char>(length);
-  bytes[21] = bytes[22] = bytes[23] = 0;
-}
-
-SlotKey KeyOfName(std::string_view name) {
-  SlotKey key;
-  std::memcpy(key.Bytes(), name.data(), name.size());
-  SetLength(key, name.size());
-  return key;
-}
-
-// The entry of a parts list line: the text before its first ".DAT" (any
-// letter case), upper-cased, then ".DAT", cut to 20 characters.
-SlotKey KeyOfLine(std::string_view line) {
-  const std::size_t marker = FindDatMarker(line);
-  const std::size_t keep = marker == std::string_view::npos ? 0 : std::min(marker, PartsIndex::kNameLimit);
-  SlotKey key;
-  std::memcpy(key.Bytes(), line.data(), keep);
-  // a to z become A to Z, eight bytes at a time: a byte loses 0x20 when it
-  // is below 0x80, at least 'a' and at most 'z'. Bytes after the kept text
-  // are zero and stay so.
+// a to z become A to Z, eight bytes at a time: a byte loses 0x20 when it is
+// below 0x80, at least 'a' and at most 'z'. Zero bytes stay zero.
+std::uint64_t UpperCaseWord(std::uint64_t w) {
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
   constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-  for (std::size_t i = 0; i * 8 < keep; ++i) {
-    std::uint64_t& w = key.Words[i];
-    const std::uint64_t low7 = w & ~kHigh;
-    const std::uint64_t lower = (low7 + kOnes * (0x80 - 'a')) & ~(low7 + kOnes * (0x80 - 'z' - 1)) & ~w & kHigh;
-    w -= lower >> 2;
+  const std::uint64_t low7 = w & ~kHigh;
+  const std::uint64_t lower = (low7 + kOnes * (0x80 - 'a')) & ~(low7 + kOnes * (0x80 - 'z' - 1)) & ~w & kHigh;
+  return w - (lower >> 2);
+}
+
+// The high bit of each byte of w that is a '.', no other bit.
+std::uint64_t DotBytes(std::uint64_t w) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  const std::uint64_t x = w ^ 0x2E2E2E2E2E2E2E2EULL;
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+// Whether ".DAT", in any letter case, starts at p: clearing bit 5 of the
+// last three bytes maps exactly d to D, a to A and t to T.
+bool IsDatMarkerAt(const char* p) {
+  std::uint32_t w;
+  std::memcpy(&w, p, sizeof w);
+  return (w & 0xDFDFDFFFU) == 0x5441442EU;
+}
+
+// Keys are handled as words whose first byte is the lowest.
+static_assert(std::endian::native == std::endian::little);
+
+std::uint64_t LoadWord(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// The low n bytes of a word kept, the rest zero (n may be out of 0 .. 8).
+std::uint64_t KeepLowBytes(std::uint64_t w, std::ptrdiff_t n) {
+  if (n <= 0) return 0;
+  return n >= 8 ? w : w & ((std::uint64_t{1} << (8 * n)) - 1);
+}
+
+// Word i of the key of keep bytes of text, upper-cased and followed by
+// ".DAT": whole words are shifted, never single bytes stored and reloaded,
+// which would stall every line on store forwarding.
+std::uint64_t KeyWord(std::uint64_t text, std::size_t keep, std::size_t i) {
+  constexpr std::uint64_t kDat = 0x5441442EULL;  // ".DAT" as it lies in memory
+  const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(keep) - static_cast<std::ptrdiff_t>(8 * i);
+  std::uint64_t w = UpperCaseWord(KeepLowBytes(text, at));
+  if (at >= 0 && at < 8) w |= kDat << (8 * at);
+  if (at < 0 && at > -4) w |= kDat >> (-8 * at);
+  return w;
+}
+
+std::size_t HashWords(std::uint64_t w0, std::uint64_t w1, std::uint64_t w2) {
+  std::uint64_t h = w0 * 0x9E3779B97F4A7C15ULL;
+  h ^= w1 * 0xC2B2AE3D27D4EB4FULL;
+  h ^= w2 * 0x165667B19E3779F9ULL;
+  h ^= h >> 32;
+  h *= 0x9E3779B97F4A7C15ULL;
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+using LongText = PartsIndex::LongText;
+
+constexpr std::size_t kShortLimit = 11;
+constexpr std::uint32_t kDatFlag = 0x80;
+constexpr std::uint32_t kLongTag = 0xFF;
+
+std::size_t LengthOf(const LongText& text) { return static_cast<std::size_t>(text.Words[2] >> 32 & 0xFF); }
+
+const char* BytesOf(const LongText& text) { return reinterpret_cast<const char*>(text.Words); }
+
+LongText TextOfName(std::string_view name) {
+  LongText text;
+  std::memcpy(text.Words, name.data(), name.size());
+  text.Words[2] |= static_cast<std::uint64_t>(name.size()) << 32;
+  return text;
+}
+
+// The first 24 bytes of a parts list line as words (zeros past its end)
+// and how many of them come before its ".DAT": the entry's stem.
+struct LineStem {
+  std::uint64_t Words[3];
+  std::size_t Keep;
+};
+
+LineStem StemOfLine(std::string_view line) {
+  constexpr std::size_t kTextBytes = 24;
+  const char* data = line.data();
+  if (line.size() < kTextBytes) {
+    char text[kTextBytes] = {};
+    std::memcpy(text, data, line.size());
+    const std::size_t marker = FindDatMarker(line);
+    return {{LoadWord(text), LoadWord(text + 8), LoadWord(text + 16)},
+            marker == std::string_view::npos ? 0 : std::min(marker, PartsIndex::kNameLimit)};
   }
-  // Four bytes always fit; a marker cut at 20 runs into the length byte,
-  // which is written after it.
-  std::memcpy(key.Bytes() + keep, ".DAT", 4);
-  SetLength(key, std::min(keep + 4, PartsIndex::kNameLimit));
-  return key;
+  // A usual line: a file name, blanks, a description. Its marker is looked
+  // for among the first 21 positions, the only ones that change the entry,
+  // a word at a time.
+  LineStem stem = {{LoadWord(data), LoadWord(data + 8), LoadWord(data + 16)}, PartsIndex::kNameLimit + 1};
+  for (std::size_t i = 0; i < 3 && stem.Keep > PartsIndex::kNameLimit; ++i) {
+    for (std::uint64_t d = DotBytes(stem.Words[i]); d != 0; d &= d - 1) {
+      const std::size_t at = 8 * i + static_cast<std::size_t>(std::countr_zero(d)) / 8;
+      if (at > PartsIndex::kNameLimit) break;
+      if (IsDatMarkerAt(data + at)) {
+        stem.Keep = at;
+        break;
+      }
+    }
+  }
+  if (stem.Keep > PartsIndex::kNameLimit) {
+    const std::size_t marker = FindDatMarker(line);
+    stem.Keep = marker == std::string_view::npos ? 0 : std::min(marker, PartsIndex::kNameLimit);
+  }
+  return stem;
+}
+
+// The entry of a line as a whole text: its stem upper-cased, then ".DAT",
+// cut to 20 characters.
+LongText EntryText(const LineStem& stem) {
+  LongText text;
+  for (std::size_t i = 0; i < 3; ++i) text.Words[i] = KeyWord(stem.Words[i], stem.Keep, i);
+  text.Words[2] = (text.Words[2] & 0xFFFFFFFFULL) |
+                  (static_cast<std::uint64_t>(std::min(stem.Keep + 4, PartsIndex::kNameLimit)) << 32);
+  return text;
+}
+
+// A text as a slot holds it: its first eight bytes (word) and bytes 8 to 11
+// (tail, whose last byte is the tag), or the long tag with the whole text.
+// Every text has exactly one form, so that equal forms mean equal texts.
+struct SlotForm {
+  std::uint64_t Word = 0;
+  std::uint32_t Tail = 0;
+  LongText Text;
+};
+
+constexpr std::uint32_t TagOf(std::uint32_t tail) { return tail >> 24; }
+
+SlotForm ShortForm(std::uint64_t word0, std::uint64_t word1, std::size_t stem, std::uint32_t tag) {
+  SlotForm form;
+  form.Word = KeepLowBytes(word0, static_cast<std::ptrdiff_t>(stem));
+  form.Tail = static_cast<std::uint32_t>(KeepLowBytes(word1, static_cast<std::ptrdiff_t>(stem) - 8) & 0xFFFFFF) |
+              tag << 24;
+  return form;
+}
+
+SlotForm FormOf(const LongText& text) {
+  const std::size_t n = LengthOf(text);
+  const char* bytes = BytesOf(text);
+  if (n >= 4 && n - 4 <= kShortLimit && std::memcmp(bytes + n - 4, ".DAT", 4) == 0) {
+    return ShortForm(text.Words[0], text.Words[1], n - 4, kDatFlag | static_cast<std::uint32_t>(n - 4));
+  }
+  if (n <= kShortLimit) return ShortForm(text.Words[0], text.Words[1], n, static_cast<std::uint32_t>(n));
+  SlotForm form;
+  form.Tail = kLongTag << 24;
+  form.Text = text;
+  return form;
+}
+
+std::size_t HashOf(const SlotForm& form) {
+  if (TagOf(form.Tail) == kLongTag) return HashWords(form.Text.Words[0], form.Text.Words[1], form.Text.Words[2]);
+  return HashWords(form.Word, form.Tail, 0);
+}
+
+// The text of a slot's bytes; an unwritten slot (nullptr) is empty.
+SlotForm FormAt(const char* slot, const std::vector<LongText>& long_texts) {
+  SlotForm form;
+  if (slot == nullptr) return form;
+  form.Word = LoadWord(slot);
+  std::memcpy(&form.Tail, slot + 8, 4);
+  if (TagOf(form.Tail) == kLongTag) form.Text = long_texts[form.Word];
+  return form;
+}
+
+bool SameText(const LongText& a, const LongText& b) {
+  return a.Words[0] == b.Words[0] && a.Words[1] == b.Words[1] && a.Words[2] == b.Words[2];
 }
 
 void Prefetch(const void* address) {
@@ -75,15 +211,6 @@ void Prefetch(const void* address) {
 #else
   (void)address;
 #endif
-}
-
-std::size_t HashKey(const SlotKey& key) {
-  std::uint64_t h = key.Words[0] * 0x9E3779B97F4A7C15ULL;
-  h ^= key.Words[1] * 0xC2B2AE3D27D4EB4FULL;
-  h ^= key.Words[2] * 0x165667B19E3779F9ULL;
-  h ^= h >> 32;
-  h *= 0x9E3779B97F4A7C15ULL;
-  return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
 }  // namespace
@@ -101,6 +228,8 @@ PartsIndex& PartsIndex::operator=(const PartsIndex& other) {
   std::memcpy(slots_, other.slots_, other.used_ * kSlotBytes);
   count_ = other.count_;
   list_path_ = other.list_path_;
+  long_texts_ = other.long_texts_;
+  free_long_texts_ = other.free_long_texts_;
   buckets_ = other.buckets_;
   filled_ = other.filled_;
   return *this;
@@ -131,12 +260,25 @@ void PartsIndex::LoadPartsIndex(const std::string& path, FileSystem& files) {
       try {
         line = list->ReadLineView();
       } catch (...) {
-        AddToLookup(HashKey(KeyAt(slot)), slot);  // the slot keeps its text and counts as an entry
+        if (slot >= used_) SlotForWrite(slot);  // an empty slot
+        AddToLookup(HashOfSlot(slot), slot);    // the slot keeps its text and counts as an entry
         throw;
       }
-      const SlotKey key = KeyOfLine(line);
-      std::memcpy(SlotForWrite(slot), key.Words, kSlotBytes);
-      const std::size_t hash = HashKey(key);
+      const LineStem stem = StemOfLine(line);
+      std::size_t hash;
+      if (stem.Keep <= kShortLimit) {
+        // Nearly every line: the stem and the tag fill the slot, and its
+        // text ends in ".DAT".
+        const std::uint32_t tag = kDatFlag | static_cast<std::uint32_t>(stem.Keep);
+        const SlotForm form = ShortForm(UpperCaseWord(stem.Words[0]), UpperCaseWord(stem.Words[1]), stem.Keep, tag);
+        if (slot < used_) ReleaseLongText(slot);
+        char* to = SlotForWrite(slot);
+        std::memcpy(to, &form.Word, 8);
+        std::memcpy(to + 8, &form.Tail, 4);
+        hash = HashWords(form.Word, form.Tail, 0);
+      } else {
+        hash = StoreText(slot, EntryText(stem));
+      }
       Prefetch(&buckets_[hash & (buckets_.size() - 1)]);
       add_pending();
       pending = slot + 1;
@@ -150,8 +292,37 @@ void PartsIndex::LoadPartsIndex(const std::string& path, FileSystem& files) {
   list->Close();
 }
 
+std::size_t PartsIndex::StoreText(std::size_t i, const LongText& text) {
+  const SlotForm form = FormOf(text);
+  if (i < used_) ReleaseLongText(i);
+  char* to = SlotForWrite(i);
+  std::uint64_t word = form.Word;
+  if (TagOf(form.Tail) == kLongTag) {
+    std::size_t at = long_texts_.size();
+    if (free_long_texts_.empty()) {
+      long_texts_.push_back(text);
+    } else {
+      at = free_long_texts_.back();
+      free_long_texts_.pop_back();
+      long_texts_[at] = text;
+    }
+    word = at;
+  }
+  std::memcpy(to, &word, 8);
+  std::memcpy(to + 8, &form.Tail, 4);
+  return HashOf(form);
+}
+
+void PartsIndex::ReleaseLongText(std::size_t i) {
+  const char* slot = slots_ + i * kSlotBytes;
+  if (static_cast<unsigned char>(slot[kSlotBytes - 1]) != kLongTag) return;
+  free_long_texts_.push_back(static_cast<std::uint32_t>(LoadWord(slot)));
+}
+
+std::size_t PartsIndex::HashOfSlot(std::size_t i) const { return HashOf(FormAt(SlotBytes(i), long_texts_)); }
+
 void PartsIndex::AddToLookup(std::size_t hash, std::size_t i) {
-  if ((filled_ + 1) * 2 > buckets_.size()) Rehash(buckets_.size() * 2);
+  if ((filled_ + 1) * 4 > buckets_.size() * 3) Rehash(buckets_.size() * 2);
   const std::size_t mask = buckets_.size() - 1;
   std::size_t b = hash & mask;
   while (buckets_[b] != 0) b = (b + 1) & mask;
@@ -165,7 +336,7 @@ void PartsIndex::Rehash(std::size_t buckets) {
   const std::size_t mask = buckets - 1;
   for (const std::uint32_t entry : old) {
     if (entry == 0) continue;
-    std::size_t b = HashKey(KeyAt(entry - 1)) & mask;
+    std::size_t b = HashOfSlot(entry - 1) & mask;
     while (buckets_[b] != 0) b = (b + 1) & mask;
     buckets_[b] = entry;
   }
@@ -173,33 +344,35 @@ void PartsIndex::Rehash(std::size_t buckets) {
 
 bool PartsIndex::IsPartInIndex(std::string_view name) const {
   if (buckets_.empty() || name.size() > kNameLimit) return false;
-  const SlotKey key = KeyOfName(name);
+  const SlotForm form = FormOf(TextOfName(name));
+  const bool is_long = TagOf(form.Tail) == kLongTag;
   const std::size_t mask = buckets_.size() - 1;
-  for (std::size_t b = HashKey(key) & mask; buckets_[b] != 0; b = (b + 1) & mask) {
-    if (std::memcmp(slots_ + (buckets_[b] - 1) * kSlotBytes, key.Words, kSlotBytes) == 0) return true;
+  for (std::size_t b = HashOf(form) & mask; buckets_[b] != 0; b = (b + 1) & mask) {
+    const char* slot = slots_ + (buckets_[b] - 1) * kSlotBytes;
+    std::uint32_t tail;
+    std::memcpy(&tail, slot + 8, 4);
+    if (tail != form.Tail) continue;
+    if (is_long ? SameText(long_texts_[LoadWord(slot)], form.Text) : LoadWord(slot) == form.Word) return true;
   }
   return false;
 }
 
 void PartsIndex::StoreMissingPart(std::int64_t k, std::string_view name) {
-  const SlotKey key = KeyOfName(name.substr(0, kNameLimit));
-  std::memcpy(SlotForWrite(static_cast<std::size_t>(count_ + k - 1)), key.Words, kSlotBytes);
+  StoreText(static_cast<std::size_t>(count_ + k - 1), TextOfName(name.substr(0, kNameLimit)));
 }
 
-std::string_view PartsIndex::MissingPartAt(std::int64_t k) const {
-  return Slot(static_cast<std::size_t>(count_ + k - 1));
-}
+std::string PartsIndex::MissingPartAt(std::int64_t k) const { return Slot(static_cast<std::size_t>(count_ + k - 1)); }
 
-std::string_view PartsIndex::Slot(std::size_t i) const {
-  if (i >= used_) return {};
-  const char* slot = slots_ + i * kSlotBytes;
-  return {slot, static_cast<std::size_t>(static_cast<unsigned char>(slot[kNameLimit]))};
-}
-
-SlotKey PartsIndex::KeyAt(std::size_t i) const {
-  SlotKey key;
-  if (i < used_) std::memcpy(key.Words, slots_ + i * kSlotBytes, kSlotBytes);
-  return key;
+std::string PartsIndex::Slot(std::size_t i) const {
+  const SlotForm form = FormAt(SlotBytes(i), long_texts_);
+  const std::uint32_t tag = TagOf(form.Tail);
+  if (tag == kLongTag) return std::string(BytesOf(form.Text), LengthOf(form.Text));
+  char bytes[12];
+  std::memcpy(bytes, &form.Word, 8);
+  std::memcpy(bytes + 8, &form.Tail, 4);
+  std::string text(bytes, tag & ~kDatFlag);
+  if ((tag & kDatFlag) != 0) text += ".DAT";
+  return text;
 }
 
 char* PartsIndex::GrowForSlot(std::size_t i) {
@@ -211,8 +384,8 @@ char* PartsIndex::GrowForSlot(std::size_t i) {
       slots_ = grown;
       capacity_ = capacity;
     }
-    // Slots skipped over read as empty.
-    if (i > used_) std::memset(slots_ + used_ * kSlotBytes, 0, (i - used_) * kSlotBytes);
+    // Slots skipped over, and slot i until written, read as empty.
+    std::memset(slots_ + used_ * kSlotBytes, 0, (i + 1 - used_) * kSlotBytes);
     used_ = i + 1;
   }
   return slots_ + i * kSlotBytes;

@@ -34,32 +34,43 @@ class PartsIndex {
 
   // The k-th missing name of the run (k from 1), cut to 20 characters.
   void StoreMissingPart(std::int64_t k, std::string_view name);
-  std::string_view MissingPartAt(std::int64_t k) const;
+  std::string MissingPartAt(std::int64_t k) const;
 
   std::int64_t PartsCount() const { return count_; }
   // The parts list the index was last loaded from; empty before any load.
   const std::string& ListPath() const { return list_path_; }
-  // Slot i, counted from 0; slots never written read as empty.
-  std::string_view Slot(std::size_t i) const;
+  // The text of slot i, counted from 0; slots never written read as empty.
+  std::string Slot(std::size_t i) const;
 
-  // A slot's 24 bytes: the name, zeros up to byte 20, the name's length,
-  // zeros. A name looked up is put in the same form, so that hashing and
-  // comparing take three words whatever the name.
-  struct SlotKey {
+  // A text of up to 20 characters as three words: the text, zeros up to
+  // byte 20, its length, zeros. Hashing and comparing take three words.
+  struct LongText {
     std::uint64_t Words[3] = {0, 0, 0};
-    char* Bytes() { return reinterpret_cast<char*>(Words); }
   };
 
  private:
-  static constexpr std::size_t kSlotBytes = sizeof(SlotKey);
+  // A slot is 12 bytes, so that a whole library's list touches little
+  // memory: nearly every entry is at most 11 characters followed by ".DAT".
+  // Byte 11 says what the first 11 hold:
+  //   n (0 to 11): a text of n characters;
+  //   0x80 + n: n characters followed by ".DAT";
+  //   0xFF: any other text, kept in long_texts_ at the index in bytes 0-7.
+  static constexpr std::size_t kSlotBytes = 12;
+
   char* SlotForWrite(std::size_t i) {
     if (i == used_ && i < capacity_) return slots_ + kSlotBytes * used_++;  // the usual case: the next slot
     return GrowForSlot(i);
   }
   char* GrowForSlot(std::size_t i);
-  SlotKey KeyAt(std::size_t i) const;
-  // Adds slot i, whose key hashes to hash, to the lookup, growing it to stay
-  // at most half full.
+  // Writes text into slot i; returns its hash.
+  std::size_t StoreText(std::size_t i, const LongText& text);
+  // Frees the long text of slot i, which is about to take another text.
+  void ReleaseLongText(std::size_t i);
+  // Slot i's bytes, nullptr when it was never written.
+  const char* SlotBytes(std::size_t i) const { return i < used_ ? slots_ + i * kSlotBytes : nullptr; }
+  std::size_t HashOfSlot(std::size_t i) const;
+  // Adds slot i, whose text hashes to hash, to the lookup, growing it to
+  // stay at most three quarters full.
   void AddToLookup(std::size_t hash, std::size_t i);
   void Rehash(std::size_t buckets);
 
@@ -71,6 +82,9 @@ class PartsIndex {
   std::size_t used_ = 0;
   std::int64_t count_ = 0;
   std::string list_path_;
+  // Texts of long slots; an entry is freed when its slot takes another text.
+  std::vector<LongText> long_texts_;
+  std::vector<std::uint32_t> free_long_texts_;
   // Open addressing over slots 0 .. count_ - 1 (bucket value: slot + 1, 0
   // when empty), filled while the list is read, so that a lookup answers
   // exactly as a scan of those slots would.

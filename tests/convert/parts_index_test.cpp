@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,14 +32,21 @@ TEST(PartsIndexTest, EntriesFromParstListLines) {
       {std::string(20, 'a') + ".dat", std::string(20, 'A')},
       {"\xe0" "b.dat", "\xe0" "B.DAT"},
   };
+  // Each line also with a description after it: lines of 24 bytes or more
+  // are read a word at a time.
+  const std::string description = "   Brick  2 x  4 with many words";
   std::string file;
   for (const auto& c : cases) file += c.first + "\r\n";
+  for (const auto& c : cases) file += c.first + description + "\r\n";
   TempDir dir;
   WriteBytes(dir / "parts.lst", file);
   PartsIndex index;
   index.LoadPartsIndex(dir / "parts.lst", RealFileSystem());
-  ASSERT_EQ(index.PartsCount(), static_cast<std::int64_t>(std::size(cases)));
-  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(index.Slot(i), cases[i].second) << cases[i].first;
+  ASSERT_EQ(index.PartsCount(), static_cast<std::int64_t>(2 * std::size(cases)));
+  for (std::size_t i = 0; i < 2 * std::size(cases); ++i) {
+    const auto& c = cases[i % std::size(cases)];
+    EXPECT_EQ(index.Slot(i), c.second) << c.first << (i < std::size(cases) ? "" : description);
+  }
   EXPECT_TRUE(index.IsPartInIndex("3001.DAT"));
   EXPECT_TRUE(index.IsPartInIndex(".DAT"));
   EXPECT_FALSE(index.IsPartInIndex("3001.dat"));
@@ -94,16 +102,13 @@ TEST(PartsIndexTest, LookupAnswersAsAScanOfTheEntries) {
   TempDir dir;
   WriteBytes(dir / "long.lst", list);
   WriteBytes(dir / "short.lst", shorter);
-  const auto scan = [](const PartsIndex& index, const std::string& name) {
-    for (std::int64_t i = 0; i < index.PartsCount(); ++i) {
-      if (index.Slot(static_cast<std::size_t>(i)) == name) return true;
-    }
-    return false;
-  };
   const auto expect_as_scan = [&](const PartsIndex& index, const char* when) {
+    std::vector<std::string> entries;
+    for (std::int64_t i = 0; i < index.PartsCount(); ++i) entries.push_back(index.Slot(static_cast<std::size_t>(i)));
     int found = 0;
     for (const std::string& name : names) {
-      EXPECT_EQ(index.IsPartInIndex(name), scan(index, name)) << name << " " << when;
+      const bool scan = std::find(entries.begin(), entries.end(), name) != entries.end();
+      EXPECT_EQ(index.IsPartInIndex(name), scan) << name << " " << when;
       found += index.IsPartInIndex(name);
     }
     EXPECT_GT(found, 0) << when;
@@ -118,6 +123,39 @@ TEST(PartsIndexTest, LookupAnswersAsAScanOfTheEntries) {
   index.LoadPartsIndex(dir / "long.lst", RealFileSystem());
   expect_as_scan(copy, "in a copy");
   EXPECT_EQ(copy.Slot(1000), index.Slot(1000));  // slots after the entries were copied too
+}
+
+// Slots hold short texts, texts ending in ".DAT" and long texts each their
+// own way; every kind reads back and is found as it was stored, also when a
+// slot changes from one kind to another.
+TEST(PartsIndexTest, EveryKindOfTextReadsBackAndIsFound) {
+  const std::string texts[] = {"", "AB", "ABCDEFGHIJK", "ABCDEFGHIJKL", std::string(20, 'Z'), ".DAT", "X.DAT",
+                               "ABCDEFGHIJK.DAT", "ABCDEFGHIJKL.DAT", "ABC.DATX", "ABC.dat", std::string("a\0b.DAT", 7)};
+  std::string file;
+  for (const std::string& text : texts) file += text + "\n";
+  TempDir dir;
+  WriteBytes(dir / "parts.lst", file);
+  PartsIndex index;
+  index.LoadPartsIndex(dir / "parts.lst", RealFileSystem());
+  for (int round = 0; round < 3; ++round) {
+    // Each round moves every name one slot on, so slots change kind.
+    for (std::size_t k = 0; k < std::size(texts); ++k) {
+      index.StoreMissingPart(static_cast<std::int64_t>(k + 1), texts[(k + round) % std::size(texts)]);
+    }
+    for (std::size_t k = 0; k < std::size(texts); ++k) {
+      EXPECT_EQ(index.MissingPartAt(static_cast<std::int64_t>(k + 1)), texts[(k + round) % std::size(texts)]);
+    }
+  }
+  // The entries: text before ".DAT" in upper case, then ".DAT"; a line
+  // without the marker gives ".DAT".
+  const std::pair<std::string, bool> lookups[] = {
+      {".DAT", true},           {"X.DAT", true},          {"ABCDEFGHIJK.DAT", true},
+      {"ABCDEFGHIJKL.DAT", true}, {"ABC.DAT", true},      {std::string("A\0B.DAT", 7), true},
+      {"AB.DAT", false},        {"AB", false},            {"ABCDEFGHIJKL", false},
+      {"ABC.DATX", false},      {"ABCDEFGHIJKM.DAT", false}, {"", false},
+      {std::string(20, 'Z'), false},
+  };
+  for (const auto& [name, found] : lookups) EXPECT_EQ(index.IsPartInIndex(name), found) << name;
 }
 
 TEST(PartsIndexTest, MissingNamesAreNeverFound) {
