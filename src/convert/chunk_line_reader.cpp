@@ -20,14 +20,22 @@ bool ChunkLineReader::AtEnd() {
 }
 
 std::string_view ChunkLineReader::ReadLineView() {
-  // A whole line in the buffer without CR or byte 26 is handed out as it
-  // lies there; anything else goes the long way.
-  if (pos_ < len_ && !chunk_has_cr_ && !chunk_has_eof_) {
+  // A whole line in the buffer without byte 26, and without CR except the
+  // one of a CR LF end, is handed out as it lies there; anything else goes
+  // the long way.
+  if (pos_ < len_ && !chunk_has_eof_) {
     const char* start = buffer_.data() + pos_;
     const char* lf = static_cast<const char*>(std::memchr(start, '\n', len_ - pos_));
     if (lf != nullptr) {
-      pos_ = static_cast<std::size_t>(lf + 1 - buffer_.data());
-      return {start, static_cast<std::size_t>(lf - start)};
+      std::size_t size = static_cast<std::size_t>(lf - start);
+      if (chunk_has_cr_) {
+        if (size > 0 && start[size - 1] == '\r') --size;
+        if (std::memchr(start, '\r', size) != nullptr) size = std::string_view::npos;
+      }
+      if (size != std::string_view::npos) {
+        pos_ = static_cast<std::size_t>(lf + 1 - buffer_.data());
+        return {start, size};
+      }
     }
   }
   ReadLine(&long_line_);
@@ -64,13 +72,14 @@ void ChunkLineReader::ReadLine(std::string* line) {
 // A CR before the LF belongs to the line end; any other CR is dropped too,
 // so every CR of the line goes.
 void ChunkLineReader::AppendWithoutCr(std::string* line, const char* data, std::size_t n) const {
-  if (!chunk_has_cr_ || std::memchr(data, '\r', n) == nullptr) {
-    line->append(data, n);
-    return;
+  const char* end = data + n;
+  while (chunk_has_cr_) {
+    const char* cr = static_cast<const char*>(std::memchr(data, '\r', static_cast<std::size_t>(end - data)));
+    if (cr == nullptr) break;
+    line->append(data, static_cast<std::size_t>(cr - data));
+    data = cr + 1;
   }
-  for (std::size_t i = 0; i < n; ++i) {
-    if (data[i] != '\r') line->push_back(data[i]);
-  }
+  line->append(data, static_cast<std::size_t>(end - data));
 }
 
 void ChunkLineReader::Refill() {

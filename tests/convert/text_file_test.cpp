@@ -18,11 +18,17 @@ using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
 
-std::vector<std::string> ReadAll(const std::string& path) {
+// The lines of a file, read as copies or, with views, as views of the
+// reader's buffer.
+std::vector<std::string> ReadAll(const std::string& path, bool views = false) {
   auto reader = RealFileSystem().OpenForReading(path);
   std::vector<std::string> lines;
   std::string line;
   while (!reader->AtEnd()) {
+    if (views) {
+      lines.emplace_back(reader->ReadLineView());
+      continue;
+    }
     reader->ReadLine(&line);
     lines.push_back(line);
   }
@@ -42,6 +48,7 @@ TEST(TextFileTest, ReadsLinesByTheLineEndRules) {
       {"a\r\nb\r\n", {"a", "b"}},
       {"a\r\nlast", {"a", "last"}},
       {"a\rb\r\n", {"ab"}},          // a lone CR is dropped
+      {"\rab\r\r\nc\r\n", {"ab", "c"}},
       {"end\r", {"end"}},
       {"\n\n", {"", ""}},
       {"a\nb\x1a" "c\nd\n", {"a", "b"}},  // byte 26 ends the file
@@ -54,6 +61,7 @@ TEST(TextFileTest, ReadsLinesByTheLineEndRules) {
   for (const auto& c : cases) {
     WriteBytes(dir / "f", c.bytes);
     EXPECT_EQ(ReadAll(dir / "f"), c.lines) << "bytes: " << c.bytes;
+    EXPECT_EQ(ReadAll(dir / "f", true), c.lines) << "views of bytes: " << c.bytes;
   }
 }
 
