@@ -14,9 +14,10 @@ namespace quarvel {
 class PartsIndex {
  public:
   static constexpr std::size_t kNameLimit = 20;
-  // Slots the table starts with; it grows past this instead of dropping
-  // entries of a long parts list or names of a long missing list.
-  static constexpr std::size_t kInitialSlots = 10000;
+  // Slots the table starts with, room for a whole library's list: memory
+  // not yet used costs nothing, and growing moves no slot. It grows past
+  // this instead of dropping entries of a long parts list or missing names.
+  static constexpr std::size_t kInitialSlots = 1 << 15;
 
   PartsIndex();
   PartsIndex(const PartsIndex& other);

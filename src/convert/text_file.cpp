@@ -80,17 +80,20 @@ class StdioLineWriter final : public LineWriter {
     if (!temp_.empty()) system_files::RemoveQuietly(temp_);
   }
 
+  // The buffer is written out before a line would overflow it, so that it
+  // never grows past the room reserved for it.
   void WriteLine(std::string_view text) override {
-    if (text.size() >= kBufferSize) {
-      // A long line goes straight to the file instead of through the buffer.
+    if (buffer_.size() + text.size() + 2 > kBufferSize) {
       Flush();
-      Put(text);
-      buffer_.assign("\r\n");
-      return;
+      if (text.size() + 2 > kBufferSize) {
+        // A long line goes straight to the file instead of through the buffer.
+        Put(text);
+        buffer_.assign("\r\n");
+        return;
+      }
     }
     buffer_.append(text);
     buffer_.append("\r\n");
-    if (buffer_.size() >= kBufferSize) Flush();
   }
 
   void Close() override {
