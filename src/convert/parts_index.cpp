@@ -6,13 +6,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <utility>
 
 namespace quarvel {
 namespace {
 
-// Big enough for a whole library's list, so that a load seldom rehashes.
+// Room for a whole library's list, so that the first load seldom rehashes.
 constexpr std::size_t kFirstBuckets = 1 << 15;
+
+// The fewest buckets, a power of two, that hold entries at most three
+// quarters full.
+std::size_t BucketsFor(std::size_t entries) {
+  return std::bit_ceil(std::max<std::size_t>(16, entries + entries / 3 + 1));
+}
 
 bool IsUpperOf(char c, char upper) { return c == upper || c == upper + ('a' - 'A'); }
 
@@ -205,6 +210,11 @@ bool SameText(const LongText& a, const LongText& b) {
   return a.Words[0] == b.Words[0] && a.Words[1] == b.Words[1] && a.Words[2] == b.Words[2];
 }
 
+bool SameText(const SlotForm& a, const SlotForm& b) {
+  if (a.Tail != b.Tail) return false;
+  return TagOf(a.Tail) == kLongTag ? SameText(a.Text, b.Text) : a.Word == b.Word;
+}
+
 void Prefetch(const void* address) {
 #if defined(__GNUC__) || defined(__clang__)
   __builtin_prefetch(address, 1);
@@ -240,8 +250,10 @@ PartsIndex::~PartsIndex() { std::free(slots_); }
 void PartsIndex::LoadPartsIndex(const std::string& path, FileSystem& files) {
   if (!files.FileExists(path)) return;
   auto list = files.OpenForReading(path);
+  // A reload is sized for the list loaded before, which is most often the
+  // same list again.
+  buckets_.assign(list_path_.empty() ? kFirstBuckets : BucketsFor(static_cast<std::size_t>(count_)), 0);
   count_ = 0;
-  buckets_.assign(kFirstBuckets, 0);
   filled_ = 0;
   list_path_ = path;
   // Each entry goes into the lookup one line late, so that the memory of its
@@ -319,13 +331,24 @@ void PartsIndex::ReleaseLongText(std::size_t i) {
   free_long_texts_.push_back(static_cast<std::uint32_t>(LoadWord(slot)));
 }
 
+bool PartsIndex::SlotsHoldSameText(std::size_t a, std::size_t b) const {
+  return SameText(FormAt(SlotBytes(a), long_texts_), FormAt(SlotBytes(b), long_texts_));
+}
+
 std::size_t PartsIndex::HashOfSlot(std::size_t i) const { return HashOf(FormAt(SlotBytes(i), long_texts_)); }
 
 void PartsIndex::AddToLookup(std::size_t hash, std::size_t i) {
+  // A lookup needs one copy of an entry. Past a few steps, the buckets met
+  // are compared, so that a list of many equal lines (blank lines, comments)
+  // stops at a short run of copies instead of making every later copy walk
+  // all the earlier ones.
+  constexpr std::size_t kStepsBeforeComparing = 16;
   if ((filled_ + 1) * 4 > buckets_.size() * 3) Rehash(buckets_.size() * 2);
   const std::size_t mask = buckets_.size() - 1;
   std::size_t b = hash & mask;
-  while (buckets_[b] != 0) b = (b + 1) & mask;
+  for (std::size_t step = 0; buckets_[b] != 0; ++step, b = (b + 1) & mask) {
+    if (step >= kStepsBeforeComparing && SlotsHoldSameText(buckets_[b] - 1, i)) return;
+  }
   buckets_[b] = static_cast<std::uint32_t>(i + 1);
   ++filled_;
 }

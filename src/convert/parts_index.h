@@ -70,8 +70,9 @@ class PartsIndex {
   // Slot i's bytes, nullptr when it was never written.
   const char* SlotBytes(std::size_t i) const { return i < used_ ? slots_ + i * kSlotBytes : nullptr; }
   std::size_t HashOfSlot(std::size_t i) const;
+  bool SlotsHoldSameText(std::size_t a, std::size_t b) const;
   // Adds slot i, whose text hashes to hash, to the lookup, growing it to
-  // stay at most three quarters full.
+  // stay at most three quarters full; a few copies of a text are enough.
   void AddToLookup(std::size_t hash, std::size_t i);
   void Rehash(std::size_t buckets);
 

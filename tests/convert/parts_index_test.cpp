@@ -158,6 +158,21 @@ TEST(PartsIndexTest, EveryKindOfTextReadsBackAndIsFound) {
   for (const auto& [name, found] : lookups) EXPECT_EQ(index.IsPartInIndex(name), found) << name;
 }
 
+// A list of many equal lines (here blank lines, each the entry ".DAT")
+// loads as fast as any other: each copy used to walk past all earlier ones.
+TEST(PartsIndexTest, ManyEqualLinesLoadInOnePass) {
+  std::string file(200000, '\n');
+  file += "3001.dat\n";
+  for (int i = 0; i < 1000; ++i) file += "3002.dat\n" + std::string(100, '\n');
+  TempDir dir;
+  WriteBytes(dir / "parts.lst", file);
+  PartsIndex index;
+  index.LoadPartsIndex(dir / "parts.lst", RealFileSystem());
+  EXPECT_EQ(index.PartsCount(), 200000 + 1 + 1000 * 101);
+  for (const char* name : {".DAT", "3001.DAT", "3002.DAT"}) EXPECT_TRUE(index.IsPartInIndex(name)) << name;
+  EXPECT_FALSE(index.IsPartInIndex("3003.DAT"));
+}
+
 TEST(PartsIndexTest, MissingNamesAreNeverFound) {
   PartsIndex index;
   index.StoreMissingPart(1, "3001.DAT");

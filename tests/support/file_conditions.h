@@ -39,7 +39,7 @@ class HeldOpenFile {
   const std::string& skip_reason() const { return skip_reason_; }
 
  private:
-  void* handle_ = nullptr;
+  [[maybe_unused]] void* handle_ = nullptr;  // the Windows handle; unused elsewhere
   std::string skip_reason_;
 };
 
