@@ -28,11 +28,8 @@ std::string_view ChunkLineReader::ReadLineView() {
     const char* lf = static_cast<const char*>(std::memchr(start, '\n', len_ - pos_));
     if (lf != nullptr) {
       std::size_t size = static_cast<std::size_t>(lf - start);
-      if (chunk_has_cr_) {
-        if (size > 0 && start[size - 1] == '\r') --size;
-        if (std::memchr(start, '\r', size) != nullptr) size = std::string_view::npos;
-      }
-      if (size != std::string_view::npos) {
+      if (chunk_has_cr_ && size > 0 && start[size - 1] == '\r') --size;
+      if (!chunk_has_cr_ || std::memchr(start, '\r', size) == nullptr) {
         pos_ = static_cast<std::size_t>(lf + 1 - buffer_.data());
         return {start, size};
       }
@@ -73,11 +70,11 @@ void ChunkLineReader::ReadLine(std::string* line) {
 // so every CR of the line goes.
 void ChunkLineReader::AppendWithoutCr(std::string* line, const char* data, std::size_t n) const {
   const char* end = data + n;
-  while (chunk_has_cr_) {
-    const char* cr = static_cast<const char*>(std::memchr(data, '\r', static_cast<std::size_t>(end - data)));
-    if (cr == nullptr) break;
-    line->append(data, static_cast<std::size_t>(cr - data));
-    data = cr + 1;
+  if (chunk_has_cr_) {
+    while (const char* cr = static_cast<const char*>(std::memchr(data, '\r', static_cast<std::size_t>(end - data)))) {
+      line->append(data, static_cast<std::size_t>(cr - data));
+      data = cr + 1;
+    }
   }
   line->append(data, static_cast<std::size_t>(end - data));
 }

@@ -33,6 +33,13 @@ std::size_t FindDatMarker(std::string_view line) {
   return std::string_view::npos;
 }
 
+// How many characters of a line come before its first ".DAT", cut at 20;
+// 0 when it has none.
+std::size_t StemLength(std::string_view line) {
+  const std::size_t marker = FindDatMarker(line);
+  return marker == std::string_view::npos ? 0 : std::min(marker, PartsIndex::kNameLimit);
+}
+
 // a to z become A to Z, eight bytes at a time: a byte loses 0x20 when it is
 // below 0x80, at least 'a' and at most 'z'. Zero bytes stay zero.
 std::uint64_t UpperCaseWord(std::uint64_t w) {
@@ -124,9 +131,7 @@ LineStem StemOfLine(std::string_view line) {
   if (line.size() < kTextBytes) {
     char text[kTextBytes] = {};
     std::memcpy(text, data, line.size());
-    const std::size_t marker = FindDatMarker(line);
-    return {{LoadWord(text), LoadWord(text + 8), LoadWord(text + 16)},
-            marker == std::string_view::npos ? 0 : std::min(marker, PartsIndex::kNameLimit)};
+    return {{LoadWord(text), LoadWord(text + 8), LoadWord(text + 16)}, StemLength(line)};
   }
   // A usual line: a file name, blanks, a description. Its marker is looked
   // for among the first 21 positions, the only ones that change the entry,
@@ -142,10 +147,7 @@ LineStem StemOfLine(std::string_view line) {
       }
     }
   }
-  if (stem.Keep > PartsIndex::kNameLimit) {
-    const std::size_t marker = FindDatMarker(line);
-    stem.Keep = marker == std::string_view::npos ? 0 : std::min(marker, PartsIndex::kNameLimit);
-  }
+  if (stem.Keep > PartsIndex::kNameLimit) stem.Keep = StemLength(line);
   return stem;
 }
 
@@ -204,6 +206,11 @@ SlotForm FormAt(const char* slot, const std::vector<LongText>& long_texts) {
   std::memcpy(&form.Tail, slot + 8, 4);
   if (TagOf(form.Tail) == kLongTag) form.Text = long_texts[form.Word];
   return form;
+}
+
+void WriteForm(char* slot, std::uint64_t word, std::uint32_t tail) {
+  std::memcpy(slot, &word, 8);
+  std::memcpy(slot + 8, &tail, 4);
 }
 
 bool SameText(const LongText& a, const LongText& b) {
@@ -283,11 +290,8 @@ void PartsIndex::LoadPartsIndex(const std::string& path, FileSystem& files) {
         // text ends in ".DAT".
         const std::uint32_t tag = kDatFlag | static_cast<std::uint32_t>(stem.Keep);
         const SlotForm form = ShortForm(UpperCaseWord(stem.Words[0]), UpperCaseWord(stem.Words[1]), stem.Keep, tag);
-        if (slot < used_) ReleaseLongText(slot);
-        char* to = SlotForWrite(slot);
-        std::memcpy(to, &form.Word, 8);
-        std::memcpy(to + 8, &form.Tail, 4);
-        hash = HashWords(form.Word, form.Tail, 0);
+        WriteForm(SlotForNewText(slot), form.Word, form.Tail);
+        hash = HashOf(form);
       } else {
         hash = StoreText(slot, EntryText(stem));
       }
@@ -306,8 +310,7 @@ void PartsIndex::LoadPartsIndex(const std::string& path, FileSystem& files) {
 
 std::size_t PartsIndex::StoreText(std::size_t i, const LongText& text) {
   const SlotForm form = FormOf(text);
-  if (i < used_) ReleaseLongText(i);
-  char* to = SlotForWrite(i);
+  char* to = SlotForNewText(i);
   std::uint64_t word = form.Word;
   if (TagOf(form.Tail) == kLongTag) {
     std::size_t at = long_texts_.size();
@@ -320,15 +323,18 @@ std::size_t PartsIndex::StoreText(std::size_t i, const LongText& text) {
     }
     word = at;
   }
-  std::memcpy(to, &word, 8);
-  std::memcpy(to + 8, &form.Tail, 4);
+  WriteForm(to, word, form.Tail);
   return HashOf(form);
 }
 
-void PartsIndex::ReleaseLongText(std::size_t i) {
-  const char* slot = slots_ + i * kSlotBytes;
-  if (static_cast<unsigned char>(slot[kSlotBytes - 1]) != kLongTag) return;
-  free_long_texts_.push_back(static_cast<std::uint32_t>(LoadWord(slot)));
+char* PartsIndex::SlotForNewText(std::size_t i) {
+  if (i < used_) {
+    const char* slot = slots_ + i * kSlotBytes;
+    if (static_cast<unsigned char>(slot[kSlotBytes - 1]) == kLongTag) {
+      free_long_texts_.push_back(static_cast<std::uint32_t>(LoadWord(slot)));
+    }
+  }
+  return SlotForWrite(i);
 }
 
 bool PartsIndex::SlotsHoldSameText(std::size_t a, std::size_t b) const {

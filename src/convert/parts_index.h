@@ -65,8 +65,8 @@ class PartsIndex {
   char* GrowForSlot(std::size_t i);
   // Writes text into slot i; returns its hash.
   std::size_t StoreText(std::size_t i, const LongText& text);
-  // Frees the long text of slot i, which is about to take another text.
-  void ReleaseLongText(std::size_t i);
+  // Slot i made ready for another text: a long text it held is freed.
+  char* SlotForNewText(std::size_t i);
   // Slot i's bytes, nullptr when it was never written.
   const char* SlotBytes(std::size_t i) const { return i < used_ ? slots_ + i * kSlotBytes : nullptr; }
   std::size_t HashOfSlot(std::size_t i) const;

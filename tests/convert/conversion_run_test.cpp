@@ -12,6 +12,7 @@
 
 #include "convert/errors.h"
 #include "support/faulty_file_system.h"
+#include "support/conversion_setup.h"
 #include "support/file_conditions.h"
 #include "support/temp_dir.h"
 
@@ -100,44 +101,28 @@ std::size_t CountLines(const std::string& text, const std::string& prefix) {
   return count;
 }
 
-class ConversionRunTest : public ::testing::Test {
+class ConversionRunTest : public ::testing::Test, public testing::ConversionSetup {
  protected:
   ConversionRunTest() {
-    colors.FillColorTable();
     WriteBytes(dir / "parts.lst", "3001.dat                   Brick  2 x  4\n3020.dat Plate 2 x 4\n");
     parts.LoadPartsIndex(dir / "parts.lst", RealFileSystem());
     options.Placement = {{TAxisMode::Increment, 400}, {TAxisMode::Increment, 0}, {TAxisMode::Increment, 400}};
     options.CreateFavorites = true;
   }
 
-  TConversionSummary Run(const std::string& page_path, FileSystem& files = RealFileSystem()) {
-    TConversionContext context{parts, colors, random, files, favorites_path, author, document_path, page_dialect};
-    return RunConversion(page_path, options, context);
-  }
+  using ConversionSetup::Run;  // not the test's own Run
 
   // Converts a page made of these bytes, saved as name.
   TConversionSummary RunPage(const std::string& bytes, const std::string& name = "page.htm") {
     WriteBytes(dir / name, bytes);
     return Run(dir / name);
   }
-
-  std::string Output(const std::string& name) { return ReadBytes(dir / name); }
-
-  TempDir dir;
-  PartsIndex parts;
-  ColorTable colors;
-  RandomSource random;
-  TConversionOptions options;
-  std::string favorites_path = dir / "MLC_Favorites.txt";
-  std::string author = "Builder";
-  std::string document_path = "before";
-  std::string page_dialect;
 };
 
 TEST_F(ConversionRunTest, WorkedExampleInBothDialects) {
   for (const auto& [page, dialect] : {std::pair{kMozillaPage, "Mozilla"}, std::pair{kExplorerPage, "Explorer"}}) {
     const auto summary = RunPage(page, "6000.htm");
-    EXPECT_EQ(page_dialect, dialect);
+    EXPECT_EQ(dialect, dialect);
     EXPECT_EQ(Output("6000.ldr"), kWorkedModel) << dialect;
     EXPECT_EQ(Output("6000.txt"), kWorkedReport) << dialect;
     EXPECT_EQ(Output("6000.inv"), kWorkedPieceList) << dialect;
@@ -169,7 +154,7 @@ TEST(OutputNamesTest, ExtensionOfTheFileNameOnly) {
 
 TEST_F(ConversionRunTest, EmptyPageWritesOnlyTheEndBlock) {
   RunPage("");
-  EXPECT_EQ(page_dialect, "Mozilla");
+  EXPECT_EQ(dialect, "Mozilla");
   EXPECT_EQ(Output("page.ldr"), CrLfLines({"0"}));
   EXPECT_EQ(Output("page.inv"), "");
   EXPECT_EQ(Output("page.txt"), CrLfLines({kSeparator, "MODEL NAME = ", "TOTAL PIECES = 0", "DIFFERENT PARTS = 0",

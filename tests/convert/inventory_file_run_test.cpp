@@ -8,7 +8,7 @@
 #include "convert/conversion_run.h"
 #include "convert/errors.h"
 #include "convert/xml_inventory.h"
-#include "support/temp_dir.h"
+#include "support/conversion_setup.h"
 
 namespace quarvel {
 namespace {
@@ -38,13 +38,12 @@ class CountingFileSystem : public FileSystem {
   std::map<std::string, int> opened;
 };
 
-class InventoryFileRunTest : public ::testing::Test {
+class InventoryFileRunTest : public ::testing::Test, public testing::ConversionSetup {
  protected:
   void SetUp() override {
     if (!XmlInventoriesReadable()) GTEST_SKIP() << "this build has no XML parser";
   }
   InventoryFileRunTest() {
-    colors.FillColorTable();
     options.Placement = {{TAxisMode::Increment, 10}, {TAxisMode::Increment, 0}, {TAxisMode::Increment, 0}};
     options.CreateFavorites = true;
     WriteBytes(favorites_path, "old favourites");
@@ -68,23 +67,11 @@ class InventoryFileRunTest : public ::testing::Test {
     LoadParts(dir / "ldraw/parts.lst");
   }
 
+  // Converts a file made of these bytes, saved as name.
   TConversionSummary Run(const std::string& name, const std::string& bytes, FileSystem& files = RealFileSystem()) {
     WriteBytes(dir / name, bytes);
-    TConversionContext context{parts, colors, random, files, favorites_path, author, document_path, dialect};
-    return RunConversion(dir / name, options, context);
+    return ConversionSetup::Run(dir / name, files);
   }
-
-  std::string Output(const std::string& name) { return ReadBytes(dir / name); }
-
-  TempDir dir;
-  PartsIndex parts;
-  ColorTable colors;
-  RandomSource random;
-  TConversionOptions options;
-  std::string favorites_path = dir / "MLC_Favorites.txt";
-  std::string author = "Builder";
-  std::string document_path = "before";
-  std::string dialect;
 };
 
 std::string BrickLinkItem(const std::string& id, const std::string& color, const std::string& qty) {

@@ -1,0 +1,34 @@
+// What a whole conversion run needs, around a scratch folder: the fixtures of
+// the run tests build on it and set the options and parts list they want.
+#pragma once
+
+#include <string>
+
+#include "convert/conversion_run.h"
+#include "support/temp_dir.h"
+
+namespace quarvel::testing {
+
+struct ConversionSetup {
+  ConversionSetup() { colors.FillColorTable(); }
+
+  // Converts the file at path with the options and context set here.
+  TConversionSummary Run(const std::string& path, FileSystem& files = RealFileSystem()) {
+    TConversionContext context{parts, colors, random, files, favorites_path, author, document_path, dialect};
+    return RunConversion(path, options, context);
+  }
+
+  std::string Output(const std::string& name) { return ReadBytes(dir / name); }
+
+  TempDir dir;
+  PartsIndex parts;
+  ColorTable colors;
+  RandomSource random;
+  TConversionOptions options;
+  std::string favorites_path = dir / "MLC_Favorites.txt";
+  std::string author = "Builder";
+  std::string document_path = "before";
+  std::string dialect;  // set by the run
+};
+
+}  // namespace quarvel::testing
