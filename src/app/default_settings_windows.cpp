@@ -1,10 +1,40 @@
-// The default settings on Windows: the program's classic install paths.
+// The default settings on Windows: the program's classic install paths, with
+// the parts list of the LDraw library that LDRAWDIR names, as LDraw programs
+// take it.
+#include <windows.h>
+
+#include "convert/utf16.h"
+#include "environment_variable.h"
 #include "settings_file.h"
 
 namespace quarvel {
+namespace {
+
+// The full path of the folder LDRAWDIR names, without a trailing separator;
+// empty when it is unset or names no folder.
+std::string LdrawFolderFromEnvironment() {
+  const std::string env = EnvironmentVariable(L"LDRAWDIR");
+  if (env.empty()) return {};
+  const std::wstring wide = Utf16FromUtf8(env);
+  std::wstring full(MAX_PATH, L'\0');
+  DWORD n = GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  if (n >= full.size()) {
+    full.resize(n);
+    n = GetFullPathNameW(wide.c_str(), n, full.data(), nullptr);
+  }
+  if (n == 0 || n >= full.size()) return {};
+  full.resize(n);
+  // "C:\" keeps its separator; any other folder loses it.
+  while (full.size() > 3 && (full.back() == L'\\' || full.back() == L'/')) full.pop_back();
+  const DWORD attributes = GetFileAttributesW(full.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return {};
+  return Utf8FromUtf16(full);
+}
+
+}  // namespace
 
 TSettings StartupDefaults() {
-  return {
+  TSettings defaults{
       .MlcadPath = "c:\\ldraw\\apps\\mlcad\\mlcad.exe",
       .PartsListPath = "c:\\Ldraw\\parts.lst",
       .FavoritesPath = "c:\\ldraw\\apps\\mlcad\\MLC_Favorites.txt",
@@ -14,6 +44,10 @@ TSettings StartupDefaults() {
       .Sr3dBuilderPath = "c:\\Programmi\\Sr 3D Builder\\SR3DBuilder.exe",
       .Author = "Unknow",
   };
+  if (const std::string ldraw = LdrawFolderFromEnvironment(); !ldraw.empty()) {
+    defaults.PartsListPath = ldraw + (ldraw.back() == '\\' ? "" : "\\") + "parts.lst";
+  }
+  return defaults;
 }
 
 // Reset points MLCad and its favourites at the older install folder.

@@ -122,6 +122,7 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
     if (!axis) return UsageError(std::string("--") + option.name + ": bad MODE[:STEP] '" + axis_texts[i] + "'");
     arguments.options.Placement.*option.axis = *axis;
   }
+  arguments.pages = ExpandPagePatterns(arguments.pages);
   arguments.options.Placement.ColorMode = gray ? TColorMode::GrayPieces : TColorMode::ColorPieces;
   arguments.options.PiecesMode = pieces == "more" ? TPiecesMode::MorePieces : TPiecesMode::OnePiece;
   return std::nullopt;

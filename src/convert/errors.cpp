@@ -1,6 +1,8 @@
 // Message texts of the core's errors.
 #include "errors.h"
 
+#include "system_message.h"
+
 namespace quarvel {
 
 std::string InOutErrorText(int code) {
@@ -23,6 +25,13 @@ IntegerConversionError::IntegerConversionError(const std::string& text)
 
 std::string MessageWithFile(const std::exception& error, std::string_view separator) {
   std::string text = error.what();
+  // "I/O error 32" alone does not tell the user that another program holds
+  // the file; the system's own sentence does.
+  if (const auto* io = dynamic_cast<const InOutError*>(&error); io != nullptr && text.starts_with("I/O error ")) {
+    if (const std::string explanation = SystemErrorExplanation(io->code()); !explanation.empty()) {
+      text.append(" (").append(explanation).append(")");
+    }
+  }
   const auto* own = dynamic_cast<const Error*>(&error);
   if (own != nullptr && !own->file().empty()) text.append(separator).append(own->file());
   return text;

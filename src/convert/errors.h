@@ -44,7 +44,9 @@ class IntegerConversionError : public Error {
 std::string InOutErrorText(int code);
 
 // The message, then the file when the error names one, joined by separator:
-// "File access denied: /srv/MLC_Favorites.txt" with ": ".
+// "File access denied: /srv/MLC_Favorites.txt" with ": ". An input/output
+// error outside the table adds the system's explanation where it has one:
+// "I/O error 32 (The process cannot access the file ...): C:\x.htm".
 std::string MessageWithFile(const std::exception& error, std::string_view separator);
 
 // Well-known codes of the input/output error.

@@ -1,17 +1,116 @@
-// Default settings on Windows: the program's classic install paths.
+// Default settings and the settings file's place on Windows: the program's
+// classic install paths, LDRAWDIR's parts list, and Quarvel.ini beside the
+// executable or in the roaming application data.
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/settings_file.h"
+#include "convert/errors.h"
+#include "support/scoped_environment.h"
+#include "support/temp_dir.h"
 
 namespace quarvel {
 namespace {
 
+using testing::ScopedEnvironment;
+using testing::TempDir;
+using testing::WriteBytes;
+
 TEST(DefaultSettingsTest, WindowsKeepsTheClassicPaths) {
+  ScopedEnvironment env;
+  env.Set("LDRAWDIR", nullptr);
   EXPECT_EQ(StartupDefaults().MlcadPath, "c:\\ldraw\\apps\\mlcad\\mlcad.exe");
   EXPECT_EQ(StartupDefaults().PartsListPath, "c:\\Ldraw\\parts.lst");
   EXPECT_EQ(ResetDefaults().MlcadPath, "c:\\mlcad320\\mlcad.exe");
   EXPECT_EQ(ResetDefaults().FavoritesPath, "c:\\mlcad320\\MLC_Favorites.txt");
   EXPECT_EQ(ResetDefaults().Author, "Unknow");
+}
+
+// LDRAWDIR counts only when it names a folder; a relative one is taken from
+// the working folder, and the favourites stay with MLCad.
+TEST(DefaultSettingsTest, LdrawDirNamesThePartsList) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path() / "LDraw lib");
+  WriteBytes(dir / "file", "");
+  ScopedEnvironment env;
+  const std::filesystem::path cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  const std::string folder = testing::Utf8(std::filesystem::canonical(dir.path() / "LDraw lib"));
+  const struct {
+    std::string ldrawdir;
+    std::string parts;
+  } cases[] = {
+      {folder, folder + "\\parts.lst"},
+      {folder + "\\", folder + "\\parts.lst"},
+      {"LDraw lib", folder + "\\parts.lst"},
+      {dir / "missing", "c:\\Ldraw\\parts.lst"},
+      {dir / "file", "c:\\Ldraw\\parts.lst"},
+      {"", "c:\\Ldraw\\parts.lst"},
+  };
+  for (const auto& c : cases) {
+    env.Set("LDRAWDIR", c.ldrawdir.c_str());
+    EXPECT_EQ(StartupDefaults().PartsListPath, c.parts) << c.ldrawdir;
+    EXPECT_EQ(ResetDefaults().PartsListPath, c.parts);
+    EXPECT_EQ(StartupDefaults().FavoritesPath, "c:\\ldraw\\apps\\mlcad\\MLC_Favorites.txt");
+  }
+  std::filesystem::current_path(cwd);
+}
+
+class SettingsLocationTest : public ::testing::Test {
+ protected:
+  SettingsLocationTest() {
+    std::filesystem::create_directories(dir.path() / "bin");
+    env.Set("APPDATA", (dir / "roaming").c_str());
+  }
+  TempDir dir;
+  ScopedEnvironment env;
+  std::string roaming_ini = dir / "roaming\\Quarvel\\Quarvel.ini";
+};
+
+// The portable way: an unpacked zip keeps its settings beside the program.
+TEST_F(SettingsLocationTest, BesideTheExecutableWhereItMayWrite) {
+  const std::string bin = dir / "bin\\";
+  EXPECT_EQ(SettingsFilePathFor(bin), bin + "Quarvel.ini");
+  // Asking leaves nothing behind.
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "bin"));
+  WriteBytes(bin + "Quarvel.ini", "MLCAD=x\r\n");
+  EXPECT_EQ(SettingsFilePathFor(bin), bin + "Quarvel.ini");
+}
+
+// Installed where the user may not write (here the root of the drive that
+// holds the machine's files under Wine): the settings go to %APPDATA%,
+// whose folder saving makes, and a next start reads them from there.
+TEST_F(SettingsLocationTest, InTheRoamingDataWhereTheProgramMayNotWrite) {
+  const std::string root = "Z:\\";
+  HANDLE probe = CreateFileW(L"Z:\\quarvel-probe.tmp", GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                             FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (probe != INVALID_HANDLE_VALUE) {
+    CloseHandle(probe);
+    GTEST_SKIP() << "no folder here refuses new files";
+  }
+  if (GetFileAttributesW(L"Z:\\Quarvel.ini") != INVALID_FILE_ATTRIBUTES) GTEST_SKIP() << "a Quarvel.ini is there";
+  EXPECT_EQ(SettingsFilePathFor(root), roaming_ini);
+  env.Set("APPDATA", (dir / "roaming\\").c_str());
+  EXPECT_EQ(SettingsFilePathFor(root), roaming_ini);
+
+  const TSettings saved{"c:\\mlcad\\mlcad.exe", "d:\\LDraw\\parts.lst", "", "", "", "", "", "Me"};
+  SaveSettings(saved, SettingsFilePathFor(root));
+  TSettings back;
+  LoadSettings(back, TSettings{}, SettingsFilePathFor(root));
+  EXPECT_EQ(back, saved);
+
+  // A file where the folder should be fails the save with the system's text.
+  std::filesystem::remove_all(dir.path() / "roaming");
+  WriteBytes(dir / "roaming", "");
+  try {
+    SaveSettings(saved, SettingsFilePathFor(root));
+    FAIL() << "saved";
+  } catch (const InOutError& e) {
+    EXPECT_STREQ(e.what(), "Invalid filename");
+  }
 }
 
 }  // namespace

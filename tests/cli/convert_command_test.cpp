@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/program_identity.h"
+#include "convert/system_message.h"
 #include "support/file_conditions.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
@@ -43,7 +44,8 @@ class ConvertCommandTest : public ::testing::Test {
   // The args are separated by blanks.
   Result Run(const std::string& args, const std::string& exe = QUARVEL_CONVERT_EXE, std::string cwd = {}) {
     if (cwd.empty()) cwd = dir.path().string();
-    const quarvel::testing::Environment environment{{"HOME", home}, {"XDG_CONFIG_HOME", ""}, {"LDRAWDIR", ""}};
+    quarvel::testing::Environment environment{{"HOME", home}, {"XDG_CONFIG_HOME", ""}, {"LDRAWDIR", ""}};
+    environment.insert(environment.end(), overrides.begin(), overrides.end());
     if (limits.empty()) return quarvel::testing::RunProcess(exe, Words(args), cwd, environment);
     // The shell sets the limits, then becomes the program.
     std::vector<std::string> words{"-c", limits + "exec \"$0\" \"$@\"", exe};
@@ -62,6 +64,7 @@ class ConvertCommandTest : public ::testing::Test {
   TempDir dir;
   std::string home = dir / "home";
   std::string limits;  // shell commands run before the program, such as "ulimit -v N && "
+  quarvel::testing::Environment overrides;  // set after the variables above
 };
 
 TEST_F(ConvertCommandTest, ConvertsEachPageAndPrintsItsSummary) {
@@ -196,7 +199,7 @@ TEST_F(ConvertCommandTest, SettingsFileAndOverrides) {
 }
 
 TEST_F(ConvertCommandTest, ReadsQuarvelIniBesideItsExecutableElseInTheConfigFolder) {
-  if (quarvel::testing::OnWindows()) GTEST_SKIP() << "on Windows the settings are always beside the executable";
+  if (quarvel::testing::OnWindows()) GTEST_SKIP() << "on Windows the settings go beside the executable or to %APPDATA%";
   const std::string exe = InstalledCopy();
   // No settings file and no library: every part is missing, and it says why.
   auto r = Run("9120-1-mozilla.htm", exe);
@@ -266,10 +269,39 @@ TEST_F(ConvertCommandTest, WindowsKeepsItsSettingsBesideTheExecutable) {
   auto r = Run("9120-1-mozilla.htm", exe);
   EXPECT_EQ(r.out, "9120-1-mozilla.htm: 130 pieces, 35 different parts, 35 missing -> 9120-1-mozilla.ldr\n");
   EXPECT_EQ(r.err, "warning: no parts list at c:\\Ldraw\\parts.lst: every part will be reported missing\n");
-  WriteBytes(dir / "bin/Quarvel.ini", "MLCAD=\r\nPARTS=" + (dir / "parts.lst") + "\r\n");
+  // LDraw programs find the library through LDRAWDIR, and so does this one
+  // when no settings file names a parts list.
+  overrides = {{"LDRAWDIR", quarvel::testing::Utf8(dir.path())}};
   r = Run("9120-1-mozilla.htm", exe);
   EXPECT_EQ(r.out, "9120-1-mozilla.htm: 130 pieces, 35 different parts, 2 missing -> 9120-1-mozilla.ldr\n");
   EXPECT_EQ(r.err, "");
+  WriteBytes(dir / "bin/Quarvel.ini", "MLCAD=\r\nPARTS=" + (dir / "parts.lst") + "\r\n");
+  overrides.clear();
+  r = Run("9120-1-mozilla.htm", exe);
+  EXPECT_EQ(r.out, "9120-1-mozilla.htm: 130 pieces, 35 different parts, 2 missing -> 9120-1-mozilla.ldr\n");
+  EXPECT_EQ(r.err, "");
+}
+
+// What a user types in cmd: "/?", and name patterns, which cmd passes on
+// as they are. A pattern gives its files sorted by name, whatever order the
+// file system keeps them in; one that matches nothing fails as a page.
+TEST_F(ConvertCommandTest, WindowsHelpAndNamePatterns) {
+  if (!quarvel::testing::OnWindows()) GTEST_SKIP() << "the shell expands patterns elsewhere";
+  const auto help = Run("/?");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, Run("--help").out);
+
+  std::filesystem::create_directories(dir / "sub/folder.htm");
+  for (const char* name : {"c.htm", "B.htm", "a.htm", "a.xml"}) {
+    std::filesystem::copy_file(dir / "9120-1-mozilla.htm", dir / (std::string("sub/") + name));
+  }
+  const std::string summary = ": 130 pieces, 35 different parts, 2 missing -> ";
+  auto r = Run("--parts-list parts.lst --jobs 1 sub\\*.HTM ?120-1-e*.htm none*.htm");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "sub\\a.htm" + summary + "sub\\a.ldr\nsub\\B.htm" + summary + "sub\\B.ldr\nsub\\c.htm" + summary +
+                       "sub\\c.ldr\n9120-1-explorer.htm" + summary + "9120-1-explorer.ldr\n");
+  EXPECT_EQ(r.err.substr(0, 11), "none*.htm: ") << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
 TEST_F(ConvertCommandTest, PartsListThatIsAFolderCountsAsNone) {
@@ -305,7 +337,10 @@ TEST_F(ConvertCommandTest, PageHeldOpenByAnotherProgram) {
   if (!held.skip_reason().empty()) GTEST_SKIP() << held.skip_reason();
   const auto r = Run("--quiet --parts-list parts.lst 9120-1-mozilla.htm");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "9120-1-mozilla.htm: I/O error 32: 9120-1-mozilla.htm\n");
+  // Windows explains its code in its own words, which differ between versions.
+  const std::string explanation = quarvel::SystemErrorExplanation(32);
+  EXPECT_NE(explanation.empty(), quarvel::testing::OnWindows());
+  EXPECT_EQ(r.err, "9120-1-mozilla.htm: I/O error 32 (" + explanation + "): 9120-1-mozilla.htm\n");
 }
 
 TEST_F(ConvertCommandTest, EmptyAuthorAndPagesWithoutRows) {

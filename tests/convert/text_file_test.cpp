@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "convert/errors.h"
+#include "convert/system_message.h"
 #include "support/file_conditions.h"
 #include "support/temp_dir.h"
 
@@ -285,6 +286,21 @@ TEST(ErrorsTest, InOutErrorTexts) {
   EXPECT_STREQ(InOutError(100).what(), "Read beyond end of file");
   EXPECT_STREQ(InOutError(106).what(), "Invalid numeric input");
   EXPECT_STREQ(InOutError(32).what(), "I/O error 32");
+}
+
+// The program's own texts stand alone; a bare code gets the system's words
+// where the system has them (Windows), as one clause within the line.
+TEST(ErrorsTest, MessagesNameTheFileAndExplainBareCodes) {
+  EXPECT_EQ(MessageWithFile(InOutError(5, "a.htm"), ": "), "File access denied: a.htm");
+  EXPECT_EQ(MessageWithFile(IntegerConversionError("x"), ": "), "'x' is not a valid integer value");
+  const std::string explanation = SystemErrorExplanation(32);
+  if (explanation.empty()) {
+    EXPECT_EQ(MessageWithFile(InOutError(32, "a.htm"), ": "), "I/O error 32: a.htm");
+  } else {
+    EXPECT_EQ(MessageWithFile(InOutError(32, "a.htm"), ": "), "I/O error 32 (" + explanation + "): a.htm");
+    EXPECT_EQ(explanation.find_first_of("\r\n"), std::string::npos);
+    EXPECT_NE(explanation.back(), '.');
+  }
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+// Off Windows the codes outside the table are Windows numbers the program
+// gives to failures, which the system's own texts would misread.
+#include "system_message.h"
+
+namespace quarvel {
+
+std::string SystemErrorExplanation(int) { return {}; }
+
+}  // namespace quarvel
