@@ -10,7 +10,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config libgtest-dev libgmock-d
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps build run test test-sanitize bench screenshots clean fuzz memcheck picture package \
-        windows-build test-windows windows-zip
+        windows-build test-windows windows-zip windows-installer test-windows-installer
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -104,7 +104,7 @@ package: deps
 # prefix inside the build folder. The desktop program needs Qt for Windows,
 # which Debian does not have, so it is not part of this build.
 WIN_BUILD ?= build-windows
-WIN_PACKAGES := g++-mingw-w64-x86-64 wine wine64 cmake ninja-build libcli11-dev googletest dpkg-dev
+WIN_PACKAGES := g++-mingw-w64-x86-64 wine wine64 cmake ninja-build libcli11-dev googletest dpkg-dev nsis
 windows-build:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(WIN_PACKAGES)"
 	tools/fetch-debian-source.sh pugixml $(WIN_BUILD)/pugixml-source
@@ -118,9 +118,21 @@ test-windows: windows-build
 	$(WIN_BUILD)/wine-run wineboot --init
 	cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
 
-# A zip a Windows user unpacks and runs: quarvel-convert.exe and the README.
+# What a Windows user downloads, from one staged folder of stripped programs,
+# help pages, example pages, licence and README (CR LF): the portable zip and
+# the installer (NSIS). Both take quarvel.exe when the build has it.
 windows-zip: windows-build
-	rm -rf $(WIN_BUILD)/zip && mkdir -p $(WIN_BUILD)/zip/quarvel-convert
-	cp $(WIN_BUILD)/bin/quarvel-convert.exe README.md $(wildcard LICENSE*) $(WIN_BUILD)/zip/quarvel-convert/
-	cd $(WIN_BUILD)/zip && cmake -E tar cf ../quarvel-convert-windows.zip --format=zip quarvel-convert
-	@echo "$(WIN_BUILD)/quarvel-convert-windows.zip"
+	cmake --build $(WIN_BUILD) --target windows_zip
+	@ls -l $(WIN_BUILD)/quarvel-*-windows.zip
+
+windows-installer: windows-build
+	cmake --build $(WIN_BUILD) --target windows_installer
+	@ls -l $(WIN_BUILD)/quarvel-setup-*.exe $(WIN_BUILD)/dist/quarvel-*/*.exe
+
+# The installer as a user runs it, under Wine in a fresh prefix: a silent
+# install, a conversion with the installed quarvel-convert.exe, the installed
+# quarvel.exe started far enough to show its window (when the build has
+# it), a silent uninstall, and nothing left behind. Files are checked, not
+# exit codes.
+test-windows-installer: windows-installer
+	tools/check-windows-installer.sh $(WIN_BUILD)

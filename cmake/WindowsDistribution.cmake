@@ -1,0 +1,76 @@
+# What a Windows user downloads: the portable zip and the installer, built
+# from one staged folder (windows_stage). Both hold the desktop program when
+# this build makes it, and work with quarvel-convert.exe alone until then.
+#   windows_zip        quarvel-VERSION-windows.zip, unpacked into quarvel-VERSION\
+#   windows_installer  quarvel-setup-VERSION.exe (NSIS, makensis runs here)
+set(dist_name quarvel-${PROJECT_VERSION})
+set(dist_folder ${CMAKE_BINARY_DIR}/dist)
+set(stage_folder ${dist_folder}/${dist_name})
+set(texts_folder ${CMAKE_BINARY_DIR}/dist-texts)
+
+# Lists go to the staging script "|"-separated: a ";" would split the argument.
+set(programs $<TARGET_FILE:quarvel-convert>)
+set(has_gui 0)
+if(TARGET quarvel)
+  set(programs "$<TARGET_FILE:quarvel>|${programs}")
+  set(has_gui 1)
+endif()
+
+# Texts for Notepad, with CR LF: the licence, and the README's section for
+# Windows users.
+function(quarvel_windows_text name text)
+  string(REGEX REPLACE "\r?\n" "\r\n" text "${text}")
+  file(WRITE ${texts_folder}/${name} "${text}")
+endfunction()
+configure_file(${PROJECT_SOURCE_DIR}/data/copyright.in ${texts_folder}/copyright @ONLY)
+file(READ ${texts_folder}/copyright licence)
+quarvel_windows_text(LICENSE.txt "${licence}")
+file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
+string(FIND "${readme}" "\n## Windows users\n" start)
+if(start EQUAL -1)
+  message(FATAL_ERROR "README.md has no section \"Windows users\" for the Windows README")
+endif()
+math(EXPR start "${start} + 1")
+string(SUBSTRING "${readme}" ${start} -1 section)
+string(FIND "${section}" "\n## " end)
+string(SUBSTRING "${section}" 0 ${end} section)
+# Plain text: no heading, no code marks, the real version in the file names.
+string(REGEX REPLACE "^## Windows users\n+" "" section "${section}")
+string(REPLACE "`" "" section "${section}")
+string(REPLACE "-VERSION" "-${PROJECT_VERSION}" section "${section}")
+quarvel_windows_text(README.txt "Quarvel Converter ${PROJECT_VERSION} for Windows\n\n${section}\n${PROJECT_HOMEPAGE_URL}\n")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
+
+find_program(QUARVEL_STRIP NAMES ${CMAKE_STRIP} x86_64-w64-mingw32-strip strip REQUIRED)
+set(stage_list ${dist_folder}/installed-files.nsh)
+add_custom_target(windows_stage
+  COMMAND ${CMAKE_COMMAND} -DSTAGE=${stage_folder} -DNSH=${stage_list} -DSTRIP=${QUARVEL_STRIP}
+          "-DPROGRAMS=${programs}" -DHELP=${PROJECT_SOURCE_DIR}/src/ui/help -DEXAMPLES=${PROJECT_SOURCE_DIR}/examples
+          "-DTEXTS=${texts_folder}/LICENSE.txt|${texts_folder}/README.txt"
+          -P ${PROJECT_SOURCE_DIR}/cmake/windows/stage.cmake
+  COMMENT "Staging the Windows programs and files in ${stage_folder}"
+  VERBATIM)
+add_dependencies(windows_stage quarvel-convert)
+if(has_gui)
+  add_dependencies(windows_stage quarvel)
+endif()
+
+set(zip_file ${CMAKE_BINARY_DIR}/${dist_name}-windows.zip)
+add_custom_target(windows_zip
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${zip_file}
+  COMMAND ${CMAKE_COMMAND} -E tar cf ${zip_file} --format=zip ${dist_name}
+  WORKING_DIRECTORY ${dist_folder}
+  COMMENT "Packing ${zip_file}"
+  VERBATIM)
+add_dependencies(windows_zip windows_stage)
+
+set(installer_file ${CMAKE_BINARY_DIR}/quarvel-setup-${PROJECT_VERSION}.exe)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/windows/installer.nsi.in ${dist_folder}/installer.nsi @ONLY)
+find_program(QUARVEL_MAKENSIS makensis)
+if(QUARVEL_MAKENSIS)
+  add_custom_target(windows_installer
+    COMMAND ${QUARVEL_MAKENSIS} -V2 -WX ${dist_folder}/installer.nsi
+    COMMENT "Building ${installer_file}"
+    VERBATIM)
+  add_dependencies(windows_installer windows_stage)
+endif()
