@@ -32,9 +32,10 @@ TSettings ResetDefaults();
 inline constexpr const char* kSettingsFileName = "Quarvel.ini";
 
 // Where the settings file is for a program in executable_folder (given with
-// its trailing separator). On Windows always beside the executable;
-// elsewhere beside it when a file is there (portable use), otherwise in the
-// user's configuration folder.
+// its trailing separator): beside the executable when a file is there
+// (portable use), on Windows also when the program may write there;
+// otherwise in the user's configuration folder (%APPDATA%\Quarvel on
+// Windows).
 std::string SettingsFilePathFor(const std::string& executable_folder);
 
 // SettingsFilePathFor the running executable.

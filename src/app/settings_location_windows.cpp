@@ -22,7 +22,8 @@ bool FolderTakesNewFiles(const std::string& folder) {
   const std::wstring probe = Utf16FromUtf8(folder) + L".Quarvel-" + std::to_wstring(GetCurrentProcessId()) + L".tmp";
   HANDLE handle = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return false;
+  // One left by a process of the same number would also have been made.
+  if (handle == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_EXISTS;
   CloseHandle(handle);
   return true;
 }

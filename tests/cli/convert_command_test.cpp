@@ -262,7 +262,8 @@ TEST_F(ConvertCommandTest, FirstRunFindsTheHomeLibraryAndLeavesTheWorkingFolderE
 }
 
 // Without Quarvel.ini the defaults of the platform apply; on Windows those
-// are the classic paths, beside the executable.
+// are the classic paths, with LDRAWDIR's parts list. A folder the program
+// may write in (this one) keeps the file beside the executable.
 TEST_F(ConvertCommandTest, WindowsKeepsItsSettingsBesideTheExecutable) {
   if (!quarvel::testing::OnWindows()) GTEST_SKIP() << "a Windows matter";
   const std::string exe = InstalledCopy();
