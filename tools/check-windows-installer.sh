@@ -55,6 +55,15 @@ for name in 9120-1-mozilla.ldr 9120-1-mozilla.inv 9120-1-mozilla.txt MLC_Favorit
 done
 echo "converted: 9120-1-mozilla.htm gives the golden outputs"
 
+# In a console (script gives Wine a terminal) set to another code page: a
+# name pattern, and a name outside that code page shown whole.
+cp "$work/9120-1-mozilla.htm" "$work/été-日.htm"
+(cd "$work" && script -qec 'wine cmd /c "chcp 850 & set PATH=C:\Program Files\Quarvel Converter;%PATH% & quarvel-convert --parts-list parts.lst ?t?-*.htm"' /dev/null) \
+  >"$work/console.txt" 2>&1 </dev/null || true
+grep -q 'été-日.htm: 130 pieces, 35 different parts, 2 missing -> été-日.ldr' "$work/console.txt" ||
+  fail "the console did not show the page's name: $(cat "$work/console.txt")"
+echo "console: a pattern converted, its page's name shown whole"
+
 if [ -f "$target/quarvel.exe" ]; then
   (cd "$work" && QUARVEL_SMOKE_CHECK=1 timeout 120 xvfb-run -a wine "C:\\Program Files\\Quarvel Converter\\quarvel.exe") \
     >"$work/smoke.txt" 2>&1 || fail "the installed quarvel.exe did not show its window: $(cat "$work/smoke.txt")"
