@@ -58,7 +58,8 @@ screenshots: build
 	$(BUILD)/bin/quarvel_screenshots docs/screenshots
 
 # libFuzzer targets, built with clang, each run for FUZZ_SECONDS under the
-# FUZZ_SANITIZERS (empty for the plain speed).
+# FUZZ_SANITIZERS (empty for the plain speed), after a check that the run
+# script fails on each kind of finding. A failing input lands in fuzz/findings/.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_SANITIZERS ?= address,undefined
@@ -67,6 +68,7 @@ fuzz:
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEL_FUZZ=ON -DQUARVEL_WERROR=ON \
 	  -DQUARVEL_FUZZ_SANITIZERS="$(FUZZ_SANITIZERS)" -DQUARVEL_BUILD_GUI=OFF -DQUARVEL_BUILD_TESTS=OFF -DQUARVEL_BUILD_BENCH=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	fuzz/check_run_reports.sh $(FUZZ_BUILD)
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # The core and settings tests under valgrind's memcheck.

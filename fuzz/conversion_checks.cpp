@@ -24,6 +24,8 @@ constexpr const char* kPartsListPath = "ldraw/parts.lst";
 // A part the list leaves out but the parts folder has, under a new number.
 constexpr const char* kMovedPartPath = "ldraw/parts/3023.dat";
 constexpr const char* kMovedPartTitle = "0 ~Moved to 3023b\r\n";
+// The same file with a title that gives no new number.
+constexpr const char* kPlainPartTitle = "0 Plate 1 x 2\r\n";
 constexpr const char* kAuthor = "Fuzz";
 // Big enough for every seed page in both pieces modes, small enough that a
 // quantity of two billion stops early with "Disk full".
@@ -75,12 +77,12 @@ std::vector<std::string> Outputs(const ConversionCase& c) {
   return outputs;
 }
 
-testing::MemoryFileSystem StartingFiles(const ConversionCase& c) {
+testing::MemoryFileSystem StartingFiles(const ConversionCase& c, const char* moved_part_title = kMovedPartTitle) {
   testing::MemoryFileSystem files;
   files.AddFolder("sets");
   files.AddFolder("ldraw");
   files.AddFolder("ldraw/parts");
-  files.WriteFile(kMovedPartPath, kMovedPartTitle);
+  files.WriteFile(kMovedPartPath, moved_part_title);
   files.SetFileSizeLimit(kFileSizeLimit);
   files.SetReadChunk(c.read_chunk);
   files.WriteFile(InputPath(c), c.input);
@@ -93,8 +95,9 @@ testing::MemoryFileSystem StartingFiles(const ConversionCase& c) {
   return files;
 }
 
-Outcome Convert(const ConversionCase& c, std::int64_t fail_at, int code) {
-  testing::MemoryFileSystem files = StartingFiles(c);
+Outcome Convert(const ConversionCase& c, std::int64_t fail_at, int code,
+                const char* moved_part_title = kMovedPartTitle) {
+  testing::MemoryFileSystem files = StartingFiles(c, moved_part_title);
   testing::FaultyFileSystem faulty(fail_at, code, files);
   Library& library = SharedLibrary();
   RandomSource random;
@@ -309,10 +312,17 @@ void CheckConversion(const ConversionCase& c) {
   FUZZ_REQUIRE(failed.injected);
   if (failed.failed_path == kMovedPartPath) {
     // The title of a moved part may fail to read: the run goes on without
-    // the hint and ends as the first one did.
-    FUZZ_REQUIRE(failed.ok == first.ok);
+    // the hint and ends as a run whose part file has no "moved to" title.
+    // That need not be how the first run ended: the shorter report lines
+    // let a size-limited file fill up in another output, or in none.
+    Outcome plain = Convert(c, 0, 0, kPlainPartTitle);
+    plain.files[kMovedPartPath] = kMovedPartTitle;
+    FUZZ_REQUIRE(failed.ok == plain.ok && failed.error == plain.error && failed.files == plain.files);
+    FUZZ_REQUIRE(failed.summary.TotalPieces == plain.summary.TotalPieces &&
+                 failed.summary.DifferentParts == plain.summary.DifferentParts &&
+                 failed.summary.MissingParts == plain.summary.MissingParts);
     if (!failed.ok) {
-      FUZZ_REQUIRE(failed.error == first.error && failed.files == starting);
+      FUZZ_REQUIRE(failed.files == starting);
       return;
     }
     std::map<std::string, std::string> expected = starting;
