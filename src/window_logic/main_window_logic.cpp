@@ -192,10 +192,7 @@ void MainWindowLogic::RunGuarded(const std::function<void()>& handler) {
     handler();
   } catch (const std::exception& e) {
     // The text first, as it always reads, then the file on a line of its own.
-    std::string message = e.what();
-    const auto* own = dynamic_cast<const Error*>(&e);
-    if (own != nullptr && !own->file().empty()) message += "\n" + own->file();
-    view_.ShowError(kMainTitle, message);
+    view_.ShowError(kMainTitle, MessageWithFile(e, "\n"));
   }
 }
 

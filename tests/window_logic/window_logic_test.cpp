@@ -11,6 +11,7 @@
 #include "fake_views.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_dir.h"
+#include "window_logic/file_mask.h"
 #include "window_logic/main_window_logic.h"
 #include "window_logic/preferences_logic.h"
 
@@ -303,6 +304,23 @@ TEST_F(WindowLogicTest, ClosingWithoutSavingResetsAndRerunsTheStartup) {
   state.Files = &unreadable;
   EXPECT_FALSE(preferences.CloseRequested());
   EXPECT_EQ(view.errors.size(), 1u);
+}
+
+TEST(FileMaskTest, PatternsListTheFilesOfTheirKind) {
+  struct Case {
+    const char* mask;
+    const char* name;
+    bool listed;
+  };
+  const Case cases[] = {
+      {"*.ldr;*.dat;*.mpd", "b.DAT", true},  {"*.ldr;*.dat;*.mpd", "c.mpd", true},
+      {"*.htm", "e.html", true},             {"*.htm", "e.htm.bak", false},
+      {"*.htm", "page.ht", false},           {"xyz*.xyz", "page.htm", false},
+      {"*.lxf", "f.lxfml", true},            {"a?c.*", "abc.txt", true},
+      {"a?c.*", "ac.txt", false},            {" *.htm ; *.xml", "inv.XML", true},
+      {"*.h*", "x.h", true},                 {"", "anything", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FileMask(c.mask).Matches(c.name), c.listed) << c.mask << " " << c.name;
 }
 
 }  // namespace
