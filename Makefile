@@ -99,10 +99,10 @@ package: deps
 	lintian --fail-on error,warning $(PACKAGE_BUILD)/quarvel_*.deb
 	@ls -l $(PACKAGE_BUILD)/quarvel_*.deb
 
-# The core, the settings library and quarvel-convert.exe cross-built for
-# 64-bit Windows with mingw-w64, and their tests run under Wine in a Wine
-# prefix inside the build folder. The desktop program needs Qt for Windows,
-# which Debian does not have, so it is not part of this build.
+# The core, the settings library, quarvel-convert.exe and the desktop
+# program quarvel.exe (native Win32 windows, no Qt) cross-built for 64-bit
+# Windows with mingw-w64, and their tests run under Wine in a Wine prefix
+# inside the build folder.
 WIN_BUILD ?= build-windows
 WIN_PACKAGES := g++-mingw-w64-x86-64 wine wine64 cmake ninja-build libcli11-dev googletest dpkg-dev
 windows-build:
@@ -116,6 +116,8 @@ windows-build:
 # A test whose Wine fails to start (it happens under load) gets one more try.
 test-windows: windows-build
 	$(WIN_BUILD)/wine-run wineboot --init
+	# The window tests need no display: Wine draws into nothing.
+	$(WIN_BUILD)/wine-run reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
 	cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
 
 # A zip a Windows user unpacks and runs: quarvel-convert.exe and the README.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "convert/conversion_run.h"
 
@@ -125,6 +126,20 @@ inline constexpr ButtonDesign kButtons[] = {
     {"Button4", "End", 376, 488, true},
     {"Button18", "Set Preferences", 512, 488, true},
 };
+
+// The other radio button of the pair that holds control; empty for a
+// control that is no radio button. Selecting one deselects the other.
+constexpr std::string_view RadioPartner(std::string_view control) {
+  for (const AxisDesign& axis : kAxes) {
+    if (control == axis.increment) return axis.random;
+    if (control == axis.random) return axis.increment;
+  }
+  for (const OptionGroupDesign& group : kOptionGroups) {
+    if (control == group.first.name) return group.second.name;
+    if (control == group.second.name) return group.first.name;
+  }
+  return {};
+}
 
 // The menu bar: a separator item, then Language and Info.
 struct MenuItemDesign {

@@ -40,7 +40,7 @@ class FakeMainView : public MainView {
   // A radio button unchecks the other of its pair, as a toolkit does.
   void SetChecked(std::string_view control, bool on) override {
     checked[std::string(control)] = on;
-    if (on) checked[Partner(control)] = false;
+    if (on && !RadioPartner(control).empty()) checked[std::string(RadioPartner(control))] = false;
   }
   int ScrollPosition(std::string_view control) const override { return scroll.at(std::string(control)); }
   void SetScrollPosition(std::string_view control, int position) override { scroll[std::string(control)] = position; }
@@ -81,18 +81,6 @@ class FakeMainView : public MainView {
   std::vector<std::string> opened, errors, error_titles, warnings;
   bool closed = false;
 
- private:
-  static std::string Partner(std::string_view control) {
-    for (const AxisDesign& axis : kAxes) {
-      if (control == axis.increment) return axis.random;
-      if (control == axis.random) return axis.increment;
-    }
-    for (const OptionGroupDesign& group : kOptionGroups) {
-      if (control == group.first.name) return group.second.name;
-      if (control == group.second.name) return group.first.name;
-    }
-    return {};  // menu items tick each other off only through the logic
-  }
 };
 
 class FakePreferencesView : public PreferencesView {
