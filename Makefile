@@ -10,7 +10,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config libgtest-dev libgmock-d
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps build run test test-sanitize bench screenshots clean fuzz memcheck picture package \
-        windows-build test-windows windows-zip
+        windows-build test-windows windows-zip screenshots-windows
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -119,6 +119,22 @@ test-windows: windows-build
 	# The window tests need no display: Wine draws into nothing.
 	$(WIN_BUILD)/wine-run reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
 	cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
+
+# Pictures of the four Win32 windows in English and Italian, taken under Wine
+# on a virtual display (a Wine prefix of their own, which draws to X).
+screenshots-windows: windows-build
+	@$(MAKE) --no-print-directory deps PACKAGES="xvfb xauth imagemagick"
+	rm -rf $(WIN_BUILD)/screenshots && mkdir -p $(WIN_BUILD)/screenshots docs/screenshots
+	# Without a window manager Wine draws the title bars itself.
+	export WINEPREFIX=$(abspath $(WIN_BUILD))/wineprefix-screenshots WINEARCH=win64 WINEDEBUG=-all \
+	  WINEDLLOVERRIDES="mscoree,mshtml="; \
+	wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null && \
+	cd examples && xvfb-run -a -s "-screen 0 1280x1024x24" \
+	  wine $(abspath $(WIN_BUILD))/bin/quarvel_win32_screenshots.exe 'Z:$(abspath $(WIN_BUILD))/screenshots'
+	for picture in $(WIN_BUILD)/screenshots/*.bmp; do \
+	  convert "$$picture" "docs/screenshots/$$(basename "$$picture" .bmp).png" || exit 1; \
+	done
+	@ls docs/screenshots/windows-*.png
 
 # A zip a Windows user unpacks and runs: quarvel-convert.exe and the README.
 windows-zip: windows-build

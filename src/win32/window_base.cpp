@@ -40,7 +40,9 @@ void WindowBase::CreateTopLevel(const wchar_t* class_name, const std::string& ti
   }
   client_width_ = client_width;
   client_height_ = client_height;
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+  // No WS_CLIPCHILDREN: group boxes paint only their frame and rely on the
+  // window painting their inside.
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, class_name, Wide(title).c_str(), style, left, top, 100, 100, nullptr,
                           menu, GetModuleHandleW(nullptr), this);
   SizeForClient(hwnd_, client_width, client_height, menu != nullptr);
