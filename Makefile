@@ -114,9 +114,9 @@ windows-build:
 	cmake --build $(WIN_BUILD) -j $(JOBS)
 
 # A test whose Wine fails to start (it happens under load) gets one more try.
+# The window tests need no display: Wine's null driver draws into nothing.
 test-windows: windows-build
 	$(WIN_BUILD)/wine-run wineboot --init
-	# The window tests need no display: Wine draws into nothing.
 	$(WIN_BUILD)/wine-run reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
 	cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
 

@@ -1,15 +1,17 @@
 // The Help and About windows' rows; links are notifying labels drawn blue.
 #include "info_windows.h"
 
-#include "app/program_identity.h"
 #include "control_ids.h"
 #include "ui/program_info.h"
 
 namespace quarvel::win32 {
 
-InfoWindow::InfoWindow(const char* title, window_logic::Rect window, std::vector<Row> rows, ui::ShellOpener& shell)
+using namespace window_logic;
+
+InfoWindow::InfoWindow(const window_logic::InfoWindowDesign& design, std::vector<Row> rows, ui::ShellOpener& shell)
     : rows_(std::move(rows)), shell_(shell) {
-  CreateTopLevel(L"QuarvelInfoWindow", title, window.left, window.top, window.width, window.height, nullptr);
+  const window_logic::Rect& window = design.window;
+  CreateTopLevel(L"QuarvelInfoWindow", design.title, window.left, window.top, window.width, window.height, nullptr);
   for (const Row& row : rows_) {
     AddControl(L"STATIC", row.shown, SS_LEFT | SS_NOPREFIX | (row.opened.empty() ? 0 : SS_NOTIFY), row.name,
                row.place);
@@ -56,22 +58,20 @@ LRESULT InfoWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
 
 InfoWindow* CreateHelpWindow(ui::ShellOpener& shell) {
   const std::string english = ui::EnglishHelpPage(), italian = ui::ItalianHelpPage();
-  return new InfoWindow("Help", {426, 220, 322, 120},
-                        {{"Label1", english, english, {24, 32, 290, 17}}, {"Label2", italian, italian, {24, 72, 290, 17}}},
+  return new InfoWindow(kHelpWindow, {{kEnglishHelpLabel, english, english, kEnglishHelpPlace},
+                                      {kItalianHelpLabel, italian, italian, kItalianHelpPlace}},
                         shell);
 }
 
 InfoWindow* CreateAboutWindow(ui::ShellOpener& shell) {
-  return new InfoWindow("About", {445, 445, 298, 173},
-                        {{"Label6", "By", "", {24, 24, 62, 17}},
-                         {"Label3", kAuthorName, "", {88, 24, 200, 17}},
-                         {"Label7", "Version", "", {24, 64, 62, 17}},
-                         {"Label8", kProgramVersion, "", {88, 64, 200, 17}},
-                         {"Label1", "Contact: ", "", {24, 104, 62, 17}},
-                         {"Label2", kContactAddress, std::string("mailto:") + kContactAddress, {88, 104, 200, 17}},
-                         {"Label4", "Web Site:", "", {24, 144, 62, 17}},
-                         {"Label5", kWebSite, kWebSite, {88, 144, 200, 17}}},
-                        shell);
+  std::vector<InfoWindow::Row> rows;
+  for (const AboutRowDesign& row : kAboutRows) {
+    rows.push_back({row.caption_name, row.caption, "", {kAboutCaptionLeft, row.top, kAboutCaptionWidth, kAboutRowHeight}});
+    const AboutText text = AboutValueText(row.value);
+    rows.push_back({row.value_name, text.shown, text.opened,
+                    {kAboutValueLeft, row.top, kAboutValueWidth, kAboutRowHeight}});
+  }
+  return new InfoWindow(kAboutWindow, std::move(rows), shell);
 }
 
 }  // namespace quarvel::win32

@@ -7,6 +7,7 @@
 
 #include "ui/shell_open.h"
 #include "window_base.h"
+#include "window_logic/info_layout.h"
 
 namespace quarvel::win32 {
 
@@ -18,7 +19,7 @@ class InfoWindow final : public WindowBase {
     std::string opened;  // empty for a plain label
     window_logic::Rect place;
   };
-  InfoWindow(const char* title, window_logic::Rect window, std::vector<Row> rows, ui::ShellOpener& shell);
+  InfoWindow(const window_logic::InfoWindowDesign& design, std::vector<Row> rows, ui::ShellOpener& shell);
 
  protected:
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override;
