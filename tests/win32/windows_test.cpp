@@ -10,7 +10,9 @@
 #include "control_ids.h"
 #include "convert/utf16.h"
 #include "info_windows.h"
+#include "folder_listing.h"
 #include "main_window.h"
+#include "message_loop.h"
 #include "preferences_window.h"
 #include "support/file_conditions.h"
 #include "support/temp_dir.h"
@@ -231,6 +233,65 @@ TEST_F(WindowsTest, FoldersAreEnteredFromTheListAndAMissingOneIsAnError) {
                reinterpret_cast<LPARAM>(folders));
   EXPECT_EQ(main->folder(), (dir.path() / "sub").wstring());
   EXPECT_EQ(SendMessageW(Main("FileListBox1"), LB_GETCOUNT, 0, 0), 1);
+}
+
+TEST_F(WindowsTest, EnterPressesTheFocusedButtonAndEscapeClosesPreferences) {
+  Open("MLCAD=\r\n");
+  ShowWindow(main->hwnd(), SW_SHOW);
+  Click("Button14");
+  ASSERT_FALSE(Enabled("Button14"));
+  SetFocus(Main("Button3"));
+  MSG enter{Main("Button3"), WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+  EXPECT_TRUE(HandleKeyboard(enter, {main->hwnd(), preferences->hwnd()}));
+  EXPECT_TRUE(Enabled("Button14"));  // Reset ran
+  Click("Button18");
+  MSG escape{preferences->Control("Edit1"), WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
+  EXPECT_TRUE(HandleKeyboard(escape, {main->hwnd(), preferences->hwnd()}));
+  EXPECT_FALSE(IsWindowVisible(preferences->hwnd()));
+  ShowWindow(main->hwnd(), SW_HIDE);
+}
+
+TEST(FolderListingTest, RootsParentsAndLongPaths) {
+  struct Case {
+    const wchar_t* path;
+    const wchar_t* root;
+    const wchar_t* parent;
+  };
+  const Case cases[] = {
+      {L"C:\\", L"C:\\", L"C:\\"},
+      {L"C:\\sets", L"C:\\", L"C:\\"},
+      {L"C:\\sets\\2024\\", L"C:\\", L"C:\\sets"},
+      {L"\\\\server\\share", L"\\\\server\\share\\", L"\\\\server\\share\\"},
+      {L"\\\\server\\share\\sets\\old", L"\\\\server\\share\\", L"\\\\server\\share\\sets"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RootOf(c.path), c.root) << Utf8FromUtf16(c.path);
+    EXPECT_EQ(ParentOf(c.path), c.parent) << Utf8FromUtf16(c.path);
+  }
+  EXPECT_EQ(JoinPath(L"C:\\", L"a.htm"), L"C:\\a.htm");
+  EXPECT_EQ(JoinPath(L"C:\\sets", L"a.htm"), L"C:\\sets\\a.htm");
+  const std::wstring deep = L"C:\\" + std::wstring(300, L'x');
+  EXPECT_EQ(LongPath(deep), L"\\\\?\\" + deep);
+  EXPECT_EQ(LongPath(L"\\\\server\\share\\" + std::wstring(300, L'x')), L"\\\\?\\UNC\\server\\share\\" + std::wstring(300, L'x'));
+  EXPECT_EQ(LongPath(L"C:\\short"), L"C:\\short");
+}
+
+TEST_F(WindowsTest, FoldersDeeperThan260CharactersAreListed) {
+  std::filesystem::path deep = dir.path();
+  for (int level = 0; deep.wstring().size() < 300; ++level) deep /= std::wstring(40, wchar_t(L'a' + level));
+  std::filesystem::create_directories(LongPath(deep.wstring()));
+  const std::wstring page = LongPath((deep / L"page.htm").wstring());
+  HANDLE file = CreateFileW(page.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  CloseHandle(file);
+  FolderEntries entries;
+  ASSERT_EQ(ListFolder(deep.wstring(), entries), 0u);
+  EXPECT_EQ(entries.files, std::vector<std::wstring>{L"page.htm"});
+  // The scratch folder's own removal stops at paths this long: undo by hand.
+  DeleteFileW(page.c_str());
+  for (std::filesystem::path folder = deep; folder != dir.path(); folder = folder.parent_path()) {
+    RemoveDirectoryW(LongPath(folder.wstring()).c_str());
+  }
 }
 
 }  // namespace
