@@ -121,7 +121,8 @@ test-windows: windows-build
 	cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
 
 # Pictures of the four Win32 windows in English and Italian, taken under Wine
-# on a virtual display (a Wine prefix of their own, which draws to X).
+# on a virtual display (a Wine prefix of their own, which draws to X); the
+# English main window is also the README's picture.
 screenshots-windows: windows-build
 	@$(MAKE) --no-print-directory deps PACKAGES="xvfb xauth imagemagick"
 	rm -rf $(WIN_BUILD)/screenshots && mkdir -p $(WIN_BUILD)/screenshots docs/screenshots
@@ -134,6 +135,7 @@ screenshots-windows: windows-build
 	for picture in $(WIN_BUILD)/screenshots/*.bmp; do \
 	  convert "$$picture" "docs/screenshots/$$(basename "$$picture" .bmp).png" || exit 1; \
 	done
+	cp docs/screenshots/windows-main-en.png docs/main-window-windows.png
 	@ls docs/screenshots/windows-*.png
 
 # A zip a Windows user unpacks and runs: quarvel-convert.exe and the README.
