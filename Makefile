@@ -10,7 +10,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config libgtest-dev libgmock-d
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps build run test test-sanitize bench screenshots clean fuzz memcheck picture package \
-        windows-build test-windows windows-zip windows-installer test-windows-installer
+        windows-build test-windows windows-zip windows-installer test-windows-installer screenshots-windows
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -101,10 +101,10 @@ package: deps
 	lintian --fail-on error,warning $(PACKAGE_BUILD)/quarvel_*.deb
 	@ls -l $(PACKAGE_BUILD)/quarvel_*.deb
 
-# The core, the settings library and quarvel-convert.exe cross-built for
-# 64-bit Windows with mingw-w64, and their tests run under Wine in a Wine
-# prefix inside the build folder. The desktop program needs Qt for Windows,
-# which Debian does not have, so it is not part of this build.
+# The core, the settings library, quarvel-convert.exe and the desktop
+# program quarvel.exe (native Win32 windows, no Qt) cross-built for 64-bit
+# Windows with mingw-w64, and their tests run under Wine in a Wine prefix
+# inside the build folder.
 WIN_BUILD ?= build-windows
 WIN_PACKAGES := g++-mingw-w64-x86-64 wine wine64 cmake ninja-build libcli11-dev googletest dpkg-dev nsis
 windows-build:
@@ -116,9 +116,29 @@ windows-build:
 	cmake --build $(WIN_BUILD) -j $(JOBS)
 
 # A test whose Wine fails to start (it happens under load) gets one more try.
+# The window tests need no display: Wine's null driver draws into nothing.
 test-windows: windows-build
 	$(WIN_BUILD)/wine-run wineboot --init
+	$(WIN_BUILD)/wine-run reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
 	cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
+
+# Pictures of the four Win32 windows in English and Italian, taken under Wine
+# on a virtual display (a Wine prefix of their own, which draws to X); the
+# English main window is also the README's picture.
+screenshots-windows: windows-build
+	@$(MAKE) --no-print-directory deps PACKAGES="xvfb xauth imagemagick"
+	rm -rf $(WIN_BUILD)/screenshots && mkdir -p $(WIN_BUILD)/screenshots docs/screenshots
+	# Without a window manager Wine draws the title bars itself.
+	export WINEPREFIX=$(abspath $(WIN_BUILD))/wineprefix-screenshots WINEARCH=win64 WINEDEBUG=-all \
+	  WINEDLLOVERRIDES="mscoree,mshtml="; \
+	wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null && \
+	cd examples && xvfb-run -a -s "-screen 0 1280x1024x24" \
+	  wine $(abspath $(WIN_BUILD))/bin/quarvel_win32_screenshots.exe 'Z:$(abspath $(WIN_BUILD))/screenshots'
+	for picture in $(WIN_BUILD)/screenshots/*.bmp; do \
+	  convert "$$picture" "docs/screenshots/$$(basename "$$picture" .bmp).png" || exit 1; \
+	done
+	cp docs/screenshots/windows-main-en.png docs/main-window-windows.png
+	@ls docs/screenshots/windows-*.png
 
 # What a Windows user downloads, from one staged folder of stripped programs,
 # help pages, example pages, licence and README (CR LF): the portable zip and

@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStorageInfo>
 #include <QStyle>
 #include <algorithm>
@@ -28,31 +27,6 @@ QStringList DriveRoots() {
 
 QString DriveOf(const QString& path) {
   return QDir::cleanPath(QStorageInfo(path.isEmpty() ? QDir::currentPath() : path).rootPath());
-}
-
-FileMask::FileMask(const QString& mask) {
-  for (const QString& text : mask.split(';', Qt::SkipEmptyParts)) {
-    Pattern pattern;
-    pattern.regex = QRegularExpression(QRegularExpression::wildcardToRegularExpression(text.trimmed()),
-                                       QRegularExpression::CaseInsensitiveOption);
-    const QString extension = text.trimmed().section('.', -1);
-    pattern.three_letter_extension = text.contains('.') && extension.size() == 3 && !extension.contains('*') &&
-                                     !extension.contains('?');
-    patterns_.push_back(std::move(pattern));
-  }
-}
-
-bool FileMask::Matches(const QString& file_name) const {
-  const auto dot = file_name.lastIndexOf('.');
-  const bool long_extension = dot >= 0 && file_name.size() - dot - 1 > 3;
-  for (const Pattern& pattern : patterns_) {
-    if (pattern.regex.match(file_name).hasMatch()) return true;
-    // "*.htm" also lists "set.html": the extension is compared on its first three letters.
-    if (pattern.three_letter_extension && long_extension && pattern.regex.match(file_name.left(dot + 4)).hasMatch()) {
-      return true;
-    }
-  }
-  return false;
 }
 
 DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent) {
@@ -149,9 +123,9 @@ void FileListBox::Refill() {
     clear();
     const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
     const QDir dir(folder());
-    const FileMask mask(mask_);
+    const FileMask mask(mask_.toStdString());
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
-      if (mask.Matches(name)) new QListWidgetItem(icon, name, this);
+      if (mask.Matches(name.toStdString())) new QListWidgetItem(icon, name, this);
     }
     setCurrentRow(-1);
   }

@@ -7,33 +7,18 @@
 
 #include <QComboBox>
 #include <QListWidget>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+#include "window_logic/file_mask.h"
 
 namespace quarvel::ui {
 
 // The drive (volume root) that holds path.
 QString DriveOf(const QString& path);
 
-// A ";"-separated list of file name patterns, compiled once. Letter case
-// does not matter, and a pattern whose extension has three letters also
-// matches longer extensions that start with them, so "*.htm" lists
-// "set.html".
-class FileMask {
- public:
-  explicit FileMask(const QString& mask);
-  // Whether file_name matches one of the patterns.
-  bool Matches(const QString& file_name) const;
-
- private:
-  struct Pattern {
-    QRegularExpression regex;
-    bool three_letter_extension = false;
-  };
-  std::vector<Pattern> patterns_;
-};
+using window_logic::FileMask;
 
 class DriveComboBox : public QComboBox {
   Q_OBJECT

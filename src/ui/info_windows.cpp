@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <string>
 
-#include "app/program_identity.h"
 #include "keyboard_habits.h"
 #include "link_label.h"
 #include "program_info.h"
 #include "window_font.h"
+#include "window_logic/info_layout.h"
 
 namespace quarvel::ui {
 namespace {
@@ -23,38 +23,44 @@ void SetUpInfoWindow(QWidget* window, const char* name, const char* title, QSize
   InstallKeyboardHabits(window, EscapeCloses::Yes);
 }
 
-QLabel* Place(QLabel* label, const char* name, int left, int top, int width) {
+QLabel* Place(QLabel* label, const char* name, const window_logic::Rect& place) {
   label->setObjectName(name);
-  label->setGeometry(left, top, width, 17);
+  label->setGeometry(place.left, place.top, place.width, place.height);
   return label;
+}
+
+void SetUpInfoWindow(QWidget* window, const window_logic::InfoWindowDesign& design) {
+  SetUpInfoWindow(window, design.name, design.title, {design.window.width, design.window.height},
+                  {design.window.left, design.window.top});
 }
 
 }  // namespace
 
+using namespace window_logic;
+
 HelpWindow::HelpWindow(ShellOpener& shell) : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
-  SetUpInfoWindow(this, "Form3", "Help", {322, 120}, {426, 220});
+  SetUpInfoWindow(this, kHelpWindow);
   const std::string english = EnglishHelpPage(), italian = ItalianHelpPage();
-  Place(new LinkLabel(english, english, shell, this), "Label1", 24, 32, 290);
-  Place(new LinkLabel(italian, italian, shell, this), "Label2", 24, 72, 290);
+  Place(new LinkLabel(english, english, shell, this), kEnglishHelpLabel, kEnglishHelpPlace);
+  Place(new LinkLabel(italian, italian, shell, this), kItalianHelpLabel, kItalianHelpPlace);
 }
 
 AboutWindow::AboutWindow(ShellOpener& shell) : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
-  SetUpInfoWindow(this, "Form4", "About", {298, 173}, {445, 445});
-  // Captions at the left, values beside them.
-  auto caption = [this](const char* text, const char* name, int top) { Place(new QLabel(text, this), name, 24, top, 62); };
-  auto value = [this](QLabel* label, const char* name, int top) { return Place(label, name, 88, top, 200); };
-  caption("By", "Label6", 24);
-  QLabel* author = value(new QLabel(kAuthorName, this), "Label3", 24);
-  caption("Version", "Label7", 64);
-  QLabel* version = value(new QLabel(kProgramVersion, this), "Label8", 64);
-  caption("Contact: ", "Label1", 104);
-  value(new LinkLabel(kContactAddress, std::string("mailto:") + kContactAddress, shell, this), "Label2", 104);
-  caption("Web Site:", "Label4", 144);
-  value(new LinkLabel(kWebSite, kWebSite, shell, this), "Label5", 144);
-  for (QLabel* plain : {author, version}) {
-    QPalette colors = plain->palette();
-    colors.setColor(QPalette::WindowText, Qt::black);
-    plain->setPalette(colors);
+  SetUpInfoWindow(this, kAboutWindow);
+  // Captions at the left, values beside them; plain values in black, links
+  // in the link label's blue.
+  for (const AboutRowDesign& row : kAboutRows) {
+    Place(new QLabel(row.caption, this), row.caption_name,
+          {kAboutCaptionLeft, row.top, kAboutCaptionWidth, kAboutRowHeight});
+    const AboutText text = AboutValueText(row.value);
+    QLabel* value = text.opened.empty() ? new QLabel(QString::fromStdString(text.shown), this)
+                                        : new LinkLabel(text.shown, text.opened, shell, this);
+    Place(value, row.value_name, {kAboutValueLeft, row.top, kAboutValueWidth, kAboutRowHeight});
+    if (text.opened.empty()) {
+      QPalette colors = value->palette();
+      colors.setColor(QPalette::WindowText, Qt::black);
+      value->setPalette(colors);
+    }
   }
 }
 

@@ -1,132 +1,88 @@
-// The Preferences window's rows, Change dialogs, Save and close handler.
+// The Preferences window's rows, built from the design table, and the view
+// operations its logic calls.
 #include "preferences_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <iterator>
 
 #include "app/settings_table.h"
+#include "caption_setter.h"
 #include "change_dialog.h"
 #include "keyboard_habits.h"
 #include "main_window.h"
 #include "qt_text.h"
 #include "window_font.h"
+#include "window_logic/preferences_layout.h"
 
 namespace quarvel::ui {
-namespace {
 
-// The object names of each row's controls, in the order of kSettingRows. The
-// Author row's button is the save button.
-struct RowNames {
-  const char* label;
-  const char* display;
-  const char* button;
-};
-constexpr RowNames kRowNames[] = {
-    {"Label3", "Edit1", "Button1"}, {"Label5", "Edit2", "Button2"}, {"Label4", "Edit3", "Button3"},
-    {"Label1", "Edit4", "Button4"}, {"Label9", "Edit5", "Button5"}, {"Label7", "Edit6", "Button6"},
-    {"Label8", "Edit7", "Button7"}, {"Label6", "Edit8", "Button8"},
-};
-static_assert(std::size(kRowNames) == std::size(kSettingRows));
+using namespace window_logic;
 
-constexpr int kFirstRowTop = 8;
-constexpr int kRowPitch = 40;
-
-QPushButton* RowButton(QWidget* parent, const char* name, const char* caption, int top, int height) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setGeometry(520, top, 113, height);
-  button->setAutoDefault(false);
-  return button;
-}
-
-}  // namespace
-
-PreferencesWindow::PreferencesWindow(MainWindow& main_window) : QWidget(nullptr, Qt::Window), main_(main_window) {
+PreferencesWindow::PreferencesWindow(MainWindow& main_window)
+    : QWidget(nullptr, Qt::Window), main_(main_window), logic_(main_window.logic(), *this) {
   setObjectName("Form2");
   ApplyWindowFont(this);
-  setWindowTitle("Preferences");
+  setWindowTitle(kPreferencesTitle);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(650, 367);
-  move(188, 182);
+  setFixedSize(kPreferencesClientWidth, kPreferencesClientHeight);
+  move(kPreferencesLeft, kPreferencesTop);
   InstallKeyboardHabits(this, EscapeCloses::Yes);
 
-  rows_.reserve(std::size(kSettingRows));
   for (std::size_t i = 0; i < std::size(kSettingRows); ++i) {
     const SettingRow& setting = kSettingRows[i];
-    const RowNames& names = kRowNames[i];
+    const PreferencesRowDesign& names = kPreferencesRows[i];
     const int top = kFirstRowTop + kRowPitch * int(i);
     auto* label = new QLabel(setting.label, this);
     label->setObjectName(names.label);
-    label->setGeometry(8, top + 3, 116, 17);
+    label->setGeometry(kRowLabelLeft, top + kRowLabelDrop, kRowLabelWidth, kRowLabelHeight);
     auto* display = new QLineEdit(this);
     display->setObjectName(names.display);
-    display->setGeometry(128, top, 377, 21);
+    display->setGeometry(kRowDisplayLeft, top, kRowDisplayWidth, kRowDisplayHeight);
     display->setReadOnly(true);
-    Row& row = rows_.emplace_back(Row{setting.field, display, {}, {}, {}});
-    if (setting.filter == nullptr) {
-      QPushButton* save = RowButton(this, names.button, "Save Changes", top, 22);
-      connect(save, &QPushButton::clicked, this, [this] { main_.RunGuarded([this] { OnSaveClicked(); }); });
-      continue;
-    }
-    row.filter = ChangeDialogFilter(setting.filter);
-    row.windows_folder = setting.windows_folder;
-    // The last Change button is taller and sits a little higher.
-    const bool last_change = i + 2 == std::size(kSettingRows);
-    QPushButton* change = RowButton(this, names.button, "Change", last_change ? top - 2 : top, last_change ? 25 : 22);
-    connect(change, &QPushButton::clicked, this, [this, i] { OnChangeClicked(rows_[i]); });
+    auto* button = new QPushButton(setting.filter == nullptr ? kSaveCaption : kChangeCaption, this);
+    button->setObjectName(names.button);
+    button->setGeometry(kRowButtonLeft, RowButton(i).top, kRowButtonWidth, RowButton(i).height);
+    button->setAutoDefault(false);
+    const char* name = names.button;
+    connect(button, &QPushButton::clicked, this, [this, name] { logic_.Click(name); });
   }
 }
 
-void PreferencesWindow::ShowWithSettings() {
+void PreferencesWindow::Show() {
   show();
   raise();
   activateWindow();
-  const TSettings& settings = main_.state().Settings;
-  for (Row& row : rows_) row.display->setText(PathText(settings.*row.field));
 }
 
-void PreferencesWindow::OnChangeClicked(Row& row) {
-  const QString chosen = main_.dialogs().GetOpenFileName(this, row.filter, InitialFolder(row), row.remembered);
-  if (!chosen.isEmpty()) row.remembered = chosen;
-  if (!row.remembered.isEmpty()) row.display->setText(row.remembered);
+void PreferencesWindow::SetCaption(std::string_view control, const std::string& caption) {
+  ApplyCaption(this, control, QString::fromStdString(caption));
 }
 
-QString PreferencesWindow::InitialFolder(const Row& row) const {
-  return ChangeDialogFolder(row.windows_folder, row.display->text());
+std::string PreferencesWindow::DisplayText(std::string_view control) const {
+  return PathBytes(findChild<QLineEdit*>(QString::fromUtf8(control.data(), qsizetype(control.size())))->text());
 }
 
-TSettings PreferencesWindow::DisplayedSettings() const {
-  TSettings settings;
-  for (const Row& row : rows_) settings.*row.field = PathBytes(row.display->text());
-  return settings;
+void PreferencesWindow::SetDisplayText(std::string_view control, const std::string& text) {
+  findChild<QLineEdit*>(QString::fromUtf8(control.data(), qsizetype(control.size())))->setText(PathText(text));
 }
 
-void PreferencesWindow::OnSaveClicked() {
-  SaveSettings(DisplayedSettings(), main_.state().SettingsPath, *main_.state().Files);
-  if (!close()) return;  // the close handler failed and showed its error
-  main_.OnResetClicked();
-}
-
-void PreferencesWindow::ApplySettingsOnClose() {
-  main_.OnResetClicked();
-  main_.RunStartupSequence();
+std::string PreferencesWindow::ChooseFile(const std::string& design_filter, const std::string& design_folder,
+                                          const std::string& configured, const std::string& remembered) {
+  return PathBytes(main_.dialogs().GetOpenFileName(this, ChangeDialogFilter(QString::fromStdString(design_filter)),
+                                                   ChangeDialogFolder(PathText(design_folder), PathText(configured)),
+                                                   PathText(remembered)));
 }
 
 void PreferencesWindow::closeEvent(QCloseEvent* event) {
-  // When the program ends this window goes with it, without its handler.
-  if (main_.Ending()) {
+  if (logic_.CloseRequested()) {
     event->accept();
-    return;
+  } else {
+    event->ignore();
   }
-  bool closed = false;
-  main_.RunGuarded([&] {
-    ApplySettingsOnClose();
-    closed = true;
-  });
-  if (closed) event->accept();
-  else event->ignore();
 }
 
 }  // namespace quarvel::ui

@@ -1,52 +1,42 @@
-// The Preferences window: shows the eight settings, lets the user pick new
-// paths for seven of them and saves all eight. Closing it, by any means,
-// resets the main window and reruns the start-up sequence, so that new
-// settings take effect at once.
+// The Preferences window on Qt: shows the eight settings, lets the user pick
+// new paths for seven of them and saves all eight. What it does is decided
+// by PreferencesLogic; closing it, by any means, asks that logic first.
 #pragma once
 
-#include <QLineEdit>
-#include <QPushButton>
 #include <QWidget>
 #include <string>
-#include <vector>
 
-#include "app/settings_file.h"
+#include "window_logic/preferences_logic.h"
+#include "window_logic/preferences_view.h"
 
 namespace quarvel::ui {
 
 class MainWindow;
 
-class PreferencesWindow : public QWidget {
+class PreferencesWindow : public QWidget, public window_logic::PreferencesView {
   Q_OBJECT
  public:
   explicit PreferencesWindow(MainWindow& main_window);
 
+  window_logic::PreferencesLogic& logic() { return logic_; }
   // Set Preferences: show (or bring to the front), then fill the displays.
-  void ShowWithSettings();
-  // Save Changes: write the file, close (Reset, start-up sequence, hide),
-  // then Reset once more. Raises.
-  void OnSaveClicked();
+  void ShowWithSettings() { logic_.ShowWithSettings(); }
+
+  // PreferencesView
+  void Show() override;
+  void Hide() override { hide(); }
+  void SetCaption(std::string_view control, const std::string& caption) override;
+  std::string DisplayText(std::string_view control) const override;
+  void SetDisplayText(std::string_view control, const std::string& text) override;
+  std::string ChooseFile(const std::string& design_filter, const std::string& design_folder,
+                         const std::string& configured, const std::string& remembered) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // One per setting, in the order of kSettingRows.
-  struct Row {
-    std::string TSettings::*field;
-    QLineEdit* display;
-    QString filter;  // empty for the Author row, which has no Change button
-    QString windows_folder;
-    QString remembered;  // the dialog's last chosen file during this run
-  };
-  void OnChangeClicked(Row& row);
-  QString InitialFolder(const Row& row) const;
-  TSettings DisplayedSettings() const;
-  // Reset, then the start-up sequence. Raises.
-  void ApplySettingsOnClose();
-
   MainWindow& main_;
-  std::vector<Row> rows_;
+  window_logic::PreferencesLogic logic_;
 };
 
 }  // namespace quarvel::ui

@@ -12,7 +12,9 @@ namespace {
 
 std::string HelpFolder() {
   const std::string executable_folder = ExecutableFolder();
-  const std::string beside = executable_folder + "help/";
+  // The folder's own separator, so that a Windows path reads "\help\".
+  const char separator = executable_folder.empty() ? '/' : executable_folder.back();
+  const std::string beside = executable_folder + "help" + separator;
   const std::string installed =
       std::filesystem::path(executable_folder + QUARVEL_DATA_FROM_BIN "/help/").lexically_normal().string();
   FileSystem& files = RealFileSystem();

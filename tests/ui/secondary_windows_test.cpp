@@ -6,9 +6,9 @@
 
 #include "app/program_identity.h"
 #include "support/scoped_environment.h"
-#include "ui/captions.h"
-#include "ui/qt_text.h"
 #include "ui/link_label.h"
+#include "ui/qt_text.h"
+#include "window_logic/captions.h"
 #include "window_fixture.h"
 
 namespace quarvel::ui::testing {
@@ -17,6 +17,9 @@ namespace {
 using quarvel::testing::CrLfLines;
 using quarvel::testing::ReadBytes;
 using quarvel::testing::WriteBytes;
+using window_logic::CaptionRow;
+using window_logic::CaptionTable;
+using window_logic::CaptionWindow;
 
 QString Text(QWidget* w) {
   if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();

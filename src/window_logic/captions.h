@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <QWidget>
-
-namespace quarvel::ui {
+namespace quarvel::window_logic {
 
 enum class Language { English, Italian };
 enum class CaptionWindow { Main, Preferences };
@@ -30,8 +28,8 @@ std::string FavoritesWarning(Language language);
 // language; "%1" stands for the configured parts list path.
 std::string MissingPartsListWarning(Language language);
 
-// Sets the caption of the named control (button, label, menu, menu item) or
-// of the window itself.
-void ApplyCaption(QWidget* window, const std::string& control, const std::string& bytes);
+// A caption's Windows-1252 bytes as UTF-8. Every caption the program has
+// lies in the range where that code page and Latin-1 agree.
+std::string CaptionText(const std::string& bytes);
 
-}  // namespace quarvel::ui
+}  // namespace quarvel::window_logic

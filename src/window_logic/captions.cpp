@@ -1,14 +1,7 @@
 // The caption table.
 #include "captions.h"
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QLabel>
-#include <QMenu>
-
-#include "qt_text.h"
-
-namespace quarvel::ui {
+namespace quarvel::window_logic {
 
 const std::vector<CaptionRow>& CaptionTable() {
   using W = CaptionWindow;
@@ -78,22 +71,19 @@ std::string MissingPartsListWarning(Language language) {
                "risultate mancanti. Scegliere il file parts.lst della libreria LDraw con Imposta Preferenze.";
 }
 
-void ApplyCaption(QWidget* window, const std::string& control, const std::string& bytes) {
-  const QString text = Caption(bytes);
-  if (control.empty()) {
-    window->setWindowTitle(text);
-    return;
+std::string CaptionText(const std::string& bytes) {
+  std::string text;
+  text.reserve(bytes.size() * 2);
+  for (const char byte : bytes) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (code < 0x80) {
+      text += byte;
+    } else {
+      text += static_cast<char>(0xC0 | (code >> 6));
+      text += static_cast<char>(0x80 | (code & 0x3F));
+    }
   }
-  const QString name = QString::fromStdString(control);
-  if (auto* menu = window->findChild<QMenu*>(name)) {
-    menu->setTitle(text);
-  } else if (auto* action = window->findChild<QAction*>(name)) {
-    action->setText(text);
-  } else if (auto* button = window->findChild<QAbstractButton*>(name)) {
-    button->setText(text);
-  } else if (auto* label = window->findChild<QLabel*>(name)) {
-    label->setText(text);
-  }
+  return text;
 }
 
-}  // namespace quarvel::ui
+}  // namespace quarvel::window_logic

@@ -1,0 +1,37 @@
+// The Help and About windows on Win32: fixed-size windows of labels, some
+// of them links that the shell opens; Escape closes them. Not translated.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/shell_open.h"
+#include "window_base.h"
+#include "window_logic/info_layout.h"
+
+namespace quarvel::win32 {
+
+class InfoWindow final : public WindowBase {
+ public:
+  struct Row {
+    const char* name;
+    std::string shown;
+    std::string opened;  // empty for a plain label
+    window_logic::Rect place;
+  };
+  InfoWindow(const window_logic::InfoWindowDesign& design, std::vector<Row> rows, ui::ShellOpener& shell);
+
+ protected:
+  LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  std::vector<Row> rows_;
+  ui::ShellOpener& shell_;
+};
+
+// The two windows with the program's help pages, author, version and
+// addresses.
+InfoWindow* CreateHelpWindow(ui::ShellOpener& shell);
+InfoWindow* CreateAboutWindow(ui::ShellOpener& shell);
+
+}  // namespace quarvel::win32

@@ -1,0 +1,375 @@
+// The main window's controls, its message handling and the view operations
+// the window's logic calls.
+#include "main_window.h"
+
+#include <commctrl.h>
+
+#include <iterator>
+
+#include "control_ids.h"
+#include "convert/errors.h"
+#include "convert/utf16.h"
+#include "dpi_scale.h"
+#include "folder_listing.h"
+#include "info_windows.h"
+#include "preferences_window.h"
+#include "window_logic/file_mask.h"
+#include "window_logic/main_layout.h"
+
+namespace quarvel::win32 {
+namespace {
+
+using namespace window_logic;
+
+constexpr const wchar_t* kClassName = L"QuarvelMainWindow";
+// Each radio button, and every control that follows a pair of them, starts a
+// group of its own, so that the arrow keys move within one pair.
+constexpr DWORD kGroupStart = WS_GROUP | WS_TABSTOP;
+
+Rect Inside(int box_left, int box_top, const Rect& place) {
+  return {box_left + place.left, box_top + place.top, place.width, place.height};
+}
+
+// The menu's popups by design name, at their place on the bar (after the
+// separator item).
+struct PopupPlace {
+  const char* name;
+  UINT position;
+};
+constexpr PopupPlace kPopups[] = {{kLanguageMenu.name, 1}, {kInfoMenu.name, 2}};
+
+}  // namespace
+
+MainWindow::MainWindow(TAppState& state, ui::ShellOpener& shell, UserDialogs& dialogs)
+    : shell_(shell), dialogs_(dialogs), logic_(state, *this) {
+  menu_ = BuildMenu();
+  CreateTopLevel(kClassName, kMainTitle, kMainLeft, kMainTop, kMainClientWidth, kMainClientHeight, menu_);
+  BuildControls();
+  // The first start-up sequence runs before the window shows.
+  logic_.Start();
+}
+
+void MainWindow::AttachWindows(PreferencesWindow* preferences, InfoWindow* help, InfoWindow* about) {
+  logic_.AttachPreferences(preferences != nullptr ? &preferences->logic() : nullptr);
+  help_window_ = help;
+  about_window_ = about;
+}
+
+HMENU MainWindow::BuildMenu() {
+  HMENU bar = CreateMenu();
+  AppendMenuW(bar, MF_SEPARATOR, 0, nullptr);
+  HMENU language = CreatePopupMenu();
+  AppendMenuW(language, MF_STRING | MF_CHECKED, ControlId(kEnglishItem.name), Wide(kEnglishItem.caption).c_str());
+  AppendMenuW(language, MF_STRING, ControlId(kItalianItem.name), Wide(kItalianItem.caption).c_str());
+  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(language), Wide(kLanguageMenu.caption).c_str());
+  HMENU info = CreatePopupMenu();
+  AppendMenuW(info, MF_STRING, ControlId(kHelpItem.name), Wide(kHelpItem.caption).c_str());
+  AppendMenuW(info, MF_STRING, ControlId(kAboutItem.name), Wide(kAboutItem.caption).c_str());
+  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(info), Wide(kInfoMenu.caption).c_str());
+  return bar;
+}
+
+// In the design's order, which the Tab key follows.
+void MainWindow::BuildControls() {
+  AddControl(L"COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | kGroupStart, "DriveComboBox1",
+             {kDriveSelector.left, kDriveSelector.top, kDriveSelector.width, 200});
+  AddControl(L"LISTBOX", "", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | kGroupStart,
+             "DirectoryListBox1", kFolderList);
+  AddControl(L"LISTBOX", "", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | kGroupStart,
+             "FileListBox1", kFileList);
+
+  const TPlacementOptions defaults;
+  for (const AxisDesign& axis : kAxes) {
+    AddControl(L"BUTTON", "", BS_GROUPBOX, axis.box,
+               {kAxisBoxLeft, axis.box_top, kAxisBoxWidth, kAxisBoxHeight});
+  }
+  for (const AxisDesign& axis : kAxes) {
+    AddControl(L"BUTTON", axis.increment_caption, BS_AUTORADIOBUTTON | kGroupStart, axis.increment,
+               Inside(kAxisBoxLeft, axis.box_top, kIncrementButton));
+    AddControl(L"BUTTON", axis.random_caption, BS_AUTORADIOBUTTON, axis.random,
+               Inside(kAxisBoxLeft, axis.box_top, kRandomButton));
+    const bool increment = (defaults.*axis.option).Mode == TAxisMode::Increment;
+    SetChecked(increment ? axis.increment : axis.random, true);
+  }
+  for (const AxisDesign& axis : kAxes) {
+    HWND bar = AddControl(L"SCROLLBAR", "", SBS_HORZ | kGroupStart, axis.step,
+                          {kStepLeft, axis.step_top, kStepWidth, kStepHeight});
+    SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, kStepMaximum, 0, (defaults.*axis.option).Step, 0};
+    SetScrollInfo(bar, SB_CTL, &info, FALSE);
+  }
+  for (const AxisDesign& axis : kAxes) {
+    AddControl(L"EDIT", std::to_string((defaults.*axis.option).Step), ES_LEFT | WS_BORDER | WS_DISABLED,
+               axis.step_display, {kStepDisplayLeft, axis.step_display_top, kStepDisplayWidth, kDisplayHeight});
+  }
+
+  for (const OptionGroupDesign& group : kOptionGroups) {
+    AddControl(L"BUTTON", "", BS_GROUPBOX, group.box, {kOptionBoxLeft, group.top, kOptionBoxWidth, kOptionBoxHeight});
+  }
+  const OptionGroupDesign& favorites = std::end(kOptionGroups)[-1];
+  AddControl(L"STATIC", kFavoritesLabelCaption, SS_LEFT, kFavoritesLabel,
+             Inside(kOptionBoxLeft, favorites.top, kFavoritesLabelPlace));
+  for (const OptionGroupDesign& group : kOptionGroups) {
+    AddControl(L"BUTTON", group.first.caption, BS_AUTORADIOBUTTON | kGroupStart, group.first.name,
+               Inside(kOptionBoxLeft, group.top, group.first.place));
+    AddControl(L"BUTTON", group.second.caption, BS_AUTORADIOBUTTON, group.second.name,
+               Inside(kOptionBoxLeft, group.top, group.second.place));
+    SetChecked(group.first.checked ? group.first.name : group.second.name, true);
+  }
+  favorites_yes_ = Checked("RadioButton12");
+
+  AddControl(L"STATIC", kSelectedLabelCaption, SS_LEFT | WS_GROUP, kSelectedLabel, kSelectedLabelPlace);
+  AddControl(L"EDIT", "", ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_DISABLED, kSelectedDisplay, kSelectedDisplayPlace);
+  for (const SeparatorDesign& separator : kSeparators) {
+    AddControl(L"STATIC", std::string(kSeparatorLength, '_'), SS_LEFT | SS_NOPREFIX, separator.name,
+               {kSeparatorLeft, separator.top, kSeparatorWidth, kSeparatorHeight}, 8);
+  }
+  for (const ButtonDesign& button : kButtons) {
+    HWND control = AddControl(L"BUTTON", button.caption, BS_PUSHBUTTON | kGroupStart, button.name,
+                              {button.left, button.top, kButtonWidth, kButtonHeight});
+    EnableWindow(control, button.enabled);
+  }
+
+  FillDrives();
+  wchar_t current[MAX_PATH];
+  const DWORD length = GetCurrentDirectoryW(MAX_PATH, current);
+  std::wstring start = length > 0 && length < MAX_PATH ? std::wstring(current, length) : std::wstring(L"C:\\");
+  EnterFolder(start);
+  mask_ = kNoFilesMask;
+  FillFiles();
+}
+
+void MainWindow::FillDrives() {
+  HWND drives = Control("DriveComboBox1");
+  wchar_t names[512] = {};
+  const DWORD length = GetLogicalDriveStringsW(std::size(names) - 1, names);
+  for (const wchar_t* drive = names; length > 0 && *drive != L'\0'; drive += wcslen(drive) + 1) {
+    SendMessageW(drives, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(drive));
+  }
+}
+
+// A drive that is not ready (an empty card reader or DVD drive) is reported
+// by the volume query at once; critical-error boxes are off for the process.
+void MainWindow::OnDriveChosen() {
+  HWND drives = Control("DriveComboBox1");
+  const auto index = SendMessageW(drives, CB_GETCURSEL, 0, 0);
+  if (index == CB_ERR) return;
+  std::wstring drive(std::size_t(SendMessageW(drives, CB_GETLBTEXTLEN, index, 0)), L'\0');
+  SendMessageW(drives, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(drive.data()));
+  if (RootOf(folder_) == RootOf(drive)) return;
+  if (!GetVolumeInformationW(drive.c_str(), nullptr, 0, nullptr, nullptr, nullptr, nullptr, 0)) {
+    const DWORD code = GetLastError();
+    logic_.RunGuarded([&] { throw InOutError(int(code), Utf8FromUtf16(drive)); });
+  } else if (EnterFolder(drive)) {
+    FillFiles();
+    return;
+  }
+  // Back to the drive of the folder still listed.
+  SendMessageW(drives, CB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(RootOf(folder_).c_str()));
+}
+
+bool MainWindow::EnterFolder(const std::wstring& folder) {
+  FolderEntries entries;
+  const unsigned long code = ListFolder(folder, entries);
+  if (code != 0) {
+    logic_.RunGuarded([&] { throw InOutError(int(code), Utf8FromUtf16(folder)); });
+    return false;
+  }
+  folder_ = folder;
+  file_names_ = std::move(entries.files);
+  // The folder's ancestors from the root down, indented, then its subfolders.
+  std::vector<std::wstring> chain;
+  for (std::wstring path = folder;; path = ParentOf(path)) {
+    chain.insert(chain.begin(), path);
+    if (ParentOf(path) == path) break;
+  }
+  HWND list = Control("DirectoryListBox1");
+  SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(list, LB_RESETCONTENT, 0, 0);
+  folder_paths_.clear();
+  std::size_t depth = 0;
+  for (const std::wstring& path : chain) {
+    const std::wstring name = depth == 0 ? path : path.substr(path.find_last_of(L'\\') + 1);
+    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>((std::wstring(depth * 2, L' ') + name).c_str()));
+    folder_paths_.push_back(path);
+    ++depth;
+  }
+  SendMessageW(list, LB_SETCURSEL, depth - 1, 0);
+  for (const std::wstring& sub : entries.folders) {
+    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>((std::wstring(depth * 2, L' ') + sub).c_str()));
+    folder_paths_.push_back(JoinPath(folder, sub));
+  }
+  SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list, nullptr, TRUE);
+  SendMessageW(Control("DriveComboBox1"), CB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(RootOf(folder).c_str()));
+  return true;
+}
+
+// After a refill nothing is selected.
+void MainWindow::FillFiles() {
+  HWND list = Control("FileListBox1");
+  SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(list, LB_RESETCONTENT, 0, 0);
+  const FileMask mask(mask_);
+  for (const std::wstring& name : file_names_) {
+    if (mask.Matches(Utf8FromUtf16(name))) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+  }
+  SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list, nullptr, TRUE);
+}
+
+LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_COMMAND:
+      OnCommand(LOWORD(wparam), HIWORD(wparam), reinterpret_cast<HWND>(lparam));
+      return 0;
+    case WM_HSCROLL:
+      if (lparam != 0) OnScroll(reinterpret_cast<HWND>(lparam), LOWORD(wparam), HIWORD(wparam));
+      return 0;
+    case WM_CLOSE:
+      // Closing the main window ends the program at once; the other windows
+      // go with it without running their close handlers.
+      logic_.OnClosing();
+      DestroyWindow(hwnd());
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return WindowBase::Handle(message, wparam, lparam);
+  }
+}
+
+void MainWindow::OnCommand(int id, int code, HWND control) {
+  if (control == nullptr) {  // a menu item
+    if (id == ControlId(kEnglishItem.name)) logic_.ChooseLanguage(Language::English);
+    if (id == ControlId(kItalianItem.name)) logic_.ChooseLanguage(Language::Italian);
+    if (id == ControlId(kHelpItem.name) && help_window_ != nullptr) help_window_->ShowAndRaise();
+    if (id == ControlId(kAboutItem.name) && about_window_ != nullptr) about_window_->ShowAndRaise();
+    return;
+  }
+  if (id == ControlId("DriveComboBox1") && code == CBN_SELCHANGE) {
+    OnDriveChosen();
+  } else if (id == ControlId("DirectoryListBox1") && code == LBN_DBLCLK) {
+    const auto row = SendMessageW(control, LB_GETCURSEL, 0, 0);
+    if (row >= 0 && std::size_t(row) < folder_paths_.size() && EnterFolder(folder_paths_[std::size_t(row)])) {
+      FillFiles();
+    }
+  } else if (code == BN_CLICKED && (id == ControlId("RadioButton12") || id == ControlId("RadioButton13"))) {
+    // The warning comes when "Yes" becomes selected, not on a second click.
+    const bool yes = Checked("RadioButton12");
+    if (yes && !favorites_yes_) {
+      favorites_yes_ = true;
+      logic_.OnFavoritesYesSelected();
+    }
+    favorites_yes_ = yes;
+  } else if (code == BN_CLICKED) {
+    for (const ButtonDesign& button : kButtons) {
+      if (id == ControlId(button.name)) logic_.Click(button.name);
+    }
+  }
+}
+
+// The arrows move a bar by 1, a click in its track by 10.
+void MainWindow::OnScroll(HWND bar, int request, int thumb) {
+  int position = GetScrollPos(bar, SB_CTL);
+  switch (request) {
+    case SB_LINELEFT: position -= 1; break;
+    case SB_LINERIGHT: position += 1; break;
+    case SB_PAGELEFT: position -= 10; break;
+    case SB_PAGERIGHT: position += 10; break;
+    case SB_LEFT: position = 0; break;
+    case SB_RIGHT: position = kStepMaximum; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: position = thumb; break;
+    default: return;
+  }
+  position = std::clamp(position, 0, kStepMaximum);
+  for (const AxisDesign& axis : kAxes) {
+    if (Control(axis.step) == bar) SetScrollPosition(axis.step, position);
+  }
+}
+
+void MainWindow::SetEnabled(std::string_view control, bool enabled) { EnableWindow(Control(control), enabled); }
+
+bool MainWindow::Checked(std::string_view control) const {
+  const int id = ControlId(control);
+  if (HWND button = Control(control)) return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
+  return (GetMenuState(menu_, UINT(id), MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+void MainWindow::SetChecked(std::string_view control, bool checked) {
+  if (HWND button = Control(control)) {
+    SendMessageW(button, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    const std::string_view partner = RadioPartner(control);
+    if (checked && !partner.empty()) SendMessageW(Control(partner), BM_SETCHECK, BST_UNCHECKED, 0);
+    if (control == "RadioButton12" || control == "RadioButton13") favorites_yes_ = Checked("RadioButton12");
+    return;
+  }
+  CheckMenuItem(menu_, UINT(ControlId(control)), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+int MainWindow::ScrollPosition(std::string_view control) const { return GetScrollPos(Control(control), SB_CTL); }
+
+// The step display follows, as it does for the user's moves.
+void MainWindow::SetScrollPosition(std::string_view control, int position) {
+  SetScrollPos(Control(control), SB_CTL, position, TRUE);
+  logic_.OnStepChanged(control);
+}
+
+void MainWindow::SetCaption(std::string_view control, const std::string& caption) {
+  const std::wstring text = Wide(caption);
+  if (control.empty()) {
+    SetWindowTextW(hwnd(), text.c_str());
+    return;
+  }
+  if (HWND child = Control(control)) {
+    SetWindowTextW(child, text.c_str());
+    return;
+  }
+  for (const PopupPlace& popup : kPopups) {
+    if (control == popup.name) {
+      ModifyMenuW(menu_, popup.position, MF_BYPOSITION | MF_POPUP,
+                  reinterpret_cast<UINT_PTR>(GetSubMenu(menu_, int(popup.position))), text.c_str());
+      DrawMenuBar(hwnd());
+      return;
+    }
+  }
+  MENUITEMINFOW item{};
+  item.cbSize = sizeof(item);
+  item.fMask = MIIM_STRING;
+  item.dwTypeData = const_cast<wchar_t*>(text.c_str());
+  SetMenuItemInfoW(menu_, UINT(ControlId(control)), FALSE, &item);
+}
+
+void MainWindow::SetDisplayText(std::string_view control, const std::string& text) {
+  SetWindowTextW(Control(control), Wide(text).c_str());
+}
+
+void MainWindow::SetFileMask(const std::string& mask) {
+  mask_ = mask;
+  // The folder is read again, so that files made since show.
+  FolderEntries entries;
+  if (ListFolder(folder_, entries) == 0) file_names_ = std::move(entries.files);
+  FillFiles();
+}
+
+std::string MainWindow::SelectedFilePath() const {
+  HWND list = Control("FileListBox1");
+  const auto row = SendMessageW(list, LB_GETCURSEL, 0, 0);
+  if (row < 0) return {};
+  std::wstring name(std::size_t(SendMessageW(list, LB_GETTEXTLEN, row, 0)), L'\0');
+  SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(name.data()));
+  return Utf8FromUtf16(JoinPath(folder_, name));
+}
+
+std::string MainWindow::OpenWithShell(const std::string& target) { return shell_.Open(target); }
+
+void MainWindow::ShowError(const std::string& title, const std::string& message) {
+  dialogs_.ShowError(hwnd(), Wide(title), Wide(message));
+}
+
+void MainWindow::ShowWarning(const std::string& message) { dialogs_.ShowWarning(hwnd(), Wide(message)); }
+
+void MainWindow::Close() { PostMessageW(hwnd(), WM_CLOSE, 0, 0); }
+
+}  // namespace quarvel::win32

@@ -1,0 +1,81 @@
+// The main window on Win32: the browser column, the options and the command
+// grid, built from the design tables. What the controls do is decided by
+// MainWindowLogic; this class only shows and reports.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "ui/shell_open.h"
+#include "user_dialogs.h"
+#include "window_base.h"
+#include "window_logic/main_view.h"
+#include "window_logic/main_window_logic.h"
+
+namespace quarvel::win32 {
+
+class PreferencesWindow;
+class InfoWindow;
+
+class MainWindow final : public WindowBase, public window_logic::MainView {
+ public:
+  // Creating the window (hidden) runs the start-up sequence; an error in it
+  // is shown and the window opens with the state as far as it got.
+  MainWindow(TAppState& state, ui::ShellOpener& shell, UserDialogs& dialogs);
+
+  void AttachWindows(PreferencesWindow* preferences, InfoWindow* help, InfoWindow* about);
+  window_logic::MainWindowLogic& logic() { return logic_; }
+  UserDialogs& dialogs() { return dialogs_; }
+  // The browser column's current folder.
+  const std::wstring& folder() const { return folder_; }
+
+  // MainView
+  void SetEnabled(std::string_view control, bool enabled) override;
+  bool Checked(std::string_view control) const override;
+  void SetChecked(std::string_view control, bool checked) override;
+  int ScrollPosition(std::string_view control) const override;
+  void SetScrollPosition(std::string_view control, int position) override;
+  void SetCaption(std::string_view control, const std::string& caption) override;
+  void SetDisplayText(std::string_view control, const std::string& text) override;
+  void SetFileMask(const std::string& mask) override;
+  std::string SelectedFilePath() const override;
+  std::string OpenWithShell(const std::string& target) override;
+  void ShowError(const std::string& title, const std::string& message) override;
+  void ShowWarning(const std::string& message) override;
+  void Close() override;
+
+ protected:
+  LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  HMENU BuildMenu();
+  void BuildControls();
+  void OnCommand(int id, int code, HWND control);
+  void OnScroll(HWND bar, int request, int thumb);
+
+  // The browser column.
+  void FillDrives();
+  void OnDriveChosen();
+  // Lists folder; false, with the error shown, when it cannot be listed.
+  bool EnterFolder(const std::wstring& folder);
+  void FillFiles();
+
+  ui::ShellOpener& shell_;
+  UserDialogs& dialogs_;
+  window_logic::MainWindowLogic logic_;
+  InfoWindow* help_window_ = nullptr;
+  InfoWindow* about_window_ = nullptr;
+  HMENU menu_ = nullptr;
+
+  std::wstring folder_;
+  std::vector<std::wstring> folder_paths_;  // one per row of the folder list
+  std::vector<std::wstring> file_names_;    // every file of the folder
+  std::string mask_;
+  // Whether "Yes" for favourites was selected before the latest click.
+  bool favorites_yes_ = false;
+};
+
+}  // namespace quarvel::win32

@@ -1,0 +1,87 @@
+// The Preferences window's rows and the view operations its logic calls.
+#include "preferences_window.h"
+
+#include <iterator>
+
+#include "app/settings_table.h"
+#include "control_ids.h"
+#include "convert/utf16.h"
+#include "main_window.h"
+#include "window_logic/preferences_layout.h"
+
+namespace quarvel::win32 {
+namespace {
+
+using namespace window_logic;
+
+// "Exe files (*.exe)" becomes the dialog's "Exe files (*.exe)" NUL "*.exe"
+// NUL NUL: the pattern is what the parentheses hold.
+std::wstring DialogFilter(const std::string& design_filter) {
+  const auto open = design_filter.rfind('(');
+  const auto close = design_filter.rfind(')');
+  const std::string pattern =
+      open != std::string::npos && close > open ? design_filter.substr(open + 1, close - open - 1) : "*.*";
+  std::wstring filter = Wide(design_filter);
+  filter += L'\0';
+  filter += Wide(pattern);
+  filter += L'\0';
+  return filter;
+}
+
+}  // namespace
+
+PreferencesWindow::PreferencesWindow(MainWindow& main_window)
+    : main_(main_window), logic_(main_window.logic(), *this) {
+  CreateTopLevel(L"QuarvelPreferencesWindow", kPreferencesTitle, kPreferencesLeft, kPreferencesTop,
+                 kPreferencesClientWidth, kPreferencesClientHeight, nullptr);
+  for (std::size_t i = 0; i < std::size(kSettingRows); ++i) {
+    const SettingRow& setting = kSettingRows[i];
+    const PreferencesRowDesign& names = kPreferencesRows[i];
+    const int top = kFirstRowTop + kRowPitch * int(i);
+    AddControl(L"STATIC", setting.label, SS_LEFT, names.label,
+               {kRowLabelLeft, top + kRowLabelDrop, kRowLabelWidth, kRowLabelHeight});
+    AddControl(L"EDIT", "", ES_LEFT | ES_AUTOHSCROLL | ES_READONLY | WS_BORDER | WS_TABSTOP, names.display,
+               {kRowDisplayLeft, top, kRowDisplayWidth, kRowDisplayHeight});
+    AddControl(L"BUTTON", setting.filter == nullptr ? kSaveCaption : kChangeCaption, BS_PUSHBUTTON | WS_TABSTOP,
+               names.button, {kRowButtonLeft, RowButton(i).top, kRowButtonWidth, RowButton(i).height});
+  }
+}
+
+LRESULT PreferencesWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_COMMAND && HIWORD(wparam) == BN_CLICKED && lparam != 0) {
+    for (const PreferencesRowDesign& row : kPreferencesRows) {
+      if (LOWORD(wparam) == ControlId(row.button)) logic_.Click(row.button);
+    }
+    return 0;
+  }
+  // Escape reaches the window as IDCANCEL; it closes as the close box does.
+  if (message == WM_CLOSE || (message == WM_COMMAND && LOWORD(wparam) == IDCANCEL)) {
+    if (logic_.CloseRequested()) Hide();
+    return 0;
+  }
+  return WindowBase::Handle(message, wparam, lparam);
+}
+
+void PreferencesWindow::SetCaption(std::string_view control, const std::string& caption) {
+  SetWindowTextW(control.empty() ? hwnd() : Control(control), Wide(caption).c_str());
+}
+
+std::string PreferencesWindow::DisplayText(std::string_view control) const {
+  HWND display = Control(control);
+  std::wstring text(std::size_t(GetWindowTextLengthW(display)), L'\0');
+  GetWindowTextW(display, text.data(), int(text.size() + 1));
+  return Utf8FromUtf16(text);
+}
+
+void PreferencesWindow::SetDisplayText(std::string_view control, const std::string& text) {
+  SetWindowTextW(Control(control), Wide(text).c_str());
+}
+
+// Windows keeps the design's filters and initial folders.
+std::string PreferencesWindow::ChooseFile(const std::string& design_filter, const std::string& design_folder,
+                                          const std::string&, const std::string& remembered) {
+  return Utf8FromUtf16(main_.dialogs().ChooseFile(hwnd(), DialogFilter(design_filter), Wide(design_folder),
+                                                  Wide(remembered)));
+}
+
+}  // namespace quarvel::win32

@@ -1,0 +1,46 @@
+// The system's message boxes and open-file dialog.
+#include "user_dialogs.h"
+
+#include <commdlg.h>
+
+#include <vector>
+
+namespace quarvel::win32 {
+namespace {
+
+// Room for long paths: the dialog writes into a buffer of the caller's size.
+constexpr DWORD kFileBufferChars = 32768;
+
+class SystemUserDialogs final : public UserDialogs {
+ public:
+  void ShowError(HWND owner, const std::wstring& title, const std::wstring& message) override {
+    MessageBoxW(owner, message.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
+  }
+  void ShowWarning(HWND owner, const std::wstring& message) override {
+    MessageBoxW(owner, message.c_str(), L"Warning", MB_OK | MB_ICONWARNING);
+  }
+  std::wstring ChooseFile(HWND owner, const std::wstring& filter, const std::wstring& folder,
+                          const std::wstring& remembered) override {
+    std::vector<wchar_t> file(kFileBufferChars, L'\0');
+    remembered.copy(file.data(), std::min<std::size_t>(remembered.size(), file.size() - 1));
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = file.data();
+    dialog.nMaxFile = kFileBufferChars;
+    dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER | OFN_NOCHANGEDIR;
+    if (!GetOpenFileNameW(&dialog)) return {};
+    return file.data();
+  }
+};
+
+}  // namespace
+
+UserDialogs& SystemDialogs() {
+  static SystemUserDialogs dialogs;
+  return dialogs;
+}
+
+}  // namespace quarvel::win32

@@ -1,0 +1,107 @@
+// Window class registration, control creation and DPI scaling.
+#include "window_base.h"
+
+#include "control_ids.h"
+#include "convert/utf16.h"
+#include "dpi_scale.h"
+
+namespace quarvel::win32 {
+
+std::wstring Wide(const std::string& utf8) { return Utf16FromUtf8(utf8); }
+
+WindowBase::~WindowBase() {
+  if (hwnd_ != nullptr) {
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
+  }
+  for (HFONT font : fonts_) DeleteObject(font);
+}
+
+HWND WindowBase::Control(std::string_view name) const { return GetDlgItem(hwnd_, ControlId(name)); }
+
+void WindowBase::ShowAndRaise() {
+  ShowWindow(hwnd_, SW_SHOW);
+  SetForegroundWindow(hwnd_);
+}
+
+void WindowBase::CreateTopLevel(const wchar_t* class_name, const std::string& title, int left, int top,
+                                int client_width, int client_height, HMENU menu) {
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof(window_class);
+  if (!GetClassInfoExW(GetModuleHandleW(nullptr), class_name, &window_class)) {
+    window_class.cbSize = sizeof(window_class);
+    window_class.lpfnWndProc = &WindowBase::Procedure;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    window_class.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+    window_class.lpszClassName = class_name;
+    RegisterClassExW(&window_class);
+  }
+  client_width_ = client_width;
+  client_height_ = client_height;
+  // No WS_CLIPCHILDREN: group boxes paint only their frame and rely on the
+  // window painting their inside.
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, class_name, Wide(title).c_str(), style, left, top, 100, 100, nullptr,
+                          menu, GetModuleHandleW(nullptr), this);
+  SizeForClient(hwnd_, client_width, client_height, menu != nullptr);
+}
+
+HWND WindowBase::AddControl(const wchar_t* window_class, const std::string& text, DWORD style, std::string_view name,
+                            const window_logic::Rect& place, int font_pixels) {
+  HWND control = CreateWindowExW(0, window_class, Wide(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, hwnd_,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(name))),
+                                 GetModuleHandleW(nullptr), nullptr);
+  placed_.push_back({control, place, font_pixels});
+  const UINT dpi = WindowDpi(hwnd_);
+  PlaceControl(control, place, dpi);
+  if (fonts_.empty()) fonts_.push_back(CreateWindowFont(dpi));
+  HFONT font = fonts_.front();
+  if (font_pixels != 0) {
+    font = CreateWindowFont(dpi, font_pixels);
+    fonts_.push_back(font);
+  }
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  return control;
+}
+
+void WindowBase::Relayout() {
+  const UINT dpi = WindowDpi(hwnd_);
+  std::vector<HFONT> old = std::move(fonts_);
+  fonts_ = {CreateWindowFont(dpi)};
+  for (const Placed& placed : placed_) {
+    PlaceControl(placed.control, placed.place, dpi);
+    HFONT font = fonts_.front();
+    if (placed.font_pixels != 0) {
+      font = CreateWindowFont(dpi, placed.font_pixels);
+      fonts_.push_back(font);
+    }
+    SendMessageW(placed.control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  }
+  for (HFONT font : old) DeleteObject(font);
+}
+
+LRESULT WindowBase::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_DPICHANGED) {
+    const auto* suggested = reinterpret_cast<const RECT*>(lparam);
+    SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SizeForClient(hwnd_, client_width_, client_height_, GetMenu(hwnd_) != nullptr);
+    Relayout();
+    return 0;
+  }
+  return DefWindowProcW(hwnd_, message, wparam, lparam);
+}
+
+LRESULT CALLBACK WindowBase::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<WindowBase*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    self->hwnd_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<WindowBase*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
+  return self->Handle(message, wparam, lparam);
+}
+
+}  // namespace quarvel::win32

@@ -1,0 +1,60 @@
+// A top-level Win32 window of fixed size built from design places: it
+// creates its controls, scales them and their font by the window's DPI
+// (again when the window moves to a monitor of another DPI), and passes its
+// messages to the subclass.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "window_logic/main_layout.h"
+
+namespace quarvel::win32 {
+
+class WindowBase {
+ public:
+  WindowBase() = default;
+  WindowBase(const WindowBase&) = delete;
+  WindowBase& operator=(const WindowBase&) = delete;
+  virtual ~WindowBase();
+
+  HWND hwnd() const { return hwnd_; }
+  // The control of that design name, or null.
+  HWND Control(std::string_view name) const;
+  // Shows the window, or brings it to the front.
+  void ShowAndRaise();
+
+ protected:
+  // Creates the hidden window: a fixed single border, a title and a close
+  // box, its client area the design's size.
+  void CreateTopLevel(const wchar_t* class_name, const std::string& title, int left, int top, int client_width,
+                      int client_height, HMENU menu);
+  // A child control at its design place; font_pixels other than 0 gives it a
+  // font that many design pixels high instead of the window's.
+  HWND AddControl(const wchar_t* window_class, const std::string& text, DWORD style, std::string_view name,
+                  const window_logic::Rect& place, int font_pixels = 0);
+  // The subclass's messages; those it does not handle go to DefWindowProcW.
+  virtual LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  void Relayout();
+
+  struct Placed {
+    HWND control;
+    window_logic::Rect place;
+    int font_pixels;
+  };
+  HWND hwnd_ = nullptr;
+  int client_width_ = 0, client_height_ = 0;
+  std::vector<Placed> placed_;
+  std::vector<HFONT> fonts_;
+};
+
+// The caption texts of the windows are UTF-8 everywhere else.
+std::wstring Wide(const std::string& utf8);
+
+}  // namespace quarvel::win32

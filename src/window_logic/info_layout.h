@@ -1,0 +1,57 @@
+// The Help and About windows' design: their places and the rows of labels
+// they show, in client pixels at 96 dots per inch.
+#pragma once
+
+#include <string>
+
+#include "app/program_identity.h"
+#include "window_logic/main_layout.h"
+
+namespace quarvel::window_logic {
+
+struct InfoWindowDesign {
+  const char* name;
+  const char* title;
+  Rect window;  // screen place and client size
+};
+inline constexpr InfoWindowDesign kHelpWindow = {"Form3", "Help", {426, 220, 322, 120}};
+inline constexpr InfoWindowDesign kAboutWindow = {"Form4", "About", {445, 445, 298, 173}};
+
+// The Help window's two links, to the English and the Italian page.
+inline constexpr const char* kEnglishHelpLabel = "Label1";
+inline constexpr const char* kItalianHelpLabel = "Label2";
+inline constexpr Rect kEnglishHelpPlace = {24, 32, 290, 17};
+inline constexpr Rect kItalianHelpPlace = {24, 72, 290, 17};
+
+// The About window's rows: a caption at the left, its value beside it.
+enum class AboutValue { Author, Version, Contact, WebSite };
+struct AboutRowDesign {
+  const char* caption_name;
+  const char* caption;
+  const char* value_name;
+  AboutValue value;
+  int top;
+};
+inline constexpr AboutRowDesign kAboutRows[] = {
+    {"Label6", "By", "Label3", AboutValue::Author, 24},
+    {"Label7", "Version", "Label8", AboutValue::Version, 64},
+    {"Label1", "Contact: ", "Label2", AboutValue::Contact, 104},
+    {"Label4", "Web Site:", "Label5", AboutValue::WebSite, 144},
+};
+// What a value shows, and what a click on it opens (empty for plain text).
+struct AboutText {
+  std::string shown, opened;
+};
+inline AboutText AboutValueText(AboutValue value) {
+  switch (value) {
+    case AboutValue::Author: return {kAuthorName, {}};
+    case AboutValue::Version: return {kProgramVersion, {}};
+    case AboutValue::Contact: return {kContactAddress, std::string("mailto:") + kContactAddress};
+    case AboutValue::WebSite: return {kWebSite, kWebSite};
+  }
+  return {};
+}
+inline constexpr int kAboutCaptionLeft = 24, kAboutCaptionWidth = 62;
+inline constexpr int kAboutValueLeft = 88, kAboutValueWidth = 200, kAboutRowHeight = 17;
+
+}  // namespace quarvel::window_logic

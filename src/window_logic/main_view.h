@@ -1,0 +1,41 @@
+// What the main window's logic asks of a main window, whatever draws it.
+// Controls are named by their design names ("Button14", "ScrollBar2", an
+// empty name for the window itself); every text crossing here is UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quarvel::window_logic {
+
+class MainView {
+ public:
+  virtual ~MainView() = default;
+
+  // Buttons, scroll bars, radio buttons.
+  virtual void SetEnabled(std::string_view control, bool enabled) = 0;
+  // Radio buttons and the menu items that carry a tick mark.
+  virtual bool Checked(std::string_view control) const = 0;
+  virtual void SetChecked(std::string_view control, bool checked) = 0;
+  virtual int ScrollPosition(std::string_view control) const = 0;
+  virtual void SetScrollPosition(std::string_view control, int position) = 0;
+  // The caption of a button, label, menu or menu item, or the window title.
+  virtual void SetCaption(std::string_view control, const std::string& caption) = 0;
+  // The text of a display (a disabled edit box).
+  virtual void SetDisplayText(std::string_view control, const std::string& text) = 0;
+
+  // The file list: its ";"-separated mask, and the full path of the file
+  // selected in it (empty when none is).
+  virtual void SetFileMask(const std::string& mask) = 0;
+  virtual std::string SelectedFilePath() const = 0;
+
+  // The shell's open operation; returns why it failed, empty on success.
+  virtual std::string OpenWithShell(const std::string& target) = 0;
+  // Modal boxes that a test answers in advance.
+  virtual void ShowError(const std::string& title, const std::string& message) = 0;
+  virtual void ShowWarning(const std::string& message) = 0;
+  // Closes the window, which ends the program.
+  virtual void Close() = 0;
+};
+
+}  // namespace quarvel::window_logic

@@ -1,0 +1,222 @@
+// The main window's command table, control reset, language and error box.
+#include "main_window_logic.h"
+
+#include <iterator>
+#include <vector>
+
+#include "app/startup_sequence.h"
+#include "convert/errors.h"
+#include "window_logic/main_layout.h"
+#include "window_logic/preferences_logic.h"
+
+namespace quarvel::window_logic {
+namespace {
+
+constexpr std::size_t kAxisY = 1;
+constexpr std::size_t kAxisZ = 2;
+constexpr const char* kEnglishItemName = kEnglishItem.name;
+constexpr const char* kItalianItemName = kItalianItem.name;
+constexpr const char* kFavoritesYes = "RadioButton12";
+constexpr const char* kMorePieces = "RadioButton9";
+constexpr const char* kGrayPieces = "RadioButton11";
+
+}  // namespace
+
+// One command button: what it does, then the buttons it disables and
+// enables (in that order), then what it shows. An action that returns false
+// stops the command before its button changes.
+struct MainWindowLogic::Command {
+  const char* button;
+  std::function<bool(MainWindowLogic&)> action;
+  std::vector<const char*> disables;
+  std::vector<const char*> enables;
+  std::function<void(MainWindowLogic&)> after;
+};
+
+const MainWindowLogic::Command* MainWindowLogic::FindCommand(std::string_view button) {
+  using L = MainWindowLogic;
+  auto view = [](const char* mask) { return [mask](L& w) { return w.View(mask), true; }; };
+  auto open = [](std::string TAppState::*path) { return [path](L& w) { return w.Open(w.state_.*path), true; }; };
+  auto run = [](std::string TSettings::*path) {
+    return [path](L& w) { return w.Open(w.state_.Settings.*path), true; };
+  };
+  auto show_open_failure = [](L& w) {
+    if (!w.open_failure_.empty()) w.view_.ShowError(kMainTitle, w.open_failure_);
+  };
+  static const std::vector<Command> commands = {
+      // Inventory pages, BrickLink XML inventories and BrickStore documents.
+      {"Button14", view("*.htm;*.xml;*.bsx"), {"Button14", "Button1", "Button8"}, {"Button2"}, {}},
+      {"Button1", view("*.ldr;*.dat;*.mpd"), {"Button1", "Button14", "Button8"}, {"Button6"}, {}},
+      {"Button8", view("*.lxf"), {"Button1", "Button14", "Button8"}, {"Button9"}, {}},
+      {"Button2", [](L& w) { return w.Select(true); }, {"Button2"}, {"Button15", "Button12"}, {}},
+      {"Button6", [](L& w) { return w.Select(false); }, {"Button6"}, {"Button5"}, {}},
+      {"Button9", [](L& w) { return w.Select(false); }, {"Button9"}, {"Button7"}, {}},
+      {"Button12", open(&TAppState::PagePath), {"Button5", "Button7"}, {}, show_open_failure},
+      {"Button5", open(&TAppState::DocumentPath), {"Button5", "Button7"}, {}, show_open_failure},
+      {"Button7", open(&TAppState::DocumentPath), {"Button7", "Button5"}, {}, show_open_failure},
+      {"Button15", [](L& w) { return w.Convert(), true; }, {"Button15"}, {"Button13"},
+       [](L& w) {
+         // Every part of that run came out missing; the user should know why.
+         if (w.state_.PartsTable.PartsCount() != 0) return;
+         std::string text = CaptionText(MissingPartsListWarning(w.EnglishActive() ? Language::English
+                                                                                    : Language::Italian));
+         text.replace(text.find("%1"), 2, w.state_.Settings.PartsListPath);
+         w.view_.ShowWarning(text);
+       }},
+      {"Button13", open(&TAppState::DocumentPath), {"Button5", "Button7"}, {}, show_open_failure},
+      {"Button10", run(&TSettings::MlcadPath), {}, {}, show_open_failure},
+      {"Button11", run(&TSettings::LddPath), {}, {}, show_open_failure},
+      {"Button16", run(&TSettings::LdviewPath), {}, {}, show_open_failure},
+      {"Button19", run(&TSettings::Sr3dBuilderPath), {}, {}, show_open_failure},
+      {"Button18", [](L& w) { return w.ShowPreferences(), true; }, {}, {}, {}},
+      {"Button3", [](L& w) { return w.Reset(), true; }, {}, {}, {}},
+      {"Button4", [](L& w) { return w.view_.Close(), true; }, {}, {}, {}},
+  };
+  for (const Command& command : commands) {
+    if (button == command.button) return &command;
+  }
+  return nullptr;
+}
+
+MainWindowLogic::MainWindowLogic(TAppState& state, MainView& view) : state_(state), view_(view) {}
+
+void MainWindowLogic::Start() {
+  RunGuarded([this] { RunStartupSequence(); });
+}
+
+bool MainWindowLogic::Click(std::string_view button) {
+  const Command* command = FindCommand(button);
+  if (command == nullptr) return false;
+  RunGuarded([this, command] {
+    open_failure_.clear();
+    if (!command->action(*this)) return;
+    for (const char* name : command->disables) view_.SetEnabled(name, false);
+    for (const char* name : command->enables) view_.SetEnabled(name, true);
+    if (command->after) command->after(*this);
+  });
+  return true;
+}
+
+void MainWindowLogic::OnStepChanged(std::string_view scroll_bar) {
+  for (const AxisDesign& axis : kAxes) {
+    if (scroll_bar == axis.step) view_.SetDisplayText(axis.step_display, std::to_string(view_.ScrollPosition(axis.step)));
+  }
+}
+
+void MainWindowLogic::OnFavoritesYesSelected() {
+  RunGuarded([this] {
+    view_.ShowWarning(CaptionText(FavoritesWarning(EnglishActive() ? Language::English : Language::Italian)));
+  });
+}
+
+// The chosen item is ticked after the other is unticked, then the captions
+// of that language are applied row by row.
+void MainWindowLogic::ChooseLanguage(Language language) {
+  const bool english = language == Language::English;
+  view_.SetChecked(english ? kItalianItemName : kEnglishItemName, false);
+  view_.SetChecked(english ? kEnglishItemName : kItalianItemName, true);
+  for (const CaptionRow& row : CaptionTable()) {
+    const std::string caption = CaptionText(english ? row.english : row.italian);
+    if (row.window == CaptionWindow::Main) {
+      view_.SetCaption(row.control, caption);
+    } else if (preferences_ != nullptr) {
+      preferences_->view().SetCaption(row.control, caption);
+    }
+  }
+}
+
+bool MainWindowLogic::EnglishActive() const { return view_.Checked(kEnglishItemName); }
+
+TConversionOptions MainWindowLogic::ConversionOptions() const {
+  TConversionOptions options;
+  for (const AxisDesign& axis : kAxes) {
+    options.Placement.*axis.option = {view_.Checked(axis.increment) ? TAxisMode::Increment : TAxisMode::Random,
+                                      view_.ScrollPosition(axis.step)};
+  }
+  options.Placement.ColorMode = view_.Checked(kGrayPieces) ? TColorMode::GrayPieces : TColorMode::ColorPieces;
+  options.PiecesMode = view_.Checked(kMorePieces) ? TPiecesMode::MorePieces : TPiecesMode::OnePiece;
+  options.CreateFavorites = view_.Checked(kFavoritesYes);
+  return options;
+}
+
+void MainWindowLogic::RunStartupSequence() {
+  quarvel::RunStartupSequence(state_, [this] { StartupControlStep(); });
+}
+
+void MainWindowLogic::StartupControlStep() {
+  view_.SetEnabled("Button2", false);
+  view_.SetEnabled("Button15", false);
+  view_.SetEnabled(kAxes[kAxisZ].step, true);
+  view_.SetEnabled(kAxes[kAxisY].step, true);
+}
+
+void MainWindowLogic::Reset() {
+  ReloadSettingsAndIndex(state_);
+  view_.SetFileMask(kNoFilesMask);
+  view_.SetDisplayText(kSelectedDisplay, "");
+  view_.SetEnabled("Button15", false);
+  view_.SetEnabled("Button14", true);
+  view_.SetEnabled("Button1", true);
+  view_.SetEnabled(kAxes[kAxisZ].step, true);
+  view_.SetEnabled(kAxes[kAxisY].step, true);
+  view_.SetEnabled("Button9", false);
+  view_.SetEnabled("Button8", true);
+  ResetOptions();
+  state_.DocumentPath.clear();
+  state_.PagePath.clear();
+  view_.SetEnabled("Button7", false);
+  view_.SetEnabled("Button13", false);
+  view_.SetEnabled("Button12", false);
+}
+
+// Every option back to its state at start; "No" for favourites warns of
+// nothing.
+void MainWindowLogic::ResetOptions() {
+  const TPlacementOptions defaults;
+  for (const AxisDesign& axis : kAxes) {
+    const TAxisOption& start = defaults.*axis.option;
+    view_.SetScrollPosition(axis.step, start.Step);
+    view_.SetDisplayText(axis.step_display, std::to_string(start.Step));
+  }
+  for (const OptionGroupDesign& group : kOptionGroups) {
+    view_.SetChecked(group.first.checked ? group.first.name : group.second.name, true);
+  }
+  for (const AxisDesign& axis : kAxes) {
+    const bool increment = (defaults.*axis.option).Mode == TAxisMode::Increment;
+    view_.SetChecked(increment ? axis.increment : axis.random, true);
+  }
+}
+
+void MainWindowLogic::RunGuarded(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    // The text first, as it always reads, then the file on a line of its own.
+    view_.ShowError(kMainTitle, MessageWithFile(e, "\n"));
+  }
+}
+
+void MainWindowLogic::View(const char* mask) { view_.SetFileMask(mask); }
+
+bool MainWindowLogic::Select(bool sets_page_path) {
+  const std::string path = view_.SelectedFilePath();
+  state_.DocumentPath = path;
+  if (sets_page_path) state_.PagePath = state_.DocumentPath;
+  if (path.empty()) return false;
+  // The file name with its extension: everything after the last separator.
+  view_.SetDisplayText(kSelectedDisplay, path.substr(path.find_last_of("\\/") + 1));
+  return true;
+}
+
+void MainWindowLogic::Open(const std::string& target) { open_failure_ = view_.OpenWithShell(target); }
+
+void MainWindowLogic::Convert() {
+  TConversionContext context = state_.ConversionContext();
+  RunConversion(view_.SelectedFilePath(), ConversionOptions(), context);
+}
+
+void MainWindowLogic::ShowPreferences() {
+  if (preferences_ != nullptr) preferences_->ShowWithSettings();
+}
+
+}  // namespace quarvel::window_logic

@@ -1,0 +1,79 @@
+// What the main window decides: the command buttons and the buttons each
+// one enables and disables, the control half of Reset, the start-up control
+// step, the step mirrors, the favourites and missing-parts-list warnings,
+// the language commands and the standard error box. It reaches the screen
+// only through a MainView.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/app_state.h"
+#include "convert/conversion_run.h"
+#include "window_logic/captions.h"
+#include "window_logic/main_view.h"
+
+namespace quarvel::window_logic {
+
+class PreferencesLogic;
+
+class MainWindowLogic {
+ public:
+  MainWindowLogic(TAppState& state, MainView& view);
+
+  // The Preferences window, created after this one.
+  void AttachPreferences(PreferencesLogic* preferences) { preferences_ = preferences; }
+
+  TAppState& state() { return state_; }
+  MainView& view() { return view_; }
+
+  // The window's creation: the start-up sequence, an error in it shown.
+  void Start();
+  // A click on the named command button, guarded; false for a name that
+  // is no command button.
+  bool Click(std::string_view button);
+  // A step scroll bar moved (by the user or by code): its display follows.
+  void OnStepChanged(std::string_view scroll_bar);
+  // "Yes" for favourites became selected.
+  void OnFavoritesYesSelected();
+  void ChooseLanguage(Language language);
+  // The window is closing, which ends the program.
+  void OnClosing() { ending_ = true; }
+
+  bool Ending() const { return ending_; }
+  bool EnglishActive() const;
+  // The options of a conversion as the controls show them.
+  TConversionOptions ConversionOptions() const;
+
+  // The start-up sequence with this window's control step. Raises.
+  void RunStartupSequence();
+  // The Reset command: settings and parts index read again, then the
+  // controls back to their start. Raises.
+  void Reset();
+  // Runs a handler as a click does: an error ends it and is shown in the
+  // standard error box.
+  void RunGuarded(const std::function<void()>& handler);
+
+ private:
+  struct Command;
+  static const Command* FindCommand(std::string_view button);
+
+  void StartupControlStep();
+  void ResetOptions();
+  void View(const char* mask);
+  // False when nothing was selected, which leaves the buttons alone.
+  bool Select(bool sets_page_path);
+  void Open(const std::string& target);
+  void Convert();
+  void ShowPreferences();
+
+  TAppState& state_;
+  MainView& view_;
+  PreferencesLogic* preferences_ = nullptr;
+  bool ending_ = false;
+  // Why the last open operation failed; shown after the button changes.
+  std::string open_failure_;
+};
+
+}  // namespace quarvel::window_logic

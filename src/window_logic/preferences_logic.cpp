@@ -1,0 +1,71 @@
+// The Preferences window's rows, Change dialogs, Save and close sequence.
+#include "preferences_logic.h"
+
+#include "app/settings_table.h"
+#include "window_logic/main_window_logic.h"
+#include "window_logic/preferences_layout.h"
+
+namespace quarvel::window_logic {
+
+PreferencesLogic::PreferencesLogic(MainWindowLogic& main, PreferencesView& view)
+    : main_(main), view_(view), remembered_(std::size(kSettingRows)) {}
+
+void PreferencesLogic::ShowWithSettings() {
+  view_.Show();
+  const TSettings& settings = main_.state().Settings;
+  for (std::size_t i = 0; i < std::size(kSettingRows); ++i) {
+    view_.SetDisplayText(kPreferencesRows[i].display, settings.*kSettingRows[i].field);
+  }
+}
+
+bool PreferencesLogic::Click(std::string_view button) {
+  for (std::size_t i = 0; i < std::size(kSettingRows); ++i) {
+    if (button != kPreferencesRows[i].button) continue;
+    if (kSettingRows[i].filter == nullptr) {
+      main_.RunGuarded([this] { Save(); });
+    } else {
+      main_.RunGuarded([this, i] { Change(i); });
+    }
+    return true;
+  }
+  return false;
+}
+
+// Whether the user chose or cancelled is not looked at: the display shows
+// the last file ever chosen in this row's dialog, if any.
+void PreferencesLogic::Change(std::size_t row) {
+  const char* display = kPreferencesRows[row].display;
+  const std::string chosen = view_.ChooseFile(kSettingRows[row].filter, kSettingRows[row].windows_folder,
+                                              view_.DisplayText(display), remembered_[row]);
+  if (!chosen.empty()) remembered_[row] = chosen;
+  if (!remembered_[row].empty()) view_.SetDisplayText(display, remembered_[row]);
+}
+
+TSettings PreferencesLogic::DisplayedSettings() const {
+  TSettings settings;
+  for (std::size_t i = 0; i < std::size(kSettingRows); ++i) {
+    settings.*kSettingRows[i].field = view_.DisplayText(kPreferencesRows[i].display);
+  }
+  return settings;
+}
+
+void PreferencesLogic::Save() {
+  SaveSettings(DisplayedSettings(), main_.state().SettingsPath, *main_.state().Files);
+  if (!CloseRequested()) return;  // the close sequence failed and showed its error
+  view_.Hide();
+  main_.Reset();
+}
+
+bool PreferencesLogic::CloseRequested() {
+  // When the program ends this window goes with it, without its sequence.
+  if (main_.Ending()) return true;
+  bool closed = false;
+  main_.RunGuarded([&] {
+    main_.Reset();
+    main_.RunStartupSequence();
+    closed = true;
+  });
+  return closed;
+}
+
+}  // namespace quarvel::window_logic

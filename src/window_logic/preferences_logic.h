@@ -1,0 +1,47 @@
+// What the Preferences window decides: its displays filled from the
+// settings, the Change command of each row, Save, and the close sequence
+// that resets the main window and reruns the start-up sequence. It reaches
+// the screen only through a PreferencesView.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/settings_file.h"
+#include "window_logic/preferences_view.h"
+
+namespace quarvel::window_logic {
+
+class MainWindowLogic;
+
+class PreferencesLogic {
+ public:
+  PreferencesLogic(MainWindowLogic& main, PreferencesView& view);
+
+  PreferencesView& view() { return view_; }
+
+  // Set Preferences: show (or bring to the front), then fill the displays.
+  void ShowWithSettings();
+  // A click on the named button (a Change button or Save), guarded; false
+  // for a name that is no button of this window.
+  bool Click(std::string_view button);
+  // The window is asked to close, by any means: Reset, then the start-up
+  // sequence. False, with the error shown, when they failed and the window
+  // stays open.
+  bool CloseRequested();
+
+ private:
+  void Change(std::size_t row);
+  // Write the file, close (Reset, start-up sequence, hide), then Reset once
+  // more. Raises.
+  void Save();
+  TSettings DisplayedSettings() const;
+
+  MainWindowLogic& main_;
+  PreferencesView& view_;
+  // Each row's dialog's last chosen file during this run.
+  std::vector<std::string> remembered_;
+};
+
+}  // namespace quarvel::window_logic

@@ -1,0 +1,92 @@
+// Saves a picture of each of the four Win32 windows, in English and in
+// Italian, as BMP files: quarvel_win32_screenshots OUTPUT_FOLDER. Run under
+// Wine with a display (Xvfb); `make screenshots-windows` turns them to PNG.
+#include <windows.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "info_windows.h"
+#include "main_window.h"
+#include "control_ids.h"
+#include "preferences_window.h"
+#include "win32_fakes.h"
+
+namespace {
+
+void PumpMessages() {
+  for (int round = 0; round < 20; ++round) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    Sleep(25);
+  }
+}
+
+// The window as the screen shows it, brought to the front first.
+bool SaveWindow(HWND window, const std::filesystem::path& file) {
+  SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+  PumpMessages();
+  RECT rect;
+  GetWindowRect(window, &rect);
+  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+  SelectObject(memory, old);
+  const int stride = ((width * 3 + 3) / 4) * 4;
+  BITMAPFILEHEADER header{};
+  header.bfType = 0x4D42;  // "BM"
+  header.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+  header.bfSize = header.bfOffBits + DWORD(stride * height);
+  std::ofstream out(file, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&header), sizeof(header));
+  out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof(info.bmiHeader));
+  out.write(static_cast<const char*>(bits), std::streamsize(stride) * height);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  return bool(out);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  const std::filesystem::path out = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(L"screenshots");
+  std::filesystem::create_directories(out);
+  quarvel::TAppState state;
+  state.SettingsPath = (std::filesystem::temp_directory_path() / "quarvel-screenshots.ini").string();
+  quarvel::win32::testing::RecordingShell shell;
+  quarvel::win32::testing::ScriptedDialogs dialogs;
+  quarvel::win32::MainWindow main_window(state, shell, dialogs);
+  quarvel::win32::PreferencesWindow preferences(main_window);
+  const std::unique_ptr<quarvel::win32::InfoWindow> help(quarvel::win32::CreateHelpWindow(shell));
+  const std::unique_ptr<quarvel::win32::InfoWindow> about(quarvel::win32::CreateAboutWindow(shell));
+  main_window.AttachWindows(&preferences, help.get(), about.get());
+  ShowWindow(main_window.hwnd(), SW_SHOW);
+  preferences.logic().ShowWithSettings();
+  ShowWindow(help->hwnd(), SW_SHOW);
+  ShowWindow(about->hwnd(), SW_SHOW);
+  bool saved = true;
+  for (const char* language : {"en", "it"}) {
+    if (std::string(language) == "it") {
+      SendMessageW(main_window.hwnd(), WM_COMMAND, MAKEWPARAM(quarvel::win32::ControlId("Italian1"), 0), 0);
+    }
+    const std::string suffix = std::string("-") + language + ".bmp";
+    saved &= SaveWindow(main_window.hwnd(), out / ("windows-main" + suffix));
+    saved &= SaveWindow(preferences.hwnd(), out / ("windows-preferences" + suffix));
+    saved &= SaveWindow(help->hwnd(), out / ("windows-help" + suffix));
+    saved &= SaveWindow(about->hwnd(), out / ("windows-about" + suffix));
+  }
+  return saved ? 0 : 1;
+}

@@ -1,0 +1,45 @@
+// Stand-ins for the shell and the modal boxes of the Win32 windows, so that
+// tests record what would have been opened or shown and never block.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "ui/shell_open.h"
+#include "user_dialogs.h"
+
+namespace quarvel::win32::testing {
+
+class RecordingShell : public ui::ShellOpener {
+ public:
+  std::string Open(const std::string& target) override {
+    opened.push_back(target);
+    return {};
+  }
+  std::vector<std::string> opened;
+};
+
+class ScriptedDialogs : public UserDialogs {
+ public:
+  void ShowError(HWND, const std::wstring& title, const std::wstring& message) override {
+    error_titles.push_back(title);
+    errors.push_back(message);
+  }
+  void ShowWarning(HWND, const std::wstring& message) override { warnings.push_back(message); }
+  // Answers with the next scripted file; an empty one is a cancel.
+  std::wstring ChooseFile(HWND, const std::wstring& filter, const std::wstring& folder,
+                          const std::wstring&) override {
+    filters.push_back(filter);
+    folders.push_back(folder);
+    if (answers.empty()) return {};
+    std::wstring answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+
+  std::vector<std::wstring> errors, error_titles, warnings, filters, folders;
+  std::deque<std::wstring> answers;
+};
+
+}  // namespace quarvel::win32::testing

@@ -1,0 +1,298 @@
+// The real Win32 windows driven by window messages, as a user's clicks
+// would send them: controls found by id, outputs compared byte for byte
+// with the command line's golden files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "control_ids.h"
+#include "convert/utf16.h"
+#include "info_windows.h"
+#include "folder_listing.h"
+#include "main_window.h"
+#include "message_loop.h"
+#include "preferences_window.h"
+#include "support/file_conditions.h"
+#include "support/temp_dir.h"
+#include "win32_fakes.h"
+
+namespace quarvel::win32::testing {
+namespace {
+
+using quarvel::testing::ReadBytes;
+using quarvel::testing::TempDir;
+using quarvel::testing::WriteBytes;
+
+std::wstring Text(HWND control) {
+  std::wstring text(std::size_t(GetWindowTextLengthW(control)), L'\0');
+  GetWindowTextW(control, text.data(), int(text.size() + 1));
+  return text;
+}
+
+// The four windows over a scratch folder that is the process's current
+// folder, so that the browser column starts in it.
+class WindowsTest : public ::testing::Test {
+ protected:
+  void Open(const std::string& settings) {
+    state.SettingsPath = dir / "Quarvel.ini";
+    WriteBytes(state.SettingsPath, settings);
+    previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    main = std::make_unique<MainWindow>(state, shell, dialogs);
+    preferences = std::make_unique<PreferencesWindow>(*main);
+    main->AttachWindows(preferences.get(), nullptr, nullptr);
+  }
+  ~WindowsTest() override {
+    preferences.reset();
+    main.reset();
+    if (!previous.empty()) std::filesystem::current_path(previous);
+  }
+
+  HWND Main(const char* name) const { return main->Control(name); }
+  // A click on a button or radio button; a disabled one takes none.
+  void Click(HWND window, const char* name) const {
+    HWND control = GetDlgItem(window, ControlId(name));
+    ASSERT_NE(control, nullptr) << name;
+    SendMessageW(control, BM_CLICK, 0, 0);
+  }
+  void Click(const char* name) const { Click(main->hwnd(), name); }
+  void Menu(const char* item) const { SendMessageW(main->hwnd(), WM_COMMAND, MAKEWPARAM(ControlId(item), 0), 0); }
+  // Selects a file in the file list as a click on it does.
+  void SelectFile(const std::wstring& name) const {
+    HWND list = Main("FileListBox1");
+    ASSERT_NE(SendMessageW(list, LB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(name.c_str())), LB_ERR);
+    SendMessageW(main->hwnd(), WM_COMMAND, MAKEWPARAM(ControlId("FileListBox1"), LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
+  }
+  bool Enabled(const char* name) const { return IsWindowEnabled(Main(name)) != FALSE; }
+
+  TempDir dir;
+  std::filesystem::path previous;
+  TAppState state;
+  RecordingShell shell;
+  ScriptedDialogs dialogs;
+  std::unique_ptr<MainWindow> main;
+  std::unique_ptr<PreferencesWindow> preferences;
+};
+
+struct GoldenCase {
+  const char* dialect;
+  const char* pieces;
+};
+
+class ClickThroughTest : public WindowsTest, public ::testing::WithParamInterface<GoldenCase> {};
+
+TEST_P(ClickThroughTest, ConvertWritesTheGoldenOutputs) {
+  const std::string page = std::string("9120-1-") + GetParam().dialect;
+  for (const std::string& name : {page + ".htm", std::string("parts.lst")}) {
+    std::filesystem::copy_file(std::filesystem::path(QUARVEL_EXAMPLES_DIR) / name, dir.path() / name);
+  }
+  Open("MLCAD=\r\nPARTS=parts.lst\r\nFAVORITES=MLC_Favorites.txt\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\nSR3DBUILDER=\r\n"
+       "AUTHOR=Golden\r\n");
+  ASSERT_TRUE(dialogs.errors.empty()) << Utf8FromUtf16(dialogs.errors[0]);
+  EXPECT_EQ(main->folder(), dir.path().wstring());
+  EXPECT_EQ(SendMessageW(Main("FileListBox1"), LB_GETCOUNT, 0, 0), 0);
+  EXPECT_FALSE(Enabled("Button2"));
+
+  Click("Button14");
+  EXPECT_TRUE(Enabled("Button2"));
+  EXPECT_FALSE(Enabled("Button14"));
+  SelectFile(Utf16FromUtf8(page + ".htm"));
+  Click("Button2");
+  EXPECT_EQ(Text(Main("Edit5")), Utf16FromUtf8(page + ".htm"));
+  ASSERT_TRUE(Enabled("Button15"));
+  if (std::string(GetParam().pieces) == "more") Click("RadioButton9");
+  Click("RadioButton12");
+  EXPECT_EQ(dialogs.warnings, std::vector<std::wstring>{
+                                  L"Warning ... with this option you will overwrite MLC_Favorites.txt"});
+  Click("RadioButton12");  // already selected: no second warning
+  EXPECT_EQ(dialogs.warnings.size(), 1u);
+  state.Random.Seed(2026);
+  Click("Button15");
+  ASSERT_TRUE(dialogs.errors.empty()) << Utf8FromUtf16(dialogs.errors[0]);
+  EXPECT_FALSE(Enabled("Button15"));
+  EXPECT_TRUE(Enabled("Button13"));
+
+  const std::filesystem::path golden =
+      std::filesystem::path(QUARVEL_GOLDEN_DIR) / (std::string(GetParam().dialect) + "-" + GetParam().pieces);
+  for (const std::string& name : {page + ".ldr", page + ".inv", page + ".txt", std::string("MLC_Favorites.txt")}) {
+    const std::string expected = ReadBytes((golden / name).string());
+    ASSERT_FALSE(expected.empty()) << "no golden file " << name;
+    EXPECT_TRUE(ReadBytes(dir / name) == expected) << name << " differs from the golden file";
+  }
+  Click("Button13");
+  EXPECT_EQ(shell.opened, std::vector<std::string>{dir / (page + ".txt")});
+}
+
+INSTANTIATE_TEST_SUITE_P(ExamplePages, ClickThroughTest,
+                         ::testing::Values(GoldenCase{"mozilla", "more"}, GoldenCase{"explorer", "one"}),
+                         [](const auto& info) { return std::string(info.param.dialect) + "_" + info.param.pieces; });
+
+TEST_F(WindowsTest, StepBarsMirrorAndResetBringsTheOptionsBack) {
+  Open("MLCAD=\r\n");
+  HWND bar = Main("ScrollBar3");
+  SendMessageW(main->hwnd(), WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 2000), reinterpret_cast<LPARAM>(bar));
+  EXPECT_EQ(Text(Main("Edit3")), L"2000");
+  SendMessageW(main->hwnd(), WM_HSCROLL, MAKEWPARAM(SB_LINELEFT, 0), reinterpret_cast<LPARAM>(bar));
+  SendMessageW(main->hwnd(), WM_HSCROLL, MAKEWPARAM(SB_PAGELEFT, 0), reinterpret_cast<LPARAM>(bar));
+  EXPECT_EQ(Text(Main("Edit3")), L"1989");
+  Click("RadioButton1");
+  EXPECT_TRUE(main->logic().ConversionOptions().Placement.AxisX.Mode == TAxisMode::Increment);
+  EXPECT_EQ(SendMessageW(Main("RadioButton2"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  Click("Button3");
+  EXPECT_EQ(Text(Main("Edit3")), L"0");
+  EXPECT_TRUE(main->logic().ConversionOptions().Placement.AxisX.Mode == TAxisMode::Random);
+  EXPECT_EQ(SendMessageW(Main("RadioButton2"), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(WindowsTest, ItalianCaptionsReachBothWindows) {
+  Open("MLCAD=\r\n");
+  Menu("Italian1");
+  HMENU menu = GetMenu(main->hwnd());
+  EXPECT_TRUE(GetMenuState(menu, UINT(ControlId("Italian1")), MF_BYCOMMAND) & MF_CHECKED);
+  EXPECT_FALSE(GetMenuState(menu, UINT(ControlId("English1")), MF_BYCOMMAND) & MF_CHECKED);
+  wchar_t popup[32] = {};
+  GetMenuStringW(menu, 1, popup, 32, MF_BYPOSITION);
+  EXPECT_STREQ(popup, L"Lingua");
+  wchar_t item[32] = {};
+  GetMenuStringW(menu, UINT(ControlId("About1")), item, 32, MF_BYCOMMAND);
+  EXPECT_STREQ(item, L"Autore");
+  EXPECT_EQ(Text(Main("RadioButton9")), L"pi\u00f9 pezzi per ogni tipo");
+  EXPECT_EQ(Text(Main("Button3")), L"Resetta");
+  EXPECT_EQ(Text(main->hwnd()), L"Quarvel_Converter");
+  EXPECT_EQ(Text(preferences->hwnd()), L"Preferenze");
+  EXPECT_EQ(Text(preferences->Control("Button8")), L"Salva Cambiamenti");
+  EXPECT_EQ(Text(preferences->Control("Label3")), L"MLCad");
+  Click("RadioButton12");
+  EXPECT_EQ(dialogs.warnings, std::vector<std::wstring>{
+                                  L"Attenzione ... con questa opzione il file MLC_Favorites.txt sar\u00e0 riscritto"});
+}
+
+TEST_F(WindowsTest, PreferencesChangeAndSaveRoundTrip) {
+  WriteBytes(dir / "parts.lst", "3001.dat Brick 2 x 4\n");
+  Open("MLCAD=c:\\mlcad\\mlcad.exe\r\nPARTS=\r\nFAVORITES=\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\nSR3DBUILDER=\r\n"
+       "AUTHOR=Tester\r\n");
+  Click("Button18");
+  EXPECT_TRUE(IsWindowVisible(preferences->hwnd()));
+  EXPECT_EQ(Text(preferences->Control("Edit1")), L"c:\\mlcad\\mlcad.exe");
+  dialogs.answers = {Utf16FromUtf8(dir / "parts.lst")};
+  Click(preferences->hwnd(), "Button2");
+  EXPECT_EQ(dialogs.filters.at(0), std::wstring(L"Parts (*.lst)\0*.lst\0", 20));
+  EXPECT_EQ(dialogs.folders.at(0), L"c:\\Ldraw");
+  Click(preferences->hwnd(), "Button8");
+  ASSERT_TRUE(dialogs.errors.empty()) << Utf8FromUtf16(dialogs.errors[0]);
+  EXPECT_FALSE(IsWindowVisible(preferences->hwnd()));
+  EXPECT_EQ(ReadBytes(state.SettingsPath), "MLCAD=c:\\mlcad\\mlcad.exe\r\nPARTS=" + (dir / "parts.lst") +
+                                               "\r\nFAVORITES=\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\nSR3DBUILDER=\r\n"
+                                               "AUTHOR=Tester\r\n");
+  EXPECT_EQ(state.PartsTable.PartsCount(), 1);
+  // Escape closes it as the close box does, which writes nothing.
+  Click("Button18");
+  SendMessageW(preferences->hwnd(), WM_COMMAND, IDCANCEL, 0);
+  EXPECT_FALSE(IsWindowVisible(preferences->hwnd()));
+}
+
+TEST_F(WindowsTest, ReadOnlyOutputShowsTheErrorBoxAndKeepsTheWindowUsable) {
+  std::filesystem::copy_file(std::filesystem::path(QUARVEL_EXAMPLES_DIR) / "9120-1-mozilla.htm",
+                             dir.path() / "9120-1-mozilla.htm");
+  WriteBytes(dir / "9120-1-mozilla.ldr", "old model\r\n");
+  quarvel::testing::Unwritable read_only(dir / "9120-1-mozilla.ldr");
+  if (!read_only.ok()) GTEST_SKIP() << read_only.skip_reason();
+  Open("MLCAD=\r\n");
+  Click("Button14");
+  SelectFile(L"9120-1-mozilla.htm");
+  Click("Button2");
+  Click("Button15");
+  ASSERT_EQ(dialogs.errors.size(), 1u);
+  EXPECT_EQ(dialogs.errors[0], L"File access denied\n" + Utf16FromUtf8(dir / "9120-1-mozilla.ldr"));
+  EXPECT_EQ(dialogs.error_titles[0], L"Quarvel_Converter");
+  EXPECT_TRUE(Enabled("Button15"));
+  EXPECT_EQ(ReadBytes(dir / "9120-1-mozilla.ldr"), "old model\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "9120-1-mozilla.txt"));
+}
+
+TEST_F(WindowsTest, FoldersAreEnteredFromTheListAndAMissingOneIsAnError) {
+  std::filesystem::create_directory(dir.path() / "sub");
+  WriteBytes(dir / "sub/inner.htm", "");
+  Open("MLCAD=\r\n");
+  Click("Button14");
+  HWND folders = Main("DirectoryListBox1");
+  const auto count = SendMessageW(folders, LB_GETCOUNT, 0, 0);
+  SendMessageW(folders, LB_SETCURSEL, count - 1, 0);  // the last row: the one subfolder
+  std::filesystem::remove_all(dir.path() / "sub");
+  SendMessageW(main->hwnd(), WM_COMMAND, MAKEWPARAM(ControlId("DirectoryListBox1"), LBN_DBLCLK),
+               reinterpret_cast<LPARAM>(folders));
+  ASSERT_EQ(dialogs.errors.size(), 1u);
+  EXPECT_EQ(main->folder(), dir.path().wstring());
+  std::filesystem::create_directory(dir.path() / "sub");
+  WriteBytes(dir / "sub/inner.htm", "");
+  SendMessageW(main->hwnd(), WM_COMMAND, MAKEWPARAM(ControlId("DirectoryListBox1"), LBN_DBLCLK),
+               reinterpret_cast<LPARAM>(folders));
+  EXPECT_EQ(main->folder(), (dir.path() / "sub").wstring());
+  EXPECT_EQ(SendMessageW(Main("FileListBox1"), LB_GETCOUNT, 0, 0), 1);
+}
+
+TEST_F(WindowsTest, EnterPressesTheFocusedButtonAndEscapeClosesPreferences) {
+  Open("MLCAD=\r\n");
+  ShowWindow(main->hwnd(), SW_SHOW);
+  Click("Button14");
+  ASSERT_FALSE(Enabled("Button14"));
+  SetFocus(Main("Button3"));
+  MSG enter{Main("Button3"), WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+  EXPECT_TRUE(HandleKeyboard(enter, {main->hwnd(), preferences->hwnd()}));
+  EXPECT_TRUE(Enabled("Button14"));  // Reset ran
+  Click("Button18");
+  MSG escape{preferences->Control("Edit1"), WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
+  EXPECT_TRUE(HandleKeyboard(escape, {main->hwnd(), preferences->hwnd()}));
+  EXPECT_FALSE(IsWindowVisible(preferences->hwnd()));
+  ShowWindow(main->hwnd(), SW_HIDE);
+}
+
+TEST(FolderListingTest, RootsParentsAndLongPaths) {
+  struct Case {
+    const wchar_t* path;
+    const wchar_t* root;
+    const wchar_t* parent;
+  };
+  const Case cases[] = {
+      {L"C:\\", L"C:\\", L"C:\\"},
+      {L"C:\\sets", L"C:\\", L"C:\\"},
+      {L"C:\\sets\\2024\\", L"C:\\", L"C:\\sets"},
+      {L"\\\\server\\share", L"\\\\server\\share\\", L"\\\\server\\share\\"},
+      {L"\\\\server\\share\\sets\\old", L"\\\\server\\share\\", L"\\\\server\\share\\sets"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RootOf(c.path), c.root) << Utf8FromUtf16(c.path);
+    EXPECT_EQ(ParentOf(c.path), c.parent) << Utf8FromUtf16(c.path);
+  }
+  EXPECT_EQ(JoinPath(L"C:\\", L"a.htm"), L"C:\\a.htm");
+  EXPECT_EQ(JoinPath(L"C:\\sets", L"a.htm"), L"C:\\sets\\a.htm");
+  const std::wstring deep = L"C:\\" + std::wstring(300, L'x');
+  EXPECT_EQ(LongPath(deep), L"\\\\?\\" + deep);
+  EXPECT_EQ(LongPath(L"\\\\server\\share\\" + std::wstring(300, L'x')), L"\\\\?\\UNC\\server\\share\\" + std::wstring(300, L'x'));
+  EXPECT_EQ(LongPath(L"C:\\short"), L"C:\\short");
+}
+
+TEST_F(WindowsTest, FoldersDeeperThan260CharactersAreListed) {
+  std::filesystem::path deep = dir.path();
+  for (int level = 0; deep.wstring().size() < 300; ++level) deep /= std::wstring(40, wchar_t(L'a' + level));
+  std::filesystem::create_directories(LongPath(deep.wstring()));
+  const std::wstring page = LongPath((deep / L"page.htm").wstring());
+  HANDLE file = CreateFileW(page.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  CloseHandle(file);
+  FolderEntries entries;
+  ASSERT_EQ(ListFolder(deep.wstring(), entries), 0u);
+  EXPECT_EQ(entries.files, std::vector<std::wstring>{L"page.htm"});
+  // The scratch folder's own removal stops at paths this long: undo by hand.
+  DeleteFileW(page.c_str());
+  for (std::filesystem::path folder = deep; folder != dir.path(); folder = folder.parent_path()) {
+    RemoveDirectoryW(LongPath(folder.wstring()).c_str());
+  }
+}
+
+}  // namespace
+}  // namespace quarvel::win32::testing

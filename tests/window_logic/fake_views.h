@@ -1,0 +1,123 @@
+// Views that keep the state of every control in maps, start as the design
+// says, and record what would have been shown, opened or asked.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "window_logic/main_layout.h"
+#include "window_logic/main_view.h"
+#include "window_logic/preferences_view.h"
+
+namespace quarvel::window_logic::testing {
+
+class FakeMainView : public MainView {
+ public:
+  FakeMainView() {
+    for (const ButtonDesign& button : kButtons) enabled[button.name] = button.enabled;
+    const TPlacementOptions defaults;
+    for (const AxisDesign& axis : kAxes) {
+      const bool increment = (defaults.*axis.option).Mode == TAxisMode::Increment;
+      checked[axis.increment] = increment;
+      checked[axis.random] = !increment;
+      scroll[axis.step] = (defaults.*axis.option).Step;
+      enabled[axis.step] = true;
+      displays[axis.step_display] = std::to_string((defaults.*axis.option).Step);
+    }
+    for (const OptionGroupDesign& group : kOptionGroups) {
+      checked[group.first.name] = group.first.checked;
+      checked[group.second.name] = group.second.checked;
+    }
+    checked[kEnglishItem.name] = true;
+    checked[kItalianItem.name] = false;
+  }
+
+  void SetEnabled(std::string_view control, bool on) override { enabled[std::string(control)] = on; }
+  bool Checked(std::string_view control) const override { return checked.at(std::string(control)); }
+  // A radio button unchecks the other of its pair, as a toolkit does.
+  void SetChecked(std::string_view control, bool on) override {
+    checked[std::string(control)] = on;
+    if (on && !RadioPartner(control).empty()) checked[std::string(RadioPartner(control))] = false;
+  }
+  int ScrollPosition(std::string_view control) const override { return scroll.at(std::string(control)); }
+  void SetScrollPosition(std::string_view control, int position) override { scroll[std::string(control)] = position; }
+  void SetCaption(std::string_view control, const std::string& caption) override {
+    captions[std::string(control)] = caption;
+  }
+  void SetDisplayText(std::string_view control, const std::string& text) override {
+    displays[std::string(control)] = text;
+  }
+  void SetFileMask(const std::string& new_mask) override { mask = new_mask; }
+  std::string SelectedFilePath() const override { return selected; }
+  std::string OpenWithShell(const std::string& target) override {
+    opened.push_back(target);
+    return shell_failure;
+  }
+  void ShowError(const std::string& title, const std::string& message) override {
+    error_titles.push_back(title);
+    errors.push_back(message);
+  }
+  void ShowWarning(const std::string& message) override { warnings.push_back(message); }
+  void Close() override { closed = true; }
+
+  // The enabled command buttons in design order.
+  std::vector<std::string> EnabledButtons() const {
+    std::vector<std::string> names;
+    for (const ButtonDesign& button : kButtons) {
+      if (enabled.at(button.name)) names.push_back(button.name);
+    }
+    return names;
+  }
+
+  std::map<std::string, bool> enabled, checked;
+  std::map<std::string, int> scroll;
+  std::map<std::string, std::string> captions, displays;
+  std::string mask = kNoFilesMask;
+  std::string selected;
+  std::string shell_failure;
+  std::vector<std::string> opened, errors, error_titles, warnings;
+  bool closed = false;
+
+};
+
+class FakePreferencesView : public PreferencesView {
+ public:
+  void Show() override {
+    shown = true;
+    ++shows;
+  }
+  void Hide() override { shown = false; }
+  void SetCaption(std::string_view control, const std::string& caption) override {
+    captions[std::string(control)] = caption;
+  }
+  std::string DisplayText(std::string_view control) const override {
+    const auto found = displays.find(std::string(control));
+    return found == displays.end() ? std::string() : found->second;
+  }
+  void SetDisplayText(std::string_view control, const std::string& text) override {
+    displays[std::string(control)] = text;
+  }
+  // Answers with the next scripted file; an empty one is a cancel.
+  std::string ChooseFile(const std::string& filter, const std::string& folder, const std::string& configured,
+                         const std::string& remembered) override {
+    asked.push_back({filter, folder, configured, remembered});
+    if (answers.empty()) return {};
+    std::string answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+
+  struct Question {
+    std::string filter, folder, configured, remembered;
+  };
+  bool shown = false;
+  int shows = 0;
+  std::map<std::string, std::string> captions, displays;
+  std::deque<std::string> answers;
+  std::vector<Question> asked;
+};
+
+}  // namespace quarvel::window_logic::testing
