@@ -25,6 +25,7 @@ class PartLibrary {
   // part_file as a row holds it: upper case, ending in ".DAT".
   TPartLookup Find(const std::string& part_file);
   bool InIndex(const std::string& part_file) const { return index_.IsPartInIndex(part_file); }
+  bool IsAlias(const std::string& part_file) const { return index_.IsAlias(part_file); }
   // Only whether the library has it, without reading a moved part's title.
   bool Has(const std::string& part_file);
 
