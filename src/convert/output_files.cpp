@@ -26,14 +26,14 @@ void FormatInto(std::string& line, const TInventoryRow& row, const std::string& 
   const std::string* fields[] = {&row.PartFile, &row.Quantity, &color_code, &row.ColorName, &row.Description};
   std::size_t starts[std::size(fields)];
   std::size_t end = width;
-  std::size_t taken = 0;  // up to the blank after the last field with text
+  std::size_t shift = 0;  // how far the columns from here on have moved right
   for (std::size_t i = 0; i < std::size(fields); ++i) {
-    starts[i] = kColumns[i] - 1;
-    if (long_fields == TLongFields::PushOn) {
-      starts[i] = std::max(starts[i], taken);
-      if (!fields[i]->empty()) taken = starts[i] + fields[i]->size() + 1;
+    starts[i] = kColumns[i] - 1 + shift;
+    const std::size_t field_end = starts[i] + fields[i]->size();
+    if (long_fields == TLongFields::PushOn && i + 1 < std::size(fields) && field_end >= kColumns[i + 1] - 1 + shift) {
+      shift = field_end + 1 - (kColumns[i + 1] - 1);
     }
-    end = std::max(end, starts[i] + fields[i]->size());
+    end = std::max(end, field_end);
   }
   line.assign(end, ' ');
   for (std::size_t i = 0; i < std::size(fields); ++i) line.replace(starts[i], fields[i]->size(), *fields[i]);

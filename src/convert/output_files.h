@@ -23,7 +23,7 @@ extern const std::string kReportSeparator;  // 117 minus signs
 // What a field longer than its column does to the fields after it.
 enum class TLongFields {
   Overlap,  // a page's rows: the later field overwrites it
-  PushOn,   // an inventory file's: the later fields move right, one blank after it
+  PushOn,   // an inventory file's: the later columns all move right, one blank after it
 };
 
 // The report line of a piece before trimming: 300 blanks with the fields

@@ -179,6 +179,27 @@ TEST_F(InventoryFileRunTest, ToldFromAPageByContentNotByName) {
   EXPECT_NE(Output("6000.ldr").find("1 8 10 0 0 1 0 0 0 1 0 0 0 1 3001.DAT\r\n"), std::string::npos);
 }
 
+// Starts that once made a file be read as a page: a comment, a processing
+// instruction or a DOCTYPE before the root, a lower-case root, UTF-16.
+TEST_F(InventoryFileRunTest, InventoriesAreToldByTheirRootWhateverComesFirst) {
+  const std::string inventory = "<INVENTORY>" + BrickLinkItem("3001", "5", "2") + "</INVENTORY>\n";
+  std::string utf16;
+  for (const char c : "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n" + inventory) utf16 += std::string({c, '\0'});
+  const std::string starts[] = {
+      "<!-- saved from the shop -->\r\n" + inventory,
+      "<?xml-stylesheet href=\"i.xsl\"?>" + inventory,
+      "<!DOCTYPE INVENTORY>\n" + inventory,
+      "<inventory>" + BrickLinkItem("3001", "5", "2") + "</inventory>",
+      "\xFF\xFE" + utf16,
+  };
+  for (const auto& bytes : starts) {
+    const auto summary = Run("set.htm", bytes);
+    EXPECT_EQ(dialect, "BrickLink XML") << bytes;
+    EXPECT_EQ(summary.TotalPieces, 2) << bytes;
+    EXPECT_NE(Output("set.ldr").find(" 3001.DAT\r\n"), std::string::npos) << bytes;
+  }
+}
+
 // Looking past blank lines for an inventory file's first text changes
 // nothing for a page: the first line still decides the dialect and is not
 // read as a row, the lines after it are.

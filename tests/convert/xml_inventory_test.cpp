@@ -119,6 +119,28 @@ TEST_F(XmlInventoryTest, MappingCases) {
   }
 }
 
+// Comments, processing instructions and DOCTYPEs that declare no entities
+// may come before the root, in any order; the root in any letter case.
+TEST_F(XmlInventoryTest, PrologsThatDeclareNoEntitiesAreRead) {
+  const std::string lots = Item("<ITEMID>3001</ITEMID><COLOR>5</COLOR>") + Item("<ITEMID>3005</ITEMID><COLOR>5</COLOR>");
+  const std::string cases[] = {
+      "<!-- from the shop -->\n<INVENTORY>" + lots + "</INVENTORY>",
+      "<?xml-stylesheet type=\"text/xsl\" href=\"inv.xsl\"?><INVENTORY>" + lots + "</INVENTORY>",
+      "<!DOCTYPE INVENTORY [\n<!ELEMENT INVENTORY (ITEM*)>\n<!ATTLIST INVENTORY v CDATA \"1\">\n]>\n<INVENTORY>" + lots +
+          "</INVENTORY>",
+      "<!DOCTYPE INVENTORY SYSTEM \"inventory.dtd\"><INVENTORY>" + lots + "</INVENTORY>",
+      "<?xml version=\"1.0\"?><!--a--><?b?><!DOCTYPE inventory><inventory>" + lots + "</inventory>\n<!-- end -->\n",
+      "<INVENTORY>" + Item("<ITEMID>30<![CDATA[01]]></ITEMID><COLOR>5</COLOR>") +
+          Item("<ITEMID>30<!-- x -->05</ITEMID><COLOR>5</COLOR>") + "</INVENTORY>",
+  };
+  for (const auto& text : cases) {
+    const auto inventory = Read(text);
+    ASSERT_EQ(inventory.Rows.size(), 2u) << text;
+    EXPECT_EQ(inventory.Rows[0].PartFile, "3001.DAT") << text;
+    EXPECT_EQ(inventory.Rows[1].PartFile, "3005.DAT") << text;
+  }
+}
+
 TEST_F(XmlInventoryTest, ItemsThatAreNotPartsAndUnmappedColoursAreNoted) {
   const auto inventory = Read(
       "<?xml version=\"1.0\"?>\n<INVENTORY>\n" +
