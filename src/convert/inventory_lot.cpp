@@ -85,15 +85,19 @@ void NoteUnmapped(const std::string& color, TXmlInventory& inventory) {
 
 }  // namespace
 
-std::string ChoosePartFile(std::string_view id, PartLibrary& library) {
+const std::string& PartChooser::PartFile(const std::string& id) {
+  const auto known = chosen_.find(id);
+  if (known != chosen_.end()) return known->second;
+  return chosen_.emplace(id, Choose(id)).first->second;
+}
+
+std::string PartChooser::Choose(std::string_view id) {
+  PartLibrary& library = library_;
   if (id.size() > 4 && UpperAscii(id.substr(id.size() - 4)) == ".DAT") id.remove_suffix(4);
   const std::string stem = UpperAscii(id);
   const std::string own = stem + ".DAT";
   if (library.Has(own)) return own;
-  for (char revision = 'Z'; revision >= 'A'; --revision) {
-    const std::string revised = stem + revision + ".DAT";
-    if (library.Has(revised)) return revised;
-  }
+  if (std::string revised = library.LatestRevision(stem); !revised.empty()) return revised;
   // The table lists an id's names newest revision first; a part's own name
   // goes before an alias, which only stands for another number.
   std::vector<std::string> names = LdrawNamesForBrickLinkItem(id);
@@ -109,7 +113,7 @@ std::string ChoosePartFile(std::string_view id, PartLibrary& library) {
   return own;
 }
 
-void AddLot(const TLot& lot, const std::string& path, PartLibrary& library, TXmlInventory& inventory) {
+void AddLot(const TLot& lot, const std::string& path, PartChooser& parts, TXmlInventory& inventory) {
   // A lot without a type is a part. (Built, not assigned: GCC 12 warns
   // falsely, -Wrestrict, on assigning a literal here at -O3.)
   const std::string given_type = Value(lot[TLotField::Type]);
@@ -124,7 +128,7 @@ void AddLot(const TLot& lot, const std::string& path, PartLibrary& library, TXml
   }
   TInventoryRow row;
   row.Quantity = quantity;
-  row.PartFile = ChoosePartFile(id, library);
+  row.PartFile = parts.PartFile(id);
   row.Description = name;
   const std::string color = Value(lot[TLotField::Color]);
   if (const auto mapped = MapColor(color)) {

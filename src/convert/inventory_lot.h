@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "part_library.h"
 #include "xml_inventory.h"
@@ -27,15 +28,26 @@ struct TLot {
   const TLotText& operator[](TLotField f) const { return Fields[static_cast<std::size_t>(f)]; }
 };
 
-// Adds a part lot to inventory.Rows, any other lot to its notes. Throws
-// InventoryFileError, naming path, for a quantity that is no whole number
-// or below 0.
-void AddLot(const TLot& lot, const std::string& path, PartLibrary& library, TXmlInventory& inventory);
-
 // The part file a BrickLink item id means in this library, upper case with
 // ".DAT": the id itself; else the id with the latest revision letter the
 // library has; else the first of the table's LDraw names the library has, a
 // part's own name before an alias; else the id itself, which is then missing.
-std::string ChoosePartFile(std::string_view id, PartLibrary& library);
+// Each id is worked out once: a file names most parts in several colours.
+class PartChooser {
+ public:
+  explicit PartChooser(PartLibrary& library) : library_(library) {}
+  const std::string& PartFile(const std::string& id);
+
+ private:
+  std::string Choose(std::string_view id);
+
+  PartLibrary& library_;
+  std::unordered_map<std::string, std::string> chosen_;
+};
+
+// Adds a part lot to inventory.Rows, any other lot to its notes. Throws
+// InventoryFileError, naming path, for a quantity that is no whole number
+// or below 0.
+void AddLot(const TLot& lot, const std::string& path, PartChooser& parts, TXmlInventory& inventory);
 
 }  // namespace quarvel

@@ -27,14 +27,13 @@ namespace {
 // has one.
 struct TFormat {
   const char* Name;
-  const char* Root;
-  const char* Container;  // nullptr: none
-  const char* Item;
-  std::array<const char*, kLotFieldCount> Fields;  // in the order of TLotField; nullptr: none
+  std::string_view Root;
+  std::string_view Container;  // empty: none
+  std::string_view Item;
+  std::array<std::string_view, kLotFieldCount> Fields;  // in the order of TLotField; empty: none
 };
 constexpr TFormat kFormats[] = {
-    {kBrickLinkFormat, "INVENTORY", nullptr, "ITEM",
-     {"ITEMTYPE", "ITEMID", "COLOR", "QTY", "MINQTY", "QTYFILLED", nullptr}},
+    {kBrickLinkFormat, "INVENTORY", "", "ITEM", {"ITEMTYPE", "ITEMID", "COLOR", "QTY", "MINQTY", "QTYFILLED", ""}},
     {kBrickStoreFormat, "BrickStoreXML", "Inventory", "Item",
      {"ItemTypeID", "ItemID", "ColorID", "Qty", "MINQTY", "QTYFILLED", "ItemName"}},
 };
@@ -45,7 +44,7 @@ constexpr std::size_t kChunk = 1 << 16;
 class ExpatReader {
  public:
   ExpatReader(const std::string& path, PartLibrary& library)
-      : parser_(XML_ParserCreate(nullptr), &XML_ParserFree), path_(path), library_(library) {
+      : parser_(XML_ParserCreate(nullptr), &XML_ParserFree), path_(path), parts_(library) {
     if (!parser_) throw std::bad_alloc();
     XML_Parser p = parser_.get();
     XML_SetUserData(p, this);
@@ -141,7 +140,7 @@ class ExpatReader {
     Guarded(self, [name](ExpatReader& r) { r.Refuse(std::string("Not well-formed XML: undefined entity &") + name + ";"); });
   }
 
-  void Start(const char* name) {
+  void Start(std::string_view name) {
     ++depth_;
     if (depth_ > 1 && format_ == nullptr) return;  // the parser is stopping at a root of no format
     if (depth_ == 1) {
@@ -149,14 +148,14 @@ class ExpatReader {
         if (text::EqualsIgnoringCase(name, format.Root)) format_ = &format;
       }
       if (format_ == nullptr) {
-        Refuse(std::string("Not a BrickLink or BrickStore inventory: its root element is <") + name + ">");
+        Refuse("Not a BrickLink or BrickStore inventory: its root element is <" + std::string(name) + ">");
       }
       inventory_.Format = format_->Name;
-      item_depth_ = format_->Container != nullptr ? 3 : 2;
-      in_container_ = format_->Container == nullptr;
+      item_depth_ = !format_->Container.empty() ? 3 : 2;
+      in_container_ = format_->Container.empty();
       return;
     }
-    if (depth_ == 2 && format_->Container != nullptr && !container_seen_ && text::EqualsIgnoringCase(name, format_->Container)) {
+    if (depth_ == 2 && !format_->Container.empty() && !container_seen_ && text::EqualsIgnoringCase(name, format_->Container)) {
       container_seen_ = in_container_ = true;
     } else if (depth_ == item_depth_ && in_container_ && text::EqualsIgnoringCase(name, format_->Item)) {
       in_item_ = true;
@@ -165,7 +164,7 @@ class ExpatReader {
       for (std::size_t f = 0; f < kLotFieldCount; ++f) {
         // The first element of a name counts; a later one of the same name
         // is passed over.
-        if (format_->Fields[f] != nullptr && !lot_.Fields[f].Present && text::EqualsIgnoringCase(name, format_->Fields[f])) {
+        if (!format_->Fields[f].empty() && !lot_.Fields[f].Present && text::EqualsIgnoringCase(name, format_->Fields[f])) {
           field_ = &lot_.Fields[f];
           field_->Present = true;
           field_->Line = XML_GetCurrentLineNumber(parser_.get());
@@ -180,15 +179,15 @@ class ExpatReader {
     if (depth_ == field_depth_) field_ = nullptr, field_depth_ = 0;
     if (depth_ == item_depth_ && in_item_) {
       in_item_ = false;
-      AddLot(lot_, path_, library_, inventory_);
+      AddLot(lot_, path_, parts_, inventory_);
     }
-    if (depth_ == 2 && format_->Container != nullptr) in_container_ = false;
+    if (depth_ == 2 && !format_->Container.empty()) in_container_ = false;
     --depth_;
   }
 
   std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser_;
   const std::string& path_;
-  PartLibrary& library_;
+  PartChooser parts_;
   TXmlInventory inventory_;
   std::exception_ptr pending_;
   const TFormat* format_ = nullptr;
