@@ -42,7 +42,7 @@ std::string TypeName(const std::string& type) {
 }
 
 // A count of bricks: a whole number, 0 or more.
-std::int64_t Count(const TLotText& field, const char* element, const std::string& path) {
+std::int64_t Count(const TLotText& field, const std::string& path) {
   const std::string value = Value(field);
   std::int64_t count;
   try {
@@ -50,18 +50,20 @@ std::int64_t Count(const TLotText& field, const char* element, const std::string
   } catch (const IntegerConversionError& e) {
     throw InventoryFileError(e.what(), field.Line, path);
   }
-  if (count < 0) throw InventoryFileError(std::string("Negative ") + element + " '" + value + "'", field.Line, path);
+  if (count < 0) {
+    throw InventoryFileError("Negative " + std::string(field.Element) + " '" + value + "'", field.Line, path);
+  }
   return count;
 }
 
 // QTY, else what a wanted list still wants (MINQTY less QTYFILLED, never
 // below 0), else 1.
 std::string Quantity(const TLot& lot, const std::string& path) {
-  if (lot[TLotField::Quantity].Present) return std::to_string(Count(lot[TLotField::Quantity], "QTY", path));
+  if (lot[TLotField::Quantity].Present) return std::to_string(Count(lot[TLotField::Quantity], path));
   if (lot[TLotField::MinQuantity].Present) {
-    const std::int64_t wanted = Count(lot[TLotField::MinQuantity], "MINQTY", path);
+    const std::int64_t wanted = Count(lot[TLotField::MinQuantity], path);
     const TLotText& filled = lot[TLotField::QuantityFilled];
-    return std::to_string(std::max<std::int64_t>(0, wanted - (filled.Present ? Count(filled, "QTYFILLED", path) : 0)));
+    return std::to_string(std::max<std::int64_t>(0, wanted - (filled.Present ? Count(filled, path) : 0)));
   }
   return "1";
 }

@@ -20,6 +20,7 @@ struct TLotText {
   bool Present = false;
   std::string Text;      // the element's text as the parser gave it
   std::size_t Line = 0;  // where the element starts
+  std::string_view Element;  // its name as the format spells it
 };
 
 struct TLot {

@@ -168,6 +168,7 @@ class ExpatReader {
           field_ = &lot_.Fields[f];
           field_->Present = true;
           field_->Line = XML_GetCurrentLineNumber(parser_.get());
+          field_->Element = format_->Fields[f];
           field_depth_ = depth_;
         }
       }

@@ -135,6 +135,8 @@ TEST_F(InventoryFileRunTest, FilesThatAreNoInventoryNameTheReasonTheLineAndTheFi
       {"<INVENTORY>\n<ITEM><ITEMID>3001</ITEMID><MINQTY>2147483647</MINQTY>\n<QTYFILLED>-2147483648</QTYFILLED></ITEM>"
        "</INVENTORY>\n",
        "Negative QTYFILLED '-2147483648' at line 3"},
+      {"<BrickStoreXML><Inventory>\n<Item><ItemID>3001</ItemID><Qty>-4</Qty></Item></Inventory></BrickStoreXML>",
+       "Negative Qty '-4' at line 2"},
       {"<INVENTORY>\n<ITEM><ITEMID>3001</ITEMID><MINQTY>2147483648</MINQTY></ITEM></INVENTORY>\n",
        "'2147483648' is not a valid integer value at line 2"},
   };
