@@ -30,6 +30,9 @@ o.txt $(size $page.txt) o.fav $(size fav.txt)"
     pair "$page --pieces $pieces vs read+write" "$base" "$convert $args"
   done
 done
+# The same 2,000 lots as an XML inventory: the XML parser's cost over the page's.
+xml_args="--seed 1 --parts-list parts.lst --pieces more --favorites --favorites-file fav.txt"
+pair "2,000-lot XML vs the same page" "$convert $xml_args big-mozilla.htm" "$convert $xml_args big-bricklink.xml"
 pair "small page (131 pieces) vs --version" "$convert --version" \
   "$convert --seed 1 --parts-list parts.lst --pieces more --favorites --favorites-file fav.txt small.htm"
 # The load alone: a page without rows, less the program's start.

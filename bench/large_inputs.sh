@@ -34,6 +34,14 @@ with open("long-descriptions.htm", "w") as f:
     f.write("<html>\n")
     for i in range(1000):
         f.write(row(1, 3001 + i, "Red", "d" * 10_000))
+with open("60mb.xml", "w") as f:
+    f.write('<?xml version="1.0"?>\n<INVENTORY>\n')
+    lots = 0
+    while f.tell() < 60 << 20:
+        f.write(f"<ITEM><ITEMTYPE>P</ITEMTYPE><ITEMID>{3000 + lots % 2000}</ITEMID><COLOR>{1 + lots % 11}</COLOR>"
+                f"<QTY>{1 + lots % 5}</QTY><REMARKS>lot {lots}</REMARKS></ITEM>\n")
+        lots += 1
+    f.write("</INVENTORY>\n")
 with open("million-parts.lst", "w") as f:
     for i in range(1_000_000):
         f.write(f"{i}.dat                   Part {i} with a description\n")
@@ -59,6 +67,7 @@ run "binary bytes"          binary.htm
 run "32-bit quantities"     limits.htm
 run "10,000-char descr."    long-descriptions.htm
 run "1,000,000-line list"   --parts-list million-parts.lst limits.htm
+run "60 MB XML inventory"   --parts-list million-parts.lst 60mb.xml
 
 echo
 echo "checks:"

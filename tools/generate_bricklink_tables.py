@@ -15,7 +15,7 @@ OUTPUT = ROOT / "src/convert/bricklink_tables.cpp"
 
 # Where several ordinary LDraw colours share one BrickLink colour, the one a
 # BrickLink inventory means. Rubber variants are never chosen.
-CHOSEN = {11: 0, 68: 484, 77: 148, 114: 44}
+CHOSEN = {-1: 16, 11: 0, 68: 484, 77: 148, 114: 44}
 
 
 def colour_names():
@@ -31,9 +31,9 @@ def colour_rows(mapping, names):
     by_bricklink = defaultdict(list)
     for code, bricklink in mapping["Colors"].items():
         code, bricklink = int(code), int(bricklink)
-        # BrickLink has no negative ids, and a code LDConfig.ldr does not
-        # define is no colour any LDraw program draws.
-        if bricklink < 0 or code not in names:
+        # A code LDConfig.ldr does not define is no colour any LDraw program
+        # draws. Negative BrickLink ids are real (magnet, contact metals).
+        if code not in names:
             continue
         by_bricklink[bricklink].append(code)
     rows = []

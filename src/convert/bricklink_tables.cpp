@@ -6,6 +6,10 @@ namespace quarvel {
 namespace {
 
 constexpr TBrickLinkColor kColors[] = {
+    {-12, "495", "Electric Contact Copper"},
+    {-11, "494", "Electric Contact Alloy"},
+    {-10, "493", "Magnet"},
+    {-1, "16", "Main Colour"},
     {1, "15", "White"},
     {2, "19", "Tan"},
     {3, "14", "Yellow"},

@@ -1,6 +1,7 @@
 // Line splitting over chunks of bytes.
 #include "chunk_line_reader.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace quarvel {
@@ -64,6 +65,21 @@ void ChunkLineReader::ReadLine(std::string* line) {
     }
     pos_ = len_;
   }
+}
+
+// Bytes already in the buffer go first; the rest comes straight from the
+// source, at most a buffer's worth at a time as lines would.
+std::size_t ChunkLineReader::ReadBytes(char* data, std::size_t capacity) {
+  if (pos_ < len_) {
+    const std::size_t n = std::min(capacity, len_ - pos_);
+    std::memcpy(data, buffer_.data() + pos_, n);
+    pos_ += n;
+    return n;
+  }
+  if (ended_ || capacity == 0) return 0;
+  const std::size_t got = ReadChunk(data, std::min(capacity, buffer_.size()));
+  if (got == 0) ended_ = true;
+  return got;
 }
 
 // A CR before the LF belongs to the line end; any other CR is dropped too,

@@ -17,6 +17,7 @@ class ChunkLineReader : public LineReader {
   bool AtEnd() override;
   void ReadLine(std::string* line) override;
   std::string_view ReadLineView() override;
+  std::size_t ReadBytes(char* data, std::size_t capacity) override;
 
  protected:
   explicit ChunkLineReader(std::size_t buffer_size) : buffer_(buffer_size) {}

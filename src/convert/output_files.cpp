@@ -21,14 +21,22 @@ bool BlankOrStar(char c) { return (c == ' ') | (c == '*'); }
 // The fields of a report line at their columns over blanks, the line only as
 // long as its fields reach and at least as long as marking looks: the blanks
 // after that are all trimmed away, so there is no need to write them.
-void FormatInto(std::string& line, const TInventoryRow& row, const std::string& color_code, std::size_t width) {
+void FormatInto(std::string& line, const TInventoryRow& row, const std::string& color_code, std::size_t width,
+                TLongFields long_fields) {
   const std::string* fields[] = {&row.PartFile, &row.Quantity, &color_code, &row.ColorName, &row.Description};
+  std::size_t starts[std::size(fields)];
   std::size_t end = width;
-  for (std::size_t i = 0; i < std::size(fields); ++i) end = std::max(end, kColumns[i] - 1 + fields[i]->size());
-  line.assign(end, ' ');
+  std::size_t shift = 0;  // how far the columns from here on have moved right
   for (std::size_t i = 0; i < std::size(fields); ++i) {
-    line.replace(kColumns[i] - 1, fields[i]->size(), *fields[i]);
+    starts[i] = kColumns[i] - 1 + shift;
+    const std::size_t field_end = starts[i] + fields[i]->size();
+    if (long_fields == TLongFields::PushOn && i + 1 < std::size(fields) && field_end >= kColumns[i + 1] - 1 + shift) {
+      shift = field_end + 1 - (kColumns[i + 1] - 1);
+    }
+    end = std::max(end, field_end);
   }
+  line.assign(end, ' ');
+  for (std::size_t i = 0; i < std::size(fields); ++i) line.replace(starts[i], fields[i]->size(), *fields[i]);
 }
 
 char* PutText(char* out, std::string_view text) {
@@ -42,9 +50,9 @@ char* PutNumber(char* out, std::int64_t value) { return std::to_chars(out, out +
 
 const std::string kReportSeparator(117, '-');
 
-std::string FormatReportLine(const TInventoryRow& row, const std::string& color_code) {
+std::string FormatReportLine(const TInventoryRow& row, const std::string& color_code, TLongFields long_fields) {
   std::string line;
-  FormatInto(line, row, color_code, kReportWidth);
+  FormatInto(line, row, color_code, kReportWidth, long_fields);
   return line;
 }
 
@@ -134,7 +142,8 @@ void TConversionOutputs::EmitPiece(const TInventoryRow& row, const TPiecePlaceme
   const bool same_lines = row_lines_ready_ && lines_row_ == &row && lines_found_ == found &&
                           lines_color_code_ == placement.ColorCode && lines_moved_to_ == moved_to;
   if (!same_lines) {
-    FormatInto(report_line_, row, placement.ColorCode, kMarkedColumns);
+    FormatInto(report_line_, row, placement.ColorCode, kMarkedColumns,
+               row.ColorCode ? TLongFields::PushOn : TLongFields::Overlap);
     piece_list_line_ = text::TrimControls(report_line_);
     if (found) {
       report_line_out_ = piece_list_line_;
@@ -193,7 +202,7 @@ void TConversionOutputs::WriteReportNotes(const TReportNotes& notes) {
     // The report's columns: item, quantity, type letter, type, name.
     for (const auto& item : notes.NotPlaced) {
       const TInventoryRow row{item.Quantity, item.Id, item.TypeName, item.Name, std::nullopt};
-      ReportFile->WriteLine(text::TrimControls(FormatReportLine(row, item.Type)));
+      ReportFile->WriteLine(text::TrimControls(FormatReportLine(row, item.Type, TLongFields::PushOn)));
     }
     ReportFile->WriteLine(kReportSeparator);
   }

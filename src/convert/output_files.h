@@ -20,11 +20,17 @@ inline constexpr const char* kReportHeader =
     "PART NAME           QTY     NUMC    COLOR                         DESCRIPTION      ";
 extern const std::string kReportSeparator;  // 117 minus signs
 
+// What a field longer than its column does to the fields after it.
+enum class TLongFields {
+  Overlap,  // a page's rows: the later field overwrites it
+  PushOn,   // an inventory file's: the later columns all move right, one blank after it
+};
+
 // The report line of a piece before trimming: 300 blanks with the fields
-// copied in at columns 1, 21, 29, 37 and 67, each whole, a later field
-// overwriting an earlier one. A field that reaches past column 300 makes the
-// line longer instead of being cut.
-std::string FormatReportLine(const TInventoryRow& row, const std::string& color_code);
+// copied in at columns 1, 21, 29, 37 and 67, each whole. A field that
+// reaches past column 300 makes the line longer instead of being cut.
+std::string FormatReportLine(const TInventoryRow& row, const std::string& color_code,
+                             TLongFields long_fields = TLongFields::Overlap);
 
 // Stars for a missing piece: each of columns 2 to 66 whose neighbours and
 // itself are blanks or stars becomes a star.

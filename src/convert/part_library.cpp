@@ -1,7 +1,10 @@
 // Part lookups in the index first, then in the parts folder.
 #include "part_library.h"
 
+#include <algorithm>
+
 #include "errors.h"
+#include "text_ops.h"
 
 namespace quarvel {
 namespace {
@@ -57,15 +60,50 @@ TPartLookup PartLibrary::Find(const std::string& part_file) {
   return found_.emplace(part_file, lookup).first->second;
 }
 
+void PartLibrary::ReadFolder() {
+  if (folder_) return;
+  folder_.emplace();
+  if (index_.ListPath().empty()) return;
+  const std::string folder = PartsFolderBeside(index_.ListPath());
+  for (const std::string& name : files_.FileNamesIn(folder)) folder_->emplace(LowerAscii(name), folder + "/" + name);
+}
+
 const std::string* PartLibrary::FileInFolder(const std::string& part_file) {
-  if (!folder_) {
-    folder_.emplace();
-    if (index_.ListPath().empty()) return nullptr;
-    const std::string folder = PartsFolderBeside(index_.ListPath());
-    for (const std::string& name : files_.FileNamesIn(folder)) folder_->emplace(LowerAscii(name), folder + "/" + name);
-  }
+  ReadFolder();
   const auto file = folder_->find(LowerAscii(part_file));
   return file == folder_->end() ? nullptr : &file->second;
+}
+
+// The index answers a name at a time, cheaply; the folder's names are gone
+// through once, where 26 lookups per part would each copy the name.
+std::string PartLibrary::LatestRevision(const std::string& number) {
+  std::string name = number + "Z.DAT";
+  char latest = 0;
+  for (char letter = 'Z'; letter >= 'A' && latest == 0; --letter) {
+    name[number.size()] = letter;
+    if (index_.IsPartInIndex(name)) latest = letter;
+  }
+  if (!folder_revisions_) {
+    folder_revisions_.emplace();
+    ReadFolder();
+    for (const auto& [file, path] : *folder_) {
+      // "3023b.dat": a letter after a digit, then the extension.
+      if (file.size() < 6 || !file.ends_with(".dat")) continue;
+      const char letter = file[file.size() - 5];
+      const char before = file[file.size() - 6];
+      if (letter < 'a' || letter > 'z' || before < '0' || before > '9') continue;
+      std::string part = file.substr(0, file.size() - 5);
+      text::UpperAscii(part);
+      char& in_folder = (*folder_revisions_)[part];
+      in_folder = std::max(in_folder, static_cast<char>(letter - 'a' + 'A'));
+    }
+  }
+  if (const auto found = folder_revisions_->find(number); found != folder_revisions_->end()) {
+    latest = std::max(latest, found->second);
+  }
+  if (latest == 0) return {};
+  name[number.size()] = latest;
+  return name;
 }
 
 std::string PartLibrary::MovedTitleTarget(const std::string& path) {

@@ -125,6 +125,17 @@ struct LineStem {
   std::size_t Keep;
 };
 
+// An alias's line gives the part it stands for: its description, after the
+// file name and blanks, starts with "=".
+bool DescribesAlias(std::string_view line) {
+  const auto is_blank = [](char c) { return c == ' ' || c == '\t'; };
+  std::size_t i = 0;
+  while (i < line.size() && is_blank(line[i])) ++i;
+  while (i < line.size() && !is_blank(line[i])) ++i;
+  while (i < line.size() && is_blank(line[i])) ++i;
+  return i < line.size() && line[i] == '=';
+}
+
 LineStem StemOfLine(std::string_view line) {
   constexpr std::size_t kTextBytes = 24;
   const char* data = line.data();
@@ -249,6 +260,7 @@ PartsIndex& PartsIndex::operator=(const PartsIndex& other) {
   free_long_texts_ = other.free_long_texts_;
   buckets_ = other.buckets_;
   filled_ = other.filled_;
+  aliases_ = other.aliases_;
   return *this;
 }
 
@@ -262,6 +274,7 @@ void PartsIndex::LoadPartsIndex(const std::string& path, FileSystem& files) {
   buckets_.assign(list_path_.empty() ? kFirstBuckets : BucketsFor(static_cast<std::size_t>(count_)), 0);
   count_ = 0;
   filled_ = 0;
+  aliases_.clear();
   list_path_ = path;
   // Each entry goes into the lookup one line late, so that the memory of its
   // bucket, asked for in advance, has arrived by then.
@@ -296,6 +309,7 @@ void PartsIndex::LoadPartsIndex(const std::string& path, FileSystem& files) {
         hash = StoreText(slot, EntryText(stem));
       }
       Prefetch(&buckets_[hash & (buckets_.size() - 1)]);
+      if (std::memchr(line.data(), '=', line.size()) != nullptr && DescribesAlias(line)) aliases_.insert(Slot(slot));
       add_pending();
       pending = slot + 1;
       pending_hash = hash;

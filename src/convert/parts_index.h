@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "text_file.h"
@@ -32,6 +33,10 @@ class PartsIndex {
 
   // Whether one of the index entries equals name exactly.
   bool IsPartInIndex(std::string_view name) const;
+
+  // Whether the entry name came from an alias's line: one whose description
+  // starts with "=", a second name for a part of another number.
+  bool IsAlias(const std::string& name) const { return aliases_.count(name) != 0; }
 
   // The k-th missing name of the run (k from 1), cut to 20 characters.
   void StoreMissingPart(std::int64_t k, std::string_view name);
@@ -92,6 +97,8 @@ class PartsIndex {
   // exactly as a scan of those slots would.
   std::vector<std::uint32_t> buckets_;
   std::size_t filled_ = 0;
+  // The few entries that are aliases, by their text.
+  std::unordered_set<std::string> aliases_;
 };
 
 }  // namespace quarvel

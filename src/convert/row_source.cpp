@@ -1,35 +1,39 @@
 // The two kinds of row source and the choice between them.
 #include "row_source.h"
 
-#include <deque>
-#include <filesystem>
-#include <system_error>
+#include <algorithm>
+#include <cstring>
 
-#include "native_path.h"
-#include "utf8_path.h"
+#include "chunk_line_reader.h"
 #include "xml_inventory.h"
 
 namespace quarvel {
 namespace {
 
-bool IsBlankLine(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
-
-// Hands out the lines read ahead to tell the kind of file, then the rest.
-class ReplayReader final : public LineReader {
+// A page's lines, read from the bytes looked at to tell the kind of file
+// and then from the rest of the file, under the same line rules.
+class PrefixedLineReader final : public ChunkLineReader {
  public:
-  ReplayReader(std::unique_ptr<LineReader> inner, std::deque<std::string> ahead)
-      : inner_(std::move(inner)), ahead_(std::move(ahead)) {}
-  bool AtEnd() override { return ahead_.empty() && inner_->AtEnd(); }
-  void ReadLine(std::string* line) override {
-    if (ahead_.empty()) return inner_->ReadLine(line);
-    *line = std::move(ahead_.front());
-    ahead_.pop_front();
-  }
-  void Close() override { inner_->Close(); }
+  PrefixedLineReader(std::unique_ptr<LineReader> file, std::string prefix)
+      : ChunkLineReader(kBufferSize), file_(std::move(file)), prefix_(std::move(prefix)) {}
+  void Close() override { file_->Close(); }
 
  private:
-  std::unique_ptr<LineReader> inner_;
-  std::deque<std::string> ahead_;
+  static constexpr std::size_t kBufferSize = 1 << 16;
+
+  std::size_t ReadChunk(char* data, std::size_t capacity) override {
+    if (used_ < prefix_.size()) {
+      const std::size_t n = std::min(capacity, prefix_.size() - used_);
+      std::memcpy(data, prefix_.data() + used_, n);
+      used_ += n;
+      return n;
+    }
+    return file_->ReadBytes(data, capacity);
+  }
+
+  std::unique_ptr<LineReader> file_;
+  std::string prefix_;
+  std::size_t used_ = 0;
 };
 
 class PageSource final : public RowSource {
@@ -100,47 +104,41 @@ class InventoryFileSource final : public RowSource {
   std::size_t next_ = 0;
 };
 
-std::string ReadWhole(LineReader& file, std::deque<std::string>& ahead, const std::string& path) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(PathFromUtf8(NativePath(path)), ec);
-  const auto too_large = [&] {
-    return InventoryFileError("Inventory file larger than " + std::to_string(kXmlInventoryLimit >> 20) + " MB", 0,
-                              path);
-  };
-  if (!ec && size > kXmlInventoryLimit) throw too_large();
-  std::string text, line;
-  for (bool first = true; !ahead.empty() || !file.AtEnd(); first = false) {
-    if (ahead.empty()) {
-      file.ReadLine(&line);
-    } else {
-      line = std::move(ahead.front());
-      ahead.pop_front();
-    }
-    if (!first) text += '\n';
-    text += line;
-    if (text.size() > kXmlInventoryLimit) throw too_large();
+// The first bytes of the file, as many as it takes to tell the kind of file.
+std::string ReadStart(LineReader& file) {
+  std::string start(kInventoryLookAhead, '\0');
+  std::size_t got = 0;
+  while (got < start.size()) {
+    const std::size_t n = file.ReadBytes(start.data() + got, start.size() - got);
+    if (n == 0) break;
+    got += n;
   }
-  return text;
+  start.resize(got);
+  return start;
 }
 
 }  // namespace
 
 std::unique_ptr<RowSource> OpenRowSource(std::unique_ptr<LineReader> file, const std::string& path,
                                          const std::string& model_name, PartLibrary& library) {
-  // The first line decides a page's dialect whatever it holds; for an
-  // inventory file only the first line with text counts.
-  std::deque<std::string> ahead(1);
-  file->ReadLine(&ahead.back());
-  while (IsBlankLine(ahead.back()) && !file->AtEnd()) file->ReadLine(&ahead.emplace_back());
-
-  if (LooksLikeXmlInventory(ahead.back())) {
-    const std::string text = ReadWhole(*file, ahead, path);
-    return std::make_unique<InventoryFileSource>(ReadXmlInventory(text, path, library), model_name, std::move(file));
+  std::string start = ReadStart(*file);
+  if (LooksLikeXmlInventory(start)) {
+    std::string_view unread = start;
+    const ByteSource read = [&](char* data, std::size_t capacity) {
+      if (unread.empty()) return file->ReadBytes(data, capacity);
+      const std::size_t n = std::min(capacity, unread.size());
+      std::memcpy(data, unread.data(), n);
+      unread.remove_prefix(n);
+      return n;
+    };
+    TXmlInventory inventory = ReadXmlInventory(read, path, library);
+    return std::make_unique<InventoryFileSource>(std::move(inventory), model_name, std::move(file));
   }
-  std::string dialect = DetectPageDialect(ahead.front());
-  ahead.pop_front();
-  return std::make_unique<PageSource>(std::make_unique<ReplayReader>(std::move(file), std::move(ahead)),
-                                      std::move(dialect));
+  auto page = std::make_unique<PrefixedLineReader>(std::move(file), std::move(start));
+  // The first line decides a page's dialect whatever it holds.
+  std::string first_line;
+  page->ReadLine(&first_line);
+  return std::make_unique<PageSource>(std::move(page), DetectPageDialect(first_line));
 }
 
 }  // namespace quarvel

@@ -30,9 +30,9 @@ class RowSource {
   virtual void Close() = 0;
 };
 
-// Takes over the opened file. Reads the page's first line (and any blank
-// lines after it) to tell the kind of file; an inventory file is read and
-// parsed whole here. The title of an inventory file is model_name.
+// Takes over the opened file. Looks at its first bytes to tell the kind of
+// file; an inventory file is read and parsed whole here, a page line by line
+// as the run asks. The title of an inventory file is model_name.
 std::unique_ptr<RowSource> OpenRowSource(std::unique_ptr<LineReader> file, const std::string& path,
                                          const std::string& model_name, PartLibrary& library);
 

@@ -3,6 +3,7 @@
 // part is in system_files.h.
 #include "text_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -246,6 +247,19 @@ class RealFiles final : public FileSystem {
 };
 
 }  // namespace
+
+std::size_t LineReader::ReadBytes(char* data, std::size_t capacity) {
+  if (line_bytes_used_ == line_bytes_.size()) {
+    if (AtEnd()) return 0;
+    ReadLine(&line_bytes_);
+    line_bytes_ += '\n';
+    line_bytes_used_ = 0;
+  }
+  const std::size_t n = std::min(capacity, line_bytes_.size() - line_bytes_used_);
+  std::memcpy(data, line_bytes_.data() + line_bytes_used_, n);
+  line_bytes_used_ += n;
+  return n;
+}
 
 FileSystem& RealFileSystem() {
   static RealFiles files;

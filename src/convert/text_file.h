@@ -4,6 +4,7 @@
 // Every failure raises InOutError naming the file.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,12 +26,19 @@ class LineReader {
     ReadLine(&view_line_);
     return view_line_;
   }
+  // The next bytes of the file exactly as they lie, none of the line rules
+  // applied, for a file that is not read as lines: up to capacity bytes into
+  // data, 0 at the end. Continues where the last line read ended. A reader
+  // that only has lines hands them out each followed by LF.
+  virtual std::size_t ReadBytes(char* data, std::size_t capacity);
   // Closing twice is harmless. A reader that is destroyed open closes itself
   // and swallows any error.
   virtual void Close() = 0;
 
  private:
   std::string view_line_;
+  std::string line_bytes_;  // what ReadBytes has left of the last line
+  std::size_t line_bytes_used_ = 0;
 };
 
 // A new version of a file, written aside and put in place only by Commit, so

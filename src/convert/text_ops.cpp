@@ -63,4 +63,10 @@ std::string_view TrimControls(std::string_view s) {
   return s.substr(begin, end - begin);
 }
 
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return upper(x) == upper(y); });
+}
+
 }  // namespace quarvel::text

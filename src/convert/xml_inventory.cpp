@@ -1,194 +1,213 @@
-// Reading BrickLink XML and BrickStore files with pugixml. DTD entities are
-// never expanded (pugixml has no DTD processing), and a DOCTYPE that declares
-// any is refused, as no inventory needs one.
+// Reading BrickLink XML and BrickStore files with Expat, streaming: lots are
+// turned into rows as their end tags pass. A file that declares entities is
+// refused at the declaration, so nothing is ever expanded but XML's own
+// five and character references.
 #include "xml_inventory.h"
 
-#include <pugixml.hpp>
+#include <expat.h>
 
-#include <algorithm>
-#include <cstdint>
+#include <array>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <vector>
 
-#include "bricklink_tables.h"
-#include "integer_text.h"
+#include "inventory_lot.h"
+#include "native_path.h"
+#include "text_ops.h"
+#include "utf8_path.h"
+#include "xml_legacy_encodings.h"
 
 namespace quarvel {
 namespace {
 
-std::size_t LineAt(const std::string& text, std::ptrdiff_t offset) {
-  if (offset < 0) return 0;
-  const auto end = text.begin() + std::min<std::ptrdiff_t>(offset, static_cast<std::ptrdiff_t>(text.size()));
-  return 1 + static_cast<std::size_t>(std::count(text.begin(), end, '\n'));
-}
-
-// An element's text without surrounding white space, every control
-// character a blank, so that no value can break an output line.
-std::string Value(const pugi::xml_node& item, const char* name) {
-  std::string value = item.child(name).text().get();
-  for (char& c : value) {
-    if (static_cast<unsigned char>(c) < 32) c = ' ';
-  }
-  const auto first = value.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return value.substr(first, value.find_last_not_of(' ') - first + 1);
-}
-
-std::string UpperAscii(std::string s) {
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return s;
-}
-
-std::string TypeName(const std::string& type) {
-  static const std::pair<const char*, const char*> kNames[] = {
-      {"P", "Part"},         {"M", "Minifig"}, {"S", "Set"},     {"G", "Gear"},
-      {"B", "Book"},         {"C", "Catalog"}, {"I", "Instructions"}, {"O", "Original Box"},
-  };
-  for (const auto& [letter, name] : kNames) {
-    if (type == letter) return name;
-  }
-  return type;
-}
-
-// The element names of one format.
-struct TFields {
-  const char* Type;
-  const char* Id;
-  const char* Color;
-  const char* Quantity;
-  const char* Name;  // nullptr: the format has none
+// The element names of one format, which match in any letter case: the lots
+// are Item elements directly in the root, or in its first Container when it
+// has one.
+struct TFormat {
+  const char* Name;
+  std::string_view Root;
+  std::string_view Container;  // empty: none
+  std::string_view Item;
+  std::array<std::string_view, kLotFieldCount> Fields;  // in the order of TLotField; empty: none
 };
-constexpr TFields kBrickLinkFields{"ITEMTYPE", "ITEMID", "COLOR", "QTY", nullptr};
-constexpr TFields kBrickStoreFields{"ItemTypeID", "ItemID", "ColorID", "Qty", "ItemName"};
+constexpr TFormat kFormats[] = {
+    {kBrickLinkFormat, "INVENTORY", "", "ITEM", {"ITEMTYPE", "ITEMID", "COLOR", "QTY", "MINQTY", "QTYFILLED", ""}},
+    {kBrickStoreFormat, "BrickStoreXML", "Inventory", "Item",
+     {"ItemTypeID", "ItemID", "ColorID", "Qty", "MINQTY", "QTYFILLED", "ItemName"}},
+};
 
-class Reader {
+// Input beyond this much is taken in one call to the parser.
+constexpr std::size_t kChunk = 1 << 16;
+
+class ExpatReader {
  public:
-  Reader(const std::string& text, const std::string& path, PartLibrary& library)
-      : text_(text), path_(path), library_(library) {}
+  ExpatReader(const std::string& path, PartLibrary& library)
+      : parser_(XML_ParserCreate(nullptr), &XML_ParserFree), path_(path), parts_(library) {
+    if (!parser_) throw std::bad_alloc();
+    XML_Parser p = parser_.get();
+    XML_SetUserData(p, this);
+    XML_SetElementHandler(p, &ExpatReader::OnStart, &ExpatReader::OnEnd);
+    XML_SetCharacterDataHandler(p, &ExpatReader::OnText);
+    XML_SetEntityDeclHandler(p, &ExpatReader::OnEntityDeclaration);
+    XML_SetSkippedEntityHandler(p, &ExpatReader::OnSkippedEntity);
+    XML_SetUnknownEncodingHandler(p, &FillLegacyEncoding, nullptr);
+    // Refusing every entity declaration already keeps expansion at nothing;
+    // these limits hold should a declaration ever get through.
+    XML_SetParamEntityParsing(p, XML_PARAM_ENTITY_PARSING_NEVER);
+#if XML_MAJOR_VERSION > 2 || (XML_MAJOR_VERSION == 2 && XML_MINOR_VERSION >= 4)
+    XML_SetBillionLaughsAttackProtectionMaximumAmplification(p, 2.0f);
+    XML_SetBillionLaughsAttackProtectionActivationThreshold(p, 1u << 20);
+#endif
+  }
 
-  void ReadItem(const pugi::xml_node& item, const TFields& fields, TXmlInventory& inventory) {
-    // A lot without a type is a part. (Built, not assigned: GCC 12 warns
-    // falsely, -Wrestrict, on assigning a literal here at -O3.)
-    const std::string given_type = Value(item, fields.Type);
-    const std::string type = given_type.empty() ? std::string("P") : given_type;
-    const std::string id = Value(item, fields.Id);
-    const std::string quantity = Quantity(item, fields);
-    const std::string name = fields.Name ? Value(item, fields.Name) : std::string();
-    // A lot without an item id names no part file to place.
-    if (type != "P" || id.empty()) {
-      inventory.Notes.NotPlaced.push_back({type, TypeName(type), id, quantity, name});
-      return;
+  TXmlInventory Read(const ByteSource& read) {
+    // A file larger than any inventory is refused before it is read, where
+    // its size is known.
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(PathFromUtf8(NativePath(path_)), ec);
+    if (!ec && size > kXmlInventoryLimit) TooLarge();
+    std::size_t total = 0;
+    bool last = false;
+    while (!last) {
+      char* buffer = static_cast<char*>(XML_GetBuffer(parser_.get(), kChunk));
+      if (buffer == nullptr) throw std::bad_alloc();
+      std::size_t got = 0;
+      while (got < kChunk) {
+        const std::size_t n = read(buffer + got, kChunk - got);
+        if (n == 0) break;
+        got += n;
+      }
+      last = got < kChunk;
+      total += got;
+      if (total > kXmlInventoryLimit) TooLarge();
+      if (XML_ParseBuffer(parser_.get(), static_cast<int>(got), last) != XML_STATUS_OK) Fail();
     }
-    TInventoryRow row;
-    row.Quantity = quantity;
-    row.PartFile = PartFile(id);
-    row.Description = name;
-    const std::string color = Value(item, fields.Color);
-    if (const auto mapped = MapColor(color)) {
-      row.ColorCode = mapped->LdrawCode;
-      row.ColorName = mapped->LdrawName;
-    } else {
-      row.ColorCode = kUnmappedColorCode;
-      row.ColorName = "BrickLink color " + color;
-      NoteUnmapped(color, inventory);
-    }
-    inventory.Rows.push_back(std::move(row));
+    return std::move(inventory_);
   }
 
  private:
-  std::int64_t Number(const pugi::xml_node& item, const char* name) {
-    const std::string value = Value(item, name);
+  [[noreturn]] void TooLarge() {
+    throw InventoryFileError("Inventory file larger than " + std::to_string(kXmlInventoryLimit >> 20) + " MB", 0, path_);
+  }
+
+  [[noreturn]] void Fail() {
+    if (pending_) std::rethrow_exception(pending_);
+    XML_Parser p = parser_.get();
+    throw InventoryFileError(std::string("Not well-formed XML: ") + XML_ErrorString(XML_GetErrorCode(p)),
+                             XML_GetCurrentLineNumber(p), path_);
+  }
+
+  // Handlers run inside the C parser, which no exception may cross: an error
+  // stops the parser and is raised once it has returned.
+  template <typename F>
+  static void Guarded(void* self, F&& f) {
+    auto* reader = static_cast<ExpatReader*>(self);
     try {
-      return ParseInteger(value);
-    } catch (const IntegerConversionError& e) {
-      throw InventoryFileError(e.what(), LineAt(text_, item.child(name).offset_debug()), path_);
+      f(*reader);
+    } catch (...) {
+      reader->Stop(std::current_exception());
     }
   }
 
-  // QTY, else what a wanted list still wants (MINQTY less QTYFILLED), else 1.
-  std::string Quantity(const pugi::xml_node& item, const TFields& fields) {
-    if (item.child(fields.Quantity)) return std::to_string(Number(item, fields.Quantity));
-    if (item.child("MINQTY")) {
-      const std::int64_t filled = item.child("QTYFILLED") ? Number(item, "QTYFILLED") : 0;
-      return std::to_string(std::max<std::int64_t>(0, Number(item, "MINQTY") - filled));
-    }
-    return "1";
+  void Stop(std::exception_ptr error) {
+    if (!pending_) pending_ = std::move(error);
+    XML_StopParser(parser_.get(), XML_FALSE);
   }
 
-  // The item id itself when the library has it, else the first LDraw name
-  // the table gives that the library has (in the index before the parts
-  // folder), else the item id, which the run then reports missing.
-  std::string PartFile(const std::string& id) {
-    const std::string own = UpperAscii(id) + ".DAT";
-    if (library_.Has(own)) return own;
-    std::vector<std::string> names = LdrawNamesForBrickLinkItem(id);
-    for (std::string& name : names) name = UpperAscii(name) + ".DAT";
-    for (const std::string& name : names) {
-      if (library_.InIndex(name)) return name;
-    }
-    for (const std::string& name : names) {
-      if (library_.Has(name)) return name;
-    }
-    return own;
+  void Refuse(const std::string& reason) {
+    throw InventoryFileError(reason, XML_GetCurrentLineNumber(parser_.get()), path_);
   }
 
-  static std::optional<TBrickLinkColor> MapColor(const std::string& color) {
-    if (color.empty() || color.size() > 9 || !std::all_of(color.begin(), color.end(), [](char c) {
-          return c >= '0' && c <= '9';
-        })) {
-      return std::nullopt;
+  static void OnStart(void* self, const XML_Char* name, const XML_Char**) {
+    Guarded(self, [name](ExpatReader& r) { r.Start(name); });
+  }
+  static void OnEnd(void* self, const XML_Char*) {
+    Guarded(self, [](ExpatReader& r) { r.End(); });
+  }
+  static void OnText(void* self, const XML_Char* text, int length) {
+    auto* r = static_cast<ExpatReader*>(self);
+    if (r->field_ != nullptr && r->depth_ == r->field_depth_) r->field_->Text.append(text, static_cast<std::size_t>(length));
+  }
+  static void OnEntityDeclaration(void* self, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
+                                  const XML_Char*, const XML_Char*, const XML_Char*) {
+    Guarded(self, [](ExpatReader& r) { r.Refuse("Not an inventory: its DOCTYPE declares entities"); });
+  }
+  // A reference to an entity the file does not declare, which Expat lets
+  // pass where a DOCTYPE names an outside DTD that it does not read.
+  static void OnSkippedEntity(void* self, const XML_Char* name, int) {
+    Guarded(self, [name](ExpatReader& r) { r.Refuse(std::string("Not well-formed XML: undefined entity &") + name + ";"); });
+  }
+
+  void Start(std::string_view name) {
+    ++depth_;
+    if (depth_ > 1 && format_ == nullptr) return;  // the parser is stopping at a root of no format
+    if (depth_ == 1) {
+      for (const TFormat& format : kFormats) {
+        if (text::EqualsIgnoringCase(name, format.Root)) format_ = &format;
+      }
+      if (format_ == nullptr) {
+        Refuse("Not a BrickLink or BrickStore inventory: its root element is <" + std::string(name) + ">");
+      }
+      inventory_.Format = format_->Name;
+      item_depth_ = !format_->Container.empty() ? 3 : 2;
+      in_container_ = format_->Container.empty();
+      return;
     }
-    return FindBrickLinkColor(std::stoi(color));
+    if (depth_ == 2 && !format_->Container.empty() && !container_seen_ && text::EqualsIgnoringCase(name, format_->Container)) {
+      container_seen_ = in_container_ = true;
+    } else if (depth_ == item_depth_ && in_container_ && text::EqualsIgnoringCase(name, format_->Item)) {
+      in_item_ = true;
+      lot_ = TLot();
+    } else if (depth_ == item_depth_ + 1 && in_item_) {
+      for (std::size_t f = 0; f < kLotFieldCount; ++f) {
+        // The first element of a name counts; a later one of the same name
+        // is passed over.
+        if (!format_->Fields[f].empty() && !lot_.Fields[f].Present && text::EqualsIgnoringCase(name, format_->Fields[f])) {
+          field_ = &lot_.Fields[f];
+          field_->Present = true;
+          field_->Line = XML_GetCurrentLineNumber(parser_.get());
+          field_->Element = format_->Fields[f];
+          field_depth_ = depth_;
+        }
+      }
+    }
   }
 
-  static void NoteUnmapped(const std::string& color, TXmlInventory& inventory) {
-    auto& colors = inventory.Notes.UnmappedColors;
-    const auto it = std::find_if(colors.begin(), colors.end(), [&](const auto& c) { return c.BrickLinkId == color; });
-    if (it != colors.end()) ++it->Lots;
-    else colors.push_back({color, 1});
+  void End() {
+    if (format_ == nullptr) return;
+    if (depth_ == field_depth_) field_ = nullptr, field_depth_ = 0;
+    if (depth_ == item_depth_ && in_item_) {
+      in_item_ = false;
+      AddLot(lot_, path_, parts_, inventory_);
+    }
+    if (depth_ == 2 && !format_->Container.empty()) in_container_ = false;
+    --depth_;
   }
 
-  const std::string& text_;
+  std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser_;
   const std::string& path_;
-  PartLibrary& library_;
+  PartChooser parts_;
+  TXmlInventory inventory_;
+  std::exception_ptr pending_;
+  const TFormat* format_ = nullptr;
+  int depth_ = 0;
+  int item_depth_ = 0;
+  int field_depth_ = 0;
+  bool container_seen_ = false;
+  bool in_container_ = false;
+  bool in_item_ = false;
+  TLot lot_;
+  TLotText* field_ = nullptr;
 };
 
 }  // namespace
 
 bool XmlInventoriesReadable() { return true; }
 
-TXmlInventory ReadXmlInventory(const std::string& text, const std::string& path, PartLibrary& library) {
-  pugi::xml_document document;
-  const pugi::xml_parse_result parsed =
-      document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_doctype);
-  const std::string& original = text;
-  if (!parsed) {
-    throw InventoryFileError(std::string("Not well-formed XML: ") + parsed.description(),
-                             LineAt(original, parsed.offset), path);
-  }
-  for (const pugi::xml_node& node : document.children()) {
-    if (node.type() == pugi::node_doctype && std::string_view(node.value()).find('[') != std::string_view::npos) {
-      throw InventoryFileError("Not an inventory: its DOCTYPE declares entities", LineAt(original, node.offset_debug()),
-                               path);
-    }
-  }
-  const pugi::xml_node root = document.document_element();
-  const std::string root_name = root.name();
-  TXmlInventory inventory;
-  Reader reader(original, path, library);
-  if (root_name == "INVENTORY") {
-    inventory.Format = kBrickLinkFormat;
-    for (const pugi::xml_node& item : root.children("ITEM")) reader.ReadItem(item, kBrickLinkFields, inventory);
-  } else if (root_name == "BrickStoreXML") {
-    inventory.Format = kBrickStoreFormat;
-    for (const pugi::xml_node& item : root.child("Inventory").children("Item")) {
-      reader.ReadItem(item, kBrickStoreFields, inventory);
-    }
-  } else {
-    throw InventoryFileError("Not a BrickLink or BrickStore inventory: its root element is <" + root_name + ">",
-                             LineAt(original, root.offset_debug()), path);
-  }
-  return inventory;
+TXmlInventory ReadXmlInventory(const ByteSource& read, const std::string& path, PartLibrary& library) {
+  return ExpatReader(path, library).Read(read);
 }
 
 }  // namespace quarvel

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +18,12 @@ namespace quarvel {
 
 inline constexpr const char* kBrickLinkFormat = "BrickLink XML";
 inline constexpr const char* kBrickStoreFormat = "BrickStore";
-// Larger files are refused before they are read: a real inventory of ten
-// thousand lots is a few megabytes.
+// Larger files are refused: a real inventory of ten thousand lots is a few
+// megabytes.
 inline constexpr std::size_t kXmlInventoryLimit = 64u << 20;
+// How much of a file's start is looked at to tell an inventory file from a
+// page; a root element later than this is a page's.
+inline constexpr std::size_t kInventoryLookAhead = 64u << 10;
 
 // An inventory file that cannot be read as one. The message names the
 // reason and the line where there is one; the error names the file.
@@ -34,18 +38,25 @@ struct TXmlInventory {
   TReportNotes Notes;
 };
 
-// The byte order mark that may start a UTF-8 file.
-inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // False in a build without the XML parser, where ReadXmlInventory fails for
 // every file.
 bool XmlInventoriesReadable();
 
-// Whether a file whose first non-blank line is this is an inventory file
-// rather than a page: "<?xml", "<INVENTORY" or "<BrickStoreXML" at its start.
-bool LooksLikeXmlInventory(std::string_view first_non_blank_line);
+// Whether a file that starts with these bytes (its first kInventoryLookAhead
+// or all of a shorter file) is an inventory file rather than a page: past a
+// byte order mark, blanks, comments, processing instructions and a DOCTYPE,
+// its root element is INVENTORY or BrickStoreXML in any letter case; or the
+// file declares itself XML and has no html root there.
+bool LooksLikeXmlInventory(std::string_view start);
 
-// Reads the whole file's text (lines joined by LF). Throws InventoryFileError.
-TXmlInventory ReadXmlInventory(const std::string& text, const std::string& path, PartLibrary& library);
+// Fills up to capacity bytes of the file at data; 0 at its end.
+using ByteSource = std::function<std::size_t(char* data, std::size_t capacity)>;
+
+// Reads a whole inventory file, streaming, in any encoding the XML parser
+// knows. Throws InventoryFileError for a file that is not well-formed XML,
+// declares entities, is larger than kXmlInventoryLimit, has another root or
+// a quantity that is no count of bricks.
+TXmlInventory ReadXmlInventory(const ByteSource& read, const std::string& path, PartLibrary& library);
+TXmlInventory ReadXmlInventory(std::string_view text, const std::string& path, PartLibrary& library);
 
 }  // namespace quarvel

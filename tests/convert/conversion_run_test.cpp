@@ -390,11 +390,11 @@ TEST_F(ConversionRunTest, EveryFailurePointLeavesTheEarlierOutputs) {
           const std::string& name = outputs[i];
           EXPECT_TRUE(Output(name) == (i < committed ? good[name] : earlier[name])) << name << " at failure " << n;
         }
-        // Operations 1 to 7: open the page and read its first line (which
-        // tells a page from an inventory file), create the model and the
-        // piece list, create the favourites file and write its header,
-        // create the report.
-        const std::string expected_document = n <= 2 ? "before" : n < 7 ? dir / "page.ldr" : dir / "page.txt";
+        // Operations 1 to 8: open the page and read its start (which tells
+        // a page from an inventory file; this small page whole, then its
+        // end), create the model and the piece list, create the favourites
+        // file and write its header, create the report.
+        const std::string expected_document = n <= 3 ? "before" : n < 8 ? dir / "page.ldr" : dir / "page.txt";
         EXPECT_EQ(document_path, expected_document) << n;
       }
     }

@@ -96,16 +96,49 @@ TEST_F(InventoryFileRunTest, FilesThatAreNoInventoryNameTheReasonTheLineAndTheFi
 
   const std::pair<std::string, std::string> cases[] = {
       {"<INVENTORY>\n" + BrickLinkItem("3001", "5", "1") + "<ITEM><ITEMID>3",
-       "Not well-formed XML: Start-end tags mismatch at line 3"},
+       "Not well-formed XML: no element found at line 3"},
       {"<INVENTORY>\n<ITEM><ITEMID>3001</ITEM>\n</INVENTORY>\n",
-       "Not well-formed XML: Start-end tags mismatch at line 2"},
-      {"<?xml version=\"1.0\"?>\n\n<html><body>" + BrickLinkItem("3001", "5", "1") + "</body></html>\n",
-       "Not a BrickLink or BrickStore inventory: its root element is <html> at line 3"},
-      {"<?xml version=\"1.0\"?>\n", "Not well-formed XML: No document element found at line 1"},
-      {bomb, "Not an inventory: its DOCTYPE declares entities at line 2"},
+       "Not well-formed XML: mismatched tag at line 2"},
+      {"<?xml version=\"1.0\"?>\n\n<set><body>" + BrickLinkItem("3001", "5", "1") + "</body></set>\n",
+       "Not a BrickLink or BrickStore inventory: its root element is <set> at line 3"},
+      {"<?xml version=\"1.0\"?>\n", "Not well-formed XML: no element found at line 2"},
+      {bomb, "Not an inventory: its DOCTYPE declares entities at line 3"},
       {"<INVENTORY>\n<ITEM><ITEMID>3001</ITEMID>\n<QTY>two</QTY></ITEM>\n</INVENTORY>\n",
        "'two' is not a valid integer value at line 3"},
       {huge, "Inventory file larger than 64 MB"},
+      // Not well-formed, each in its own way: no lot of it may pass.
+      {"<INVENTORY>" + BrickLinkItem("3001", "5", "1") + "</INVENTORY>\n<INVENTORY>\n" + BrickLinkItem("3002", "5", "1") +
+           "</INVENTORY>\n",
+       "Not well-formed XML: junk after document element at line 3"},
+      {"<INVENTORY>\n" + BrickLinkItem("3001&nbsp;", "5", "1") + "</INVENTORY>\n",
+       "Not well-formed XML: undefined entity at line 2"},
+      {"<!DOCTYPE INVENTORY SYSTEM \"inventory.dtd\">\n<INVENTORY>\n" + BrickLinkItem("3001&nbsp;", "5", "1") +
+           "</INVENTORY>\n",
+       "Not well-formed XML: undefined entity &nbsp; at line 3"},
+      {"<INVENTORY>\n" + BrickLinkItem("3001 & 3002", "5", "1") + "</INVENTORY>\n",
+       "Not well-formed XML: not well-formed (invalid token) at line 2"},
+      {"<INVENTORY>\n" + BrickLinkItem("3001\xFF", "5", "1") + "</INVENTORY>\n",
+       "Not well-formed XML: not well-formed (invalid token) at line 2"},
+      {"<INVENTORY>\n<!-- a -- b -->\n" + BrickLinkItem("3001", "5", "1") + "</INVENTORY>\n",
+       "Not well-formed XML: not well-formed (invalid token) at line 2"},
+      {"<INVENTORY a=\"1\" a=\"2\">\n" + BrickLinkItem("3001", "5", "1") + "</INVENTORY>\n",
+       "Not well-formed XML: duplicate attribute at line 1"},
+      {"<INVENTORY>\n" + BrickLinkItem("3001", "5", "1") + "</INVENTORY>\nand more\n",
+       "Not well-formed XML: junk after document element at line 4"},
+      {"<INVENTORY>\n" + BrickLinkItem("3001&#0;", "5", "1") + "</INVENTORY>\n",
+       "Not well-formed XML: reference to invalid character number at line 2"},
+      {"<?xml version=\"1.0\" encoding=\"EBCDIC-37\"?><INVENTORY/>", "Not well-formed XML: unknown encoding at line 1"},
+      // Quantities that are no count of bricks.
+      {"<INVENTORY>\n\n" + BrickLinkItem("3001", "5", "-2") + "</INVENTORY>\n", "Negative QTY '-2' at line 3"},
+      {"<INVENTORY>\n<ITEM><ITEMID>3001</ITEMID>\n<MINQTY>-1</MINQTY></ITEM></INVENTORY>\n",
+       "Negative MINQTY '-1' at line 3"},
+      {"<INVENTORY>\n<ITEM><ITEMID>3001</ITEMID><MINQTY>2147483647</MINQTY>\n<QTYFILLED>-2147483648</QTYFILLED></ITEM>"
+       "</INVENTORY>\n",
+       "Negative QTYFILLED '-2147483648' at line 3"},
+      {"<BrickStoreXML><Inventory>\n<Item><ItemID>3001</ItemID><Qty>-4</Qty></Item></Inventory></BrickStoreXML>",
+       "Negative Qty '-4' at line 2"},
+      {"<INVENTORY>\n<ITEM><ITEMID>3001</ITEMID><MINQTY>2147483648</MINQTY></ITEM></INVENTORY>\n",
+       "'2147483648' is not a valid integer value at line 2"},
   };
   for (const auto& [bytes, message] : cases) {
     try {
@@ -119,12 +152,6 @@ TEST_F(InventoryFileRunTest, FilesThatAreNoInventoryNameTheReasonTheLineAndTheFi
     EXPECT_EQ(Output("MLC_Favorites.txt"), "old favourites");
     EXPECT_EQ(document_path, "before");
   }
-}
-
-// An entity the file does not declare is left as written, never expanded.
-TEST_F(InventoryFileRunTest, EntityReferencesAreNotExpanded) {
-  Run("e.xml", "<INVENTORY>" + BrickLinkItem("&lol9;", "5", "1") + "</INVENTORY>");
-  EXPECT_NE(Output("e.ldr").find("0 &LOL9;.DAT Red (4)      missing\r\n"), std::string::npos);
 }
 
 TEST_F(InventoryFileRunTest, ToldFromAPageByContentNotByName) {
@@ -152,6 +179,27 @@ TEST_F(InventoryFileRunTest, ToldFromAPageByContentNotByName) {
   options.Placement.ColorMode = TColorMode::GrayPieces;
   Run("6000.htm", "<INVENTORY>" + BrickLinkItem("3001", "5", "2") + "</INVENTORY>");
   EXPECT_NE(Output("6000.ldr").find("1 8 10 0 0 1 0 0 0 1 0 0 0 1 3001.DAT\r\n"), std::string::npos);
+}
+
+// Starts that once made a file be read as a page: a comment, a processing
+// instruction or a DOCTYPE before the root, a lower-case root, UTF-16.
+TEST_F(InventoryFileRunTest, InventoriesAreToldByTheirRootWhateverComesFirst) {
+  const std::string inventory = "<INVENTORY>" + BrickLinkItem("3001", "5", "2") + "</INVENTORY>\n";
+  std::string utf16;
+  for (const char c : "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n" + inventory) utf16 += std::string({c, '\0'});
+  const std::string starts[] = {
+      "<!-- saved from the shop -->\r\n" + inventory,
+      "<?xml-stylesheet href=\"i.xsl\"?>" + inventory,
+      "<!DOCTYPE INVENTORY>\n" + inventory,
+      "<inventory>" + BrickLinkItem("3001", "5", "2") + "</inventory>",
+      "\xFF\xFE" + utf16,
+  };
+  for (const auto& bytes : starts) {
+    const auto summary = Run("set.htm", bytes);
+    EXPECT_EQ(dialect, "BrickLink XML") << bytes;
+    EXPECT_EQ(summary.TotalPieces, 2) << bytes;
+    EXPECT_NE(Output("set.ldr").find(" 3001.DAT\r\n"), std::string::npos) << bytes;
+  }
 }
 
 // Looking past blank lines for an inventory file's first text changes

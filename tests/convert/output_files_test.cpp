@@ -26,6 +26,19 @@ TEST(OutputFilesTest, ReportLineColumnsAndOverlaps) {
   EXPECT_EQ(wide.substr(66), description);
 }
 
+// An inventory file's long id pushes the columns after it right, one blank
+// after it, instead of being overwritten; short fields keep their columns.
+TEST(OutputFilesTest, LongFieldsOfInventoryFilesPushLaterColumns) {
+  const auto line = [](const std::string& part, const std::string& color) {
+    return Trimmed(FormatReportLine({"7", part, color, "Brick"}, "4", TLongFields::PushOn));
+  };
+  EXPECT_EQ(line("3001.DAT", "Red"), "3001.DAT            7       4       Red                           Brick");
+  EXPECT_EQ(line("ABCDEFGHIJKLMNOPQRSTUV.DAT", "Red"),
+            "ABCDEFGHIJKLMNOPQRSTUV.DAT 7       4       Red                           Brick");
+  EXPECT_EQ(line("3001.DAT", std::string(31, 'c')),
+            "3001.DAT            7       4       " + std::string(31, 'c') + " Brick");
+}
+
 TEST(OutputFilesTest, MissingMarks) {
   const std::pair<TInventoryRow, std::string> cases[] = {
       {{"1", "99999.DAT", "Blue", "Mystery Plate"},

@@ -53,6 +53,22 @@ TEST(PartsIndexTest, EntriesFromParstListLines) {
   EXPECT_FALSE(index.IsPartInIndex("3002.DAT"));
 }
 
+// An alias's description starts with "=", after the name and any blanks.
+TEST(PartsIndexTest, AliasesAreKnownByTheirDescription) {
+  TempDir dir;
+  WriteBytes(dir / "parts.lst",
+             "6225.dat      =Plate 1 x 2 with Groove\r\n3023b.dat     Plate 1 x 2\r\n"
+             "99.dat\t=X\n3794.dat Plate 1 x 2 = Jumper\n=1.dat\n");
+  PartsIndex index;
+  index.LoadPartsIndex(dir / "parts.lst", RealFileSystem());
+  for (const char* alias : {"6225.DAT", "99.DAT"}) EXPECT_TRUE(index.IsAlias(alias)) << alias;
+  for (const char* part : {"3023B.DAT", "3794.DAT", "=1.DAT", "6225.dat"}) EXPECT_FALSE(index.IsAlias(part)) << part;
+  // A reload forgets the aliases of the list before.
+  WriteBytes(dir / "parts.lst", "6225.dat Plate\n");
+  index.LoadPartsIndex(dir / "parts.lst", RealFileSystem());
+  EXPECT_FALSE(index.IsAlias("6225.DAT"));
+}
+
 TEST(PartsIndexTest, LongNamesAreAlwaysMissingAndStoredCut) {
   TempDir dir;
   const std::string long_name = std::string(22, 'B') + ".DAT";

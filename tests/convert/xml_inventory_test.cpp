@@ -4,7 +4,6 @@
 #include "convert/xml_inventory.h"
 
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include "convert/bricklink_tables.h"
 #include "support/temp_dir.h"
@@ -33,9 +32,15 @@ TEST(BrickLinkColorsTest, SharedIdsMapToTheOrdinaryColour) {
     EXPECT_STREQ(color->LdrawCode, code) << id;
     EXPECT_STREQ(color->LdrawName, name) << id;
   }
-  // No BrickLink id is negative, and codes from 10000 on name no colour the
+  // Negative ids are colours too; codes from 10000 on name no colour the
   // mapping meant.
-  for (const int id : {0, -1, 159, 160}) EXPECT_FALSE(FindBrickLinkColor(id)) << id;
+  const std::pair<int, const char*> negative[] = {{-1, "16"}, {-10, "493"}, {-11, "494"}, {-12, "495"}};
+  for (const auto& [id, code] : negative) {
+    const auto color = FindBrickLinkColor(id);
+    ASSERT_TRUE(color) << id;
+    EXPECT_STREQ(color->LdrawCode, code) << id;
+  }
+  for (const int id : {0, -2, 159, 160}) EXPECT_FALSE(FindBrickLinkColor(id)) << id;
   for (std::size_t i = 1; i < BrickLinkColors().size(); ++i) {
     EXPECT_LT(BrickLinkColors()[i - 1].BrickLinkId, BrickLinkColors()[i].BrickLinkId);
   }
@@ -44,7 +49,9 @@ TEST(BrickLinkColorsTest, SharedIdsMapToTheOrdinaryColour) {
 class XmlInventoryTest : public ::testing::Test {
  protected:
   XmlInventoryTest() {
-    WriteBytes(dir / "parts.lst", "3001.dat Brick 2 x 4\n3005.dat\n30071.dat\n3815b.dat\n6141.dat\n");
+    WriteBytes(dir / "parts.lst",
+               "3001.dat Brick 2 x 4\n3005.dat\n30071.dat\n3815b.dat\n6141.dat\n3062a.dat\n3062b.dat\n"
+               "6225.dat      =Plate 1 x 2\n28653.dat     Plate 1 x 2 with Groove\n");
     index.LoadPartsIndex(dir / "parts.lst", RealFileSystem());
   }
 
@@ -89,12 +96,48 @@ TEST_F(XmlInventoryTest, MappingCases) {
       {Item("<ITEMID>3001</ITEMID><COLOR>5</COLOR><REMARKS>x</REMARKS>"), {"1", "3001.DAT", "Red", "", "4"}},
       // QTY wins over MINQTY.
       {Item("<ITEMID>3001</ITEMID><COLOR>5</COLOR><QTY>8</QTY><MINQTY>2</MINQTY>"), {"8", "3001.DAT", "Red", "", "4"}},
+      // Leading zeros and blanks are a count as any other.
+      {Item("<ITEMID>3001</ITEMID><COLOR>5</COLOR><QTY> 007</QTY>"), {"7", "3001.DAT", "Red", "", "4"}},
+      {Item("<ITEMID>3001</ITEMID><COLOR>5</COLOR><MINQTY>2147483647</MINQTY><QTYFILLED>0</QTYFILLED>"),
+       {"2147483647", "3001.DAT", "Red", "", "4"}},
+      // A file name for an id is not given a second ".DAT".
+      {Item("<ITEMID>3001.dat</ITEMID><COLOR>5</COLOR>"), {"1", "3001.DAT", "Red", "", "4"}},
+      // The latest revision the library has; a part's own name before an
+      // alias of it, though the table lists the alias first.
+      {Item("<ITEMID>3062</ITEMID><COLOR>5</COLOR>"), {"1", "3062B.DAT", "Red", "", "4"}},
+      {Item("<ITEMID>3023</ITEMID><COLOR>5</COLOR>"), {"1", "28653.DAT", "Red", "", "4"}},
+      // Negative colour ids the table maps.
+      {Item("<ITEMID>3001</ITEMID><COLOR>-10</COLOR>"), {"1", "3001.DAT", "Magnet", "", "493"}},
+      // Element names in any letter case.
+      {Item("<itemid>3001</itemid><Color>5</Color><qty>2</qty>"), {"2", "3001.DAT", "Red", "", "4"}},
   };
   for (const auto& c : cases) {
     const auto inventory = Read("<INVENTORY>" + c.item + "</INVENTORY>");
     EXPECT_EQ(inventory.Format, "BrickLink XML");
     ASSERT_EQ(inventory.Rows.size(), 1u) << c.item;
     EXPECT_EQ(inventory.Rows[0], c.row) << c.item;
+  }
+}
+
+// Comments, processing instructions and DOCTYPEs that declare no entities
+// may come before the root, in any order; the root in any letter case.
+TEST_F(XmlInventoryTest, PrologsThatDeclareNoEntitiesAreRead) {
+  const std::string lots = Item("<ITEMID>3001</ITEMID><COLOR>5</COLOR>") + Item("<ITEMID>3005</ITEMID><COLOR>5</COLOR>");
+  const std::string cases[] = {
+      "<!-- from the shop -->\n<INVENTORY>" + lots + "</INVENTORY>",
+      "<?xml-stylesheet type=\"text/xsl\" href=\"inv.xsl\"?><INVENTORY>" + lots + "</INVENTORY>",
+      "<!DOCTYPE INVENTORY [\n<!ELEMENT INVENTORY (ITEM*)>\n<!ATTLIST INVENTORY v CDATA \"1\">\n]>\n<INVENTORY>" + lots +
+          "</INVENTORY>",
+      "<!DOCTYPE INVENTORY SYSTEM \"inventory.dtd\"><INVENTORY>" + lots + "</INVENTORY>",
+      "<?xml version=\"1.0\"?><!--a--><?b?><!DOCTYPE inventory><inventory>" + lots + "</inventory>\n<!-- end -->\n",
+      "<INVENTORY>" + Item("<ITEMID>30<![CDATA[01]]></ITEMID><COLOR>5</COLOR>") +
+          Item("<ITEMID>30<!-- x -->05</ITEMID><COLOR>5</COLOR>") + "</INVENTORY>",
+  };
+  for (const auto& text : cases) {
+    const auto inventory = Read(text);
+    ASSERT_EQ(inventory.Rows.size(), 2u) << text;
+    EXPECT_EQ(inventory.Rows[0].PartFile, "3001.DAT") << text;
+    EXPECT_EQ(inventory.Rows[1].PartFile, "3005.DAT") << text;
   }
 }
 
@@ -137,30 +180,61 @@ TEST_F(XmlInventoryTest, BrickStoreDocument) {
   EXPECT_EQ(inventory.Notes.NotPlaced[0].Name, "Captain");
 }
 
-// The parser itself never expands an entity a DOCTYPE declares: a file that
-// declares them is refused before its values are read, but were it not, a
-// billion laughs would stay one reference.
-TEST(XmlParserTest, DeclaredEntitiesAreNotExpanded) {
-  const std::string bomb =
-      "<!DOCTYPE INVENTORY [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
-      "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]><INVENTORY><ITEM><ITEMID>&c;</ITEMID></ITEM></INVENTORY>";
-  pugi::xml_document document;
-  ASSERT_TRUE(document.load_buffer(bomb.data(), bomb.size(), pugi::parse_default | pugi::parse_doctype));
-  EXPECT_STREQ(document.child("INVENTORY").child("ITEM").child("ITEMID").text().get(), "&c;");
+// The same lot in every encoding XML allows and the parser knows reads the
+// same, its name past ASCII included.
+TEST_F(XmlInventoryTest, EncodingsReadAlike) {
+  // Each byte as one UTF-16 unit: enough for ASCII and Latin-1 text.
+  const auto utf16 = [](const std::string& latin1, bool little) {
+    std::string out = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char c : latin1) out += little ? std::string({c, '\0'}) : std::string({'\0', c});
+    return out;
+  };
+  const auto file = [](const std::string& encoding, const std::string& name) {
+    const std::string declaration = encoding.empty() ? "" : "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>";
+    return declaration + "<BrickStoreXML><Inventory><Item><ItemID>3001</ItemID><ColorID>5</ColorID><ItemName>" +
+           name + "</ItemName></Item></Inventory></BrickStoreXML>";
+  };
+  const std::string utf8_name = "T\xC3\xBCr \xE2\x82\xAC";  // "Tür €" in UTF-8
+  const std::tuple<const char*, std::string, std::string> cases[] = {
+      {"UTF-8", file("", utf8_name), utf8_name},
+      {"UTF-8 with BOM", "\xEF\xBB\xBF" + file("UTF-8", utf8_name), utf8_name},
+      {"UTF-16 LE", utf16(file("UTF-16", "T\xFCr"), true), "T\xC3\xBCr"},
+      {"UTF-16 BE", utf16(file("UTF-16", "T\xFCr"), false), "T\xC3\xBCr"},
+      {"ISO-8859-1", file("ISO-8859-1", "T\xFCr"), "T\xC3\xBCr"},
+      {"Windows-1252", file("windows-1252", "T\xFCr \x80"), utf8_name},
+  };
+  for (const auto& [encoding, bytes, name] : cases) {
+    const auto inventory = Read(bytes);
+    ASSERT_EQ(inventory.Rows.size(), 1u) << encoding;
+    EXPECT_EQ(inventory.Rows[0], (TInventoryRow{"1", "3001.DAT", "Red", name, "4"})) << encoding;
+  }
 }
 
-TEST(XmlDetectionTest, ByTheFirstLineWithText) {
+TEST(XmlDetectionTest, ByTheRootElementPastTheProlog) {
+  const auto utf16le = [](const std::string& ascii) {
+    std::string out;
+    for (const char c : ascii) out += std::string({c, '\0'});
+    return out;
+  };
   const std::pair<std::string, bool> cases[] = {
-      {"<?xml version=\"1.0\"?>", true},
+      {"<?xml version=\"1.0\"?>", true},  // declared XML: the parser decides
       {"<INVENTORY>", true},
-      {"  \t<INVENTORY><ITEM>", true},
+      {"  \t\r\n<INVENTORY><ITEM>", true},
       {"\xEF\xBB\xBF<BrickStoreXML>", true},
-      {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">", false},
+      {"<inventory>", true},
+      {"<!-- saved by hand -->\n<INVENTORY>", true},
+      {"<?xml-stylesheet href=\"a.xsl\"?><INVENTORY>", true},
+      {"<!DOCTYPE INVENTORY [<!ELEMENT INVENTORY ANY> <!-- ] > -->]>\n<INVENTORY/>", true},
+      {"\xFF\xFE" + utf16le("<?xml version=\"1.0\"?><INVENTORY>"), true},
+      {utf16le("<INVENTORY>"), true},
+      {"<?xml version=\"1.0\"?>\n<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">", false},
+      {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n<html>", false},
       {"<html><head>", false},
-      {"<inventory>", false},
+      {"<INVENTORYX>", false},
+      {"<!-- " + std::string(kInventoryLookAhead, ' ') + "--><INVENTORY>", false},
       {"", false},
   };
-  for (const auto& [line, expected] : cases) EXPECT_EQ(LooksLikeXmlInventory(line), expected) << line;
+  for (const auto& [start, expected] : cases) EXPECT_EQ(LooksLikeXmlInventory(start), expected) << start.substr(0, 80);
 }
 
 }  // namespace

@@ -59,6 +59,10 @@ class FaultyFileSystem : public FileSystem {
       fs_.Step(path_);
       inner_->ReadLine(line);
     }
+    std::size_t ReadBytes(char* data, std::size_t capacity) override {
+      fs_.Step(path_);
+      return inner_->ReadBytes(data, capacity);
+    }
     void Close() override {
       fs_.Step(path_);
       inner_->Close();

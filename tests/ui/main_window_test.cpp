@@ -163,7 +163,7 @@ class MainWindowTest : public QObject {
     w.Files()->selectFile("bad.xml");
     w.Click("Button2");
     w.Click("Button15");
-    QCOMPARE(w.dialogs.errors, QStringList({"Not well-formed XML: Start-end tags mismatch at line 2\n" +
+    QCOMPARE(w.dialogs.errors, QStringList({"Not well-formed XML: no element found at line 2\n" +
                                              QString::fromStdString(w.dir / "bad.xml")}));
     QVERIFY(!std::filesystem::exists(w.dir / "bad.ldr"));
 
