@@ -47,6 +47,9 @@ std::string InOutErrorText(int code);
 // "File access denied: /srv/MLC_Favorites.txt" with ": ".
 std::string MessageWithFile(const std::exception& error, std::string_view separator);
 
+// Inputs are read only from regular files: a device or pipe could be endless.
+inline constexpr const char* kNotRegularFile = "Not a regular file";
+
 // Well-known codes of the input/output error.
 namespace io_code {
 inline constexpr int kFileNotFound = 2;
