@@ -25,6 +25,15 @@ TOutputNames DeriveOutputNames(const std::string& page_path) {
 
 TConversionSummary RunConversion(const std::string& page_path, const TConversionOptions& options,
                                  TConversionContext& context) {
+  if (page_path.empty()) throw Error(kNoPageSelected);
+  FileSystem& files = context.Files;
+  const TOutputNames names = DeriveOutputNames(page_path);
+  for (const std::string& output : {names.OutputBase + ".ldr", names.OutputBase + ".inv", names.OutputBase + ".txt"}) {
+    if (files.SameFile(page_path, output)) throw Error(kPageIsItsOwnOutput, output);
+  }
+  if (options.CreateFavorites && files.SameFile(page_path, context.FavoritesPath)) {
+    throw Error(kPageIsItsOwnOutput, context.FavoritesPath);
+  }
   return RunConversion(page_path, options, context, {});
 }
 
@@ -34,14 +43,7 @@ TConversionSummary RunConversion(const std::string& page_path, const TConversion
   if (page_path.empty()) throw Error(kNoPageSelected);
   FileSystem& files = context.Files;
   const TOutputNames names = DeriveOutputNames(page_path);
-
   auto page = files.OpenForReading(page_path);
-  for (const std::string& output : {names.OutputBase + ".ldr", names.OutputBase + ".inv", names.OutputBase + ".txt"}) {
-    if (files.SameFile(page_path, output)) throw Error(kPageIsItsOwnOutput, output);
-  }
-  if (options.CreateFavorites && files.SameFile(page_path, context.FavoritesPath)) {
-    throw Error(kPageIsItsOwnOutput, context.FavoritesPath);
-  }
   // An inventory file is read whole here, so that a file that cannot be
   // read as one fails before any output is begun.
   PartLibrary library(context.Parts, files);

@@ -60,8 +60,10 @@ inline constexpr const char* kPageIsItsOwnOutput = "The page would be overwritte
 // output is touched.
 TConversionSummary RunConversion(const std::string& page_path, const TConversionOptions& options,
                                  TConversionContext& context);
-// The same, calling before_commit with each output's path once every output
-// is written and closed, before the outputs are put in place: a batch
+// The same without the check of the page against its outputs, which a
+// batch makes for all its pages at once (run_files.h), calling before_commit
+// with each output's path once every output is written and closed, before
+// the outputs are put in place: a batch
 // that runs pages side by side keeps the pages' order for a file that more
 // than one of them writes.
 TConversionSummary RunConversion(const std::string& page_path, const TConversionOptions& options,

@@ -12,6 +12,10 @@
 namespace quarvel {
 namespace {
 
+// How many bytes of blank lines may come before the text that tells an
+// inventory file from a page.
+constexpr std::size_t kBlankLookAhead = std::size_t{64} << 10;
+
 bool IsBlankLine(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
 // Hands out the lines read ahead to tell the kind of file, then the rest.
@@ -131,7 +135,13 @@ std::unique_ptr<RowSource> OpenRowSource(std::unique_ptr<LineReader> file, const
   // inventory file only the first line with text counts.
   std::deque<std::string> ahead(1);
   file->ReadLine(&ahead.back());
-  while (IsBlankLine(ahead.back()) && !file->AtEnd()) file->ReadLine(&ahead.emplace_back());
+  // Blank lines are kept to be replayed, so only so many are looked at:
+  // a file of nothing but line ends must not fill the memory.
+  std::size_t looked_at = ahead.back().size();
+  while (IsBlankLine(ahead.back()) && looked_at < kBlankLookAhead && !file->AtEnd()) {
+    file->ReadLine(&ahead.emplace_back());
+    looked_at += ahead.back().size() + 1;
+  }
 
   if (LooksLikeXmlInventory(ahead.back())) {
     const std::string text = ReadWhole(*file, ahead, path);

@@ -38,7 +38,7 @@ std::string FolderOf(const std::string& path) {
 class StdioLineReader final : public ChunkLineReader {
  public:
   StdioLineReader(std::FILE* file, std::string path)
-      : ChunkLineReader(kBufferSize), file_(file), path_(std::move(path)) {}
+      : ChunkLineReader(kBufferSize, path), file_(file), path_(std::move(path)) {}
   ~StdioLineReader() override {
     if (file_ != nullptr) std::fclose(file_);
   }
