@@ -182,6 +182,55 @@ TEST_F(ConvertCommandTest, UsageErrorsExitWithTwo) {
   EXPECT_EQ(Run("--version").out, std::string("quarvel-convert ") + quarvel::kProgramVersion + "\n");
 }
 
+// Values the parser would take but that can only be mistakes: an empty
+// path, a seed that is negative or beyond 64 bits (never wrapped or clamped).
+TEST_F(ConvertCommandTest, EmptyPathsAndSeedsOutOfRangeAreUsageErrors) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--parts-list", ""},     {"--favorites", "--favorites-file", ""}, {"--seed", "-1"},
+      {"--seed", "18446744073709551616"}, {"--seed", "1x"},
+  };
+  for (std::vector<std::string> args : cases) {
+    args.push_back("9120-1-mozilla.htm");
+    const auto r = quarvel::testing::RunProcess(QUARVEL_CONVERT_EXE, args, dir.path().string(),
+                                                {{"HOME", home}, {"XDG_CONFIG_HOME", ""}, {"LDRAWDIR", ""}});
+    EXPECT_EQ(r.status, 2) << args[0] << " " << args[1];
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "9120-1-mozilla.ldr")) << args[0] << " " << args[1];
+  }
+  EXPECT_EQ(Run("--quiet --parts-list parts.lst --seed 18446744073709551615 9120-1-mozilla.htm").status, 0);
+}
+
+// Inputs are regular files of bounded lines: a device could be endless, and
+// one line without an end could fill the memory.
+TEST_F(ConvertCommandTest, InputsMustBeRegularFilesOfBoundedLines) {
+  if (quarvel::testing::OnWindows()) GTEST_SKIP() << "no /dev here";
+  auto r = Run("--quiet --parts-list parts.lst /dev/null 9120-1-mozilla.htm");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "/dev/null: Not a regular file: /dev/null\n");
+  EXPECT_TRUE(std::filesystem::exists(dir / "9120-1-mozilla.ldr"));
+  for (const char* option : {"--parts-list", "--settings"}) {
+    r = Run(std::string("--quiet ") + option + " /dev/zero 9120-1-mozilla.htm");
+    EXPECT_EQ(r.status, 1) << option;
+    EXPECT_EQ(r.err, "quarvel-convert: Not a regular file: /dev/zero\n") << option;
+  }
+  WriteBytes(dir / "long.htm", "<html>\n\n");
+  std::filesystem::resize_file(dir / "long.htm", 8 + (std::size_t{64} << 20) + 1);  // line 3: zeros
+  r = Run("--quiet --parts-list parts.lst long.htm");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "long.htm: Line longer than 64 MB at line 3: long.htm\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "long.ldr"));
+}
+
+// Standard output that takes nothing is an error; the run itself is done.
+TEST_F(ConvertCommandTest, StandardOutputThatCannotBeWrittenFails) {
+  if (!quarvel::testing::FullDiskPath() || quarvel::testing::OnWindows()) GTEST_SKIP() << "no full device here";
+  limits = "exec >" + *quarvel::testing::FullDiskPath() + " && ";
+  const auto r = Run("--parts-list parts.lst 9120-1-mozilla.htm");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "quarvel-convert: cannot write to standard output\n");
+  EXPECT_TRUE(std::filesystem::exists(dir / "9120-1-mozilla.ldr"));
+}
+
 TEST_F(ConvertCommandTest, SettingsFileAndOverrides) {
   WriteBytes(dir / "my.ini", "MLCAD=\r\nPARTS=parts.lst\r\nFAVORITES=fav.txt\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\n"
                              "SR3DBUILDER=\r\nAUTHOR=Ann\r\n");
