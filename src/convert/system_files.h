@@ -55,13 +55,20 @@ std::string LinkTarget(const std::string& path);
 // is refused: *not_regular becomes true and nullptr is returned.
 std::FILE* OpenRegular(const std::string& path, bool* not_regular);
 
-// Whether the file at target (a link's target already) may be replaced, as
-// far as can be told before anything is written: 0, or the platform error
-// that creating or replacing it would meet (a folder, a read-only file for
-// every user, a name too long, a file mounted over, a shared folder's file
-// of another user). *exists says whether there is a file now; *in_place
-// whether it is a device or pipe, written directly.
-int CheckTarget(const std::string& target, bool* exists, bool* in_place);
+// What is at an output's place before it is replaced.
+struct TargetFacts {
+  bool Exists = false;   // a file is there now
+  bool InPlace = false;  // it is a device or pipe, written directly
+  unsigned Mode = 0;     // permission bits of an existing file, where files have them
+  unsigned Owner = 0, Group = 0;
+};
+
+// Whether the file at *path may be replaced, as far as can be told before
+// anything is written: 0, or the platform error that creating or replacing
+// it would meet (a folder, a read-only file for every user, a name too
+// long, a file mounted over, a shared folder's file of another user). A
+// symbolic link's target takes its place in *path (LinkTarget).
+int CheckTarget(std::string* path, TargetFacts* facts);
 
 // The new version of an output while it is written: an open file in the
 // target's folder and, once it has one, its private name there. Where the
@@ -75,7 +82,7 @@ struct TempFile {
 // Opens a new temporary for target, with the permission bits, owner (where
 // allowed) and extended attributes of the existing target, or those of a
 // new file. An error here is the folder's: it takes no new file.
-int CreateTemporary(const std::string& target, TempFile* temp);
+int CreateTemporary(const std::string& target, const TargetFacts& facts, TempFile* temp);
 
 // Gives a nameless temporary its private name beside target; the file stays
 // open. Nothing to do for one that has a name.
@@ -92,6 +99,10 @@ enum class Kept { Nothing, Aside, Lost };
 // when it now has the name *kept_name, Lost when the system could not keep
 // it (then it cannot be put back).
 int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kept, std::string* kept_name);
+
+// Puts the named temporary in the place of target in one step, dropping
+// the earlier file.
+int ReplaceWith(const std::string& temp, const std::string& target);
 
 // Undoes ReplaceKeeping as far as it can; never fails.
 void PutBack(Kept kept, const std::string& kept_name, const std::string& target);

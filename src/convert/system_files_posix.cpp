@@ -125,7 +125,7 @@ std::FILE* OpenRegular(const std::string& path, bool* not_regular) {
     else *not_regular = true;
     return nullptr;
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // O_NONBLOCK changes nothing for a regular file: it may stay.
   std::FILE* file = ::fdopen(fd, "rb");
   if (file == nullptr) ::close(fd);
   return file;
@@ -147,46 +147,60 @@ std::string LinkTarget(const std::string& path) {
   return current;
 }
 
-int CheckTarget(const std::string& target, bool* exists, bool* in_place) {
-  *exists = false;
-  *in_place = false;
-  struct statx facts;
-  if (::statx(AT_FDCWD, target.c_str(), 0, STATX_TYPE | STATX_MODE | STATX_UID, &facts) != 0) {
+int CheckTarget(std::string* path, TargetFacts* facts) {
+  *facts = {};
+  constexpr unsigned kWanted = STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID;
+  struct statx found;
+  // Most outputs are no links: one look answers both questions then.
+  if (::statx(AT_FDCWD, path->c_str(), AT_SYMLINK_NOFOLLOW, kWanted, &found) != 0) {
     return errno == ENOENT ? 0 : errno;
   }
-  *exists = true;
-  if (S_ISDIR(facts.stx_mode)) return EISDIR;
-  if (!S_ISREG(facts.stx_mode)) {
-    *in_place = true;
+  if (S_ISLNK(found.stx_mode)) {
+    *path = LinkTarget(*path);
+    if (::statx(AT_FDCWD, path->c_str(), 0, kWanted, &found) != 0) return errno == ENOENT ? 0 : errno;
+  }
+  const std::string& target = *path;
+  facts->Exists = true;
+  facts->Mode = found.stx_mode & 07777;
+  facts->Owner = found.stx_uid;
+  facts->Group = found.stx_gid;
+  if (S_ISDIR(found.stx_mode)) return EISDIR;
+  if (!S_ISREG(found.stx_mode)) {
+    facts->InPlace = true;
     return ::access(target.c_str(), W_OK) == 0 ? 0 : errno;
   }
   // Read-only means read-only for root too, as on Windows.
-  if ((facts.stx_mode & 0222) == 0) return EACCES;
-  if ((facts.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
-      (facts.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0) {
+  if ((found.stx_mode & 0222) == 0) return EACCES;
+  if ((found.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
+      (found.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0) {
     return EBUSY;  // a file mounted over another cannot be renamed over
   }
-  // Also a file the system keeps from changing (immutable), even for root.
-  if (::access(target.c_str(), W_OK) != 0) return errno;
-  if (facts.stx_uid != ::geteuid() && ::geteuid() != 0) {
+  static const uid_t me = ::geteuid();
+  // The owner's write bit answers for the owner; anyone else, root too,
+  // asks the system, which also knows a file kept from any change.
+  if ((me == 0 || found.stx_uid != me || (found.stx_mode & S_IWUSR) == 0) && ::access(target.c_str(), W_OK) != 0) {
+    return errno;
+  }
+  if (found.stx_uid != me && me != 0) {
     // In a shared folder with the sticky bit only the file's owner or the
     // folder's may replace it.
     struct stat folder;
     const std::string dir = temporary_names::FolderOf(target);
     if (::stat(dir.empty() ? "." : dir.c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 &&
-        folder.st_uid != ::geteuid()) {
+        folder.st_uid != me) {
       return EPERM;
     }
   }
   return 0;
 }
 
-int CreateTemporary(const std::string& target, TempFile* temp) {
-  int fd = temporary_names::OpenNameless(target);
+int CreateTemporary(const std::string& target, const TargetFacts& facts, TempFile* temp) {
+  const mode_t mode = facts.Exists ? facts.Mode : 0666;
+  int fd = temporary_names::OpenNameless(target, mode);
   std::string name;
-  if (fd < 0 && errno == EOPNOTSUPP) fd = temporary_names::OpenNamed(target, &name);
+  if (fd < 0 && errno == EOPNOTSUPP) fd = temporary_names::OpenNamed(target, mode, &name);
   if (fd < 0) return errno;
-  temporary_names::TakeOverAttributes(fd, target);
+  if (facts.Exists) temporary_names::TakeOverAttributes(fd, target, facts.Mode, facts.Owner, facts.Group);
   temp->File = ::fdopen(fd, "wb");
   if (temp->File == nullptr) {
     const int error = errno;
@@ -230,6 +244,12 @@ int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kep
   const int error = errno;
   if (*kept == Kept::Aside) ::unlink(kept_name->c_str());
   return error;
+}
+
+int ReplaceWith(const std::string& temp, const std::string& target) {
+  if (::rename(temp.c_str(), target.c_str()) != 0) return errno;
+  temporary_names::Forget(temp);
+  return 0;
 }
 
 void PutBack(Kept kept, const std::string& kept_name, const std::string& target) {

@@ -186,11 +186,12 @@ std::string FileIdentity(const std::string& path) {
          std::to_string(facts.nFileIndexLow);
 }
 
-int CheckTarget(const std::string& target, bool* exists, bool* in_place) {
-  *in_place = false;
+int CheckTarget(std::string* path, TargetFacts* facts) {
+  *facts = {};
+  const std::string& target = *path;
   const DWORD attributes = Attributes(target);
-  *exists = attributes != INVALID_FILE_ATTRIBUTES;
-  if (!*exists) {
+  facts->Exists = attributes != INVALID_FILE_ATTRIBUTES;
+  if (!facts->Exists) {
     const DWORD error = GetLastError();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? 0 : static_cast<int>(error);
   }
@@ -198,7 +199,7 @@ int CheckTarget(const std::string& target, bool* exists, bool* in_place) {
   return ProbeWritable(target);
 }
 
-int CreateTemporary(const std::string& target, TempFile* temp) {
+int CreateTemporary(const std::string& target, const TargetFacts&, TempFile* temp) {
   const std::string pattern = TemporaryPattern(target, {});
   std::random_device random;
   for (int attempt = 0; attempt < 100; ++attempt) {
@@ -241,6 +242,8 @@ static int Move(const std::string& from, const std::string& to) {
                : LastSystemError();
   });
 }
+
+int ReplaceWith(const std::string& temp, const std::string& target) { return Move(temp, target); }
 
 // Windows has no exchange of two names: the earlier file moves aside first
 // and comes back when the new one cannot take its place.

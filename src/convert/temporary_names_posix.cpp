@@ -39,36 +39,35 @@ std::string OwnerPart(const std::string& target) { return NameOf(target).substr(
 
 std::string FreshName(const std::string& target) {
   static std::atomic<unsigned> counter{0};
-  return FolderOf(target) + "." + OwnerPart(target) + std::string(kMark) + std::to_string(::getpid()) + "-" +
-         std::to_string(++counter);
+  static const std::string process = std::to_string(::getpid());
+  return FolderOf(target) + "." + OwnerPart(target) + std::string(kMark) + process + "-" + std::to_string(++counter);
 }
 
 // Names a signal handler may remove: slots claimed and released with atomic
 // flags, so that the handler reads only whole names.
+// The flags apart from the names, so that a look for a name touches only
+// the names in use.
 constexpr int kSlots = 128;
-struct Slot {
-  std::atomic<int> state{0};  // 0 free, 1 being written, 2 holds a name
-  char name[PATH_MAX];
-};
-Slot g_slots[kSlots];
+std::atomic<int> g_slot_state[kSlots];  // 0 free, 1 being written, 2 holds a name
+char g_slot_name[kSlots][PATH_MAX];
 std::atomic<int> g_replacing{0};
 std::atomic<int> g_pending_signal{0};
 
 void Remember(const std::string& name) {
   if (name.size() >= PATH_MAX) return;
-  for (Slot& slot : g_slots) {
+  for (int i = 0; i < kSlots; ++i) {
     int free = 0;
-    if (!slot.state.compare_exchange_strong(free, 1)) continue;
-    std::memcpy(slot.name, name.c_str(), name.size() + 1);
-    slot.state.store(2);
+    if (!g_slot_state[i].compare_exchange_strong(free, 1)) continue;
+    std::memcpy(g_slot_name[i], name.c_str(), name.size() + 1);
+    g_slot_state[i].store(2);
     return;
   }
   // A full table only means that an interrupt leaves this one for a later run.
 }
 
 void RemoveRemembered() {
-  for (Slot& slot : g_slots) {
-    if (slot.state.load() == 2) ::unlink(slot.name);
+  for (int i = 0; i < kSlots; ++i) {
+    if (g_slot_state[i].load() == 2) ::unlink(g_slot_name[i]);
   }
 }
 
@@ -138,7 +137,7 @@ bool CanLinkNameless() {
   return can;
 }
 
-mode_t NewFileMode() {
+mode_t Umask() {
   // umask can only be read by setting it, which pages converted side by
   // side must not see half done: read it once, as the first file is made.
   static const mode_t mask = [] {
@@ -146,7 +145,7 @@ mode_t NewFileMode() {
     ::umask(mask);
     return mask;
   }();
-  return 0666 & ~mask;
+  return mask;
 }
 
 void CopyExtendedAttributes(int fd, const std::string& target) {
@@ -168,25 +167,25 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-int OpenNameless(const std::string& target) {
+int OpenNameless(const std::string& target, unsigned mode) {
   if (!CanLinkNameless()) {
     errno = EOPNOTSUPP;
     return -1;
   }
   RemoveStaleFor(target);
   const std::string folder = FolderOf(target);
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
   // Kernels without O_TMPFILE see a folder opened for writing.
   if (fd < 0 && (errno == EISDIR || errno == EINVAL)) errno = EOPNOTSUPP;
   return fd;
 }
 
-int OpenNamed(const std::string& target, std::string* name) {
+int OpenNamed(const std::string& target, unsigned mode, std::string* name) {
   RemoveStaleFor(target);
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string candidate = FreshName(target);
     Remember(candidate);
-    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
+    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
     if (fd >= 0) {
       *name = std::move(candidate);
       return fd;
@@ -204,8 +203,16 @@ int LinkNameless(int fd, const std::string& target, std::string* name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string candidate = FreshName(target);
     Remember(candidate);
-    int linked = ::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW);
-    if (linked != 0 && errno == ENOENT) linked = ::linkat(fd, "", AT_FDCWD, candidate.c_str(), AT_EMPTY_PATH);
+    // By descriptor where allowed (root), which spares the look-up in /proc.
+    static std::atomic<bool> by_descriptor{::geteuid() == 0};
+    int linked = -1;
+    if (by_descriptor.load()) {
+      linked = ::linkat(fd, "", AT_FDCWD, candidate.c_str(), AT_EMPTY_PATH);
+      if (linked != 0 && (errno == ENOENT || errno == EPERM)) by_descriptor.store(false);
+    }
+    if (linked != 0 && !by_descriptor.load()) {
+      linked = ::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW);
+    }
     if (linked == 0) {
       *name = std::move(candidate);
       return 0;
@@ -223,24 +230,23 @@ std::string KeptNameFor(const std::string& temp) {
   return name;
 }
 
-void TakeOverAttributes(int fd, const std::string& target) {
-  struct stat facts;
-  if (::stat(target.c_str(), &facts) != 0) {
-    ::fchmod(fd, NewFileMode());
-    return;
-  }
-  // Changing the owner clears set-id bits, so the mode goes second.
-  if (::fchown(fd, facts.st_uid, facts.st_gid) != 0) {
+void TakeOverAttributes(int fd, const std::string& target, unsigned mode, unsigned owner, unsigned group) {
+  // Changing the owner clears set-id bits, so the mode goes second; each is
+  // changed only when the new file did not get it already.
+  static const uid_t user = ::geteuid();
+  static const gid_t user_group = ::getegid();
+  const bool owned = owner == user && group == user_group;
+  if (!owned && ::fchown(fd, owner, group) != 0) {
     // Not ours to give away: the file becomes the writer's, as a new one.
   }
-  ::fchmod(fd, facts.st_mode & 07777);
+  if (!owned || (mode & ~Umask()) != mode) ::fchmod(fd, mode);
   CopyExtendedAttributes(fd, target);
 }
 
 void Forget(const std::string& name) {
-  for (Slot& slot : g_slots) {
-    if (slot.state.load() == 2 && name == slot.name) {
-      slot.state.store(0);
+  for (int i = 0; i < kSlots; ++i) {
+    if (g_slot_state[i].load() == 2 && name == g_slot_name[i]) {
+      g_slot_state[i].store(0);
       return;
     }
   }

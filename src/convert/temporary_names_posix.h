@@ -11,12 +11,13 @@ namespace quarvel::system_files::temporary_names {
 // The folder part of path, with its final "/", or "" for the current folder.
 std::string FolderOf(const std::string& path);
 
-// A nameless file in target's folder, open for writing; -1 with errno set,
-// EOPNOTSUPP when the file system cannot make one.
-int OpenNameless(const std::string& target);
+// A nameless file in target's folder with the permission bits mode (less
+// the umask), open for writing; -1 with errno set, EOPNOTSUPP when the file
+// system cannot make one.
+int OpenNameless(const std::string& target, unsigned mode);
 
 // A new named temporary beside target, open for writing; -1 with errno set.
-int OpenNamed(const std::string& target, std::string* name);
+int OpenNamed(const std::string& target, unsigned mode, std::string* name);
 
 // Gives the nameless file fd a temporary's name beside target; 0 or errno.
 int LinkNameless(int fd, const std::string& target, std::string* name);
@@ -26,8 +27,8 @@ int LinkNameless(int fd, const std::string& target, std::string* name);
 std::string KeptNameFor(const std::string& temp);
 
 // The new file fd takes the permission bits, owner (where allowed) and
-// extended attributes of the existing target, or a new file's bits.
-void TakeOverAttributes(int fd, const std::string& target);
+// extended attributes of the existing target.
+void TakeOverAttributes(int fd, const std::string& target, unsigned mode, unsigned owner, unsigned group);
 
 // The name is no longer this process's to remove.
 void Forget(const std::string& name);

@@ -136,6 +136,12 @@ class StdioLineWriter final : public LineWriter {
     placed_ = true;
   }
 
+  void PlaceLast() override {
+    if (!aside_) return;
+    if (const int error = system_files::ReplaceWith(temp_, target_)) ThrowFromError(error, path_);
+    temp_.clear();
+  }
+
   void Restore() noexcept override {
     if (!placed_) return;
     system_files::PutBack(kept_, kept_name_, target_);
@@ -205,14 +211,14 @@ class RealFiles final : public FileSystem {
   std::unique_ptr<LineWriter> Create(const std::string& path) override {
     if (path.empty()) throw InOutError(io_code::kInvalidFilename, path);
     const std::string native = NativePath(path);
-    const std::string target = system_files::LinkTarget(native);
-    bool exists = false, in_place = false;
-    if (const int error = system_files::CheckTarget(target, &exists, &in_place)) ThrowFromError(error, path);
-    if (in_place) return CreateInPlace(native, path);
+    std::string target = native;
+    system_files::TargetFacts facts;
+    if (const int error = system_files::CheckTarget(&target, &facts)) ThrowFromError(error, path);
+    if (facts.InPlace) return CreateInPlace(native, path);
     // An output with further names (hard links) is replaced like any other:
     // rewriting it in place could leave it half old, half new.
     system_files::TempFile temp;
-    if (const int error = system_files::CreateTemporary(target, &temp)) {
+    if (const int error = system_files::CreateTemporary(target, facts, &temp)) {
       // The folder takes no new file, or has none for the file to go in.
       const std::string folder = FolderOf(path);
       ThrowFromError(error, system_files::InOutCode(error, path) == io_code::kAccessDenied ? folder : path);
@@ -261,7 +267,8 @@ void CommitTogether(const std::vector<LineWriter*>& writers) {
   system_files::BeginReplacing();
   std::size_t placed = 0;
   try {
-    for (; placed < writers.size(); ++placed) writers[placed]->Place();
+    for (; placed + 1 < writers.size(); ++placed) writers[placed]->Place();
+    if (!writers.empty()) writers.back()->PlaceLast();
   } catch (...) {
     while (placed > 0) writers[--placed]->Restore();
     system_files::EndReplacing();

@@ -53,6 +53,9 @@ class LineWriter {
   // Replaces the file with what was written, keeping the earlier file aside
   // until Settle or Restore.
   virtual void Place() = 0;
+  // Place for the last file of a set, which is never put back: the earlier
+  // file need not be kept.
+  virtual void PlaceLast() { Place(); }
   // After Place: the earlier file is back, or no file when there was none.
   virtual void Restore() noexcept {}
   // After Place: the earlier file kept aside is dropped.
@@ -61,7 +64,7 @@ class LineWriter {
   // earlier file untouched and nothing of its own behind.
   void Commit() {
     Prepare();
-    Place();
+    PlaceLast();
     Settle();
   }
   // Asks that the written bytes reach the disk before the file is put in

@@ -90,6 +90,10 @@ class FaultyFileSystem : public FileSystem {
       fs_.Step(path_);
       inner_->Place();
     }
+    void PlaceLast() override {
+      fs_.Step(path_);
+      inner_->PlaceLast();
+    }
     void Restore() noexcept override { inner_->Restore(); }
     void Settle() noexcept override { inner_->Settle(); }
 
