@@ -57,7 +57,8 @@ def kills(convert, work, rounds):
         (batch, ["--jobs", "2"], []),
     ]
     common = ["--quiet", "--seed", "7", "--parts-list", "parts.lst"]
-    tally = {"old": 0, "new": 0, "mixed": 0, "debris": 0}
+    tally = {"old": 0, "new": 0, "mixed": 0, "debris": 0, "debris after kill": 0, "debris after next run": 0}
+    seen = set()
     for pages, options, shared in kinds:
         files = [out for page in pages for out in outputs_of(page)] + shared
         subprocess.run([convert, *common, *EARLIER, *options, *pages], cwd=work, check=True)
@@ -74,7 +75,8 @@ def kills(convert, work, rounds):
             child = subprocess.Popen([convert, *common, *NEW, *options, *pages], cwd=work,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             time.sleep(random.uniform(0, duration * 1.2))
-            child.send_signal(random.choice([signal.SIGKILL, signal.SIGTERM, signal.SIGINT, signal.SIGHUP]))
+            sent = random.choice([signal.SIGKILL, signal.SIGTERM, signal.SIGINT, signal.SIGHUP])
+            child.send_signal(sent)
             child.wait()
             for page in pages:
                 group = outputs_of(page) + (shared if len(pages) == 1 else [])
@@ -85,14 +87,21 @@ def kills(convert, work, rounds):
                     tally["new"] += 1
                 else:
                     tally["mixed"] += 1
-            left = debris(work) + debris(os.path.join(work, "batch"))
-            tally["debris"] += len(left)
-            for name in left:
-                folder = work if os.path.exists(os.path.join(work, name)) else os.path.join(work, "batch")
-                os.remove(os.path.join(folder, name))
+            # A SIGKILL while outputs are being put in place can leave the
+            # temporaries of that moment: the next run removes them. Any
+            # other signal leaves none.
+            left = [name for name in debris(work) + debris(os.path.join(work, "batch")) if name not in seen]
+            seen.update(left)
+            tally["debris after kill" if sent == signal.SIGKILL else "debris"] += len(left)
+            if left and os.environ.get("VERBOSE"):
+                print(f"  after {sent.name}: {left}")
+        subprocess.run([convert, *common, *NEW, *options, *pages], cwd=work, check=True)
+        tally["debris after next run"] += len(debris(work) + debris(os.path.join(work, "batch")))
+        seen.clear()
     print(f"kills: {rounds // len(kinds) * len(kinds)} runs killed at random; page sets all earlier {tally['old']}, "
-          f"all new {tally['new']}, mixed {tally['mixed']}; temporaries left {tally['debris']}")
-    return tally["mixed"] == 0 and tally["debris"] == 0
+          f"all new {tally['new']}, mixed {tally['mixed']}; temporaries left by SIGTERM/INT/HUP {tally['debris']}, "
+          f"by SIGKILL {tally['debris after kill']}, after the next whole run {tally['debris after next run']}")
+    return tally["mixed"] == 0 and tally["debris"] == 0 and tally["debris after next run"] == 0
 
 
 def peak_kb(convert, work, args):
