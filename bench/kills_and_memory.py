@@ -13,6 +13,7 @@ once grew without bound, each of which must stay under 200 MB.
 Usage: kills_and_memory.py BUILD_DIR [KILLS]. Exits 1 when a check fails."""
 import os
 import random
+import resource
 import shutil
 import signal
 import subprocess
@@ -105,7 +106,10 @@ def kills(convert, work, rounds):
 
 
 def peak_kb(convert, work, args):
-    result = subprocess.run(["/usr/bin/time", "-v", convert, "--quiet", *args], cwd=work,
+    # A build without the bounds would take all the memory there is: 2 GB of
+    # address space ends it with an error instead.
+    limit = lambda: resource.setrlimit(resource.RLIMIT_AS, (2 << 30, 2 << 30))
+    result = subprocess.run(["/usr/bin/time", "-v", convert, "--quiet", *args], cwd=work, preexec_fn=limit,
                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, errors="replace")
     for line in result.stderr.splitlines():
         if "Maximum resident set size" in line:

@@ -263,10 +263,13 @@ class RealFiles final : public FileSystem {
 }  // namespace
 
 void CommitTogether(const std::vector<LineWriter*>& writers) {
-  for (LineWriter* writer : writers) writer->Prepare();
+  // From the first temporary that gets a name to the last earlier file
+  // dropped, an interrupt waits, so that it finds the set whole and leaves
+  // no name behind.
   system_files::BeginReplacing();
   std::size_t placed = 0;
   try {
+    for (LineWriter* writer : writers) writer->Prepare();
     for (; placed + 1 < writers.size(); ++placed) writers[placed]->Place();
     if (!writers.empty()) writers.back()->PlaceLast();
   } catch (...) {
