@@ -152,6 +152,24 @@ TEST(TextFileTest, CommitKeepsModesAndLinks) {
                                                          "made.txt", "new.txt", "shared.txt"}));
 }
 
+// Named temporaries carry their process id: a run removes those of its own
+// outputs whose process has ended, and no other file.
+TEST(TextFileTest, TemporariesOfEndedProcessesAreRemoved) {
+  if (!testing::NewFileMode()) GTEST_SKIP() << "temporaries here have no process id in their name";
+  TempDir dir;
+  const std::vector<std::string> kept = {".x.ldr.quarvel-1-1", ".y.ldr.quarvel-999999999-1", "x.ldr.quarvel-999999999-1"};
+  for (const std::string& name : kept) WriteBytes(dir / name, "kept");
+  WriteBytes(dir / ".x.ldr.quarvel-999999999-2", "stale");
+  WriteBytes(dir / ".x.ldr.quarvel-999999999-3~", "stale");
+  auto writer = RealFileSystem().Create(dir / "x.ldr");
+  writer->WriteLine("new");
+  writer->Commit();
+  std::vector<std::string> expected = kept;
+  expected.push_back("x.ldr");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(dir.path()), expected);
+}
+
 // A folder that takes no new file refuses an output even when the file in
 // it could be written: replacing it by rewriting in place could leave it
 // half written. The error names the folder. Root needs an immutable folder
