@@ -333,15 +333,9 @@ void CheckConversion(const ConversionCase& c) {
   }
   FUZZ_REQUIRE(!failed.ok);
   FUZZ_REQUIRE(failed.code == code && failed.error.starts_with(InOutErrorText(code)));
-  std::map<std::string, std::string> expected = starting;
-  if (first.ok) {
-    // Only a failure while the outputs are put in place finds the ones
-    // before it already replaced.
-    const std::int64_t commits = static_cast<std::int64_t>(outputs.size());
-    const std::int64_t placed = std::max<std::int64_t>(0, fail_at - (first.operations - commits) - 1);
-    for (std::int64_t i = 0; i < placed; ++i) expected[outputs[i]] = first.files.at(outputs[i]);
-  }
-  FUZZ_REQUIRE(failed.files == expected);
+  // A failed run leaves every file as it found it, also when the failure
+  // comes while the outputs are put in place.
+  FUZZ_REQUIRE(failed.files == starting);
 }
 
 }  // namespace quarvel::fuzzing

@@ -26,6 +26,9 @@ void LoadSettings(TSettings& settings, const TSettings& defaults, const std::str
 void SaveSettings(const TSettings& settings, const std::string& path, FileSystem& files) {
   CreateSettingsFolder(path);
   auto file = files.Create(path);
+  // The user's own data, unlike outputs that the page can make again: on
+  // the disk before it replaces the earlier file.
+  file->SyncBeforePlacing();
   for (const SettingRow& row : kSettingRows) file->WriteLine(row.key + settings.*row.field);
   file->Close();
   file->Commit();

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <exception>
 #include <iostream>
@@ -21,6 +22,7 @@
 #include "convert/text_file.h"
 #include "empty_values.h"
 #include "page_batch.h"
+#include "run_signals.h"
 
 namespace quarvel {
 namespace {
@@ -44,9 +46,18 @@ struct Arguments {
   TConversionOptions options;
   bool quiet = false;
   std::optional<std::string> settings_file, parts_list, favorites_file, author;
-  std::optional<std::uint64_t> seed;
+  std::optional<std::string> seed;
   unsigned jobs = DefaultJobs();
 };
+
+// Digits only, within the unsigned 64-bit range: never wrapped or clamped.
+std::optional<std::uint64_t> ParseSeed(const std::string& text) {
+  std::uint64_t seed = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, seed);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return seed;
+}
 
 int UsageError(const std::string& message) {
   std::cerr << "quarvel-convert: " << message << " (see --help)\n";
@@ -116,6 +127,15 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
     if (name == "author") arguments.author = std::string();
     else return UsageError("--" + name + ": empty value");
   }
+  // An empty path would quietly mean no parts list, or a favourites file
+  // that cannot be written, for every page.
+  for (const auto& [name, value] : {std::pair{"parts-list", &arguments.parts_list},
+                                    std::pair{"favorites-file", &arguments.favorites_file}}) {
+    if (*value && (*value)->empty()) return UsageError(std::string("--") + name + ": empty value");
+  }
+  if (arguments.seed && !ParseSeed(*arguments.seed)) {
+    return UsageError("--seed: not a whole number from 0 to 18446744073709551615: '" + *arguments.seed + "'");
+  }
   for (std::size_t i = 0; i < std::size(kAxisOptions); ++i) {
     const AxisOption& option = kAxisOptions[i];
     const auto axis = ParseAxisArgument(axis_texts[i], defaults.*option.axis);
@@ -143,6 +163,14 @@ void LoadSetup(const Arguments& arguments, TSettings& settings, PartsIndex& part
   }
 }
 
+// Whether everything printed reached standard output (not a full disk, not a
+// closed pipe); says so on standard error when it did not.
+bool StandardOutputWritten() {
+  if (std::cout.flush()) return true;
+  std::cerr << "quarvel-convert: cannot write to standard output\n";
+  return false;
+}
+
 }  // namespace
 }  // namespace quarvel
 
@@ -156,10 +184,18 @@ int main(int argc, char** argv) {
     LoadSetup(arguments, settings, parts);
     ColorTable colors;
     colors.FillColorTable();
-    const TPageBatch batch{arguments.pages,  arguments.options, settings.FavoritesPath,
-                           settings.Author,  arguments.seed.value_or(RandomSource::ClockSeed()),
-                           arguments.quiet,  arguments.jobs};
-    return ConvertPages(batch, parts, colors, RealFileSystem(), std::cout, std::cerr);
+    const std::uint64_t seed = arguments.seed ? *ParseSeed(*arguments.seed) : RandomSource::ClockSeed();
+    const TPageBatch batch{arguments.pages,
+                           arguments.options,
+                           settings.FavoritesPath,
+                           settings.Author,
+                           seed,
+                           arguments.quiet,
+                           arguments.jobs,
+                           {settings.PartsListPath, arguments.settings_file.value_or(SettingsFilePath())}};
+    PrepareRunSignals();
+    const int status = ConvertPages(batch, parts, colors, RealFileSystem(), std::cout, std::cerr);
+    return StandardOutputWritten() ? status : 1;
   } catch (const std::exception& e) {
     std::cerr << "quarvel-convert: " << MessageWithFile(e, ": ") << '\n';
     return 1;

@@ -1,64 +1,24 @@
 // Worker threads take pages in the given order. A page whose outputs are
-// written puts each in place at once, unless an earlier page writes that
-// file too; its lines are printed once every earlier page's are.
+// written puts them in place at once, but the favourites file, which every
+// page writes, only after the earlier pages; its lines are printed once
+// every earlier page's are.
 #include "page_batch.h"
 
 #include <algorithm>
 #include <condition_variable>
 #include <exception>
-#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <ostream>
-#include <set>
 #include <sstream>
 #include <thread>
 #include <vector>
 
 #include "convert/errors.h"
+#include "convert/run_files.h"
 
 namespace quarvel {
 namespace {
-
-std::string Normal(const std::string& path) {
-  std::error_code ec;
-  const auto absolute = std::filesystem::absolute(std::filesystem::path(path), ec);
-  return (ec ? std::filesystem::path(path) : absolute).lexically_normal().string();
-}
-
-std::vector<std::string> OutputsOf(const TPageBatch& batch, const std::string& page) {
-  std::vector<std::string> outputs;
-  if (page.empty()) return outputs;
-  const std::string base = DeriveOutputNames(page).OutputBase;
-  for (const char* extension : {".ldr", ".inv", ".txt"}) outputs.push_back(Normal(base + extension));
-  if (batch.Options.CreateFavorites && !batch.FavoritesPath.empty()) outputs.push_back(Normal(batch.FavoritesPath));
-  return outputs;
-}
-
-// Whether a page is an output of another page of the batch, so that its run
-// depends on the order of the runs.
-bool PagesReadEachOthersOutputs(const TPageBatch& batch) {
-  std::set<std::string> outputs;
-  for (const std::string& page : batch.Pages) {
-    for (std::string& output : OutputsOf(batch, page)) outputs.insert(std::move(output));
-  }
-  return std::any_of(batch.Pages.begin(), batch.Pages.end(),
-                     [&](const std::string& page) { return !page.empty() && outputs.count(Normal(page)) != 0; });
-}
-
-// For each page, the files it writes that an earlier page writes too: those
-// go in place only after the earlier pages' versions.
-std::vector<std::set<std::string>> OutputsSharedWithEarlierPages(const TPageBatch& batch) {
-  std::vector<std::set<std::string>> shared;
-  std::set<std::string> written;
-  for (const std::string& page : batch.Pages) {
-    std::set<std::string>& mine = shared.emplace_back();
-    for (std::string& output : OutputsOf(batch, page)) {
-      if (!written.insert(output).second) mine.insert(std::move(output));
-    }
-  }
-  return shared;
-}
 
 struct PageResult {
   std::string Out;
@@ -107,11 +67,12 @@ class Progress {
 
 class BatchRun {
  public:
-  BatchRun(const TPageBatch& batch, const ColorTable& colors, FileSystem& files, std::ostream& out, std::ostream& err)
+  BatchRun(const TPageBatch& batch, std::vector<std::string> clashes, const ColorTable& colors, FileSystem& files,
+           std::ostream& out, std::ostream& err)
       : batch_(batch),
+        clashes_(std::move(clashes)),
         colors_(colors),
         files_(files),
-        shared_(OutputsSharedWithEarlierPages(batch)),
         progress_(batch.Pages.size(), out, err) {}
 
   // Takes pages until none is left, converting them with parts as the
@@ -139,9 +100,17 @@ class BatchRun {
     TConversionContext context{parts,         colors_, random, files_, batch_.FavoritesPath, batch_.Author,
                                document_path, page_dialect};
     PageResult result;
+    if (!clashes_[n].empty()) {
+      result.Err = page + ": " + clashes_[n] + '\n';
+      result.Failed = true;
+      progress_.Done(n, std::move(result));
+      return;
+    }
     try {
+      // Every page writes the favourites file: the last page's stays.
+      const bool favorites = batch_.Options.CreateFavorites;
       const TConversionSummary s = RunConversion(page, batch_.Options, context, [&](const std::string& output) {
-        if (!shared_[n].empty() && shared_[n].count(Normal(output)) != 0) progress_.WaitForPagesBefore(n);
+        if (favorites && output == batch_.FavoritesPath) progress_.WaitForPagesBefore(n);
       });
       if (!batch_.Quiet) {
         std::ostringstream line;
@@ -164,9 +133,9 @@ class BatchRun {
   }
 
   const TPageBatch& batch_;
+  const std::vector<std::string> clashes_;  // for each page, why it may not run, if it may not
   const ColorTable& colors_;
   FileSystem& files_;
-  const std::vector<std::set<std::string>> shared_;
   Progress progress_;
   std::mutex take_mutex_;
   std::size_t next_page_ = 0;
@@ -180,9 +149,13 @@ unsigned DefaultJobs() { return std::max(1u, std::thread::hardware_concurrency()
 
 int ConvertPages(const TPageBatch& batch, PartsIndex& parts, const ColorTable& colors, FileSystem& files,
                  std::ostream& out, std::ostream& err) {
-  BatchRun run(batch, colors, files, out, err);
-  std::size_t jobs = std::min<std::size_t>(std::max(1u, batch.Jobs), batch.Pages.size());
-  if (jobs > 1 && PagesReadEachOthersOutputs(batch)) jobs = 1;
+  // No page may write what another page or the run reads, or what an
+  // earlier page writes: each file is looked up once for the whole run.
+  const std::string favorites = batch.Options.CreateFavorites ? batch.FavoritesPath : std::string();
+  TRunClashes clashes = FindClashes({batch.Pages, batch.OtherInputs, favorites}, files);
+  if (!clashes.RunError.empty()) throw Error(clashes.RunError);
+  BatchRun run(batch, std::move(clashes.PageErrors), colors, files, out, err);
+  const std::size_t jobs = std::min<std::size_t>(std::max(1u, batch.Jobs), batch.Pages.size());
   // Each further worker writes its missing lists into its own copy of the
   // index.
   std::vector<PartsIndex> copies(jobs - 1, parts);

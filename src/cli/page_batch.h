@@ -22,6 +22,9 @@ struct TPageBatch {
   std::uint64_t Seed = 0;
   bool Quiet = false;
   unsigned Jobs = 1;
+  // What the run reads besides the pages (the parts list, the settings
+  // file), which no output may replace.
+  std::vector<std::string> OtherInputs;
 };
 
 // Page n's seed.
@@ -29,11 +32,12 @@ std::uint64_t SeedForPage(std::uint64_t seed, std::size_t n);
 
 // Converts every page, up to Jobs at a time; the missing lists of further
 // workers go into copies of parts. Each page's summary (to out) or error (to err) is
-// written in the pages' order; a file that several pages write (the
-// favourites file) is put in place in the pages' order, so that the last
-// page's version stays. Pages that
-// read another page's outputs are converted one at a time. Returns the exit
-// status: 0, or 1 when a page failed or had no rows.
+// written in the pages' order; the favourites file, which every page
+// writes, is put in place in the pages' order, so that the last page's
+// version stays. A page whose output is an input of the run or an earlier
+// page's output fails before anything is written; a favourites file that is
+// an input fails the whole run (Error). Returns the exit status: 0, or 1
+// when a page failed or had no rows.
 int ConvertPages(const TPageBatch& batch, PartsIndex& parts, const ColorTable& colors, FileSystem& files,
                  std::ostream& out, std::ostream& err);
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "errors.h"
+
 namespace quarvel {
 namespace {
 
@@ -31,6 +33,7 @@ std::string_view ChunkLineReader::ReadLineView() {
       std::size_t size = static_cast<std::size_t>(lf - start);
       if (chunk_has_cr_ && size > 0 && start[size - 1] == '\r') --size;
       if (!chunk_has_cr_ || std::memchr(start, '\r', size) == nullptr) {
+        ++lines_;
         pos_ = static_cast<std::size_t>(lf + 1 - buffer_.data());
         return {start, size};
       }
@@ -42,6 +45,7 @@ std::string_view ChunkLineReader::ReadLineView() {
 
 void ChunkLineReader::ReadLine(std::string* line) {
   line->clear();
+  ++lines_;
   while (true) {
     if (pos_ == len_) {
       Refill();
@@ -52,6 +56,7 @@ void ChunkLineReader::ReadLine(std::string* line) {
     const char* lf = static_cast<const char*>(std::memchr(start, '\n', avail));
     const std::size_t seg = lf != nullptr ? static_cast<std::size_t>(lf - start) : avail;
     const char* eof = chunk_has_eof_ ? static_cast<const char*>(std::memchr(start, kEndOfFileByte, seg)) : nullptr;
+    CheckRoom(*line, eof != nullptr ? static_cast<std::size_t>(eof - start) : seg);
     if (eof != nullptr) {
       AppendWithoutCr(line, start, static_cast<std::size_t>(eof - start));
       ended_ = true;
@@ -93,6 +98,14 @@ void ChunkLineReader::AppendWithoutCr(std::string* line, const char* data, std::
     }
   }
   line->append(data, static_cast<std::size_t>(end - data));
+}
+
+void ChunkLineReader::CheckRoom(const std::string& line, std::size_t n) const {
+  // CRs still in the bytes make this count a little high, never low.
+  if (line.size() + n > kLongestLine) {
+    throw Error("Line longer than " + std::to_string(kLongestLine >> 20) + " MB at line " + std::to_string(lines_),
+                name_);
+  }
 }
 
 void ChunkLineReader::Refill() {

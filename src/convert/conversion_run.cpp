@@ -3,6 +3,8 @@
 // puts the new outputs in place.
 #include "conversion_run.h"
 
+#include <vector>
+
 #include "errors.h"
 #include "integer_text.h"
 #include "output_files.h"
@@ -23,6 +25,15 @@ TOutputNames DeriveOutputNames(const std::string& page_path) {
 
 TConversionSummary RunConversion(const std::string& page_path, const TConversionOptions& options,
                                  TConversionContext& context) {
+  if (page_path.empty()) throw Error(kNoPageSelected);
+  FileSystem& files = context.Files;
+  const TOutputNames names = DeriveOutputNames(page_path);
+  for (const std::string& output : {names.OutputBase + ".ldr", names.OutputBase + ".inv", names.OutputBase + ".txt"}) {
+    if (files.SameFile(page_path, output)) throw Error(kPageIsItsOwnOutput, output);
+  }
+  if (options.CreateFavorites && files.SameFile(page_path, context.FavoritesPath)) {
+    throw Error(kPageIsItsOwnOutput, context.FavoritesPath);
+  }
   return RunConversion(page_path, options, context, {});
 }
 
@@ -32,14 +43,7 @@ TConversionSummary RunConversion(const std::string& page_path, const TConversion
   if (page_path.empty()) throw Error(kNoPageSelected);
   FileSystem& files = context.Files;
   const TOutputNames names = DeriveOutputNames(page_path);
-
   auto page = files.OpenForReading(page_path);
-  for (const std::string& output : {names.OutputBase + ".ldr", names.OutputBase + ".inv", names.OutputBase + ".txt"}) {
-    if (files.SameFile(page_path, output)) throw Error(kPageIsItsOwnOutput, output);
-  }
-  if (options.CreateFavorites && files.SameFile(page_path, context.FavoritesPath)) {
-    throw Error(kPageIsItsOwnOutput, context.FavoritesPath);
-  }
   // An inventory file is read whole here, so that a file that cannot be
   // read as one fails before any output is begun.
   PartLibrary library(context.Parts, files);
@@ -88,20 +92,22 @@ TConversionSummary RunConversion(const std::string& page_path, const TConversion
   summary.MissingParts = outputs.MissingCount();
 
   source->Close();
-  outputs.ModelFile->Close();
-  outputs.PieceListFile->Close();
-  if (outputs.FavoritesFile) outputs.FavoritesFile->Close();
-  outputs.ReportFile->Close();
-  // Only a run that got this far replaces the earlier outputs; any error
-  // above drops the new versions and leaves those as they were.
-  const auto commit = [&](LineWriter& output, const std::string& path) {
-    if (before_commit) before_commit(path);
-    output.Commit();
-  };
-  commit(*outputs.ModelFile, names.OutputBase + ".ldr");
-  commit(*outputs.PieceListFile, names.OutputBase + ".inv");
-  if (outputs.FavoritesFile) commit(*outputs.FavoritesFile, context.FavoritesPath);
-  commit(*outputs.ReportFile, names.OutputBase + ".txt");
+  // Only a run that got this far replaces the earlier outputs, and it
+  // replaces all of them or none: any error drops the new versions and
+  // leaves the earlier files as they were.
+  std::vector<LineWriter*> writers = {outputs.ModelFile.get(), outputs.PieceListFile.get()};
+  std::vector<std::string> paths = {names.OutputBase + ".ldr", names.OutputBase + ".inv"};
+  if (outputs.FavoritesFile) {
+    writers.push_back(outputs.FavoritesFile.get());
+    paths.push_back(context.FavoritesPath);
+  }
+  writers.push_back(outputs.ReportFile.get());
+  paths.push_back(names.OutputBase + ".txt");
+  for (LineWriter* writer : writers) writer->Close();
+  if (before_commit) {
+    for (const std::string& path : paths) before_commit(path);
+  }
+  CommitTogether(writers);
   return summary;
 }
 

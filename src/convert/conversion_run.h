@@ -54,14 +54,16 @@ inline constexpr const char* kPageIsItsOwnOutput = "The page would be overwritte
 
 // Converts the page. Raises InOutError on a failed file operation and
 // IntegerConversionError on a quantity that is not a whole number; every
-// output is then as it was before the run (all or nothing), except when
-// putting the finished outputs in place itself fails part-way. An empty page
+// output is then as it was before the run (all or nothing), also when
+// putting the finished outputs in place fails part-way. An empty page
 // path, or a page that one of its outputs would overwrite, fails before any
 // output is touched.
 TConversionSummary RunConversion(const std::string& page_path, const TConversionOptions& options,
                                  TConversionContext& context);
-// The same, calling before_commit with each output's path once every output
-// is written and closed, right before that output is put in place: a batch
+// The same without the check of the page against its outputs, which a
+// batch makes for all its pages at once (run_files.h), calling before_commit
+// with each output's path once every output is written and closed, before
+// the outputs are put in place: a batch
 // that runs pages side by side keeps the pages' order for a file that more
 // than one of them writes.
 TConversionSummary RunConversion(const std::string& page_path, const TConversionOptions& options,

@@ -20,8 +20,22 @@ std::string InOutErrorText(int code) {
 
 InOutError::InOutError(int code, std::string file) : Error(InOutErrorText(code), std::move(file)), code_(code) {}
 
+namespace {
+
+// A NUL would end the message wherever it is read as a C string.
+std::string WithNulEscaped(const std::string& text) {
+  std::string escaped;
+  for (char c : text) {
+    if (c == '\0') escaped += "\\x00";
+    else escaped += c;
+  }
+  return escaped;
+}
+
+}  // namespace
+
 IntegerConversionError::IntegerConversionError(const std::string& text)
-    : Error("'" + text + "' is not a valid integer value") {}
+    : Error("'" + WithNulEscaped(text) + "' is not a valid integer value") {}
 
 std::string MessageWithFile(const std::exception& error, std::string_view separator) {
   std::string text = error.what();

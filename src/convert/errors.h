@@ -49,6 +49,9 @@ std::string InOutErrorText(int code);
 // "I/O error 32 (The process cannot access the file ...): C:\x.htm".
 std::string MessageWithFile(const std::exception& error, std::string_view separator);
 
+// Inputs are read only from regular files: a device or pipe could be endless.
+inline constexpr const char* kNotRegularFile = "Not a regular file";
+
 // Well-known codes of the input/output error.
 namespace io_code {
 inline constexpr int kFileNotFound = 2;

@@ -14,8 +14,8 @@ namespace {
 // and then from the rest of the file, under the same line rules.
 class PrefixedLineReader final : public ChunkLineReader {
  public:
-  PrefixedLineReader(std::unique_ptr<LineReader> file, std::string prefix)
-      : ChunkLineReader(kBufferSize), file_(std::move(file)), prefix_(std::move(prefix)) {}
+  PrefixedLineReader(std::unique_ptr<LineReader> file, std::string prefix, const std::string& path)
+      : ChunkLineReader(kBufferSize, path), file_(std::move(file)), prefix_(std::move(prefix)) {}
   void Close() override { file_->Close(); }
 
  private:
@@ -134,7 +134,7 @@ std::unique_ptr<RowSource> OpenRowSource(std::unique_ptr<LineReader> file, const
     TXmlInventory inventory = ReadXmlInventory(read, path, library);
     return std::make_unique<InventoryFileSource>(std::move(inventory), model_name, std::move(file));
   }
-  auto page = std::make_unique<PrefixedLineReader>(std::move(file), std::move(start));
+  auto page = std::make_unique<PrefixedLineReader>(std::move(file), std::move(start), path);
   // The first line decides a page's dialect whatever it holds.
   std::string first_line;
   page->ReadLine(&first_line);

@@ -1,6 +1,6 @@
 // The system's side of files, one source file per platform: opening files
 // under UTF-8 names, asking what a path names, the private temporary file and
-// the replace behind an output written whole, and reading the system's error
+// the replace behind outputs written whole, and reading the system's error
 // codes as the input/output error codes of the program. Paths given here are
 // already in the platform's spelling (native_path.h).
 #pragma once
@@ -37,6 +37,10 @@ bool IsFile(const std::string& path);
 // True when both paths name one existing file.
 bool SameFile(const std::string& a, const std::string& b);
 
+// A text naming the existing file path leads to (symbolic links followed),
+// equal for every name of one file; empty when there is none.
+std::string FileIdentity(const std::string& path);
+
 enum class PathKind { Missing, Regular, Folder, Other };
 
 // What path names, following symbolic links. A link whose target is missing
@@ -47,28 +51,73 @@ PathKind KindOf(const std::string& path);
 // link or cannot be resolved.
 std::string LinkTarget(const std::string& path);
 
-// True when the file has further names (hard links).
-bool HasOtherNames(const std::string& path);
+// Opens an existing file for binary reading. A folder, a device or a pipe
+// is refused: *not_regular becomes true and nullptr is returned.
+std::FILE* OpenRegular(const std::string& path, bool* not_regular);
 
-// Opens the existing file for writing without changing it and closes it
-// again: the error the old way of creating the file would have met.
-int ProbeWritable(const std::string& path);
+// What is at an output's place before it is replaced.
+struct TargetFacts {
+  bool Exists = false;   // a file is there now
+  bool InPlace = false;  // it is a device or pipe, written directly
+  unsigned Mode = 0;     // permission bits of an existing file, where files have them
+  unsigned Owner = 0, Group = 0;
+};
 
-// Creates an empty file of a fresh name ".NAME.XXXXXX" in folder (the folder
-// of target when folder is empty), opened for binary writing.
-int CreateTemporary(const std::string& target, const std::string& folder, std::string* temp_path,
-                    std::FILE** file);
+// Whether the file at *path may be replaced, as far as can be told before
+// anything is written: 0, or the platform error that creating or replacing
+// it would meet (a folder, a read-only file for every user, a name too
+// long, a file mounted over, a shared folder's file of another user). A
+// symbolic link's target takes its place in *path (LinkTarget).
+int CheckTarget(std::string* path, TargetFacts* facts);
 
-// Gives the open temporary the permission bits (and, where allowed, the
-// owner) of the existing target, or those of a new file when there is none.
-void TakeOverPermissions(std::FILE* file, const std::string& target);
+// The new version of an output while it is written: an open file in the
+// target's folder and, once it has one, its private name there. Where the
+// system can, the file has no name until it is put in place, so that a
+// killed run leaves nothing behind; a named one carries the process id.
+struct TempFile {
+  std::FILE* File = nullptr;
+  std::string Name;
+};
 
-// Puts temp in the place of target in one step.
+// Opens a new temporary for target, with the permission bits, owner (where
+// allowed) and extended attributes of the existing target, or those of a
+// new file. An error here is the folder's: it takes no new file.
+int CreateTemporary(const std::string& target, const TargetFacts& facts, TempFile* temp);
+
+// Gives a nameless temporary its private name beside target; the file stays
+// open. Nothing to do for one that has a name.
+int NameTemporary(TempFile& temp, const std::string& target);
+
+// Writes the file's bytes through to the disk.
+int SyncFile(std::FILE* file);
+
+// How the earlier file of a replaced target was kept.
+enum class Kept { Nothing, Aside, Lost };
+
+// Puts the named temporary in the place of target in one step. Afterwards
+// *kept says where the earlier file is: Nothing when there was none, Aside
+// when it now has the name *kept_name, Lost when the system could not keep
+// it (then it cannot be put back).
+int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kept, std::string* kept_name);
+
+// Puts the named temporary in the place of target in one step, dropping
+// the earlier file.
 int ReplaceWith(const std::string& temp, const std::string& target);
 
-// The folder for temporary files that may not go beside their target.
-std::string TemporaryFolder();
+// Undoes ReplaceKeeping as far as it can; never fails.
+void PutBack(Kept kept, const std::string& kept_name, const std::string& target);
 
+// Around the replacing of a set of outputs: a SIGINT, SIGTERM or SIGHUP that
+// arrives meanwhile waits until the set is in place or put back.
+void BeginReplacing();
+void EndReplacing();
+
+// Makes SIGINT, SIGTERM and SIGHUP remove the named temporaries of this
+// process and end it with status 128 + the signal, where the signal still has
+// its default action. For programs that run conversions from a terminal.
+void RemoveTemporariesOnInterrupt();
+
+// Removes the file; a temporary of this process is forgotten as well.
 void RemoveQuietly(const std::string& path);
 
 }  // namespace quarvel::system_files

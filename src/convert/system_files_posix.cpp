@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "temporary_names_posix.h"
+
 #include "errors.h"
 #include "native_path.h"
 #include "system_files.h"
@@ -20,25 +22,6 @@ namespace {
 
 // The code of a device that fails to read or write.
 constexpr int kReadFault = 30;
-
-// Room for ".", ".XXXXXX" and the name within the usual 255-byte name limit.
-constexpr std::size_t kLongestNamePart = 200;
-
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string NameOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string TemporaryPattern(const std::string& target, const std::string& folder) {
-  std::string dir = folder.empty() ? FolderOf(target) : folder;
-  if (!dir.empty() && dir.back() != '/') dir += '/';
-  return dir + "." + NameOf(target).substr(0, kLongestNamePart) + ".";
-}
 
 bool FolderOfPathExists(const std::string& given) {
   const std::string path = NativePath(given);
@@ -111,6 +94,12 @@ bool SameFile(const std::string& a, const std::string& b) {
   return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
+std::string FileIdentity(const std::string& path) {
+  struct stat facts;
+  if (::stat(path.c_str(), &facts) != 0) return {};
+  return "file " + std::to_string(facts.st_dev) + ":" + std::to_string(facts.st_ino);
+}
+
 PathKind KindOf(const std::string& path) {
   struct stat facts;
   if (::stat(path.c_str(), &facts) != 0) return PathKind::Missing;
@@ -118,73 +107,177 @@ PathKind KindOf(const std::string& path) {
   return S_ISDIR(facts.st_mode) ? PathKind::Folder : PathKind::Other;
 }
 
+std::FILE* OpenRegular(const std::string& path, bool* not_regular) {
+  *not_regular = false;
+  errno = 0;
+  if (path.empty()) {
+    errno = ENOENT;
+    return nullptr;
+  }
+  // Without O_NONBLOCK a pipe would keep the open waiting for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat facts;
+  if (::fstat(fd, &facts) != 0 || !S_ISREG(facts.st_mode)) {
+    const bool folder = S_ISDIR(facts.st_mode);
+    ::close(fd);
+    if (folder) errno = EISDIR;
+    else *not_regular = true;
+    return nullptr;
+  }
+  // O_NONBLOCK changes nothing for a regular file: it may stay.
+  std::FILE* file = ::fdopen(fd, "rb");
+  if (file == nullptr) ::close(fd);
+  return file;
+}
+
 std::string LinkTarget(const std::string& path) {
-  struct stat facts;
-  if (::lstat(path.c_str(), &facts) != 0 || !S_ISLNK(facts.st_mode)) return path;
-  char resolved[PATH_MAX];
-  return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+  // Follows the links one by one, so that a dangling one still names the
+  // file it would create.
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat facts;
+    if (::lstat(current.c_str(), &facts) != 0 || !S_ISLNK(facts.st_mode)) return current;
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink(current.c_str(), target, sizeof target - 1);
+    if (n <= 0) return current;
+    const std::string next(target, static_cast<std::size_t>(n));
+    current = next.front() == '/' ? next : temporary_names::FolderOf(current) + next;
+  }
+  return current;
 }
 
-bool HasOtherNames(const std::string& path) {
-  struct stat facts;
-  return ::stat(path.c_str(), &facts) == 0 && facts.st_nlink > 1;
-}
-
-int ProbeWritable(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  ::close(fd);
+int CheckTarget(std::string* path, TargetFacts* facts) {
+  *facts = {};
+  constexpr unsigned kWanted = STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID;
+  struct statx found;
+  // Most outputs are no links: one look answers both questions then.
+  if (::statx(AT_FDCWD, path->c_str(), AT_SYMLINK_NOFOLLOW, kWanted, &found) != 0) {
+    return errno == ENOENT ? 0 : errno;
+  }
+  if (S_ISLNK(found.stx_mode)) {
+    *path = LinkTarget(*path);
+    if (::statx(AT_FDCWD, path->c_str(), 0, kWanted, &found) != 0) return errno == ENOENT ? 0 : errno;
+  }
+  const std::string& target = *path;
+  facts->Exists = true;
+  facts->Mode = found.stx_mode & 07777;
+  facts->Owner = found.stx_uid;
+  facts->Group = found.stx_gid;
+  if (S_ISDIR(found.stx_mode)) return EISDIR;
+  if (!S_ISREG(found.stx_mode)) {
+    facts->InPlace = true;
+    return ::access(target.c_str(), W_OK) == 0 ? 0 : errno;
+  }
+  // Read-only means read-only for root too, as on Windows.
+  if ((found.stx_mode & 0222) == 0) return EACCES;
+  if ((found.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
+      (found.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0) {
+    return EBUSY;  // a file mounted over another cannot be renamed over
+  }
+  static const uid_t me = ::geteuid();
+  // The owner's write bit answers for the owner; anyone else, root too,
+  // asks the system, which also knows a file kept from any change.
+  if ((me == 0 || found.stx_uid != me || (found.stx_mode & S_IWUSR) == 0) && ::access(target.c_str(), W_OK) != 0) {
+    return errno;
+  }
+  if (found.stx_uid != me && me != 0) {
+    // In a shared folder with the sticky bit only the file's owner or the
+    // folder's may replace it.
+    struct stat folder;
+    const std::string dir = temporary_names::FolderOf(target);
+    if (::stat(dir.empty() ? "." : dir.c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 &&
+        folder.st_uid != me) {
+      return EPERM;
+    }
+  }
   return 0;
 }
 
-int CreateTemporary(const std::string& target, const std::string& folder, std::string* temp_path,
-                    std::FILE** file) {
-  std::string name = TemporaryPattern(target, folder) + "XXXXXX";
-  const int fd = ::mkstemp(name.data());
+int CreateTemporary(const std::string& target, const TargetFacts& facts, TempFile* temp) {
+  const mode_t mode = facts.Exists ? facts.Mode : 0666;
+  int fd = temporary_names::OpenNameless(target, mode);
+  std::string name;
+  if (fd < 0 && errno == EOPNOTSUPP) fd = temporary_names::OpenNamed(target, mode, &name);
   if (fd < 0) return errno;
-  ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-  *file = ::fdopen(fd, "wb");
-  if (*file == nullptr) {
+  if (facts.Exists) temporary_names::TakeOverAttributes(fd, target, facts.Mode, facts.Owner, facts.Group);
+  temp->File = ::fdopen(fd, "wb");
+  if (temp->File == nullptr) {
     const int error = errno;
     ::close(fd);
-    ::unlink(name.c_str());
+    if (!name.empty()) RemoveQuietly(name);
     return error;
   }
-  *temp_path = name;
+  temp->Name = std::move(name);
   return 0;
 }
 
-void TakeOverPermissions(std::FILE* file, const std::string& target) {
-  const int fd = ::fileno(file);
-  struct stat facts;
-  if (::stat(target.c_str(), &facts) == 0) {
-    // Changing the owner clears set-id bits, so the mode goes second.
-    if (::fchown(fd, facts.st_uid, facts.st_gid) != 0) {
-      // Not ours to give away: the file becomes the writer's, as a new one.
-    }
-    ::fchmod(fd, facts.st_mode & 07777);
-    return;
+int NameTemporary(TempFile& temp, const std::string& target) {
+  if (!temp.Name.empty()) return 0;
+  return temporary_names::LinkNameless(::fileno(temp.File), target, &temp.Name);
+}
+
+int SyncFile(std::FILE* file) { return ::fdatasync(::fileno(file)) == 0 ? 0 : errno; }
+
+int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kept, std::string* kept_name) {
+  *kept = Kept::Aside;
+  *kept_name = temp;
+  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return 0;
+  if (errno == ENOENT) {
+    *kept = Kept::Nothing;
+    kept_name->clear();
+    temporary_names::Forget(temp);
+    return ::rename(temp.c_str(), target.c_str()) == 0 ? 0 : errno;
   }
-  // umask can only be read by setting it, which pages converted side by side
-  // must not see half done: read it once, as the first file is made.
-  static const mode_t mask = [] {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-  }();
-  ::fchmod(fd, 0666 & ~mask);
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
+  // No exchange on this file system: the earlier file keeps a second name
+  // for as long as it may be needed.
+  *kept_name = temporary_names::KeptNameFor(temp);
+  if (::link(target.c_str(), kept_name->c_str()) != 0) {
+    *kept = Kept::Lost;
+    kept_name->clear();
+  }
+  if (::rename(temp.c_str(), target.c_str()) == 0) {
+    temporary_names::Forget(temp);
+    return 0;
+  }
+  const int error = errno;
+  if (*kept == Kept::Aside) ::unlink(kept_name->c_str());
+  return error;
 }
 
 int ReplaceWith(const std::string& temp, const std::string& target) {
-  return ::rename(temp.c_str(), target.c_str()) == 0 ? 0 : errno;
+  if (::rename(temp.c_str(), target.c_str()) != 0) return errno;
+  temporary_names::Forget(temp);
+  return 0;
 }
 
-void RemoveQuietly(const std::string& path) { ::unlink(path.c_str()); }
+void PutBack(Kept kept, const std::string& kept_name, const std::string& target) {
+  switch (kept) {
+    case Kept::Nothing:
+      ::unlink(target.c_str());
+      break;
+    case Kept::Aside:
+      if (::renameat2(AT_FDCWD, kept_name.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        RemoveQuietly(kept_name);
+      } else if (::rename(kept_name.c_str(), target.c_str()) == 0) {
+        temporary_names::Forget(kept_name);
+      }
+      break;
+    case Kept::Lost:
+      break;
+  }
+}
 
-std::string TemporaryFolder() {
-  std::error_code ec;
-  const auto folder = std::filesystem::temp_directory_path(ec);
-  return ec ? std::string() : folder.string();
+void BeginReplacing() { temporary_names::BeginReplacing(); }
+
+void EndReplacing() { temporary_names::EndReplacing(); }
+
+void RemoveTemporariesOnInterrupt() { temporary_names::RemoveOnInterrupt(); }
+
+void RemoveQuietly(const std::string& path) {
+  ::unlink(path.c_str());
+  temporary_names::Forget(path);
 }
 
 }  // namespace quarvel::system_files

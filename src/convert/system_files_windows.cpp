@@ -132,11 +132,6 @@ PathKind KindOf(const std::string& path) {
 // system follows them when the file is opened.
 std::string LinkTarget(const std::string& path) { return path; }
 
-bool HasOtherNames(const std::string& path) {
-  BY_HANDLE_FILE_INFORMATION facts;
-  return Facts(path, &facts) && facts.nNumberOfLinks > 1;
-}
-
 // While another program or page moves a new version over a file, opening or
 // replacing that file fails for a moment with "access denied" or a sharing
 // violation; a file that is read-only or a folder fails at once.
@@ -160,7 +155,7 @@ static int WithRetries(const std::string& path, Attempt attempt) {
 
 // Shares deletion too, so that a page converted at the same time can still
 // put its new version of the same file in place.
-int ProbeWritable(const std::string& path) {
+static int ProbeWritable(const std::string& path) {
   return WithRetries(path, [&] {
     HANDLE handle = CreateFileW(Utf16FromUtf8(path).c_str(), GENERIC_WRITE,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
@@ -171,9 +166,41 @@ int ProbeWritable(const std::string& path) {
   });
 }
 
-int CreateTemporary(const std::string& target, const std::string& folder, std::string* temp_path,
-                    std::FILE** file) {
-  const std::string pattern = TemporaryPattern(target, folder);
+std::FILE* OpenRegular(const std::string& path, bool* not_regular) {
+  *not_regular = false;
+  std::FILE* file = Open(path, "rb");
+  if (file == nullptr) return nullptr;
+  // NUL, CON and the like open as character devices.
+  if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) != FILE_TYPE_DISK) {
+    std::fclose(file);
+    *not_regular = true;
+    return nullptr;
+  }
+  return file;
+}
+
+std::string FileIdentity(const std::string& path) {
+  BY_HANDLE_FILE_INFORMATION facts;
+  if (!Facts(path, &facts)) return {};
+  return "file " + std::to_string(facts.dwVolumeSerialNumber) + ":" + std::to_string(facts.nFileIndexHigh) + ":" +
+         std::to_string(facts.nFileIndexLow);
+}
+
+int CheckTarget(std::string* path, TargetFacts* facts) {
+  *facts = {};
+  const std::string& target = *path;
+  const DWORD attributes = Attributes(target);
+  facts->Exists = attributes != INVALID_FILE_ATTRIBUTES;
+  if (!facts->Exists) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? 0 : static_cast<int>(error);
+  }
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return ERROR_ACCESS_DENIED;
+  return ProbeWritable(target);
+}
+
+int CreateTemporary(const std::string& target, const TargetFacts&, TempFile* temp) {
+  const std::string pattern = TemporaryPattern(target, {});
   std::random_device random;
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string name = pattern;
@@ -186,37 +213,69 @@ int CreateTemporary(const std::string& target, const std::string& folder, std::s
       return error;
     }
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
-    *file = fd < 0 ? nullptr : _fdopen(fd, "wb");
-    if (*file == nullptr) {
+    temp->File = fd < 0 ? nullptr : _fdopen(fd, "wb");
+    if (temp->File == nullptr) {
       if (fd < 0) CloseHandle(handle);
       else _close(fd);
       DeleteFileW(Utf16FromUtf8(name).c_str());
       return ERROR_TOO_MANY_OPEN_FILES;
     }
-    *temp_path = name;
+    // The new file takes the folder's permissions, as a file written in
+    // place would; a read-only target was refused before this point.
+    temp->Name = name;
     return 0;
   }
   return ERROR_FILE_EXISTS;
 }
 
-// The new file takes the folder's permissions, as a file written in place
-// would; a read-only target was refused before this point.
-void TakeOverPermissions(std::FILE*, const std::string&) {}
+int NameTemporary(TempFile&, const std::string&) { return 0; }
 
-int ReplaceWith(const std::string& temp, const std::string& target) {
-  return WithRetries(target, [&] {
-    return MoveFileExW(Utf16FromUtf8(temp).c_str(), Utf16FromUtf8(target).c_str(),
+int SyncFile(std::FILE* file) {
+  return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) ? 0 : LastSystemError();
+}
+
+static int Move(const std::string& from, const std::string& to) {
+  return WithRetries(to, [&] {
+    return MoveFileExW(Utf16FromUtf8(from).c_str(), Utf16FromUtf8(to).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
                ? 0
                : LastSystemError();
   });
 }
 
-std::string TemporaryFolder() {
-  wchar_t buffer[MAX_PATH + 1];
-  const DWORD n = GetTempPathW(MAX_PATH + 1, buffer);
-  return n == 0 || n > MAX_PATH ? std::string() : Utf8FromUtf16(std::wstring(buffer, n));
+int ReplaceWith(const std::string& temp, const std::string& target) { return Move(temp, target); }
+
+// Windows has no exchange of two names: the earlier file moves aside first
+// and comes back when the new one cannot take its place.
+int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kept, std::string* kept_name) {
+  *kept = Kept::Nothing;
+  kept_name->clear();
+  if (Attributes(target) != INVALID_FILE_ATTRIBUTES) {
+    const std::string aside = temp + "~";
+    if (const int error = Move(target, aside)) return error;
+    *kept = Kept::Aside;
+    *kept_name = aside;
+  }
+  const int error = Move(temp, target);
+  if (error != 0 && *kept == Kept::Aside) {
+    Move(*kept_name, target);
+    *kept = Kept::Nothing;
+    kept_name->clear();
+  }
+  return error;
 }
+
+void PutBack(Kept kept, const std::string& kept_name, const std::string& target) {
+  if (kept == Kept::Aside) Move(kept_name, target);
+  else if (kept == Kept::Nothing) DeleteFileW(Utf16FromUtf8(target).c_str());
+}
+
+void BeginReplacing() {}
+
+void EndReplacing() {}
+
+// The console's Ctrl-C ends the process without a signal handler of ours.
+void RemoveTemporariesOnInterrupt() {}
 
 void RemoveQuietly(const std::string& path) { DeleteFileW(Utf16FromUtf8(path).c_str()); }
 

@@ -26,13 +26,20 @@ constexpr std::size_t kBufferSize = 1 << 16;
   throw InOutError(system_files::InOutCode(error, path), path);
 }
 
+// The folder part of path as given, for errors about the folder.
+std::string FolderOf(const std::string& path) {
+  const auto separator = path.find_last_of("\\/");
+  if (separator == std::string::npos) return ".";
+  return separator == 0 ? path.substr(0, 1) : path.substr(0, separator);
+}
+
 // Raises the input/output error of the C stdio failure just met on path.
 [[noreturn]] void ThrowLastError(const std::string& path) { ThrowFromError(system_files::LastError(), path); }
 
 class StdioLineReader final : public ChunkLineReader {
  public:
   StdioLineReader(std::FILE* file, std::string path)
-      : ChunkLineReader(kBufferSize), file_(file), path_(std::move(path)) {}
+      : ChunkLineReader(kBufferSize, path), file_(file), path_(std::move(path)) {}
   ~StdioLineReader() override {
     if (file_ != nullptr) std::fclose(file_);
   }
@@ -58,24 +65,19 @@ class StdioLineReader final : public ChunkLineReader {
   std::string path_;
 };
 
-// How a finished writer reaches its file.
-enum class Placing {
-  kDirect,    // written in place: a device or pipe
-  kRename,    // a temporary beside the file, renamed over it
-  kCopyBack,  // a temporary copied in: a file with hard links, or in a folder that takes no new file
-};
-
 class StdioLineWriter final : public LineWriter {
  public:
   // path names the file for errors; target is where it finally goes (a
-  // link's target); temp is the temporary written instead, if any.
-  StdioLineWriter(std::FILE* file, std::string path, Placing placing, std::string target = {}, std::string temp = {})
-      : file_(file), path_(std::move(path)), placing_(placing), target_(std::move(target)), temp_(std::move(temp)) {
+  // link's target). A writer without a temporary writes a device or pipe
+  // directly.
+  StdioLineWriter(std::FILE* file, std::string path, std::string target = {}, std::string temp = {},
+                  bool aside = false)
+      : file_(file), path_(std::move(path)), target_(std::move(target)), temp_(std::move(temp)), aside_(aside) {
     buffer_.reserve(kBufferSize);
   }
   ~StdioLineWriter() override {
     if (file_ != nullptr) {
-      if (placing_ == Placing::kDirect && !buffer_.empty()) std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
+      if (!aside_ && !buffer_.empty()) std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
       std::fclose(file_);
     }
     if (!temp_.empty()) system_files::RemoveQuietly(temp_);
@@ -97,33 +99,71 @@ class StdioLineWriter final : public LineWriter {
     buffer_.append("\r\n");
   }
 
+  // A nameless temporary stays open until it is given its name.
   void Close() override {
-    if (file_ == nullptr) return;
+    if (file_ == nullptr || closed_) return;
+    closed_ = true;
     try {
       Flush();
+      if (sync_) {
+        if (const int error = system_files::SyncFile(file_)) ThrowFromError(error, path_);
+      }
     } catch (...) {
       std::fclose(file_);
       file_ = nullptr;
       throw;
     }
+    if (!aside_ || !temp_.empty()) CloseFile();
+  }
+
+  void Prepare() override {
+    Close();
+    if (!aside_ || file_ == nullptr) return;
+    system_files::TempFile temp{file_, temp_};
+    const int error = system_files::NameTemporary(temp, target_);
+    temp_ = temp.Name;
+    if (error != 0) ThrowFromError(error, path_);
+    CloseFile();
+  }
+
+  // One system call on the common path: nothing else may come between the
+  // replacing of the outputs of one run.
+  void Place() override {
+    if (!aside_) return;
+    if (const int error = system_files::ReplaceKeeping(temp_, target_, &kept_, &kept_name_)) {
+      ThrowFromError(error, path_);
+    }
+    temp_.clear();
+    placed_ = true;
+  }
+
+  void PlaceLast() override {
+    if (!aside_) return;
+    if (const int error = system_files::ReplaceWith(temp_, target_)) ThrowFromError(error, path_);
+    temp_.clear();
+  }
+
+  void Restore() noexcept override {
+    if (!placed_) return;
+    system_files::PutBack(kept_, kept_name_, target_);
+    placed_ = false;
+  }
+
+  void Settle() noexcept override {
+    if (placed_ && kept_ == system_files::Kept::Aside) system_files::RemoveQuietly(kept_name_);
+    placed_ = false;
+  }
+
+  void SyncBeforePlacing() override { sync_ = true; }
+
+ private:
+  void CloseFile() {
     std::FILE* file = file_;
     file_ = nullptr;
     system_files::ClearError();
     if (std::fclose(file) != 0) ThrowLastError(path_);
   }
 
-  void Commit() override {
-    Close();
-    if (temp_.empty()) return;
-    if (placing_ == Placing::kRename) {
-      if (const int error = system_files::ReplaceWith(temp_, target_)) ThrowFromError(error, path_);
-      temp_.clear();
-      return;
-    }
-    CopyInto(target_);
-  }
-
- private:
   void Flush() {
     if (buffer_.empty()) return;
     system_files::ClearError();
@@ -141,39 +181,16 @@ class StdioLineWriter final : public LineWriter {
     if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) ThrowLastError(path_);
   }
 
-  // Rewrites target in place with the temporary's bytes.
-  void CopyInto(const std::string& target) {
-    std::FILE* from = system_files::Open(temp_, "rb");
-    if (from == nullptr) ThrowLastError(path_);
-    std::FILE* to = system_files::Open(target, "wb");
-    if (to == nullptr) {
-      const int error = system_files::LastError();
-      std::fclose(from);
-      ThrowFromError(error, path_);
-    }
-    std::vector<char> chunk(kBufferSize);
-    int error = 0;
-    system_files::ClearError();
-    while (const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), from)) {
-      if (std::fwrite(chunk.data(), 1, got, to) != got) {
-        error = system_files::LastError();
-        break;
-      }
-    }
-    if (error == 0 && std::ferror(from)) error = system_files::LastError();
-    std::fclose(from);
-    if (error == 0) system_files::ClearError();
-    if (std::fclose(to) != 0 && error == 0) error = system_files::LastError();
-    if (error != 0) ThrowFromError(error, path_);
-    system_files::RemoveQuietly(temp_);
-    temp_.clear();
-  }
-
   std::FILE* file_;
   std::string path_;
-  Placing placing_;
   std::string target_;
-  std::string temp_;
+  std::string temp_;  // the temporary's name, once it has one
+  bool aside_;        // written to a temporary, not in place
+  bool closed_ = false;
+  bool sync_ = false;
+  bool placed_ = false;
+  system_files::Kept kept_ = system_files::Kept::Nothing;
+  std::string kept_name_;
   std::string buffer_;
 };
 
@@ -184,47 +201,45 @@ class RealFiles final : public FileSystem {
   }
 
   std::unique_ptr<LineReader> OpenForReading(const std::string& path) override {
-    const std::string native = NativePath(path);
-    if (system_files::IsFolder(native)) throw InOutError(io_code::kAccessDenied, path);
-    std::FILE* file = system_files::Open(native, "rb");
+    bool not_regular = false;
+    std::FILE* file = system_files::OpenRegular(NativePath(path), &not_regular);
+    if (not_regular) throw Error(kNotRegularFile, path);
     if (file == nullptr) ThrowLastError(path);
     std::setvbuf(file, nullptr, _IONBF, 0);
     return std::make_unique<StdioLineReader>(file, path);
   }
 
   std::unique_ptr<LineWriter> Create(const std::string& path) override {
-    using system_files::PathKind;
     if (path.empty()) throw InOutError(io_code::kInvalidFilename, path);
     const std::string native = NativePath(path);
-    const std::string target = system_files::LinkTarget(native);
-    const PathKind kind = system_files::KindOf(target);
-    if (kind == PathKind::Folder) throw InOutError(io_code::kAccessDenied, path);
-    if (kind == PathKind::Other) return CreateInPlace(native, path);
-    if (kind == PathKind::Regular) {
-      if (const int error = system_files::ProbeWritable(target)) ThrowFromError(error, path);
+    std::string target = native;
+    system_files::TargetFacts facts;
+    if (const int error = system_files::CheckTarget(&target, &facts)) ThrowFromError(error, path);
+    if (facts.InPlace) return CreateInPlace(native, path);
+    // An output with further names (hard links) is replaced like any other:
+    // rewriting it in place could leave it half old, half new.
+    system_files::TempFile temp;
+    if (const int error = system_files::CreateTemporary(target, facts, &temp)) {
+      // The folder takes no new file, or has none for the file to go in.
+      const std::string folder = FolderOf(path);
+      ThrowFromError(error, system_files::InOutCode(error, path) == io_code::kAccessDenied ? folder : path);
     }
-    std::string temp;
-    std::FILE* file = nullptr;
-    // A file with further names is rewritten in place so that every name
-    // sees the new contents.
-    const bool shared = kind == PathKind::Regular && system_files::HasOtherNames(target);
-    Placing placing = shared ? Placing::kCopyBack : Placing::kRename;
-    int error = system_files::CreateTemporary(target, {}, &temp, &file);
-    if (error != 0 && system_files::InOutCode(error, target) == io_code::kAccessDenied && kind == PathKind::Regular) {
-      // A writable file in a folder that takes no new file: rewrite it in
-      // place, but only once the run has succeeded.
-      placing = Placing::kCopyBack;
-      error = system_files::CreateTemporary(target, system_files::TemporaryFolder(), &temp, &file);
-    }
-    if (error != 0) ThrowFromError(error, path);
-    if (placing == Placing::kRename) system_files::TakeOverPermissions(file, target);
-    std::setvbuf(file, nullptr, _IONBF, 0);
-    return std::make_unique<StdioLineWriter>(file, path, placing, target, temp);
+    std::setvbuf(temp.File, nullptr, _IONBF, 0);
+    return std::make_unique<StdioLineWriter>(temp.File, path, target, temp.Name, true);
   }
 
   bool SameFile(const std::string& a, const std::string& b) override {
     if (a == b) return true;
     return system_files::SameFile(NativePath(a), NativePath(b));
+  }
+
+  std::string Identity(const std::string& path) override {
+    const std::string native = NativePath(path);
+    std::string identity = system_files::FileIdentity(native);
+    if (!identity.empty()) return identity;
+    std::error_code ec;
+    const auto resolved = std::filesystem::weakly_canonical(PathFromUtf8(native), ec);
+    return "path " + (ec ? native : Utf8FromPath(resolved));
   }
 
   std::vector<std::string> FileNamesIn(const std::string& folder) override {
@@ -242,7 +257,7 @@ class RealFiles final : public FileSystem {
     std::FILE* file = system_files::Open(native, "wb");
     if (file == nullptr) ThrowLastError(path);
     std::setvbuf(file, nullptr, _IONBF, 0);
-    return std::make_unique<StdioLineWriter>(file, path, Placing::kDirect);
+    return std::make_unique<StdioLineWriter>(file, path);
   }
 };
 
@@ -259,6 +274,25 @@ std::size_t LineReader::ReadBytes(char* data, std::size_t capacity) {
   std::memcpy(data, line_bytes_.data() + line_bytes_used_, n);
   line_bytes_used_ += n;
   return n;
+}
+
+void CommitTogether(const std::vector<LineWriter*>& writers) {
+  // From the first temporary that gets a name to the last earlier file
+  // dropped, an interrupt waits, so that it finds the set whole and leaves
+  // no name behind.
+  system_files::BeginReplacing();
+  std::size_t placed = 0;
+  try {
+    for (LineWriter* writer : writers) writer->Prepare();
+    for (; placed + 1 < writers.size(); ++placed) writers[placed]->Place();
+    if (!writers.empty()) writers.back()->PlaceLast();
+  } catch (...) {
+    while (placed > 0) writers[--placed]->Restore();
+    system_files::EndReplacing();
+    throw;
+  }
+  for (LineWriter* writer : writers) writer->Settle();
+  system_files::EndReplacing();
 }
 
 FileSystem& RealFileSystem() {

@@ -41,21 +41,48 @@ class LineReader {
   std::size_t line_bytes_used_ = 0;
 };
 
-// A new version of a file, written aside and put in place only by Commit, so
+// A new version of a file, written aside and put in place only at commit, so
 // that a failure before then leaves the earlier file exactly as it was.
+// Commit runs in three steps so that several files can be replaced together
+// and put back together: Prepare (everything that can be checked), Place
+// (the replacing itself, the earlier file kept aside) and then either
+// Settle (drop the earlier file) or Restore (put it back).
 class LineWriter {
  public:
   virtual ~LineWriter() = default;
   // Writes text followed by CR LF.
   virtual void WriteLine(std::string_view text) = 0;
-  // Writes out what is buffered and closes; the file is not yet in place.
-  // Closing twice is harmless.
+  // Writes out what is buffered; the file is not yet in place. Closing twice
+  // is harmless.
   virtual void Close() = 0;
-  // Closes when still open and replaces the file with what was written. A
-  // writer destroyed without Commit leaves the earlier file untouched and
-  // nothing of its own behind.
-  virtual void Commit() = 0;
+  // Closes when still open and makes every check that can fail before the
+  // earlier file is touched.
+  virtual void Prepare() { Close(); }
+  // Replaces the file with what was written, keeping the earlier file aside
+  // until Settle or Restore.
+  virtual void Place() = 0;
+  // Place for the last file of a set, which is never put back: the earlier
+  // file need not be kept.
+  virtual void PlaceLast() { Place(); }
+  // After Place: the earlier file is back, or no file when there was none.
+  virtual void Restore() noexcept {}
+  // After Place: the earlier file kept aside is dropped.
+  virtual void Settle() noexcept {}
+  // The whole commit of one file. A writer destroyed without it leaves the
+  // earlier file untouched and nothing of its own behind.
+  void Commit() {
+    Prepare();
+    PlaceLast();
+    Settle();
+  }
+  // Asks that the written bytes reach the disk before the file is put in
+  // place, for files that cannot be made again.
+  virtual void SyncBeforePlacing() {}
 };
+
+// Puts every file in place, or none: when one fails, those placed before it
+// get their earlier files back and the failure is raised.
+void CommitTogether(const std::vector<LineWriter*>& writers);
 
 // Where text files come from. Code that touches files takes one of these so
 // that tests can substitute failing files.
@@ -73,6 +100,10 @@ class FileSystem {
   virtual std::unique_ptr<LineWriter> Create(const std::string& path) = 0;
   // True when both paths name one existing file.
   virtual bool SameFile(const std::string& a, const std::string& b) = 0;
+  // A text that is equal for two paths exactly when they name one file: the
+  // file's identity when it exists (symbolic links followed), else the path
+  // with its folder resolved. Paths are taken as given.
+  virtual std::string Identity(const std::string& path) = 0;
   // The names of the files (not folders) directly in folder, in no set
   // order; none when there is no such folder or it cannot be read.
   virtual std::vector<std::string> FileNamesIn(const std::string& folder) = 0;

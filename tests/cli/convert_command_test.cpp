@@ -185,6 +185,55 @@ TEST_F(ConvertCommandTest, UsageErrorsExitWithTwo) {
   EXPECT_EQ(Run("--version").out, std::string("quarvel-convert ") + quarvel::kProgramVersion + "\n");
 }
 
+// Values the parser would take but that can only be mistakes: an empty
+// path, a seed that is negative or beyond 64 bits (never wrapped or clamped).
+TEST_F(ConvertCommandTest, EmptyPathsAndSeedsOutOfRangeAreUsageErrors) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--parts-list", ""},     {"--favorites", "--favorites-file", ""}, {"--seed", "-1"},
+      {"--seed", "18446744073709551616"}, {"--seed", "1x"},
+  };
+  for (std::vector<std::string> args : cases) {
+    args.push_back("9120-1-mozilla.htm");
+    const auto r = quarvel::testing::RunProcess(QUARVEL_CONVERT_EXE, args, dir.path().string(),
+                                                {{"HOME", home}, {"XDG_CONFIG_HOME", ""}, {"LDRAWDIR", ""}});
+    EXPECT_EQ(r.status, 2) << args[0] << " " << args[1];
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "9120-1-mozilla.ldr")) << args[0] << " " << args[1];
+  }
+  EXPECT_EQ(Run("--quiet --parts-list parts.lst --seed 18446744073709551615 9120-1-mozilla.htm").status, 0);
+}
+
+// Inputs are regular files of bounded lines: a device could be endless, and
+// one line without an end could fill the memory.
+TEST_F(ConvertCommandTest, InputsMustBeRegularFilesOfBoundedLines) {
+  if (quarvel::testing::OnWindows()) GTEST_SKIP() << "no /dev here";
+  auto r = Run("--quiet --parts-list parts.lst /dev/null 9120-1-mozilla.htm");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "/dev/null: Not a regular file: /dev/null\n");
+  EXPECT_TRUE(std::filesystem::exists(dir / "9120-1-mozilla.ldr"));
+  for (const char* option : {"--parts-list", "--settings"}) {
+    r = Run(std::string("--quiet ") + option + " /dev/zero 9120-1-mozilla.htm");
+    EXPECT_EQ(r.status, 1) << option;
+    EXPECT_EQ(r.err, "quarvel-convert: Not a regular file: /dev/zero\n") << option;
+  }
+  WriteBytes(dir / "long.htm", "<html>\n\n");
+  std::filesystem::resize_file(dir / "long.htm", 8 + (std::size_t{64} << 20) + 1);  // line 3: zeros
+  r = Run("--quiet --parts-list parts.lst long.htm");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "long.htm: Line longer than 64 MB at line 3: long.htm\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "long.ldr"));
+}
+
+// Standard output that takes nothing is an error; the run itself is done.
+TEST_F(ConvertCommandTest, StandardOutputThatCannotBeWrittenFails) {
+  if (!quarvel::testing::FullDiskPath() || quarvel::testing::OnWindows()) GTEST_SKIP() << "no full device here";
+  limits = "exec >" + *quarvel::testing::FullDiskPath() + " && ";
+  const auto r = Run("--parts-list parts.lst 9120-1-mozilla.htm");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "quarvel-convert: cannot write to standard output\n");
+  EXPECT_TRUE(std::filesystem::exists(dir / "9120-1-mozilla.ldr"));
+}
+
 TEST_F(ConvertCommandTest, SettingsFileAndOverrides) {
   WriteBytes(dir / "my.ini", "MLCAD=\r\nPARTS=parts.lst\r\nFAVORITES=fav.txt\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\n"
                              "SR3DBUILDER=\r\nAUTHOR=Ann\r\n");
@@ -366,7 +415,7 @@ TEST_F(ConvertCommandTest, RealFilesAllOrNothing) {
   const auto full = quarvel::testing::FullDiskPath();
   std::string skipped;
   const Case cases[] = {
-      {"favourites folder not writable", "locked", "--favorites-file locked/fav.txt", "File access denied: locked/fav.txt"},
+      {"favourites folder not writable", "locked", "--favorites-file locked/fav.txt", "File access denied: locked"},
       {"favourites in a missing folder", "", "--favorites-file none/fav.txt", "Invalid filename: none/fav.txt"},
       {"favourites on a full device", "full", "--favorites-file " + full.value_or(""), "Disk full: " + full.value_or("")},
       {"read-only model", "read-only model", "", "File access denied: 9120-1-mozilla.ldr"},
@@ -428,13 +477,64 @@ TEST_F(ConvertCommandTest, RealFilesAllOrNothing) {
   if (!skipped.empty()) GTEST_SKIP() << "cases skipped:" << skipped;
 }
 
-TEST_F(ConvertCommandTest, ThePageNamedLikeItsReportIsRefused) {
-  std::filesystem::copy_file(dir / "9120-1-mozilla.htm", dir / "set.txt");
-  const auto r = Run("--quiet --parts-list parts.lst set.txt");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "set.txt: The page would be overwritten by its output: set.txt\n");
-  EXPECT_EQ(ReadBytes(dir / "set.txt"), ReadBytes(dir / "9120-1-mozilla.htm"));
-  EXPECT_FALSE(std::filesystem::exists(dir / "set.ldr"));
+// No output of a run may replace one of its inputs (pages, parts list,
+// settings file) or another page's output, however the path is spelled. A
+// clash fails its page, or the whole run for the favourites file, before
+// anything is written; the untouched files keep their bytes.
+TEST_F(ConvertCommandTest, OutputsNeverReplaceInputsOrEachOther) {
+  const std::string page = ReadBytes(dir / "9120-1-mozilla.htm");
+  const std::string parts = ReadBytes(dir / "parts.lst");
+  struct Case {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> files;  // made before the run: path, bytes
+    std::string args;
+    std::string err;
+    std::vector<std::string> absent;  // not written
+    bool needs_links = false;
+  };
+  const std::string settings = "MLCAD=\nPARTS=parts.lst\nFAVORITES=\nNOTEPAD=\nLDD=\nLDVIEW=\nSR3DBUILDER=\nAUTHOR=\n";
+  const Case cases[] = {
+      {"page named like its report", {{"set.txt", page}}, "set.txt",
+       "set.txt: set.txt is both an input and an output of this run\n", {"set.ldr", "set.inv"}},
+      {"parts list named like a report", {{"p.htm", page}, {"p.txt", parts}}, "--parts-list p.txt p.htm",
+       "p.htm: p.txt is both an input and an output of this run\n", {"p.ldr", "p.inv"}},
+      {"favourites file named like a model", {{"p.htm", page}}, "--favorites --favorites-file p.ldr p.htm",
+       "p.htm: p.ldr is also the favourites file of this run\n", {"p.ldr", "p.inv", "p.txt"}},
+      {"favourites file is the settings file", {{"p.htm", page}, {"s.ini", settings}},
+       "--settings s.ini --favorites --favorites-file s.ini p.htm",
+       "quarvel-convert: s.ini is both an input and an output of this run\n", {"p.ldr", "p.inv", "p.txt"}},
+      {"favourites file is a later page", {{"t.htm", page}, {"u.htm", page}},
+       "--favorites --favorites-file u.htm t.htm u.htm",
+       "quarvel-convert: u.htm is both an input and an output of this run\n", {"t.ldr", "u.ldr"}},
+      {"settings file named like a report", {{"s.htm", page}, {"s.txt", settings}}, "--settings s.txt s.htm",
+       "s.htm: s.txt is both an input and an output of this run\n", {"s.ldr", "s.inv"}},
+      {"an editor's backup after its page", {{"a.htm", page}, {"a.htm~", page}}, "a.htm a.htm~",
+       "a.htm~: its outputs are those of a.htm in this run\n", {}},
+      {"one folder under two names", {{"d/a.htm", page}, {"d/a.html", page}}, "d/a.htm L/a.html",
+       "L/a.html: its outputs are those of d/a.htm in this run\n", {}, true},
+  };
+  const bool links = quarvel::testing::NewFileMode().has_value();
+  for (const auto& c : cases) {
+    if (c.needs_links && !links) continue;
+    const TempDir run_dir;
+    std::filesystem::copy_file(dir / "parts.lst", run_dir / "parts.lst");
+    for (const auto& [path, bytes] : c.files) {
+      std::filesystem::create_directories((run_dir.path() / path).parent_path());
+      WriteBytes(run_dir / path, bytes);
+    }
+    if (c.needs_links) std::filesystem::create_directory_symlink("d", run_dir / "L");
+    const std::string parts_list = c.args.find("--parts-list") == std::string::npos ? "--parts-list parts.lst " : "";
+    const auto r = Run("--quiet --jobs 2 " + parts_list + c.args, QUARVEL_CONVERT_EXE, run_dir.path().string());
+    EXPECT_EQ(r.status, 1) << c.name;
+    EXPECT_EQ(r.err, c.err) << c.name;
+    for (const auto& [path, bytes] : c.files) EXPECT_EQ(ReadBytes(run_dir / path), bytes) << c.name << ": " << path;
+    for (const auto& path : c.absent) EXPECT_FALSE(std::filesystem::exists(run_dir / path)) << c.name << ": " << path;
+    if (c.needs_links || c.name.starts_with("an editor")) {
+      // The earlier page's outputs are its own.
+      const std::string model = ReadBytes(run_dir / (c.needs_links ? "d/a.ldr" : "a.ldr"));
+      EXPECT_NE(model.find("0 Name: a.ldr"), std::string::npos) << c.name;
+    }
+  }
 }
 
 }  // namespace

@@ -340,9 +340,9 @@ std::size_t HiddenFiles(const std::filesystem::path& folder) {
 // Every file operation of a run made to fail in turn, with every code of the
 // error table, over the outputs of an earlier good run: the run raises that
 // error naming the file, leaves no file open and no temporary behind, and
-// every earlier output is byte for byte as it was. Only a failure while the
-// finished outputs are put in place (the last four operations) finds the
-// outputs before it already replaced by their complete new versions.
+// every earlier output is byte for byte as it was, also when the failure
+// comes while the finished outputs are put in place (the last four
+// operations) and finds the outputs before it already replaced.
 TEST_F(ConversionRunTest, EveryFailurePointLeavesTheEarlierOutputs) {
   const int codes[] = {2, 3, 4, 5, 100, 101, 106, 32};
   const std::string outputs[] = {"page.ldr", "page.inv", "MLC_Favorites.txt", "page.txt"};  // commit order
@@ -362,7 +362,6 @@ TEST_F(ConversionRunTest, EveryFailurePointLeavesTheEarlierOutputs) {
     const auto handles = testing::OpenHandleCount();
 
     for (std::int64_t n = 1; n <= operations; ++n) {
-      const std::int64_t committed = std::max<std::int64_t>(0, n - (operations - 3));
       for (const int code : codes) {
         for (const auto& name : outputs) WriteBytes(dir / name, earlier[name]);
         document_path = "before";
@@ -388,7 +387,7 @@ TEST_F(ConversionRunTest, EveryFailurePointLeavesTheEarlierOutputs) {
         EXPECT_EQ(HiddenFiles(dir.path()), 0u) << "a temporary left at failure " << n;
         for (std::int64_t i = 0; i < 4; ++i) {
           const std::string& name = outputs[i];
-          EXPECT_TRUE(Output(name) == (i < committed ? good[name] : earlier[name])) << name << " at failure " << n;
+          EXPECT_TRUE(Output(name) == earlier[name]) << name << " at failure " << n;
         }
         // Operations 1 to 8: open the page and read its start (which tells
         // a page from an inventory file; this small page whole, then its
@@ -409,7 +408,7 @@ TEST_F(ConversionRunTest, AFailedRunCreatesNoOutput) {
   WriteBytes(dir / "page.htm", kExplorerPage);
   testing::FaultyFileSystem counter(0, 0);
   Run(dir / "page.htm", counter);
-  for (std::int64_t n = 1; n <= counter.operations() - 4; ++n) {
+  for (std::int64_t n = 1; n <= counter.operations(); ++n) {
     for (const char* name : {"page.ldr", "page.inv", "MLC_Favorites.txt", "page.txt"}) std::filesystem::remove(dir / name);
     testing::FaultyFileSystem faulty(n, 101);
     EXPECT_THROW(Run(dir / "page.htm", faulty), InOutError);

@@ -29,6 +29,13 @@ TEST(IntegerTextTest, RejectedFormsNameTheText) {
       EXPECT_EQ(std::string(e.what()), "'" + text + "' is not a valid integer value");
     }
   }
+  // A NUL is shown, not taken for the end of the message.
+  try {
+    ParseInteger(std::string("1\0" "2", 3));
+    ADD_FAILURE() << "accepted a NUL";
+  } catch (const IntegerConversionError& e) {
+    EXPECT_STREQ(e.what(), "'1\\x002' is not a valid integer value");
+  }
 }
 
 }  // namespace

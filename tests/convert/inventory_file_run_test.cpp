@@ -32,6 +32,7 @@ class CountingFileSystem : public FileSystem {
   }
   std::unique_ptr<LineWriter> Create(const std::string& path) override { return RealFileSystem().Create(path); }
   bool SameFile(const std::string& a, const std::string& b) override { return RealFileSystem().SameFile(a, b); }
+  std::string Identity(const std::string& path) override { return RealFileSystem().Identity(path); }
   std::vector<std::string> FileNamesIn(const std::string& folder) override {
     return RealFileSystem().FileNamesIn(folder);
   }

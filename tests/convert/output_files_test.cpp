@@ -71,7 +71,7 @@ TEST(OutputFilesTest, PiecesOfSuccessiveRowsInOneRowObject) {
     explicit Lines(std::string* text) : text(text) {}
     void WriteLine(std::string_view line) override { (*text += line) += '\n'; }
     void Close() override {}
-    void Commit() override {}
+    void Place() override {}
     std::string* text;
   };
   std::string model, pieces, report;

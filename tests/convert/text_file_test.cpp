@@ -122,6 +122,9 @@ TEST(TextFileTest, OnlyCommitReplacesTheFile) {
   EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"out"});
 }
 
+// A link keeps pointing at the file it names, which is created when missing;
+// a file's other names (hard links) keep the earlier contents, as a rename
+// leaves them, rather than seeing a file rewritten in place.
 TEST(TextFileTest, CommitKeepsModesAndLinks) {
   using std::filesystem::perms;
   const auto new_file_mode = testing::NewFileMode();
@@ -130,25 +133,49 @@ TEST(TextFileTest, CommitKeepsModesAndLinks) {
   WriteBytes(dir / "shared.txt", "earlier");
   std::filesystem::permissions(dir / "shared.txt", perms::owner_read | perms::owner_write | perms::group_read);
   std::filesystem::create_symlink("shared.txt", dir / "link.txt");
+  std::filesystem::create_symlink("made.txt", dir / "dangling.txt");
   WriteBytes(dir / "hard.txt", "earlier");
   std::filesystem::create_hard_link(dir / "hard.txt", dir / "hard-too.txt");
-  for (const char* name : {"link.txt", "shared.txt", "new.txt", "hard.txt"}) {
+  for (const char* name : {"link.txt", "shared.txt", "new.txt", "hard.txt", "dangling.txt"}) {
     auto writer = RealFileSystem().Create(dir / name);
     writer->WriteLine(name);
     writer->Commit();
   }
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.txt"));
   EXPECT_EQ(ReadBytes(dir / "link.txt"), "shared.txt\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "dangling.txt"));
+  EXPECT_EQ(ReadBytes(dir / "made.txt"), "dangling.txt\r\n");
   EXPECT_EQ(Mode(dir / "shared.txt"), perms::owner_read | perms::owner_write | perms::group_read);
   EXPECT_EQ(Mode(dir / "new.txt"), *new_file_mode);
-  EXPECT_EQ(ReadBytes(dir / "hard-too.txt"), "hard.txt\r\n");
-  EXPECT_EQ(Names(dir.path()),
-            (std::vector<std::string>{"hard-too.txt", "hard.txt", "link.txt", "new.txt", "shared.txt"}));
+  EXPECT_EQ(ReadBytes(dir / "hard.txt"), "hard.txt\r\n");
+  EXPECT_EQ(ReadBytes(dir / "hard-too.txt"), "earlier");
+  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"dangling.txt", "hard-too.txt", "hard.txt", "link.txt",
+                                                         "made.txt", "new.txt", "shared.txt"}));
 }
 
-// A writable file in a folder that takes no new file is rewritten in place
-// at commit. Root needs an immutable folder to be refused.
-TEST(TextFileTest, WritableFileInALockedFolder) {
+// Named temporaries carry their process id: a run removes those of its own
+// outputs whose process has ended, and no other file.
+TEST(TextFileTest, TemporariesOfEndedProcessesAreRemoved) {
+  if (!testing::NewFileMode()) GTEST_SKIP() << "temporaries here have no process id in their name";
+  TempDir dir;
+  const std::vector<std::string> kept = {".x.ldr.quarvel-1-1", ".y.ldr.quarvel-999999999-1", "x.ldr.quarvel-999999999-1"};
+  for (const std::string& name : kept) WriteBytes(dir / name, "kept");
+  WriteBytes(dir / ".x.ldr.quarvel-999999999-2", "stale");
+  WriteBytes(dir / ".x.ldr.quarvel-999999999-3~", "stale");
+  auto writer = RealFileSystem().Create(dir / "x.ldr");
+  writer->WriteLine("new");
+  writer->Commit();
+  std::vector<std::string> expected = kept;
+  expected.push_back("x.ldr");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(dir.path()), expected);
+}
+
+// A folder that takes no new file refuses an output even when the file in
+// it could be written: replacing it by rewriting in place could leave it
+// half written. The error names the folder. Root needs an immutable folder
+// to be refused.
+TEST(TextFileTest, FolderThatTakesNoNewFileIsRefused) {
   TempDir dir;
   std::filesystem::create_directory(dir / "locked");
   const std::string path = dir / "locked/fav.txt";
@@ -157,19 +184,14 @@ TEST(TextFileTest, WritableFileInALockedFolder) {
   {
     testing::Unwritable lock(dir / "locked");
     if (!lock.ok()) GTEST_SKIP() << lock.skip_reason();
-    auto writer = RealFileSystem().Create(path);
-    writer->WriteLine("new");
-    writer->Close();
-    EXPECT_EQ(ReadBytes(path), "earlier");
-    writer->Commit();
     try {
-      RealFileSystem().Create(dir / "locked/other.txt");
+      RealFileSystem().Create(path);
     } catch (const InOutError& e) {
       error = MessageWithFile(e, ": ");
     }
   }
-  EXPECT_EQ(ReadBytes(path), "new\r\n");
-  EXPECT_EQ(error, "File access denied: " + dir / "locked/other.txt");
+  EXPECT_EQ(error, "File access denied: " + dir / "locked");
+  EXPECT_EQ(ReadBytes(path), "earlier");
   EXPECT_EQ(Names(dir / "locked"), std::vector<std::string>{"fav.txt"});
 }
 
@@ -205,10 +227,14 @@ TEST(TextFileTest, FullDiskIsDiskFull) {
   EXPECT_EQ(OpenError(*full, true), "Disk full");
 }
 
+// Read-only is read-only for every user, root included, as on Windows.
 TEST(TextFileTest, ReadOnlyOutputIsAccessDenied) {
   TempDir dir;
   const std::string path = dir / "ro.txt";
   WriteBytes(path, "x");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  EXPECT_EQ(OpenError(path, true), "File access denied");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_all);
   {
     testing::Unwritable read_only(path);
     if (!read_only.ok()) GTEST_SKIP() << read_only.skip_reason();

@@ -1,5 +1,5 @@
 // A file system that passes every operation to the real one and makes the
-// Nth operation (open, create, read, end test, write, close or commit) fail
+// Nth operation (open, create, read, end test, write, close or placing) fail
 // with a chosen input/output error code naming the file, for testing every
 // error path.
 #pragma once
@@ -30,6 +30,8 @@ class FaultyFileSystem : public FileSystem {
   bool SameFile(const std::string& a, const std::string& b) override { return inner_.SameFile(a, b); }
 
   std::vector<std::string> FileNamesIn(const std::string& folder) override { return inner_.FileNamesIn(folder); }
+
+  std::string Identity(const std::string& path) override { return inner_.Identity(path); }
 
   std::unique_ptr<LineReader> OpenForReading(const std::string& path) override {
     Step(path);
@@ -86,10 +88,18 @@ class FaultyFileSystem : public FileSystem {
       fs_.Step(path_);
       inner_->Close();
     }
-    void Commit() override {
+    void Prepare() override { inner_->Prepare(); }
+    // Putting the file in place is the operation that may fail here.
+    void Place() override {
       fs_.Step(path_);
-      inner_->Commit();
+      inner_->Place();
     }
+    void PlaceLast() override {
+      fs_.Step(path_);
+      inner_->PlaceLast();
+    }
+    void Restore() noexcept override { inner_->Restore(); }
+    void Settle() noexcept override { inner_->Settle(); }
 
    private:
     FaultyFileSystem& fs_;

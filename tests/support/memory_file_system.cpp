@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "convert/chunk_line_reader.h"
 #include "convert/errors.h"
@@ -65,15 +66,30 @@ class MemoryFileSystem::Writer final : public LineWriter {
     files_.files_[temp_].bytes = std::make_shared<const std::string>(std::move(buffer_));
   }
 
-  void Commit() override {
+  void Place() override {
     Close();
     auto temp = files_.files_.find(temp_);
     if (temp == files_.files_.end()) throw InOutError(io_code::kFileNotFound, path_);
     File placed = std::move(temp->second);
     placed.read_only = false;
     files_.files_.erase(temp);
+    const auto earlier = files_.files_.find(path_);
+    if (earlier != files_.files_.end()) earlier_ = earlier->second;
     files_.files_[path_] = std::move(placed);
     temp_.clear();
+    placed_ = true;
+  }
+
+  void Restore() noexcept override {
+    if (!placed_) return;
+    if (earlier_) files_.files_[path_] = *earlier_;
+    else files_.files_.erase(path_);
+    placed_ = false;
+  }
+
+  void Settle() noexcept override {
+    earlier_.reset();
+    placed_ = false;
   }
 
  private:
@@ -82,6 +98,8 @@ class MemoryFileSystem::Writer final : public LineWriter {
   std::string temp_;
   std::string buffer_;
   bool closed_ = false;
+  bool placed_ = false;
+  std::optional<File> earlier_;
 };
 
 void MemoryFileSystem::AddFolder(const std::string& folder) { folders_.insert(folder); }

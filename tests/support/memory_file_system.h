@@ -40,6 +40,7 @@ class MemoryFileSystem : public FileSystem {
   std::unique_ptr<LineReader> OpenForReading(const std::string& path) override;
   std::unique_ptr<LineWriter> Create(const std::string& path) override;
   bool SameFile(const std::string& a, const std::string& b) override { return a == b; }
+  std::string Identity(const std::string& path) override { return path; }
   std::vector<std::string> FileNamesIn(const std::string& folder) override;
 
  private:

@@ -468,7 +468,7 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("error");      // %1 stands for the scratch folder
     QTest::addColumn<QString>("document");
     QTest::newRow("favourites folder not writable")
-        << "locked" << "locked/fav.txt" << "File access denied\n%1/locked/fav.txt" << "set.ldr";
+        << "locked" << "locked/fav.txt" << "File access denied\n%1/locked" << "set.ldr";
     QTest::newRow("favourites on a full device") << "" << "/dev/full" << "Disk full\n/dev/full" << "set.txt";
     QTest::newRow("favourites file is the page")
         << "" << "set.htm" << "The page would be overwritten by its output\n%1/set.htm" << "set.htm";
