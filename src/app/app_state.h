@@ -8,6 +8,7 @@
 #include "app/settings_file.h"
 #include "convert/color_table.h"
 #include "convert/conversion_run.h"
+#include "convert/native_path.h"
 #include "convert/parts_index.h"
 #include "convert/random_source.h"
 #include "convert/text_file.h"
@@ -28,9 +29,14 @@ struct TAppState {
   std::string SettingsPath = SettingsFilePath();
   FileSystem* Files = &RealFileSystem();
 
+  // The favourites file of the latest ConversionContext, as this machine
+  // names it.
+  std::string FavoritesFile;
+
   // The view of this state that a conversion run works on.
   TConversionContext ConversionContext() {
-    return {PartsTable, Colors, Random, *Files, Settings.FavoritesPath, Settings.Author, DocumentPath, PageDialect};
+    FavoritesFile = NativePath(Settings.FavoritesPath);
+    return {PartsTable, Colors, Random, *Files, FavoritesFile, Settings.Author, DocumentPath, PageDialect};
   }
 };
 

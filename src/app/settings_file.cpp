@@ -1,12 +1,20 @@
 // Reading and writing the settings file.
 #include "settings_file.h"
 
+#include "convert/native_path.h"
 #include "executable_path.h"
 #include "settings_table.h"
 
 namespace quarvel {
 
 std::string SettingsFilePath() { return SettingsFilePathFor(ExecutableFolder()); }
+
+TSettings WithNativePaths(TSettings settings) {
+  for (const SettingRow& row : kSettingRows) {
+    if (row.field != &TSettings::Author) settings.*row.field = NativePath(settings.*row.field);
+  }
+  return settings;
+}
 
 void LoadSettings(TSettings& settings, const TSettings& defaults, const std::string& path, FileSystem& files) {
   if (!files.FileExists(path)) {

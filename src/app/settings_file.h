@@ -53,6 +53,10 @@ void CreateSettingsFolder(const std::string& path);
 void LoadSettings(TSettings& settings, const TSettings& defaults, const std::string& path,
                   FileSystem& files = RealFileSystem());
 
+// The settings with every path in this machine's form (NativePath); the
+// author stays as written. For the files the settings name, not for showing.
+TSettings WithNativePaths(TSettings settings);
+
 // Writes the eight lines to the file at path, replacing it whole: a failure
 // leaves the earlier file as it was. Makes its folder first when missing.
 void SaveSettings(const TSettings& settings, const std::string& path, FileSystem& files = RealFileSystem());

@@ -1,11 +1,13 @@
 // The order of the start-up and reset steps.
 #include "startup_sequence.h"
 
+#include "convert/native_path.h"
+
 namespace quarvel {
 
 void RunStartupSequence(TAppState& state, const std::function<void()>& startup_control_step) {
   LoadSettings(state.Settings, StartupDefaults(), state.SettingsPath, *state.Files);
-  state.PartsTable.LoadPartsIndex(state.Settings.PartsListPath, *state.Files);
+  state.PartsTable.LoadPartsIndex(NativePath(state.Settings.PartsListPath), *state.Files);
   state.Random.SeedFromClock();
   state.DocumentPath.clear();
   state.PagePath.clear();
@@ -15,7 +17,7 @@ void RunStartupSequence(TAppState& state, const std::function<void()>& startup_c
 
 void ReloadSettingsAndIndex(TAppState& state) {
   LoadSettings(state.Settings, ResetDefaults(), state.SettingsPath, *state.Files);
-  state.PartsTable.LoadPartsIndex(state.Settings.PartsListPath, *state.Files);
+  state.PartsTable.LoadPartsIndex(NativePath(state.Settings.PartsListPath), *state.Files);
 }
 
 }  // namespace quarvel

@@ -152,6 +152,9 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
 // they name. Raises.
 void LoadSetup(const Arguments& arguments, TSettings& settings, PartsIndex& parts) {
   LoadSettings(settings, StartupDefaults(), arguments.settings_file.value_or(SettingsFilePath()));
+  // The settings file may come from Windows; the command line's paths are
+  // this machine's already.
+  settings = WithNativePaths(settings);
   if (arguments.parts_list) settings.PartsListPath = *arguments.parts_list;
   if (arguments.favorites_file) settings.FavoritesPath = *arguments.favorites_file;
   if (arguments.author) settings.Author = *arguments.author;

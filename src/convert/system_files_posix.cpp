@@ -14,7 +14,6 @@
 #include "temporary_names_posix.h"
 
 #include "errors.h"
-#include "native_path.h"
 #include "system_files.h"
 
 namespace quarvel::system_files {
@@ -23,8 +22,7 @@ namespace {
 // The code of a device that fails to read or write.
 constexpr int kReadFault = 30;
 
-bool FolderOfPathExists(const std::string& given) {
-  const std::string path = NativePath(given);
+bool FolderOfPathExists(const std::string& path) {
   const auto slash = path.find_last_of('/');
   if (slash == std::string::npos) return true;  // the current folder
   std::error_code ec;

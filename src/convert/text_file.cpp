@@ -12,7 +12,6 @@
 
 #include "chunk_line_reader.h"
 #include "errors.h"
-#include "native_path.h"
 #include "system_files.h"
 #include "utf8_path.h"
 
@@ -197,12 +196,12 @@ class StdioLineWriter final : public LineWriter {
 class RealFiles final : public FileSystem {
  public:
   bool FileExists(const std::string& path) override {
-    return system_files::IsFile(NativePath(path));
+    return system_files::IsFile(path);
   }
 
   std::unique_ptr<LineReader> OpenForReading(const std::string& path) override {
     bool not_regular = false;
-    std::FILE* file = system_files::OpenRegular(NativePath(path), &not_regular);
+    std::FILE* file = system_files::OpenRegular(path, &not_regular);
     if (not_regular) throw Error(kNotRegularFile, path);
     if (file == nullptr) ThrowLastError(path);
     std::setvbuf(file, nullptr, _IONBF, 0);
@@ -211,11 +210,10 @@ class RealFiles final : public FileSystem {
 
   std::unique_ptr<LineWriter> Create(const std::string& path) override {
     if (path.empty()) throw InOutError(io_code::kInvalidFilename, path);
-    const std::string native = NativePath(path);
-    std::string target = native;
+    std::string target = path;
     system_files::TargetFacts facts;
     if (const int error = system_files::CheckTarget(&target, &facts)) ThrowFromError(error, path);
-    if (facts.InPlace) return CreateInPlace(native, path);
+    if (facts.InPlace) return CreateInPlace(path);
     // An output with further names (hard links) is replaced like any other:
     // rewriting it in place could leave it half old, half new.
     system_files::TempFile temp;
@@ -230,22 +228,21 @@ class RealFiles final : public FileSystem {
 
   bool SameFile(const std::string& a, const std::string& b) override {
     if (a == b) return true;
-    return system_files::SameFile(NativePath(a), NativePath(b));
+    return system_files::SameFile(a, b);
   }
 
   std::string Identity(const std::string& path) override {
-    const std::string native = NativePath(path);
-    std::string identity = system_files::FileIdentity(native);
+    std::string identity = system_files::FileIdentity(path);
     if (!identity.empty()) return identity;
     std::error_code ec;
-    const auto resolved = std::filesystem::weakly_canonical(PathFromUtf8(native), ec);
-    return "path " + (ec ? native : Utf8FromPath(resolved));
+    const auto resolved = std::filesystem::weakly_canonical(PathFromUtf8(path), ec);
+    return "path " + (ec ? path : Utf8FromPath(resolved));
   }
 
   std::vector<std::string> FileNamesIn(const std::string& folder) override {
     std::vector<std::string> names;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(PathFromUtf8(NativePath(folder)), ec), end; !ec && it != end;
+    for (std::filesystem::directory_iterator it(PathFromUtf8(folder), ec), end; !ec && it != end;
          it.increment(ec)) {
       if (it->is_regular_file(ec)) names.push_back(Utf8FromPath(it->path().filename()));
     }
@@ -253,8 +250,8 @@ class RealFiles final : public FileSystem {
   }
 
  private:
-  static std::unique_ptr<LineWriter> CreateInPlace(const std::string& native, const std::string& path) {
-    std::FILE* file = system_files::Open(native, "wb");
+  static std::unique_ptr<LineWriter> CreateInPlace(const std::string& path) {
+    std::FILE* file = system_files::Open(path, "wb");
     if (file == nullptr) ThrowLastError(path);
     std::setvbuf(file, nullptr, _IONBF, 0);
     return std::make_unique<StdioLineWriter>(file, path);

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "inventory_lot.h"
-#include "native_path.h"
 #include "text_ops.h"
 #include "utf8_path.h"
 #include "xml_legacy_encodings.h"
@@ -66,7 +65,7 @@ class ExpatReader {
     // A file larger than any inventory is refused before it is read, where
     // its size is known.
     std::error_code ec;
-    const auto size = std::filesystem::file_size(PathFromUtf8(NativePath(path_)), ec);
+    const auto size = std::filesystem::file_size(PathFromUtf8(path_), ec);
     if (!ec && size > kXmlInventoryLimit) TooLarge();
     std::size_t total = 0;
     bool last = false;

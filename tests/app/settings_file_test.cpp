@@ -47,6 +47,17 @@ TEST_F(SettingsFileTest, ReadsByLinePositionOnly) {
             (TSettings{"p", "m", "= f", "", "  d  ", "v", "s", "Me"}));
 }
 
+// Paths saved on Windows name the same files here; the author is a name.
+TEST(SettingsPathsTest, WindowsSeparatorsBecomeThisMachines) {
+  const TSettings windows{"c:\\a.exe", "p\\parts.lst", "f\\x.txt", "n\\", "l\\", "v\\", "s\\", "A\\B"};
+  const TSettings native = WithNativePaths(windows);
+  if (std::filesystem::path::preferred_separator == '\\') {
+    EXPECT_EQ(native, windows);
+  } else {
+    EXPECT_EQ(native, (TSettings{"c:/a.exe", "p/parts.lst", "f/x.txt", "n/", "l/", "v/", "s/", "A\\B"}));
+  }
+}
+
 TEST_F(SettingsFileTest, SaveWritesEightLinesAndReadsBackTheSame) {
   const TSettings settings{"/opt/mlcad ", "/l/parts.lst", "fav", "", "ldd", "ldview", "sr3d", ""};
   SaveSettings(settings, path);

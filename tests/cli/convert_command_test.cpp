@@ -304,8 +304,8 @@ TEST_F(ConvertCommandTest, FirstRunFindsTheHomeLibraryAndLeavesTheWorkingFolderE
   r = Run("--favorites ../9120-1-mozilla.htm", exe, dir / "empty");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
-            "warning: no parts list at c:\\Ldraw\\parts.lst: every part will be reported missing\n"
-            "../9120-1-mozilla.htm: Invalid filename: c:\\ldraw\\apps\\mlcad\\MLC_Favorites.txt\n");
+            "warning: no parts list at c:/Ldraw/parts.lst: every part will be reported missing\n"
+            "../9120-1-mozilla.htm: Invalid filename: c:/ldraw/apps/mlcad/MLC_Favorites.txt\n");
   EXPECT_TRUE(std::filesystem::is_empty(dir / "empty"));
   std::filesystem::permissions(dir / "bin", std::filesystem::perms::owner_all);
 }
@@ -481,6 +481,23 @@ TEST_F(ConvertCommandTest, RealFilesAllOrNothing) {
 // settings file) or another page's output, however the path is spelled. A
 // clash fails its page, or the whole run for the favourites file, before
 // anything is written; the untouched files keep their bytes.
+// Off Windows a backslash separates folders only in a settings file's paths,
+// which may come from Windows; a page named here is the file of that name.
+TEST_F(ConvertCommandTest, BackslashesSeparateFoldersOnlyInSettings) {
+  if (quarvel::testing::OnWindows()) GTEST_SKIP() << "both separators are Windows' own";
+  std::filesystem::create_directories(dir / "a");
+  std::filesystem::copy_file(dir / "9120-1-mozilla.htm", dir / "a/b.htm");
+  std::filesystem::copy_file(dir / "9120-1-mozilla.htm", dir / "a\\b.htm");
+  std::filesystem::create_directories(dir / "lib");
+  std::filesystem::copy_file(dir / "parts.lst", dir / "lib/parts.lst");
+  WriteBytes(dir / "s.ini", "MLCAD=\r\nPARTS=lib\\parts.lst\r\n");
+  const auto r = Run("--settings s.ini a\\b.htm");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "a\\b.htm: 130 pieces, 35 different parts, 2 missing -> a\\b.ldr\n");
+  EXPECT_TRUE(std::filesystem::exists(dir / "a\\b.ldr"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "a/b.ldr"));
+}
+
 TEST_F(ConvertCommandTest, OutputsNeverReplaceInputsOrEachOther) {
   const std::string page = ReadBytes(dir / "9120-1-mozilla.htm");
   const std::string parts = ReadBytes(dir / "parts.lst");

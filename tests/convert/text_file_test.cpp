@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "convert/errors.h"
+#include "convert/native_path.h"
 #include "convert/system_message.h"
 #include "support/file_conditions.h"
 #include "support/temp_dir.h"
@@ -279,32 +280,32 @@ TEST(TextFileTest, FileExistsIsFalseForFoldersAndEmptyPaths) {
   EXPECT_FALSE(RealFileSystem().FileExists(dir / "none"));
 }
 
-// A Windows path from an old settings file: every "\\" is a separator, so
-// no file with a "\\" in its name appears and a missing drive folder is an
-// invalid name.
-TEST(TextFileTest, BackslashIsASeparatorForEveryOperation) {
+// Off Windows a "\\" is part of a file's name to the file layer; only paths
+// from a settings file have it read as a separator first (NativePath).
+TEST(TextFileTest, BackslashIsPartOfTheNameUnlessTheSettingsGaveIt) {
   if (std::filesystem::path::preferred_separator == '\\') GTEST_SKIP() << "the platform's own separator here";
   TempDir dir;
   std::filesystem::create_directory(dir / "sub");
-  const std::string windows_style = dir.path().string() + "\\sub\\x.txt";
-  auto writer = RealFileSystem().Create(windows_style);
-  writer->WriteLine("one");
-  writer->Commit();
-  EXPECT_EQ(ReadBytes(dir / "sub/x.txt"), "one\r\n");
-  EXPECT_TRUE(RealFileSystem().FileExists(windows_style));
-  EXPECT_EQ(ReadAll(windows_style), std::vector<std::string>{"one"});
-
-  const auto cwd = std::filesystem::current_path();
-  std::filesystem::current_path(dir / "sub");
-  EXPECT_EQ(OpenError("c:\\ldraw\\apps\\mlcad\\MLC_Favorites.txt", true), "Invalid filename");
-  EXPECT_FALSE(RealFileSystem().FileExists("..\\sub\\c:"));
-  EXPECT_TRUE(RealFileSystem().FileExists("..\\sub\\x.txt"));
-  std::filesystem::current_path(cwd);
+  const std::string windows_style = dir.path().string() + "/sub\\x.txt";
+  for (const std::string& path : {windows_style, NativePath(windows_style)}) {
+    auto writer = RealFileSystem().Create(path);
+    writer->WriteLine(path);
+    writer->Commit();
+    EXPECT_EQ(ReadAll(path), std::vector<std::string>{path});
+  }
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
     names.push_back(entry.path().lexically_relative(dir.path()).string());
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"sub", "sub/x.txt"}));
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"sub", "sub/x.txt", "sub\\x.txt"}));
+
+  const auto cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir / "sub");
+  EXPECT_EQ(OpenError(NativePath("c:\\ldraw\\apps\\mlcad\\MLC_Favorites.txt"), true), "Invalid filename");
+  EXPECT_TRUE(RealFileSystem().FileExists(NativePath("..\\sub\\x.txt")));
+  EXPECT_FALSE(RealFileSystem().FileExists("..\\sub\\x.txt"));
+  std::filesystem::current_path(cwd);
 }
 
 TEST(ErrorsTest, InOutErrorTexts) {
