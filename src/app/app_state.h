@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/settings_file.h"
+#include "app/state_file.h"
 #include "convert/color_table.h"
 #include "convert/conversion_run.h"
 #include "convert/parts_index.h"
@@ -22,11 +23,17 @@ struct TAppState {
   PartsIndex PartsTable;
   ColorTable Colors;
   RandomSource Random;
+  // What the desktop program remembers between starts.
+  TStateFile Remembered;
 
   // Where the settings file is read and written (SettingsFilePath) unless a
   // test points it elsewhere.
   std::string SettingsPath = SettingsFilePath();
   FileSystem* Files = &RealFileSystem();
+
+  // Read and written on the machine's own files, as the models' fingerprints
+  // are: its failures never reach the user, so Files has no part in it.
+  std::string StatePath() const { return StateFilePathBeside(SettingsPath); }
 
   // The view of this state that a conversion run works on.
   TConversionContext ConversionContext() {

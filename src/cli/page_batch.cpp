@@ -11,10 +11,10 @@
 #include <optional>
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <thread>
 #include <vector>
 
+#include "convert/conversion_summary.h"
 #include "convert/errors.h"
 
 namespace quarvel {
@@ -139,15 +139,18 @@ class BatchRun {
     TConversionContext context{parts,         colors_, random, files_, batch_.FavoritesPath, batch_.Author,
                                document_path, page_dialect};
     PageResult result;
+    const std::string model = DeriveOutputNames(page).OutputBase + ".ldr";
+    if (batch_.NoClobber && files_.FileExists(model)) {
+      result.Err = page + ": " + model + " already exists; --no-clobber keeps it, so nothing was written\n";
+      result.Failed = true;
+      return progress_.Done(n, std::move(result));
+    }
     try {
       const TConversionSummary s = RunConversion(page, batch_.Options, context, [&](const std::string& output) {
         if (!shared_[n].empty() && shared_[n].count(Normal(output)) != 0) progress_.WaitForPagesBefore(n);
       });
       if (!batch_.Quiet) {
-        std::ostringstream line;
-        line << page << ": " << s.TotalPieces << " pieces, " << s.DifferentParts << " different parts, "
-             << s.MissingParts << " missing -> " << s.ModelPath << '\n';
-        result.Out = line.str();
+        result.Out = SummaryLine(page, s, s.ModelPath) + '\n';
       }
       // Not an inventory page, most likely: the outputs are written all the
       // same, but a script should notice.

@@ -22,6 +22,8 @@ struct TPageBatch {
   std::uint64_t Seed = 0;
   bool Quiet = false;
   unsigned Jobs = 1;
+  // An existing model makes its page fail with nothing written.
+  bool NoClobber = false;
 };
 
 // Page n's seed.

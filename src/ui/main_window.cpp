@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <array>
 #include <iterator>
@@ -83,6 +85,7 @@ MainWindow::MainWindow(TAppState& state, ShellOpener& shell, UserDialogs& dialog
   BuildAxes(client);
   BuildOptions(client);
   BuildButtons(client);
+  statusBar()->addWidget(Named(new QLabel(statusBar()), kStatusLine), 1);
   ConnectHandlers();
   move(kMainLeft, kMainTop);
   InstallKeyboardHabits(this, EscapeCloses::No);
@@ -269,7 +272,38 @@ void MainWindow::SetFileMask(const std::string& mask) { files_->setMask(Utf8(mas
 
 std::string MainWindow::SelectedFilePath() const { return PathBytes(files_->selectedPath()); }
 
+std::string MainWindow::CurrentFolder() const { return PathBytes(folders_->folder()); }
+
+void MainWindow::ShowFolder(const std::string& folder) {
+  const QString path = PathText(folder);
+  if (QFileInfo(path).isDir()) folders_->setFolder(path);
+}
+
+std::string MainWindow::WindowPlacement() const { return saveGeometry().toBase64().toStdString(); }
+
+void MainWindow::RestoreWindowPlacement(const std::string& placement) {
+  restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(placement)));
+}
+
+void MainWindow::RefreshFileList() {
+  const QListWidgetItem* current = files_->currentItem();
+  const QString selected = current != nullptr && current->isSelected() ? current->text() : QString();
+  files_->setMask(files_->mask());
+  if (!selected.isEmpty()) files_->selectFile(selected);
+}
+
+void MainWindow::SetStatusText(const std::string& text) { Control<QLabel>(kStatusLine)->setText(PathText(text)); }
+
 std::string MainWindow::OpenWithShell(const std::string& target) { return shell_.Open(target); }
+
+std::string MainWindow::StartProgram(const std::string& program, const std::string& argument,
+                                     const std::string& folder) {
+  return shell_.Start(program, argument, folder);
+}
+
+bool MainWindow::AskReplace(const std::string& title, const std::string& message) {
+  return dialogs_.AskReplace(this, Utf8(title), MessageText(message));
+}
 
 void MainWindow::ShowError(const std::string& title, const std::string& message) {
   dialogs_.ShowError(this, Utf8(title), MessageText(message));

@@ -3,6 +3,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace quarvel::ui {
 namespace {
@@ -14,6 +15,13 @@ class QtDialogs final : public UserDialogs {
   }
   void ShowWarning(QWidget* parent, const QString& message) override {
     QMessageBox::warning(parent, "Warning", message, QMessageBox::Ok);
+  }
+  bool AskReplace(QWidget* parent, const QString& title, const QString& message) override {
+    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::NoButton, parent);
+    QPushButton* replace = box.addButton(QObject::tr("Replace"), QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+    box.exec();
+    return box.clickedButton() == replace;
   }
   QString GetOpenFileName(QWidget* parent, const QString& filter, const QString& folder,
                           const QString& remembered) override {

@@ -15,6 +15,8 @@ class UserDialogs {
   virtual void ShowError(QWidget* parent, const QString& title, const QString& message) = 0;
   // A warning box titled "Warning" with one OK button.
   virtual void ShowWarning(QWidget* parent, const QString& message) = 0;
+  // A question with Replace and Cancel, Cancel the default; true for Replace.
+  virtual bool AskReplace(QWidget* parent, const QString& title, const QString& message) = 0;
   // A modal open-file dialog; returns the chosen file, or an empty text when
   // cancelled. remembered is the dialog's last chosen file, if any.
   virtual QString GetOpenFileName(QWidget* parent, const QString& filter, const QString& folder,

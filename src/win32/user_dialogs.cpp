@@ -19,6 +19,9 @@ class SystemUserDialogs final : public UserDialogs {
   void ShowWarning(HWND owner, const std::wstring& message) override {
     MessageBoxW(owner, message.c_str(), L"Warning", MB_OK | MB_ICONWARNING);
   }
+  bool AskReplace(HWND owner, const std::wstring& title, const std::wstring& message) override {
+    return MessageBoxW(owner, message.c_str(), title.c_str(), MB_OKCANCEL | MB_ICONWARNING | MB_DEFBUTTON2) == IDOK;
+  }
   std::wstring ChooseFile(HWND owner, const std::wstring& filter, const std::wstring& folder,
                           const std::wstring& remembered) override {
     std::vector<wchar_t> file(kFileBufferChars, L'\0');

@@ -15,6 +15,9 @@ class UserDialogs {
   virtual void ShowError(HWND owner, const std::wstring& title, const std::wstring& message) = 0;
   // A box titled "Warning" with the warning icon and one OK button.
   virtual void ShowWarning(HWND owner, const std::wstring& message) = 0;
+  // A warning question whose OK replaces and whose Cancel, the default,
+  // keeps; true for OK.
+  virtual bool AskReplace(HWND owner, const std::wstring& title, const std::wstring& message) = 0;
   // An open-file dialog for an existing file. filter is in the dialog's own
   // form ("Exe files (*.exe)" NUL "*.exe" NUL NUL); remembered is the
   // dialog's last chosen file, if any. Empty when cancelled.

@@ -38,8 +38,9 @@ class MainWindowLogic {
   // "Yes" for favourites became selected.
   void OnFavoritesYesSelected();
   void ChooseLanguage(Language language);
-  // The window is closing, which ends the program.
-  void OnClosing() { ending_ = true; }
+  // The window is closing, which ends the program; what it shows is
+  // remembered for the next start.
+  void OnClosing();
 
   bool Ending() const { return ending_; }
   bool EnglishActive() const;
@@ -60,12 +61,22 @@ class MainWindowLogic {
   static const Command* FindCommand(std::string_view button);
 
   void StartupControlStep();
+  void RestoreRemembered();
+  void Remember();
   void ResetOptions();
   void View(const char* mask);
   // False when nothing was selected, which leaves the buttons alone.
   bool Select(bool sets_page_path);
   void Open(const std::string& target);
-  void Convert();
+  // Starts the program of that setting with the model, if there is one.
+  void Run(const std::string& program, const char* name, const std::string& model);
+  void OpenReport();
+  // False when the user kept an edited model, which leaves the buttons alone.
+  bool Convert();
+  bool MayReplaceModel(const std::string& model);
+  void RememberWrittenModel(const std::string& model);
+  // The text in the language the window shows.
+  std::string Say(const char* english, const char* italian) const;
   void ShowPreferences();
 
   TAppState& state_;
@@ -74,6 +85,10 @@ class MainWindowLogic {
   bool ending_ = false;
   // Why the last open operation failed; shown after the button changes.
   std::string open_failure_;
+  // The LDraw model of the last conversion or Select ldr, and the LDD model
+  // of the last Select lxf, which the Run commands open.
+  std::string model_path_;
+  std::string lxf_path_;
 };
 
 }  // namespace quarvel::window_logic

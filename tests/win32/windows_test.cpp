@@ -124,6 +124,22 @@ TEST_P(ClickThroughTest, ConvertWritesTheGoldenOutputs) {
   }
   Click("Button13");
   EXPECT_EQ(shell.opened, std::vector<std::string>{dir / (page + ".txt")});
+  const std::wstring status = Text(Main("Label90"));
+  EXPECT_EQ(status.rfind(Utf16FromUtf8(page + ".htm: "), 0), 0u) << Utf8FromUtf16(status);
+  EXPECT_TRUE(status.ends_with(Utf16FromUtf8(" missing -> " + page + ".ldr"))) << Utf8FromUtf16(status);
+
+  // The model changed since, as an LDraw editor saves it: Cancel keeps it.
+  const std::string edited = ReadBytes(dir / (page + ".ldr")) + "0 my own work\r\n";
+  WriteBytes(dir / (page + ".ldr"), edited);
+  Click("Button3");
+  Click("Button14");
+  SelectFile(Utf16FromUtf8(page + ".htm"));
+  Click("Button2");
+  Click("Button15");
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_EQ(dialogs.questions[0],
+            Utf16FromUtf8(page + ".ldr already exists and was changed since it was converted. Replace it?"));
+  EXPECT_EQ(ReadBytes(dir / (page + ".ldr")), edited);
 }
 
 INSTANTIATE_TEST_SUITE_P(ExamplePages, ClickThroughTest,
