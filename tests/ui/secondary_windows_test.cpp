@@ -38,7 +38,7 @@ class SecondaryWindowsTest : public QObject {
     QVERIFY(w.preferences->isVisible());
     auto* display = w.Prefs<QLineEdit>("Edit1");
     QCOMPARE(display->text(), QString::fromStdString(StartupDefaults().MlcadPath));
-    QVERIFY(display->isReadOnly());
+    QVERIFY(!display->isReadOnly());
     w.dialogs.answers = {"", "/picked/mlcad"};
     w.Prefs("Button1")->click();  // cancelled at first use
     QCOMPARE(display->text(), QString::fromStdString(StartupDefaults().MlcadPath));
@@ -55,6 +55,26 @@ class SecondaryWindowsTest : public QObject {
     QVERIFY(w.dialogs.filters.first().startsWith("Exe files (*.exe)"));
     w.Prefs("Button2")->click();
     QVERIFY(w.dialogs.filters.last().startsWith("Parts (*.lst)"));
+  }
+
+  // Author is typed; a path may be typed or pasted into a row as well.
+  void typedAuthorAndPathAreSaved() {
+    Windows w("MLCAD=m\r\nPARTS=p\r\nFAVORITES=f\r\nNOTEPAD=n\r\nLDD=d\r\nLDVIEW=v\r\nSR3DBUILDER=s\r\nAUTHOR=a\r\n");
+    w.Click("Button18");
+    auto* author = w.Prefs<QLineEdit>("Edit8");
+    author->selectAll();
+    QTest::keyClicks(author, "Zo");
+    author->insert(QString::fromUtf8("\xC3\xAB"));  // as a compose key or a paste gives it
+    QTest::keyClicks(author, " Brick");
+    auto* ldview = w.Prefs<QLineEdit>("Edit6");
+    ldview->clear();
+    QTest::keyClicks(ldview, "/usr/bin/ldview");
+    w.Prefs("Button8")->click();
+    QVERIFY2(w.dialogs.errors.isEmpty(), qPrintable(w.dialogs.errors.join("; ")));
+    QCOMPARE(ReadBytes(w.state.SettingsPath),
+             std::string("MLCAD=m\r\nPARTS=p\r\nFAVORITES=f\r\nNOTEPAD=n\r\nLDD=d\r\nLDVIEW=/usr/bin/ldview\r\n"
+                         "SR3DBUILDER=s\r\nAUTHOR=Zo\xC3\xAB Brick\r\n"));
+    QCOMPARE(w.state.Settings.Author, std::string("Zo\xC3\xAB Brick"));
   }
 
   void eachDisplayShowsItsSetting() {
