@@ -301,14 +301,17 @@ std::string MainWindow::StartProgram(const std::string& program, const std::stri
   return shell_.Start(program, argument, folder);
 }
 
-bool MainWindow::AskReplace(const std::string& title, const std::string& message) {
-  return dialogs_.AskReplace(this, Utf8(title), MessageText(message));
+bool MainWindow::AskReplace(const std::string& title, const std::string& message, const std::string& replace,
+                            const std::string& cancel) {
+  return dialogs_.AskReplace(this, Utf8(title), MessageText(message), Utf8(replace), Utf8(cancel));
 }
 
 void MainWindow::ShowError(const std::string& title, const std::string& message) {
   dialogs_.ShowError(this, Utf8(title), MessageText(message));
 }
 
-void MainWindow::ShowWarning(const std::string& message) { dialogs_.ShowWarning(this, MessageText(message)); }
+void MainWindow::ShowWarning(const std::string& title, const std::string& message) {
+  dialogs_.ShowWarning(this, Utf8(title), MessageText(message));
+}
 
 }  // namespace quarvel::ui

@@ -56,8 +56,9 @@ class MainWindow : public QMainWindow, public window_logic::MainView {
   std::string StartProgram(const std::string& program, const std::string& argument,
                            const std::string& folder) override;
   void ShowError(const std::string& title, const std::string& message) override;
-  void ShowWarning(const std::string& message) override;
-  bool AskReplace(const std::string& title, const std::string& message) override;
+  void ShowWarning(const std::string& title, const std::string& message) override;
+  bool AskReplace(const std::string& title, const std::string& message, const std::string& replace,
+                  const std::string& cancel) override;
   void Close() override { close(); }
 
  protected:

@@ -378,7 +378,8 @@ void MainWindow::ShowFolder(const std::string& folder) {
 
 // "LEFT TOP RIGHT BOTTOM" of the window's normal place.
 std::string MainWindow::WindowPlacement() const {
-  WINDOWPLACEMENT placement{sizeof(placement)};
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof(placement);
   if (!GetWindowPlacement(hwnd(), &placement)) return {};
   const RECT& r = placement.rcNormalPosition;
   return std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
@@ -416,7 +417,10 @@ std::string MainWindow::StartProgram(const std::string& program, const std::stri
   return shell_.Start(program, argument, folder);
 }
 
-bool MainWindow::AskReplace(const std::string& title, const std::string& message) {
+// The system's OK and Cancel, in the system's language, stand for the two
+// captions: a message box has no others.
+bool MainWindow::AskReplace(const std::string& title, const std::string& message, const std::string&,
+                            const std::string&) {
   return dialogs_.AskReplace(hwnd(), Wide(title), Wide(message));
 }
 
@@ -424,7 +428,9 @@ void MainWindow::ShowError(const std::string& title, const std::string& message)
   dialogs_.ShowError(hwnd(), Wide(title), Wide(message));
 }
 
-void MainWindow::ShowWarning(const std::string& message) { dialogs_.ShowWarning(hwnd(), Wide(message)); }
+void MainWindow::ShowWarning(const std::string& title, const std::string& message) {
+  dialogs_.ShowWarning(hwnd(), Wide(title), Wide(message));
+}
 
 void MainWindow::Close() { PostMessageW(hwnd(), WM_CLOSE, 0, 0); }
 

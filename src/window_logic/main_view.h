@@ -50,9 +50,11 @@ class MainView {
                                    const std::string& folder) = 0;
   // Modal boxes that a test answers in advance.
   virtual void ShowError(const std::string& title, const std::string& message) = 0;
-  virtual void ShowWarning(const std::string& message) = 0;
-  // A question with Replace and Cancel buttons; true for Replace.
-  virtual bool AskReplace(const std::string& title, const std::string& message) = 0;
+  virtual void ShowWarning(const std::string& title, const std::string& message) = 0;
+  // A question with a replace and a cancel button of those captions, cancel
+  // the default; true for replace.
+  virtual bool AskReplace(const std::string& title, const std::string& message, const std::string& replace,
+                          const std::string& cancel) = 0;
   // Closes the window, which ends the program.
   virtual void Close() = 0;
 };

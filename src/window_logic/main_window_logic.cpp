@@ -84,7 +84,7 @@ const MainWindowLogic::Command* MainWindowLogic::FindCommand(std::string_view bu
          std::string text = CaptionText(MissingPartsListWarning(w.EnglishActive() ? Language::English
                                                                                     : Language::Italian));
          text.replace(text.find("%1"), 2, w.state_.Settings.PartsListPath);
-         w.view_.ShowWarning(text);
+         w.view_.ShowWarning(w.Say("Warning", "Attenzione"), text);
        }},
       {"Button13", [](L& w) { return w.OpenReport(), true; }, {"Button5", "Button7"}, {}, show_open_failure},
       {"Button10", run(&TSettings::MlcadPath, "MLCAD", &L::model_path_), {}, {}, show_open_failure},
@@ -178,7 +178,8 @@ void MainWindowLogic::OnStepChanged(std::string_view scroll_bar) {
 
 void MainWindowLogic::OnFavoritesYesSelected() {
   RunGuarded([this] {
-    view_.ShowWarning(CaptionText(FavoritesWarning(EnglishActive() ? Language::English : Language::Italian)));
+    view_.ShowWarning(Say("Warning", "Attenzione"),
+                      CaptionText(FavoritesWarning(EnglishActive() ? Language::English : Language::Italian)));
   });
 }
 
@@ -333,7 +334,8 @@ bool MainWindowLogic::MayReplaceModel(const std::string& model) {
   if (state_.Remembered.IsWrittenModel(model, *found)) return true;
   std::string question = Say("%1 already exists and was changed since it was converted. Replace it?",
                              "%1 esiste gi\xC3\xA0 ed \xC3\xA8 stato modificato dopo la conversione. Sostituirlo?");
-  return view_.AskReplace(kMainTitle, question.replace(0, 2, FileNameOf(model)));
+  return view_.AskReplace(kMainTitle, question.replace(0, 2, FileNameOf(model)), Say("&Replace", "&Sostituisci"),
+                          Say("Cancel", "Annulla"));
 }
 
 void MainWindowLogic::RememberWrittenModel(const std::string& model) {

@@ -89,7 +89,7 @@ class SecondaryWindowsTest : public QObject {
     for (const char* name : {"Label3", "Label5", "Label4", "Label1", "Label9", "Label7", "Label8", "Label6"}) {
       labels << w.Prefs<QLabel>(name)->text().trimmed();
     }
-    QCOMPARE(labels, QStringList({"MLCad", "Parts", "Favorites", "Notepad", "LDD", "LDView", "SR 3D Builer", "Author"}));
+    QCOMPARE(labels, QStringList({"MLCad", "Parts", "Favorites", "Notepad", "LDD", "LDView", "SR 3D Builder", "Author"}));
   }
 
   // A Change dialog opens in the folder of the file its row shows, or in the

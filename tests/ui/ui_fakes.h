@@ -35,9 +35,13 @@ class ScriptedDialogs : public UserDialogs {
     errors << message;
     error_titles << title;
   }
-  void ShowWarning(QWidget*, const QString& message) override { warnings << message; }
-  bool AskReplace(QWidget*, const QString&, const QString& message) override {
+  void ShowWarning(QWidget*, const QString& title, const QString& message) override {
+    warning_titles << title;
+    warnings << message;
+  }
+  bool AskReplace(QWidget*, const QString&, const QString& message, const QString& yes, const QString& no) override {
     questions << message;
+    answers_offered << yes + "/" + no;
     return replace;
   }
   // Answers with the next scripted file name; an empty one is a cancel.
@@ -51,7 +55,8 @@ class ScriptedDialogs : public UserDialogs {
     return answer;
   }
 
-  QStringList errors, error_titles, warnings, filters, folders, remembered_names, questions;
+  QStringList errors, error_titles, warnings, warning_titles, filters, folders, remembered_names, questions;
+  QStringList answers_offered;  // "replace/cancel" captions of each question
   bool replace = false;  // the answer to every replace question
   std::deque<QString> answers;
 };

@@ -31,7 +31,10 @@ class ScriptedDialogs : public UserDialogs {
     error_titles.push_back(title);
     errors.push_back(message);
   }
-  void ShowWarning(HWND, const std::wstring& message) override { warnings.push_back(message); }
+  void ShowWarning(HWND, const std::wstring& title, const std::wstring& message) override {
+    warning_titles.push_back(title);
+    warnings.push_back(message);
+  }
   bool AskReplace(HWND, const std::wstring&, const std::wstring& message) override {
     questions.push_back(message);
     return replace;
@@ -47,7 +50,7 @@ class ScriptedDialogs : public UserDialogs {
     return answer;
   }
 
-  std::vector<std::wstring> errors, error_titles, warnings, filters, folders, questions;
+  std::vector<std::wstring> errors, error_titles, warnings, warning_titles, filters, folders, questions;
   bool replace = false;  // the answer to every replace question
   std::deque<std::wstring> answers;
 };

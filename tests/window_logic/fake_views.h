@@ -72,9 +72,14 @@ class FakeMainView : public MainView {
     error_titles.push_back(title);
     errors.push_back(message);
   }
-  void ShowWarning(const std::string& message) override { warnings.push_back(message); }
-  bool AskReplace(const std::string&, const std::string& message) override {
+  void ShowWarning(const std::string& title, const std::string& message) override {
+    warning_titles.push_back(title);
+    warnings.push_back(message);
+  }
+  bool AskReplace(const std::string&, const std::string& message, const std::string& yes,
+                  const std::string& no) override {
     questions.push_back(message);
+    answers_offered.push_back(yes + "/" + no);
     return replace;
   }
   void Close() override { closed = true; }
@@ -97,7 +102,8 @@ class FakeMainView : public MainView {
   std::string status, folder, placement;
   int refreshes = 0;
   bool replace = false;  // the answer to every replace question
-  std::vector<std::string> opened, started, errors, error_titles, warnings, questions;
+  std::vector<std::string> opened, started, errors, error_titles, warnings, warning_titles, questions;
+  std::vector<std::string> answers_offered;  // "replace/cancel" captions of each question
   bool closed = false;
 
 };

@@ -259,6 +259,7 @@ TEST_F(WindowLogicTest, AnEditedModelIsReplacedOnlyWhenTheUserSaysSo) {
     ASSERT_EQ(shown.questions.size(), c.asked ? 1u : 0u);
     if (c.asked) {
       EXPECT_EQ(shown.questions[0], "set.ldr already exists and was changed since it was converted. Replace it?");
+      EXPECT_EQ(shown.answers_offered[0], "&Replace/Cancel");
     }
     if (c.asked && !c.replace) {
       EXPECT_EQ(ReadBytes(model), edited);
@@ -400,6 +401,8 @@ TEST_F(WindowLogicTest, LanguagesCaptionBothWindowsAndChooseTheWarning) {
   EXPECT_TRUE(view.checked["Italian1"]);
   EXPECT_EQ(view.captions["RadioButton9"], "pi\xC3\xB9 pezzi per ogni tipo");
   EXPECT_EQ(view.captions["Button3"], "Resetta");
+  EXPECT_EQ(view.captions["RadioButton12"], "S\xC3\xAC");
+  EXPECT_EQ(preferences_view.captions["Label5"], "Parti");
   EXPECT_EQ(preferences_view.captions[""], "Preferenze");
   EXPECT_EQ(preferences_view.captions["Button8"], "Salva Cambiamenti");
   EXPECT_EQ(view.captions.count(""), 0u);  // the main window's title stays
@@ -409,6 +412,7 @@ TEST_F(WindowLogicTest, LanguagesCaptionBothWindowsAndChooseTheWarning) {
   main.OnFavoritesYesSelected();
   EXPECT_EQ(view.warnings, (Names{"Attenzione ... con questa opzione il file MLC_Favorites.txt sar\xC3\xA0 riscritto",
                                   "Warning ... with this option you will overwrite MLC_Favorites.txt"}));
+  EXPECT_EQ(view.warning_titles, (Names{"Attenzione", "Warning"}));
 }
 
 TEST_F(WindowLogicTest, EndClosesAndTheClosingSkipsThePreferencesSequence) {
