@@ -4,6 +4,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -88,6 +92,7 @@ MainWindow::MainWindow(TAppState& state, ShellOpener& shell, UserDialogs& dialog
   statusBar()->addWidget(Named(new QLabel(statusBar()), kStatusLine), 1);
   ConnectHandlers();
   move(kMainLeft, kMainTop);
+  setAcceptDrops(true);
   InstallKeyboardHabits(this, EscapeCloses::No);
   // The first start-up sequence runs before the window shows.
   logic_.Start();
@@ -271,6 +276,20 @@ void MainWindow::SetDisplayText(std::string_view control, const std::string& tex
 void MainWindow::SetFileMask(const std::string& mask) { files_->setMask(Utf8(mask)); }
 
 std::string MainWindow::SelectedFilePath() const { return PathBytes(files_->selectedPath()); }
+
+bool MainWindow::SelectListedFile(const std::string& name) { return files_->selectFile(PathText(name)); }
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() == 1 && urls.first().isLocalFile()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() != 1 || !urls.first().isLocalFile()) return;
+  event->acceptProposedAction();
+  logic_.SelectGivenFile(PathBytes(urls.first().toLocalFile()));
+}
 
 std::string MainWindow::CurrentFolder() const { return PathBytes(folders_->folder()); }
 

@@ -46,6 +46,7 @@ class MainWindow : public QMainWindow, public window_logic::MainView {
   void SetDisplayText(std::string_view control, const std::string& text) override;
   void SetFileMask(const std::string& mask) override;
   std::string SelectedFilePath() const override;
+  bool SelectListedFile(const std::string& name) override;
   std::string CurrentFolder() const override;
   void ShowFolder(const std::string& folder) override;
   std::string WindowPlacement() const override;
@@ -63,6 +64,9 @@ class MainWindow : public QMainWindow, public window_logic::MainView {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A file dropped on the window is selected as a given one is.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildMenu();

@@ -410,6 +410,16 @@ void MainWindow::RefreshFileList() {
 
 void MainWindow::SetStatusText(const std::string& text) { SetWindowTextW(Control(kStatusLine), Wide(text).c_str()); }
 
+bool MainWindow::SelectListedFile(const std::string& name) {
+  HWND list = Control("FileListBox1");
+  const std::wstring wide = Utf16FromUtf8(name);
+  // An exact match: LB_SELECTSTRING would take a longer name that starts alike.
+  const auto row = SendMessageW(list, LB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>(wide.c_str()));
+  if (row == LB_ERR) return false;
+  SendMessageW(list, LB_SETCURSEL, row, 0);
+  return true;
+}
+
 std::string MainWindow::OpenWithShell(const std::string& target) { return shell_.Open(target); }
 
 std::string MainWindow::StartProgram(const std::string& program, const std::string& argument,

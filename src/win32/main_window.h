@@ -42,6 +42,7 @@ class MainWindow final : public WindowBase, public window_logic::MainView {
   void SetDisplayText(std::string_view control, const std::string& text) override;
   void SetFileMask(const std::string& mask) override;
   std::string SelectedFilePath() const override;
+  bool SelectListedFile(const std::string& name) override;
   std::string CurrentFolder() const override;
   void ShowFolder(const std::string& folder) override;
   std::string WindowPlacement() const override;

@@ -28,6 +28,9 @@ class MainView {
   // selected in it (empty when none is).
   virtual void SetFileMask(const std::string& mask) = 0;
   virtual std::string SelectedFilePath() const = 0;
+  // Selects the file of that name in the file list, as a click on it does;
+  // false when the list does not show it.
+  virtual bool SelectListedFile(const std::string& name) = 0;
 
   // The folder the browser lists, and a move to another one; a folder that
   // cannot be listed leaves the browser where it is.

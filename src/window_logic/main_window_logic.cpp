@@ -11,6 +11,7 @@
 #include "app/startup_sequence.h"
 #include "convert/conversion_summary.h"
 #include "convert/errors.h"
+#include "window_logic/file_mask.h"
 #include "window_logic/main_layout.h"
 #include "window_logic/preferences_logic.h"
 
@@ -32,6 +33,23 @@ std::string FolderOf(const std::string& path) {
   const std::size_t separator = path.find_last_of("\\/");
   return separator == std::string::npos ? std::string() : path.substr(0, separator);
 }
+
+// What each View command lists, and the Select command that takes it.
+struct FileKind {
+  const char* view;
+  const char* mask;
+  const char* select;
+};
+// Inventory pages, BrickLink XML inventories and BrickStore documents; LDraw
+// models; LDD models.
+constexpr FileKind kFileKinds[] = {
+    {"Button14", "*.htm;*.xml;*.bsx", "Button2"},
+    {"Button1", "*.ldr;*.dat;*.mpd", "Button6"},
+    {"Button8", "*.lxf", "Button9"},
+};
+
+// text with its "%1" replaced by value.
+std::string Filled(std::string text, const std::string& value) { return text.replace(text.find("%1"), 2, value); }
 
 constexpr const char* kLanguageKey = "language";
 constexpr const char* kEnglishValue = "English";
@@ -65,10 +83,9 @@ const MainWindowLogic::Command* MainWindowLogic::FindCommand(std::string_view bu
     if (!w.open_failure_.empty()) w.view_.ShowError(kMainTitle, w.open_failure_);
   };
   static const std::vector<Command> commands = {
-      // Inventory pages, BrickLink XML inventories and BrickStore documents.
-      {"Button14", view("*.htm;*.xml;*.bsx"), {"Button14", "Button1", "Button8"}, {"Button2"}, {}},
-      {"Button1", view("*.ldr;*.dat;*.mpd"), {"Button1", "Button14", "Button8"}, {"Button6"}, {}},
-      {"Button8", view("*.lxf"), {"Button1", "Button14", "Button8"}, {"Button9"}, {}},
+      {"Button14", view(kFileKinds[0].mask), {"Button14", "Button1", "Button8"}, {"Button2"}, {}},
+      {"Button1", view(kFileKinds[1].mask), {"Button1", "Button14", "Button8"}, {"Button6"}, {}},
+      {"Button8", view(kFileKinds[2].mask), {"Button1", "Button14", "Button8"}, {"Button9"}, {}},
       {"Button2", [](L& w) { return w.Select(true); }, {"Button2"}, {"Button15", "Button12"}, {}},
       {"Button6", [](L& w) { return w.Select(false) && !(w.model_path_ = w.state_.DocumentPath).empty(); },
        {"Button6"}, {"Button5"}, {}},
@@ -262,6 +279,25 @@ void MainWindowLogic::ResetOptions() {
     const bool increment = (defaults.*axis.option).Mode == TAxisMode::Increment;
     view_.SetChecked(increment ? axis.increment : axis.random, true);
   }
+}
+
+void MainWindowLogic::SelectGivenFile(const std::string& path) {
+  const std::string name = FileNameOf(path);
+  for (const FileKind& kind : kFileKinds) {
+    if (!FileMask(kind.mask).Matches(name)) continue;
+    if (!state_.Files->FileExists(path)) {
+      view_.ShowError(kMainTitle, Filled(Say("Cannot open %1: File not found", "Impossibile aprire %1: file non trovato"), path));
+      return;
+    }
+    view_.ShowFolder(FolderOf(path));
+    Click(kind.view);
+    if (view_.SelectListedFile(name)) Click(kind.select);
+    return;
+  }
+  view_.ShowError(kMainTitle, Filled(Say("%1 is no inventory page or model this program reads",
+                                         "%1 non \xC3\xA8 una pagina d'inventario n\xC3\xA9 un modello che questo "
+                                         "programma legge"),
+                                     name));
 }
 
 void MainWindowLogic::RunGuarded(const std::function<void()>& handler) {

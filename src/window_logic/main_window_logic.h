@@ -38,6 +38,10 @@ class MainWindowLogic {
   // "Yes" for favourites became selected.
   void OnFavoritesYesSelected();
   void ChooseLanguage(Language language);
+  // A file given on the command line or dropped on the window: its folder
+  // listed and the file selected, as View and Select would; an error box
+  // when it is no file this program reads.
+  void SelectGivenFile(const std::string& path);
   // The window is closing, which ends the program; what it shows is
   // remembered for the next start.
   void OnClosing();

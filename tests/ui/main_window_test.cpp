@@ -4,7 +4,10 @@
 
 #include <unistd.h>
 
+#include <QMimeData>
+#include <QProcess>
 #include <QStyle>
+#include <QUrl>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -200,6 +203,44 @@ class MainWindowTest : public QObject {
     QVERIFY(w.Main<QLabel>("Label90")->isVisible());
     QCOMPARE(w.Files()->count(), 3);
     QCOMPARE(w.Files()->selectedPath(), QString::fromStdString(w.dir / "other.htm"));
+  }
+
+  // A file dropped on the window, or given on the command line, is
+  // selected in its folder as View and Select would.
+  void droppedOrGivenFileIsSelected() {
+    Windows w;
+    WriteBytes(w.dir / "set.htm", kPage);
+    std::filesystem::create_directory(w.dir / "models");
+    WriteBytes(w.dir / "models/set.ldr", "");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(w.dir / "set.htm"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.main.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.main.get(), &drop);
+    QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString("set.htm"));
+    QCOMPARE(w.state.PagePath, w.dir / "set.htm");
+    QVERIFY(w.Enabled("Button15"));
+    w.main->logic().SelectGivenFile(w.dir / "models/set.ldr");
+    QCOMPARE(w.Files()->folder(), QString::fromStdString(w.dir / "models"));
+    QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString("set.ldr"));
+    QVERIFY(w.Enabled("Button5"));
+    QVERIFY(w.dialogs.errors.isEmpty());
+  }
+
+  // --help and --version answer without a display.
+  void helpAndVersionNeedNoDisplay() {
+    for (const char* option : {"--help", "--version"}) {
+      QProcess program;
+      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+      for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+      program.setProcessEnvironment(environment);
+      program.start(QUARVEL_EXE, {option});
+      QVERIFY(program.waitForFinished(20000));
+      QCOMPARE(program.exitCode(), 0);
+      QVERIFY(program.readAllStandardOutput().startsWith(option == std::string("--help") ? "Usage: quarvel" : "quarvel "));
+    }
   }
 
   // Convert, change the model as an LDraw editor would, convert again:

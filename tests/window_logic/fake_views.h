@@ -52,6 +52,11 @@ class FakeMainView : public MainView {
   }
   void SetFileMask(const std::string& new_mask) override { mask = new_mask; }
   std::string SelectedFilePath() const override { return selected; }
+  // Lists every name: the file is selected in the folder shown.
+  bool SelectListedFile(const std::string& name) override {
+    selected = folder + "/" + name;
+    return true;
+  }
   std::string CurrentFolder() const override { return folder; }
   void ShowFolder(const std::string& shown) override { folder = shown; }
   std::string WindowPlacement() const override { return placement; }

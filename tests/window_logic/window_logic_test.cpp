@@ -14,6 +14,7 @@
 #include "window_logic/file_mask.h"
 #include "window_logic/main_window_logic.h"
 #include "window_logic/preferences_logic.h"
+#include "window_logic/start_arguments.h"
 
 namespace quarvel::window_logic::testing {
 namespace {
@@ -492,6 +493,67 @@ TEST_F(WindowLogicTest, ClosingWithoutSavingResetsAndRerunsTheStartup) {
   state.Files = &unreadable;
   EXPECT_FALSE(preferences.CloseRequested());
   EXPECT_EQ(view.errors.size(), 1u);
+}
+
+// A file given at start or dropped: its folder listed, its kind viewed and
+// the file selected; anything else says why in the error box.
+TEST_F(WindowLogicTest, AGivenFileIsSelectedInItsFolder) {
+  struct Case {
+    std::string name;
+    std::string mask, display, error;
+    Names enabled;
+  };
+  const std::string folder = dir.path().string();
+  const Case cases[] = {
+      {"set.htm", "*.htm;*.xml;*.bsx", "set.htm", "", {"Button12", "Button15"}},
+      {"inv.XML", "*.htm;*.xml;*.bsx", "inv.XML", "", {"Button12", "Button15"}},
+      {"set.ldr", "*.ldr;*.dat;*.mpd", "set.ldr", "", {"Button5"}},
+      {"set.lxf", "*.lxf", "set.lxf", "", {"Button7"}},
+      {"none.htm", kNoFilesMask, "", "Cannot open " + (dir / "none.htm") + ": File not found",
+       {"Button14", "Button1", "Button8"}},
+      {"set.txt", kNoFilesMask, "", "set.txt is no inventory page or model this program reads",
+       {"Button14", "Button1", "Button8"}},
+  };
+  for (const char* name : {"set.htm", "inv.XML", "set.ldr", "set.lxf", "set.txt"}) WriteBytes(dir / name, "");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    view = FakeMainView();
+    Start();
+    main.SelectGivenFile(dir / c.name);
+    EXPECT_EQ(view.mask, c.mask);
+    EXPECT_EQ(view.displays[kSelectedDisplay], c.display);
+    EXPECT_EQ(view.errors, c.error.empty() ? Names{} : Names{c.error});
+    EXPECT_EQ(Enabled(), WithAlwaysEnabled(c.enabled));
+    if (c.error.empty()) {
+      EXPECT_EQ(view.folder, folder);
+    }
+  }
+  EXPECT_EQ(state.PagePath, "");  // the last case selected nothing
+}
+
+TEST(StartArgumentsTest, HelpVersionAndOneFile) {
+  using Action = StartArguments::Action;
+  struct Case {
+    Names arguments;
+    Action action;
+    std::string file, text_start;
+  };
+  const Case cases[] = {
+      {{}, Action::OpenWindow, "", ""},
+      {{"set.htm"}, Action::OpenWindow, "set.htm", ""},
+      {{"--", "-odd.htm"}, Action::OpenWindow, "-odd.htm", ""},
+      {{"--help"}, Action::PrintAndExit, "", "Usage: quarvel [FILE]\n"},
+      {{"-platform", "offscreen", "-h"}, Action::PrintAndExit, "", "Usage: quarvel [FILE]\n"},
+      {{"a.htm", "--version"}, Action::PrintAndExit, "", "quarvel "},
+      {{"--bogus"}, Action::UsageError, "", "quarvel: unknown option --bogus"},
+      {{"a.htm", "b.htm"}, Action::UsageError, "", "quarvel: only one FILE"},
+  };
+  for (const Case& c : cases) {
+    const StartArguments parsed = ParseStartArguments(c.arguments);
+    EXPECT_EQ(parsed.action, c.action) << ::testing::PrintToString(c.arguments);
+    EXPECT_EQ(parsed.file, c.file);
+    EXPECT_EQ(parsed.text.rfind(c.text_start, 0), 0u) << parsed.text;
+  }
 }
 
 TEST(FileMaskTest, PatternsListTheFilesOfTheirKind) {
