@@ -3,6 +3,8 @@
 #include "main_window.h"
 
 #include <commctrl.h>
+// after windows.h, which it needs
+#include <shellapi.h>
 
 #include <cstdio>
 #include <iterator>
@@ -47,6 +49,8 @@ MainWindow::MainWindow(TAppState& state, ui::ShellOpener& shell, UserDialogs& di
   CreateTopLevel(kClassName, kMainTitle, kMainLeft, kMainTop, kMainClientWidth, kMainClientHeight + kStatusLineHeight,
                  menu_);
   BuildControls();
+  // A file dropped on the window is selected as a given one is.
+  DragAcceptFiles(hwnd(), TRUE);
   // The first start-up sequence runs before the window shows.
   logic_.Start();
 }
@@ -229,6 +233,16 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_HSCROLL:
       if (lparam != 0) OnScroll(reinterpret_cast<HWND>(lparam), LOWORD(wparam), HIWORD(wparam));
       return 0;
+    case WM_DROPFILES: {
+      const auto drop = reinterpret_cast<HDROP>(wparam);
+      if (DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) == 1) {
+        std::wstring path(DragQueryFileW(drop, 0, nullptr, 0), L'\0');
+        DragQueryFileW(drop, 0, path.data(), UINT(path.size() + 1));
+        logic_.SelectGivenFile(Utf8FromUtf16(path));
+      }
+      DragFinish(drop);
+      return 0;
+    }
     case WM_CLOSE:
       // Closing the main window ends the program at once; the other windows
       // go with it without running their close handlers.
