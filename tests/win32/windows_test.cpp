@@ -221,7 +221,9 @@ TEST_F(WindowsTest, ReadOnlyOutputShowsTheErrorBoxAndKeepsTheWindowUsable) {
   Click("Button14");
   SelectFile(L"9120-1-mozilla.htm");
   Click("Button2");
+  dialogs.replace = true;  // the old model is not this program's: the user is asked, and replaces it
   Click("Button15");
+  ASSERT_EQ(dialogs.questions.size(), 1u);
   ASSERT_EQ(dialogs.errors.size(), 1u);
   EXPECT_EQ(dialogs.errors[0], L"File access denied\n" + Utf16FromUtf8(dir / "9120-1-mozilla.ldr"));
   EXPECT_EQ(dialogs.error_titles[0], L"Quarvel_Converter");
