@@ -8,7 +8,7 @@ const std::vector<CaptionRow>& CaptionTable() {
   static const std::vector<CaptionRow> table = {
       {W::Main, "Italian1", "Italian", "Italiano"},
       {W::Main, "English1", "English", "Inglese"},
-      {W::Main, "Language1", "Language", "Lingua"},
+      {W::Main, "Language1", "&Language", "&Lingua"},
       {W::Main, "Help1", "Help", "Guida"},
       {W::Main, "About1", "About", "Autore"},
       {W::Main, "Label3", "Create Favorites category in MLCAD", "Crea la cartella Favoriti in MLCAD"},

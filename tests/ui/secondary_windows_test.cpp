@@ -203,13 +203,13 @@ class SecondaryWindowsTest : public QObject {
       const char* italian;
     };
     const Row rows[] = {
-        {main, "Language1", "Language", "Language", "Lingua"},
+        {main, "Language1", "&Language", "&Language", "&Lingua"},
         {main, "About1", "About", "About", "Autore"},
         {main, "Label5", "Selected file :   ", "Selected file", "File selezionato"},
         {main, "RadioButton9", "more pieces for each part", "more piece for each part", "pi\xF9 pezzi per ogni tipo"},
         {main, "Button5", "Load ldr ", "Load ldr", "Carica ldr"},
         {main, "Button15", "Convert htm --> ldr", "Convert htm --> ldr", "Converti htm --> ldr"},
-        {main, "Info1", "Info", "Info", "Info"},
+        {main, "Info1", "&Info", "&Info", "&Info"},
         {prefs, "", "Preferences", "Preferences", "Preferenze"},
         {prefs, "Button8", "Save Changes", "Save changes", "Salva Cambiamenti"},
         {prefs, "Button1", "Change", "Change", "Cambia"},

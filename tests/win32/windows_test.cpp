@@ -172,7 +172,7 @@ TEST_F(WindowsTest, ItalianCaptionsReachBothWindows) {
   EXPECT_FALSE(GetMenuState(menu, UINT(ControlId("English1")), MF_BYCOMMAND) & MF_CHECKED);
   wchar_t popup[32] = {};
   GetMenuStringW(menu, 1, popup, 32, MF_BYPOSITION);
-  EXPECT_STREQ(popup, L"Lingua");
+  EXPECT_STREQ(popup, L"&Lingua");
   wchar_t item[32] = {};
   GetMenuStringW(menu, UINT(ControlId("About1")), item, 32, MF_BYCOMMAND);
   EXPECT_STREQ(item, L"Autore");
