@@ -200,6 +200,7 @@ void MainWindow::ConnectHandlers() {
     });
   });
   connect(files_, &FileListBox::changed, this, [this] { logic_.RunGuarded([this] { LinkBrowser(); }); });
+  connect(files_, &QListWidget::itemActivated, this, [this] { logic_.OnFileActivated(); });
 
   // Each step display mirrors its bar, whether the user or the code moved it.
   for (const AxisDesign& design : kAxes) {

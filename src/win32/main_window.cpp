@@ -272,6 +272,8 @@ void MainWindow::OnCommand(int id, int code, HWND control) {
     if (row >= 0 && std::size_t(row) < folder_paths_.size() && EnterFolder(folder_paths_[std::size_t(row)])) {
       FillFiles();
     }
+  } else if (id == ControlId("FileListBox1") && code == LBN_DBLCLK) {
+    logic_.OnFileActivated();
   } else if (code == BN_CLICKED && (id == ControlId("RadioButton12") || id == ControlId("RadioButton13"))) {
     // The warning comes when "Yes" becomes selected, not on a second click.
     const bool yes = Checked("RadioButton12");

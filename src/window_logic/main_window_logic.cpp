@@ -243,6 +243,7 @@ void MainWindowLogic::StartupControlStep() {
 
 void MainWindowLogic::Reset() {
   ReloadSettingsAndIndex(state_);
+  mask_ = kNoFilesMask;
   view_.SetFileMask(kNoFilesMask);
   view_.SetDisplayText(kSelectedDisplay, "");
   view_.SetEnabled("Button15", false);
@@ -309,7 +310,16 @@ void MainWindowLogic::RunGuarded(const std::function<void()>& handler) {
   }
 }
 
-void MainWindowLogic::View(const char* mask) { view_.SetFileMask(mask); }
+void MainWindowLogic::View(const char* mask) {
+  mask_ = mask;
+  view_.SetFileMask(mask);
+}
+
+void MainWindowLogic::OnFileActivated() {
+  for (const FileKind& kind : kFileKinds) {
+    if (mask_ == kind.mask) Click(kind.select);
+  }
+}
 
 bool MainWindowLogic::Select(bool sets_page_path) {
   const std::string path = view_.SelectedFilePath();

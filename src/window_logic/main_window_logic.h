@@ -12,6 +12,7 @@
 #include "app/app_state.h"
 #include "convert/conversion_run.h"
 #include "window_logic/captions.h"
+#include "window_logic/main_layout.h"
 #include "window_logic/main_view.h"
 
 namespace quarvel::window_logic {
@@ -42,6 +43,9 @@ class MainWindowLogic {
   // listed and the file selected, as View and Select would; an error box
   // when it is no file this program reads.
   void SelectGivenFile(const std::string& path);
+  // A double-click on a file in the list: the Select command of the kind
+  // listed.
+  void OnFileActivated();
   // The window is closing, which ends the program; what it shows is
   // remembered for the next start.
   void OnClosing();
@@ -93,6 +97,8 @@ class MainWindowLogic {
   // of the last Select lxf, which the Run commands open.
   std::string model_path_;
   std::string lxf_path_;
+  // The file list's mask as last set.
+  std::string mask_ = kNoFilesMask;
 };
 
 }  // namespace quarvel::window_logic

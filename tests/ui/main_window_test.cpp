@@ -229,6 +229,25 @@ class MainWindowTest : public QObject {
     QVERIFY(w.dialogs.errors.isEmpty());
   }
 
+  // A single click on a folder opens it; a double-click on a file selects it.
+  void clickOpensAFolderAndDoubleClickSelectsAFile() {
+    Windows w;
+    std::filesystem::create_directory(w.dir / "sets");
+    WriteBytes(w.dir / "sets/set.htm", kPage);
+    w.BrowseScratchFolder();
+    auto* folders = w.Main<DirectoryListBox>("DirectoryListBox1");
+    const auto found = folders->findItems("sets", Qt::MatchEndsWith);
+    QCOMPARE(found.size(), 1);
+    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, folders->visualItemRect(found.first()).center());
+    QCOMPARE(folders->folder(), QString::fromStdString(w.dir / "sets"));
+    w.Click("Button14");
+    QVERIFY(w.Files()->selectFile("set.htm"));
+    emit w.Files()->itemActivated(w.Files()->currentItem());
+    QCOMPARE(w.state.PagePath, w.dir / "sets/set.htm");
+    QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString("set.htm"));
+    QVERIFY(w.Enabled("Button15"));
+  }
+
   // --help and --version answer without a display.
   void helpAndVersionNeedNoDisplay() {
     for (const char* option : {"--help", "--version"}) {

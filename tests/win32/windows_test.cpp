@@ -251,6 +251,12 @@ TEST_F(WindowsTest, FoldersAreEnteredFromTheListAndAMissingOneIsAnError) {
                reinterpret_cast<LPARAM>(folders));
   EXPECT_EQ(main->folder(), (dir.path() / "sub").wstring());
   EXPECT_EQ(SendMessageW(Main("FileListBox1"), LB_GETCOUNT, 0, 0), 1);
+  // A double-click on a file selects it.
+  SelectFile(L"inner.htm");
+  SendMessageW(main->hwnd(), WM_COMMAND, MAKEWPARAM(ControlId("FileListBox1"), LBN_DBLCLK),
+               reinterpret_cast<LPARAM>(Main("FileListBox1")));
+  EXPECT_EQ(Text(Main("Edit5")), L"inner.htm");
+  EXPECT_TRUE(Enabled("Button15"));
 }
 
 TEST_F(WindowsTest, EnterPressesTheFocusedButtonAndEscapeClosesPreferences) {

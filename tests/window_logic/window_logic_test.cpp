@@ -531,6 +531,25 @@ TEST_F(WindowLogicTest, AGivenFileIsSelectedInItsFolder) {
   EXPECT_EQ(state.PagePath, "");  // the last case selected nothing
 }
 
+// A double-click on a listed file is the Select command of the kind listed;
+// with nothing listed it does nothing.
+TEST_F(WindowLogicTest, DoubleClickOnAFileSelectsIt) {
+  Start();
+  main.OnFileActivated();
+  EXPECT_EQ(state.DocumentPath, "");
+  view.selected = "/sets/a.htm";
+  Click({"Button14"});
+  main.OnFileActivated();
+  EXPECT_EQ(state.PagePath, "/sets/a.htm");
+  EXPECT_EQ(Enabled(), WithAlwaysEnabled({"Button12", "Button15"}));
+  Click({"Button3", "Button1"});
+  view.selected = "/sets/a.ldr";
+  main.OnFileActivated();
+  EXPECT_EQ(state.DocumentPath, "/sets/a.ldr");
+  EXPECT_EQ(state.PagePath, "");
+  EXPECT_EQ(Enabled(), WithAlwaysEnabled({"Button5"}));
+}
+
 TEST(StartArgumentsTest, HelpVersionAndOneFile) {
   using Action = StartArguments::Action;
   struct Case {
