@@ -145,7 +145,7 @@ void MainWindowLogic::Remember() {
   for (const OptionGroupDesign& group : kRememberedGroups) {
     values[group.box] = view_.Checked(group.first.name) ? group.first.name : group.second.name;
   }
-  WriteStateFile(RealFileSystem(), state_.StatePath(), state_.Remembered);
+  SaveRemembered();
 }
 
 // Each value is taken only when it is one the window could have written.
@@ -388,6 +388,17 @@ void MainWindowLogic::RememberWrittenModel(const std::string& model) {
   const std::optional<TFileFingerprint> written = FingerprintOf(model);
   if (!written) return;
   state_.Remembered.RememberWrittenModel(model, *written);
+  SaveRemembered();
+}
+
+// A first start has no settings folder yet; remembering makes it, as Save
+// Changes would. Failing to remember is no error the user must hear of.
+void MainWindowLogic::SaveRemembered() {
+  try {
+    CreateSettingsFolder(state_.SettingsPath);
+  } catch (const std::exception&) {
+    return;
+  }
   WriteStateFile(RealFileSystem(), state_.StatePath(), state_.Remembered);
 }
 

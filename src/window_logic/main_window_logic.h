@@ -71,6 +71,7 @@ class MainWindowLogic {
   void StartupControlStep();
   void RestoreRemembered();
   void Remember();
+  void SaveRemembered();
   void ResetOptions();
   void View(const char* mask);
   // False when nothing was selected, which leaves the buttons alone.

@@ -309,6 +309,14 @@ TEST_F(WindowLogicTest, TheNextStartRemembersLanguageFolderPlaceAndOptions) {
   EXPECT_TRUE(next.warnings.empty());
 }
 
+TEST_F(WindowLogicTest, ClosingMakesTheSettingsFolderToRememberIn) {
+  state.SettingsPath = dir / "config/quarvel/Quarvel.ini";
+  Start();
+  main.OnClosing();
+  EXPECT_NE(ReadBytes(dir / "config/quarvel/quarvel-state.ini").find("language=English\r\n"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "config/quarvel/Quarvel.ini"));
+}
+
 TEST_F(WindowLogicTest, ADamagedStateFileMeansDefaults) {
   WriteBytes(dir / "quarvel-state.ini", "language=Klingon\r\nGroupBox1=RadioButton8\r\nScrollBar1=-5\r\n"
                                         "ScrollBar3=2001\r\nScrollBar2=7x\r\nGroupBox4=Button4\r\n\xff\x00\r\n");
