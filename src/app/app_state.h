@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/settings_file.h"
+#include "app/state_file.h"
 #include "convert/color_table.h"
 #include "convert/conversion_run.h"
 #include "convert/native_path.h"
@@ -23,6 +24,8 @@ struct TAppState {
   PartsIndex PartsTable;
   ColorTable Colors;
   RandomSource Random;
+  // What the desktop program remembers between starts.
+  TStateFile Remembered;
 
   // Where the settings file is read and written (SettingsFilePath) unless a
   // test points it elsewhere.
@@ -32,6 +35,10 @@ struct TAppState {
   // The favourites file of the latest ConversionContext, as this machine
   // names it.
   std::string FavoritesFile;
+
+  // Read and written on the machine's own files, as the models' fingerprints
+  // are: its failures never reach the user, so Files has no part in it.
+  std::string StatePath() const { return StateFilePathBeside(SettingsPath); }
 
   // The view of this state that a conversion run works on.
   TConversionContext ConversionContext() {

@@ -32,7 +32,7 @@ inline constexpr SettingRow kSettingRows[] = {
      "c:\\windows"},
     {"LDD=", &TSettings::LddPath, "LDD", "Exe files (*.exe)", "C:\\Programmi\\LEGO Company\\LEGO Digital Designer"},
     {"LDVIEW=", &TSettings::LdviewPath, "LDView", "Exe files (*.exe)", "c:\\programmi\\ldview"},
-    {"SR3DBUILDER=", &TSettings::Sr3dBuilderPath, "SR 3D Builer", "Exe files (*.exe)", "C:\\Programmi\\SR 3D Builder"},
+    {"SR3DBUILDER=", &TSettings::Sr3dBuilderPath, "SR 3D Builder", "Exe files (*.exe)", "C:\\Programmi\\SR 3D Builder"},
     {"AUTHOR=", &TSettings::Author, "Author", nullptr, nullptr},
 };
 

@@ -45,6 +45,7 @@ struct Arguments {
   std::vector<std::string> pages;
   TConversionOptions options;
   bool quiet = false;
+  bool no_clobber = false;
   std::optional<std::string> settings_file, parts_list, favorites_file, author;
   std::optional<std::string> seed;
   unsigned jobs = DefaultJobs();
@@ -102,6 +103,7 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
   app.add_option("--author", arguments.author, "Override Author");
   app.add_option("--seed", arguments.seed, "Seed the random generator (same seed, same output)");
   app.add_flag("--quiet", arguments.quiet, "Print nothing on success");
+  app.add_flag("--no-clobber", arguments.no_clobber, "Fail a page whose model already exists, writing nothing");
   app.add_option("--jobs,-j", arguments.jobs, "Convert up to N pages at once (default: the number of cores)")
       ->check(CLI::Range(1u, 1024u))
       ->capture_default_str();
@@ -195,6 +197,7 @@ int main(int argc, char** argv) {
                            seed,
                            arguments.quiet,
                            arguments.jobs,
+                           arguments.no_clobber,
                            {settings.PartsListPath, arguments.settings_file.value_or(SettingsFilePath())}};
     PrepareRunSignals();
     const int status = ConvertPages(batch, parts, colors, RealFileSystem(), std::cout, std::cerr);

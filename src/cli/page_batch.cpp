@@ -10,10 +10,10 @@
 #include <mutex>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <thread>
 #include <vector>
 
+#include "convert/conversion_summary.h"
 #include "convert/errors.h"
 #include "convert/run_files.h"
 
@@ -106,6 +106,13 @@ class BatchRun {
       progress_.Done(n, std::move(result));
       return;
     }
+    const std::string model = DeriveOutputNames(page).OutputBase + ".ldr";
+    if (batch_.NoClobber && files_.FileExists(model)) {
+      result.Err = page + ": " + model + " already exists; --no-clobber keeps it, so nothing was written\n";
+      result.Failed = true;
+      progress_.Done(n, std::move(result));
+      return;
+    }
     try {
       // Every page writes the favourites file: the last page's stays.
       const bool favorites = batch_.Options.CreateFavorites;
@@ -113,10 +120,7 @@ class BatchRun {
         if (favorites && output == batch_.FavoritesPath) progress_.WaitForPagesBefore(n);
       });
       if (!batch_.Quiet) {
-        std::ostringstream line;
-        line << page << ": " << s.TotalPieces << " pieces, " << s.DifferentParts << " different parts, "
-             << s.MissingParts << " missing -> " << s.ModelPath << '\n';
-        result.Out = line.str();
+        result.Out = SummaryLine(page, s, s.ModelPath) + '\n';
       }
       // Not an inventory page, most likely: the outputs are written all the
       // same, but a script should notice.

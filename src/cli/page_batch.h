@@ -22,6 +22,8 @@ struct TPageBatch {
   std::uint64_t Seed = 0;
   bool Quiet = false;
   unsigned Jobs = 1;
+  // An existing model makes its page fail with nothing written.
+  bool NoClobber = false;
   // What the run reads besides the pages (the parts list, the settings
   // file), which no output may replace.
   std::vector<std::string> OtherInputs;

@@ -2,7 +2,11 @@
 // start-up sequence), then the Preferences, Help and About windows, and the
 // message loop until the main window closes.
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "ui/info_windows.h"
@@ -11,9 +15,25 @@
 #include "ui/shell_open.h"
 #include "ui/smoke_check.h"
 #include "ui/user_dialogs.h"
+#include "window_logic/start_arguments.h"
 
 int main(int argc, char** argv) {
+  // Answered before the toolkit starts, so they need no display.
+  const quarvel::window_logic::StartArguments early =
+      quarvel::window_logic::ParseStartArguments(std::vector<std::string>(argv + 1, argv + argc));
+  if (early.action == quarvel::window_logic::StartArguments::Action::PrintAndExit) {
+    std::fputs(early.text.c_str(), stdout);
+    return 0;
+  }
   QApplication application(argc, argv);
+  // Again, for the file: the toolkit has taken out its own options.
+  std::vector<std::string> arguments;
+  for (const QString& argument : application.arguments().mid(1)) arguments.push_back(argument.toStdString());
+  const quarvel::window_logic::StartArguments start = quarvel::window_logic::ParseStartArguments(arguments);
+  if (start.action == quarvel::window_logic::StartArguments::Action::UsageError) {
+    std::fputs(start.text.c_str(), stderr);
+    return 2;
+  }
   // Lets Wayland desktops match the window to the installed menu entry and icon.
   QGuiApplication::setDesktopFileName(QUARVEL_APP_ID);
   application.setWindowIcon(QIcon::fromTheme(QUARVEL_APP_ID));
@@ -25,6 +45,9 @@ int main(int argc, char** argv) {
   quarvel::ui::HelpWindow help(shell);
   quarvel::ui::AboutWindow about(shell);
   main_window.AttachWindows(&preferences, &help, &about);
+  if (!start.file.empty()) {
+    main_window.logic().SelectGivenFile(QFileInfo(QString::fromStdString(start.file)).absoluteFilePath().toStdString());
+  }
   main_window.show();
   quarvel::ui::QuitOnceShownIfSmokeCheck(main_window);
   return application.exec();

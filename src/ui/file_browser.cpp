@@ -1,6 +1,7 @@
 // Drive selector, folder list and file list.
 #include "file_browser.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -59,8 +60,16 @@ void FolderList::setFolder(const QString& folder) {
 
 DirectoryListBox::DirectoryListBox(QWidget* parent) : FolderList(parent) {
   setFolder(QDir::currentPath());
-  connect(this, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem* item) { setFolder(item->data(Qt::UserRole).toString()); });
+  connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    opened_by_click_.start();
+    setFolder(item->data(Qt::UserRole).toString());
+  });
+  // The double-click that follows a click has already opened its folder;
+  // its second click would otherwise open whatever the new list shows there.
+  connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    if (opened_by_click_.isValid() && opened_by_click_.elapsed() < QApplication::doubleClickInterval()) return;
+    setFolder(item->data(Qt::UserRole).toString());
+  });
 }
 
 void DirectoryListBox::Refill() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QString>
 #include <QStringList>
@@ -52,8 +53,8 @@ class FolderList : public QListWidget {
   QString folder_;
 };
 
-// The current folder's ancestors and its subfolders; activating one makes it
-// the current folder.
+// The current folder's ancestors and its subfolders; a click or an
+// activation (double-click, Enter) makes one the current folder.
 class DirectoryListBox : public FolderList {
   Q_OBJECT
  public:
@@ -61,6 +62,9 @@ class DirectoryListBox : public FolderList {
 
  protected:
   void Refill() override;
+
+ private:
+  QElapsedTimer opened_by_click_;
 };
 
 // The files of a folder that match a mask; no folders, no hidden files.

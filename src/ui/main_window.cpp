@@ -4,7 +4,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <array>
 #include <iterator>
@@ -83,8 +89,10 @@ MainWindow::MainWindow(TAppState& state, ShellOpener& shell, UserDialogs& dialog
   BuildAxes(client);
   BuildOptions(client);
   BuildButtons(client);
+  statusBar()->addWidget(Named(new QLabel(statusBar()), kStatusLine), 1);
   ConnectHandlers();
   move(kMainLeft, kMainTop);
+  setAcceptDrops(true);
   InstallKeyboardHabits(this, EscapeCloses::No);
   // The first start-up sequence runs before the window shows.
   logic_.Start();
@@ -192,6 +200,7 @@ void MainWindow::ConnectHandlers() {
     });
   });
   connect(files_, &FileListBox::changed, this, [this] { logic_.RunGuarded([this] { LinkBrowser(); }); });
+  connect(files_, &QListWidget::itemActivated, this, [this] { logic_.OnFileActivated(); });
 
   // Each step display mirrors its bar, whether the user or the code moved it.
   for (const AxisDesign& design : kAxes) {
@@ -269,12 +278,60 @@ void MainWindow::SetFileMask(const std::string& mask) { files_->setMask(Utf8(mas
 
 std::string MainWindow::SelectedFilePath() const { return PathBytes(files_->selectedPath()); }
 
+bool MainWindow::SelectListedFile(const std::string& name) { return files_->selectFile(PathText(name)); }
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() == 1 && urls.first().isLocalFile()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() != 1 || !urls.first().isLocalFile()) return;
+  event->acceptProposedAction();
+  logic_.SelectGivenFile(PathBytes(urls.first().toLocalFile()));
+}
+
+std::string MainWindow::CurrentFolder() const { return PathBytes(folders_->folder()); }
+
+void MainWindow::ShowFolder(const std::string& folder) {
+  const QString path = PathText(folder);
+  if (QFileInfo(path).isDir()) folders_->setFolder(path);
+}
+
+std::string MainWindow::WindowPlacement() const { return saveGeometry().toBase64().toStdString(); }
+
+void MainWindow::RestoreWindowPlacement(const std::string& placement) {
+  restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(placement)));
+}
+
+void MainWindow::RefreshFileList() {
+  const QListWidgetItem* current = files_->currentItem();
+  const QString selected = current != nullptr && current->isSelected() ? current->text() : QString();
+  files_->setMask(files_->mask());
+  if (!selected.isEmpty()) files_->selectFile(selected);
+}
+
+void MainWindow::SetStatusText(const std::string& text) { Control<QLabel>(kStatusLine)->setText(PathText(text)); }
+
 std::string MainWindow::OpenWithShell(const std::string& target) { return shell_.Open(target); }
+
+std::string MainWindow::StartProgram(const std::string& program, const std::string& argument,
+                                     const std::string& folder) {
+  return shell_.Start(program, argument, folder);
+}
+
+bool MainWindow::AskReplace(const std::string& title, const std::string& message, const std::string& replace,
+                            const std::string& cancel) {
+  return dialogs_.AskReplace(this, Utf8(title), MessageText(message), Utf8(replace), Utf8(cancel));
+}
 
 void MainWindow::ShowError(const std::string& title, const std::string& message) {
   dialogs_.ShowError(this, Utf8(title), MessageText(message));
 }
 
-void MainWindow::ShowWarning(const std::string& message) { dialogs_.ShowWarning(this, MessageText(message)); }
+void MainWindow::ShowWarning(const std::string& title, const std::string& message) {
+  dialogs_.ShowWarning(this, Utf8(title), MessageText(message));
+}
 
 }  // namespace quarvel::ui

@@ -46,13 +46,27 @@ class MainWindow : public QMainWindow, public window_logic::MainView {
   void SetDisplayText(std::string_view control, const std::string& text) override;
   void SetFileMask(const std::string& mask) override;
   std::string SelectedFilePath() const override;
+  bool SelectListedFile(const std::string& name) override;
+  std::string CurrentFolder() const override;
+  void ShowFolder(const std::string& folder) override;
+  std::string WindowPlacement() const override;
+  void RestoreWindowPlacement(const std::string& placement) override;
+  void RefreshFileList() override;
+  void SetStatusText(const std::string& text) override;
   std::string OpenWithShell(const std::string& target) override;
+  std::string StartProgram(const std::string& program, const std::string& argument,
+                           const std::string& folder) override;
   void ShowError(const std::string& title, const std::string& message) override;
-  void ShowWarning(const std::string& message) override;
+  void ShowWarning(const std::string& title, const std::string& message) override;
+  bool AskReplace(const std::string& title, const std::string& message, const std::string& replace,
+                  const std::string& cancel) override;
   void Close() override { close(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A file dropped on the window is selected as a given one is.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildMenu();

@@ -42,7 +42,6 @@ PreferencesWindow::PreferencesWindow(MainWindow& main_window)
     auto* display = new QLineEdit(this);
     display->setObjectName(names.display);
     display->setGeometry(kRowDisplayLeft, top, kRowDisplayWidth, kRowDisplayHeight);
-    display->setReadOnly(true);
     auto* button = new QPushButton(setting.filter == nullptr ? kSaveCaption : kChangeCaption, this);
     button->setObjectName(names.button);
     button->setGeometry(kRowButtonLeft, RowButton(i).top, kRowButtonWidth, RowButton(i).height);

@@ -14,6 +14,11 @@ class ShellOpener {
   // empty (which opens nothing), otherwise the message that says why it
   // could not be, naming target.
   virtual std::string Open(const std::string& target) = 0;
+  // Starts program with argument (none when empty) in folder (the
+  // program's own folder when empty). Returns an empty text when it started,
+  // otherwise the message that says why not, naming program.
+  virtual std::string Start(const std::string& program, const std::string& argument,
+                            const std::string& folder) = 0;
 };
 
 // The platform's own open operation. Off Windows: "\" is a separator; a

@@ -15,6 +15,10 @@ std::string CannotOpen(const std::string& target, const std::string& why) {
   return "Cannot open " + target + ": " + why;
 }
 
+std::string CannotStart(const std::string& program, const std::string& why) {
+  return "Cannot start " + program + ": " + why;
+}
+
 class PlatformShellOpener final : public ShellOpener {
  public:
   std::string Open(const std::string& target) override {
@@ -28,15 +32,22 @@ class PlatformShellOpener final : public ShellOpener {
     }
     const QFileInfo file(PathText(NativePath(target)));
     if (!file.exists()) return CannotOpen(target, "File not found");
-    if (file.isFile() && file.isExecutable()) {
-      QProcess process;
-      process.setProgram(file.absoluteFilePath());
-      process.setWorkingDirectory(file.absolutePath());
-      if (process.startDetached()) return {};
-      return "Cannot start " + target + ": " + PathBytes(process.errorString());
-    }
+    if (file.isFile() && file.isExecutable()) return Start(target, {}, {});
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()))) return {};
     return CannotOpen(target, "no program is set to open this kind of file");
+  }
+
+  std::string Start(const std::string& program, const std::string& argument, const std::string& folder) override {
+    const QFileInfo file(PathText(NativePath(program)));
+    if (!file.exists()) return CannotStart(program, "File not found");
+    // A Windows program configured on Linux, most often.
+    if (!file.isFile() || !file.isExecutable()) return CannotStart(program, "not a program this system can start");
+    QProcess process;
+    process.setProgram(file.absoluteFilePath());
+    if (!argument.empty()) process.setArguments({PathText(NativePath(argument))});
+    process.setWorkingDirectory(folder.empty() ? file.absolutePath() : PathText(NativePath(folder)));
+    if (process.startDetached()) return {};
+    return CannotStart(program, PathBytes(process.errorString()));
   }
 };
 

@@ -33,11 +33,28 @@ class PlatformShellOpener final : public ShellOpener {
  public:
   std::string Open(const std::string& target) override {
     if (target.empty()) return {};
-    const INT_PTR result = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(nullptr, L"open", Utf16FromUtf8(target).c_str(), nullptr, nullptr, SW_SHOW));
+    const INT_PTR result = Execute(target, nullptr, nullptr);
     // Values above 32 mean success.
     if (result > 32) return {};
     return "Cannot open " + target + ": " + Reason(result);
+  }
+
+  std::string Start(const std::string& program, const std::string& argument, const std::string& folder) override {
+    // Quoted, so that a model path with spaces stays one argument; a path
+    // holds no quote of its own on Windows.
+    const std::wstring parameters = L"\"" + Utf16FromUtf8(argument) + L"\"";
+    const std::wstring directory =
+        Utf16FromUtf8(folder.empty() ? program.substr(0, program.find_last_of("\\/") + 1) : folder);
+    const INT_PTR result = Execute(program, argument.empty() ? nullptr : parameters.c_str(),
+                                   directory.empty() ? nullptr : directory.c_str());
+    if (result > 32) return {};
+    return "Cannot start " + program + ": " + Reason(result);
+  }
+
+ private:
+  static INT_PTR Execute(const std::string& target, const wchar_t* parameters, const wchar_t* folder) {
+    return reinterpret_cast<INT_PTR>(
+        ShellExecuteW(nullptr, L"open", Utf16FromUtf8(target).c_str(), parameters, folder, SW_SHOW));
   }
 };
 

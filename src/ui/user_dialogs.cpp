@@ -3,6 +3,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace quarvel::ui {
 namespace {
@@ -12,8 +13,18 @@ class QtDialogs final : public UserDialogs {
   void ShowError(QWidget* parent, const QString& title, const QString& message) override {
     QMessageBox::critical(parent, title, message, QMessageBox::Ok);
   }
-  void ShowWarning(QWidget* parent, const QString& message) override {
-    QMessageBox::warning(parent, "Warning", message, QMessageBox::Ok);
+  void ShowWarning(QWidget* parent, const QString& title, const QString& message) override {
+    QMessageBox::warning(parent, title, message, QMessageBox::Ok);
+  }
+  bool AskReplace(QWidget* parent, const QString& title, const QString& message, const QString& replace,
+                  const QString& cancel) override {
+    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::NoButton, parent);
+    QPushButton* replace_button = box.addButton(replace, QMessageBox::AcceptRole);
+    QPushButton* cancel_button = box.addButton(cancel, QMessageBox::RejectRole);
+    box.setDefaultButton(cancel_button);
+    box.setEscapeButton(cancel_button);
+    box.exec();
+    return box.clickedButton() == replace_button;
   }
   QString GetOpenFileName(QWidget* parent, const QString& filter, const QString& folder,
                           const QString& remembered) override {

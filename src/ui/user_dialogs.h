@@ -13,8 +13,12 @@ class UserDialogs {
   // The standard error box: critical icon, the main window's caption as its
   // title, one OK button.
   virtual void ShowError(QWidget* parent, const QString& title, const QString& message) = 0;
-  // A warning box titled "Warning" with one OK button.
-  virtual void ShowWarning(QWidget* parent, const QString& message) = 0;
+  // A warning box with one OK button.
+  virtual void ShowWarning(QWidget* parent, const QString& title, const QString& message) = 0;
+  // A question with a replace and a cancel button of those captions, cancel
+  // the default; true for replace.
+  virtual bool AskReplace(QWidget* parent, const QString& title, const QString& message, const QString& replace,
+                          const QString& cancel) = 0;
   // A modal open-file dialog; returns the chosen file, or an empty text when
   // cancelled. remembered is the dialog's last chosen file, if any.
   virtual QString GetOpenFileName(QWidget* parent, const QString& filter, const QString& folder,

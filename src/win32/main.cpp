@@ -4,12 +4,17 @@
 #include <windows.h>
 // after windows.h, which it needs
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "convert/text_file.h"
+#include "convert/utf16.h"
 #include "info_windows.h"
 #include "main_window.h"
 #include "message_loop.h"
@@ -17,6 +22,7 @@
 #include "ui/program_info.h"
 #include "ui/shell_open.h"
 #include "user_dialogs.h"
+#include "window_logic/start_arguments.h"
 
 namespace {
 
@@ -35,6 +41,29 @@ int SmokeCheck(HWND main_window) {
   return shown && help_found ? 0 : 1;
 }
 
+// The one file an Open with or a drop on the program's icon gives, as a full
+// path; none when there is none or the command line asks for something else.
+std::optional<std::string> GivenFile() {
+  int count = 0;
+  LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (words == nullptr) return std::nullopt;
+  std::vector<std::string> arguments;
+  for (int i = 1; i < count; ++i) arguments.push_back(quarvel::Utf8FromUtf16(words[i]));
+  LocalFree(words);
+  const quarvel::window_logic::StartArguments start = quarvel::window_logic::ParseStartArguments(arguments);
+  if (start.file.empty()) return std::nullopt;
+  const std::wstring given = quarvel::Utf16FromUtf8(start.file);
+  std::wstring full(MAX_PATH, L'\0');
+  DWORD length = GetFullPathNameW(given.c_str(), DWORD(full.size()), full.data(), nullptr);
+  if (length >= full.size()) {
+    full.resize(length);
+    length = GetFullPathNameW(given.c_str(), DWORD(full.size()), full.data(), nullptr);
+  }
+  if (length == 0) return start.file;
+  full.resize(length);
+  return quarvel::Utf8FromUtf16(full);
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
@@ -50,6 +79,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
   const std::unique_ptr<quarvel::win32::InfoWindow> help(quarvel::win32::CreateHelpWindow(shell));
   const std::unique_ptr<quarvel::win32::InfoWindow> about(quarvel::win32::CreateAboutWindow(shell));
   main_window.AttachWindows(&preferences, help.get(), about.get());
+  if (std::optional<std::string> file = GivenFile()) main_window.logic().SelectGivenFile(*file);
   ShowWindow(main_window.hwnd(), show_command);
   UpdateWindow(main_window.hwnd());
   if (GetEnvironmentVariableW(L"QUARVEL_SMOKE_CHECK", nullptr, 0) > 0) return SmokeCheck(main_window.hwnd());

@@ -3,7 +3,10 @@
 #include "main_window.h"
 
 #include <commctrl.h>
+// after windows.h, which it needs
+#include <shellapi.h>
 
+#include <cstdio>
 #include <iterator>
 
 #include "control_ids.h"
@@ -43,8 +46,11 @@ constexpr PopupPlace kPopups[] = {{kLanguageMenu.name, 1}, {kInfoMenu.name, 2}};
 MainWindow::MainWindow(TAppState& state, ui::ShellOpener& shell, UserDialogs& dialogs)
     : shell_(shell), dialogs_(dialogs), logic_(state, *this) {
   menu_ = BuildMenu();
-  CreateTopLevel(kClassName, kMainTitle, kMainLeft, kMainTop, kMainClientWidth, kMainClientHeight, menu_);
+  CreateTopLevel(kClassName, kMainTitle, kMainLeft, kMainTop, kMainClientWidth, kMainClientHeight + kStatusLineHeight,
+                 menu_);
   BuildControls();
+  // A file dropped on the window is selected as a given one is.
+  DragAcceptFiles(hwnd(), TRUE);
   // The first start-up sequence runs before the window shows.
   logic_.Start();
 }
@@ -128,6 +134,8 @@ void MainWindow::BuildControls() {
                               {button.left, button.top, kButtonWidth, kButtonHeight});
     EnableWindow(control, button.enabled);
   }
+
+  AddControl(L"STATIC", "", SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, kStatusLine, kStatusLinePlace);
 
   FillDrives();
   wchar_t current[MAX_PATH];
@@ -225,6 +233,16 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_HSCROLL:
       if (lparam != 0) OnScroll(reinterpret_cast<HWND>(lparam), LOWORD(wparam), HIWORD(wparam));
       return 0;
+    case WM_DROPFILES: {
+      const auto drop = reinterpret_cast<HDROP>(wparam);
+      if (DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) == 1) {
+        std::wstring path(DragQueryFileW(drop, 0, nullptr, 0), L'\0');
+        DragQueryFileW(drop, 0, path.data(), UINT(path.size() + 1));
+        logic_.SelectGivenFile(Utf8FromUtf16(path));
+      }
+      DragFinish(drop);
+      return 0;
+    }
     case WM_CLOSE:
       // Closing the main window ends the program at once; the other windows
       // go with it without running their close handlers.
@@ -254,6 +272,8 @@ void MainWindow::OnCommand(int id, int code, HWND control) {
     if (row >= 0 && std::size_t(row) < folder_paths_.size() && EnterFolder(folder_paths_[std::size_t(row)])) {
       FillFiles();
     }
+  } else if (id == ControlId("FileListBox1") && code == LBN_DBLCLK) {
+    logic_.OnFileActivated();
   } else if (code == BN_CLICKED && (id == ControlId("RadioButton12") || id == ControlId("RadioButton13"))) {
     // The warning comes when "Yes" becomes selected, not on a second click.
     const bool yes = Checked("RadioButton12");
@@ -362,13 +382,81 @@ std::string MainWindow::SelectedFilePath() const {
   return Utf8FromUtf16(JoinPath(folder_, name));
 }
 
+std::string MainWindow::CurrentFolder() const { return Utf8FromUtf16(folder_); }
+
+// A folder gone since is no error: the browser stays where it started.
+void MainWindow::ShowFolder(const std::string& folder) {
+  const std::wstring path = Utf16FromUtf8(folder);
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return;
+  if (EnterFolder(path)) FillFiles();
+}
+
+// "LEFT TOP RIGHT BOTTOM" of the window's normal place.
+std::string MainWindow::WindowPlacement() const {
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof(placement);
+  if (!GetWindowPlacement(hwnd(), &placement)) return {};
+  const RECT& r = placement.rcNormalPosition;
+  return std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
+         std::to_string(r.bottom);
+}
+
+// Only the place is taken: the size is the design's; a place on no screen
+// (a monitor unplugged since) is ignored.
+void MainWindow::RestoreWindowPlacement(const std::string& placement) {
+  RECT r{};
+  char end = 0;
+  if (std::sscanf(placement.c_str(), "%ld %ld %ld %ld%c", &r.left, &r.top, &r.right, &r.bottom, &end) != 4) return;
+  if (MonitorFromRect(&r, MONITOR_DEFAULTTONULL) == nullptr) return;
+  SetWindowPos(hwnd(), nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::RefreshFileList() {
+  HWND list = Control("FileListBox1");
+  const auto row = SendMessageW(list, LB_GETCURSEL, 0, 0);
+  std::wstring selected;
+  if (row >= 0) {
+    selected.resize(std::size_t(SendMessageW(list, LB_GETTEXTLEN, row, 0)));
+    SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(selected.data()));
+  }
+  SetFileMask(mask_);
+  if (!selected.empty()) SendMessageW(list, LB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(selected.c_str()));
+}
+
+void MainWindow::SetStatusText(const std::string& text) { SetWindowTextW(Control(kStatusLine), Wide(text).c_str()); }
+
+bool MainWindow::SelectListedFile(const std::string& name) {
+  HWND list = Control("FileListBox1");
+  const std::wstring wide = Utf16FromUtf8(name);
+  // An exact match: LB_SELECTSTRING would take a longer name that starts alike.
+  const auto row = SendMessageW(list, LB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>(wide.c_str()));
+  if (row == LB_ERR) return false;
+  SendMessageW(list, LB_SETCURSEL, row, 0);
+  return true;
+}
+
 std::string MainWindow::OpenWithShell(const std::string& target) { return shell_.Open(target); }
+
+std::string MainWindow::StartProgram(const std::string& program, const std::string& argument,
+                                     const std::string& folder) {
+  return shell_.Start(program, argument, folder);
+}
+
+// The system's OK and Cancel, in the system's language, stand for the two
+// captions: a message box has no others.
+bool MainWindow::AskReplace(const std::string& title, const std::string& message, const std::string&,
+                            const std::string&) {
+  return dialogs_.AskReplace(hwnd(), Wide(title), Wide(message));
+}
 
 void MainWindow::ShowError(const std::string& title, const std::string& message) {
   dialogs_.ShowError(hwnd(), Wide(title), Wide(message));
 }
 
-void MainWindow::ShowWarning(const std::string& message) { dialogs_.ShowWarning(hwnd(), Wide(message)); }
+void MainWindow::ShowWarning(const std::string& title, const std::string& message) {
+  dialogs_.ShowWarning(hwnd(), Wide(title), Wide(message));
+}
 
 void MainWindow::Close() { PostMessageW(hwnd(), WM_CLOSE, 0, 0); }
 

@@ -40,7 +40,7 @@ PreferencesWindow::PreferencesWindow(MainWindow& main_window)
     const int top = kFirstRowTop + kRowPitch * int(i);
     AddControl(L"STATIC", setting.label, SS_LEFT, names.label,
                {kRowLabelLeft, top + kRowLabelDrop, kRowLabelWidth, kRowLabelHeight});
-    AddControl(L"EDIT", "", ES_LEFT | ES_AUTOHSCROLL | ES_READONLY | WS_BORDER | WS_TABSTOP, names.display,
+    AddControl(L"EDIT", "", ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, names.display,
                {kRowDisplayLeft, top, kRowDisplayWidth, kRowDisplayHeight});
     AddControl(L"BUTTON", setting.filter == nullptr ? kSaveCaption : kChangeCaption, BS_PUSHBUTTON | WS_TABSTOP,
                names.button, {kRowButtonLeft, RowButton(i).top, kRowButtonWidth, RowButton(i).height});

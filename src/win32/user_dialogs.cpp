@@ -16,8 +16,11 @@ class SystemUserDialogs final : public UserDialogs {
   void ShowError(HWND owner, const std::wstring& title, const std::wstring& message) override {
     MessageBoxW(owner, message.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
   }
-  void ShowWarning(HWND owner, const std::wstring& message) override {
-    MessageBoxW(owner, message.c_str(), L"Warning", MB_OK | MB_ICONWARNING);
+  void ShowWarning(HWND owner, const std::wstring& title, const std::wstring& message) override {
+    MessageBoxW(owner, message.c_str(), title.c_str(), MB_OK | MB_ICONWARNING);
+  }
+  bool AskReplace(HWND owner, const std::wstring& title, const std::wstring& message) override {
+    return MessageBoxW(owner, message.c_str(), title.c_str(), MB_OKCANCEL | MB_ICONWARNING | MB_DEFBUTTON2) == IDOK;
   }
   std::wstring ChooseFile(HWND owner, const std::wstring& filter, const std::wstring& folder,
                           const std::wstring& remembered) override {

@@ -13,8 +13,11 @@ class UserDialogs {
   virtual ~UserDialogs() = default;
   // The standard error box: error icon, the given title, one OK button.
   virtual void ShowError(HWND owner, const std::wstring& title, const std::wstring& message) = 0;
-  // A box titled "Warning" with the warning icon and one OK button.
-  virtual void ShowWarning(HWND owner, const std::wstring& message) = 0;
+  // A box with the warning icon and one OK button.
+  virtual void ShowWarning(HWND owner, const std::wstring& title, const std::wstring& message) = 0;
+  // A warning question whose OK replaces and whose Cancel, the default,
+  // keeps; true for OK.
+  virtual bool AskReplace(HWND owner, const std::wstring& title, const std::wstring& message) = 0;
   // An open-file dialog for an existing file. filter is in the dialog's own
   // form ("Exe files (*.exe)" NUL "*.exe" NUL NUL); remembered is the
   // dialog's last chosen file, if any. Empty when cancelled.

@@ -8,7 +8,7 @@ const std::vector<CaptionRow>& CaptionTable() {
   static const std::vector<CaptionRow> table = {
       {W::Main, "Italian1", "Italian", "Italiano"},
       {W::Main, "English1", "English", "Inglese"},
-      {W::Main, "Language1", "Language", "Lingua"},
+      {W::Main, "Language1", "&Language", "&Lingua"},
       {W::Main, "Help1", "Help", "Guida"},
       {W::Main, "About1", "About", "Autore"},
       {W::Main, "Label3", "Create Favorites category in MLCAD", "Crea la cartella Favoriti in MLCAD"},
@@ -23,7 +23,7 @@ const std::vector<CaptionRow>& CaptionTable() {
       {W::Main, "RadioButton9", "more piece for each part", "pi\xF9 pezzi per ogni tipo"},
       {W::Main, "RadioButton10", "Color pieces", "Pezzi colorati"},
       {W::Main, "RadioButton11", "Gray pieces", "Pezzi grigi"},
-      {W::Main, "RadioButton12", "Yes", "Si"},
+      {W::Main, "RadioButton12", "Yes", "S\xEC"},
       {W::Main, "RadioButton13", "No", "No"},
       {W::Main, "Button14", "View *.htm", "Elenca *.htm"},
       {W::Main, "Button1", "View *.ldr", "Elenca *.ldr"},
@@ -53,6 +53,9 @@ const std::vector<CaptionRow>& CaptionTable() {
       {W::Preferences, "Button7", "Change", "Cambia"},
       {W::Preferences, "", "Preferences", "Preferenze"},
       {W::Preferences, "Label6", "Author", "Autore"},
+      {W::Preferences, "Label5", "Parts", "Parti"},
+      {W::Preferences, "Label4", "Favorites", "Preferiti"},
+      {W::Preferences, "Label1", "Notepad", "Blocco note"},
   };
   return table;
 }

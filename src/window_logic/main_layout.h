@@ -96,6 +96,11 @@ struct SeparatorDesign {
 inline constexpr SeparatorDesign kSeparators[] = {{"Label2", 272}, {"Label1", 464}};
 inline constexpr int kSeparatorLeft = 240, kSeparatorWidth = 390, kSeparatorHeight = 13, kSeparatorLength = 65;
 
+// The status line below the design's controls: what the last command did.
+inline constexpr const char* kStatusLine = "Label90";
+inline constexpr int kStatusLineHeight = 22;
+inline constexpr Rect kStatusLinePlace = {8, kMainClientHeight + 2, kMainClientWidth - 16, 17};
+
 // The command grid, each button 121 by 25, in the design's order; enabled:
 // the state before the start-up control step.
 struct ButtonDesign {
@@ -146,10 +151,11 @@ struct MenuItemDesign {
   const char* name;
   const char* caption;
 };
-inline constexpr MenuItemDesign kLanguageMenu = {"Language1", "Language"};
+// Alt+L and Alt+I open the two menus.
+inline constexpr MenuItemDesign kLanguageMenu = {"Language1", "&Language"};
 inline constexpr MenuItemDesign kEnglishItem = {"English1", "English"};
 inline constexpr MenuItemDesign kItalianItem = {"Italian1", "Italian"};
-inline constexpr MenuItemDesign kInfoMenu = {"Info1", "Info"};
+inline constexpr MenuItemDesign kInfoMenu = {"Info1", "&Info"};
 inline constexpr MenuItemDesign kHelpItem = {"Help1", "Help"};
 inline constexpr MenuItemDesign kAboutItem = {"About1", "About"};
 

@@ -28,12 +28,36 @@ class MainView {
   // selected in it (empty when none is).
   virtual void SetFileMask(const std::string& mask) = 0;
   virtual std::string SelectedFilePath() const = 0;
+  // Selects the file of that name in the file list, as a click on it does;
+  // false when the list does not show it.
+  virtual bool SelectListedFile(const std::string& name) = 0;
+
+  // The folder the browser lists, and a move to another one; a folder that
+  // cannot be listed leaves the browser where it is.
+  virtual std::string CurrentFolder() const = 0;
+  virtual void ShowFolder(const std::string& folder) = 0;
+  // The window's size and place in the toolkit's own words, and back; text
+  // the toolkit cannot read changes nothing.
+  virtual std::string WindowPlacement() const = 0;
+  virtual void RestoreWindowPlacement(const std::string& placement) = 0;
+  // Lists the file list's folder again, so that files made since show.
+  virtual void RefreshFileList() = 0;
+  // The line at the bottom of the window that says what the last command did.
+  virtual void SetStatusText(const std::string& text) = 0;
 
   // The shell's open operation; returns why it failed, empty on success.
   virtual std::string OpenWithShell(const std::string& target) = 0;
+  // Starts program with one argument (none when empty) in folder (the
+  // program's own when empty); returns why it failed, empty on success.
+  virtual std::string StartProgram(const std::string& program, const std::string& argument,
+                                   const std::string& folder) = 0;
   // Modal boxes that a test answers in advance.
   virtual void ShowError(const std::string& title, const std::string& message) = 0;
-  virtual void ShowWarning(const std::string& message) = 0;
+  virtual void ShowWarning(const std::string& title, const std::string& message) = 0;
+  // A question with a replace and a cancel button of those captions, cancel
+  // the default; true for replace.
+  virtual bool AskReplace(const std::string& title, const std::string& message, const std::string& replace,
+                          const std::string& cancel) = 0;
   // Closes the window, which ends the program.
   virtual void Close() = 0;
 };

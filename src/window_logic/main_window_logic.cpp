@@ -1,11 +1,17 @@
 // The main window's command table, control reset, language and error box.
 #include "main_window_logic.h"
 
+#include <charconv>
 #include <iterator>
+#include <map>
+#include <span>
+#include <optional>
 #include <vector>
 
 #include "app/startup_sequence.h"
+#include "convert/conversion_summary.h"
 #include "convert/errors.h"
+#include "window_logic/file_mask.h"
 #include "window_logic/main_layout.h"
 #include "window_logic/preferences_logic.h"
 
@@ -19,6 +25,39 @@ constexpr const char* kItalianItemName = kItalianItem.name;
 constexpr const char* kFavoritesYes = "RadioButton12";
 constexpr const char* kMorePieces = "RadioButton9";
 constexpr const char* kGrayPieces = "RadioButton11";
+
+// Everything after the last separator; "\\" and "/" both separate.
+std::string FileNameOf(const std::string& path) { return path.substr(path.find_last_of("\\/") + 1); }
+// Everything before it, with no separator at the end.
+std::string FolderOf(const std::string& path) {
+  const std::size_t separator = path.find_last_of("\\/");
+  return separator == std::string::npos ? std::string() : path.substr(0, separator);
+}
+
+// What each View command lists, and the Select command that takes it.
+struct FileKind {
+  const char* view;
+  const char* mask;
+  const char* select;
+};
+// Inventory pages, BrickLink XML inventories and BrickStore documents; LDraw
+// models; LDD models.
+constexpr FileKind kFileKinds[] = {
+    {"Button14", "*.htm;*.xml;*.bsx", "Button2"},
+    {"Button1", "*.ldr;*.dat;*.mpd", "Button6"},
+    {"Button8", "*.lxf", "Button9"},
+};
+
+// text with its "%1" replaced by value.
+std::string Filled(std::string text, const std::string& value) { return text.replace(text.find("%1"), 2, value); }
+
+constexpr const char* kLanguageKey = "language";
+constexpr const char* kEnglishValue = "English";
+constexpr const char* kItalianValue = "Italian";
+constexpr const char* kFolderKey = "folder";
+constexpr const char* kPlacementKey = "placement";
+// Pieces and colours; the favourites group is the last of the design's.
+constexpr std::span<const OptionGroupDesign> kRememberedGroups(kOptionGroups, std::size(kOptionGroups) - 1);
 
 }  // namespace
 
@@ -37,37 +76,38 @@ const MainWindowLogic::Command* MainWindowLogic::FindCommand(std::string_view bu
   using L = MainWindowLogic;
   auto view = [](const char* mask) { return [mask](L& w) { return w.View(mask), true; }; };
   auto open = [](std::string TAppState::*path) { return [path](L& w) { return w.Open(w.state_.*path), true; }; };
-  auto run = [](std::string TSettings::*path) {
-    return [path](L& w) { return w.Open(w.state_.Settings.*path), true; };
+  auto run = [](std::string TSettings::*path, const char* name, std::string L::*model) {
+    return [=](L& w) { return w.Run(w.state_.Settings.*path, name, w.*model), true; };
   };
   auto show_open_failure = [](L& w) {
     if (!w.open_failure_.empty()) w.view_.ShowError(kMainTitle, w.open_failure_);
   };
   static const std::vector<Command> commands = {
-      // Inventory pages, BrickLink XML inventories and BrickStore documents.
-      {"Button14", view("*.htm;*.xml;*.bsx"), {"Button14", "Button1", "Button8"}, {"Button2"}, {}},
-      {"Button1", view("*.ldr;*.dat;*.mpd"), {"Button1", "Button14", "Button8"}, {"Button6"}, {}},
-      {"Button8", view("*.lxf"), {"Button1", "Button14", "Button8"}, {"Button9"}, {}},
+      {"Button14", view(kFileKinds[0].mask), {"Button14", "Button1", "Button8"}, {"Button2"}, {}},
+      {"Button1", view(kFileKinds[1].mask), {"Button1", "Button14", "Button8"}, {"Button6"}, {}},
+      {"Button8", view(kFileKinds[2].mask), {"Button1", "Button14", "Button8"}, {"Button9"}, {}},
       {"Button2", [](L& w) { return w.Select(true); }, {"Button2"}, {"Button15", "Button12"}, {}},
-      {"Button6", [](L& w) { return w.Select(false); }, {"Button6"}, {"Button5"}, {}},
-      {"Button9", [](L& w) { return w.Select(false); }, {"Button9"}, {"Button7"}, {}},
+      {"Button6", [](L& w) { return w.Select(false) && !(w.model_path_ = w.state_.DocumentPath).empty(); },
+       {"Button6"}, {"Button5"}, {}},
+      {"Button9", [](L& w) { return w.Select(false) && !(w.lxf_path_ = w.state_.DocumentPath).empty(); },
+       {"Button9"}, {"Button7"}, {}},
       {"Button12", open(&TAppState::PagePath), {"Button5", "Button7"}, {}, show_open_failure},
       {"Button5", open(&TAppState::DocumentPath), {"Button5", "Button7"}, {}, show_open_failure},
       {"Button7", open(&TAppState::DocumentPath), {"Button7", "Button5"}, {}, show_open_failure},
-      {"Button15", [](L& w) { return w.Convert(), true; }, {"Button15"}, {"Button13"},
+      {"Button15", [](L& w) { return w.Convert(); }, {"Button15"}, {"Button13"},
        [](L& w) {
          // Every part of that run came out missing; the user should know why.
          if (w.state_.PartsTable.PartsCount() != 0) return;
          std::string text = CaptionText(MissingPartsListWarning(w.EnglishActive() ? Language::English
                                                                                     : Language::Italian));
          text.replace(text.find("%1"), 2, w.state_.Settings.PartsListPath);
-         w.view_.ShowWarning(text);
+         w.view_.ShowWarning(w.Say("Warning", "Attenzione"), text);
        }},
-      {"Button13", open(&TAppState::DocumentPath), {"Button5", "Button7"}, {}, show_open_failure},
-      {"Button10", run(&TSettings::MlcadPath), {}, {}, show_open_failure},
-      {"Button11", run(&TSettings::LddPath), {}, {}, show_open_failure},
-      {"Button16", run(&TSettings::LdviewPath), {}, {}, show_open_failure},
-      {"Button19", run(&TSettings::Sr3dBuilderPath), {}, {}, show_open_failure},
+      {"Button13", [](L& w) { return w.OpenReport(), true; }, {"Button5", "Button7"}, {}, show_open_failure},
+      {"Button10", run(&TSettings::MlcadPath, "MLCAD", &L::model_path_), {}, {}, show_open_failure},
+      {"Button11", run(&TSettings::LddPath, "LDD", &L::lxf_path_), {}, {}, show_open_failure},
+      {"Button16", run(&TSettings::LdviewPath, "LDView", &L::model_path_), {}, {}, show_open_failure},
+      {"Button19", run(&TSettings::Sr3dBuilderPath, "SR 3D Builder", &L::model_path_), {}, {}, show_open_failure},
       {"Button18", [](L& w) { return w.ShowPreferences(), true; }, {}, {}, {}},
       {"Button3", [](L& w) { return w.Reset(), true; }, {}, {}, {}},
       {"Button4", [](L& w) { return w.view_.Close(), true; }, {}, {}, {}},
@@ -81,7 +121,57 @@ const MainWindowLogic::Command* MainWindowLogic::FindCommand(std::string_view bu
 MainWindowLogic::MainWindowLogic(TAppState& state, MainView& view) : state_(state), view_(view) {}
 
 void MainWindowLogic::Start() {
+  state_.Remembered = ReadStateFile(RealFileSystem(), state_.StatePath());
   RunGuarded([this] { RunStartupSequence(); });
+  RestoreRemembered();
+}
+
+void MainWindowLogic::OnClosing() {
+  ending_ = true;
+  Remember();
+}
+
+// The favourites option is left out on purpose: it overwrites a file, so
+// each start begins without it, as the design does.
+void MainWindowLogic::Remember() {
+  std::map<std::string, std::string>& values = state_.Remembered.Values;
+  values[kLanguageKey] = EnglishActive() ? kEnglishValue : kItalianValue;
+  values[kFolderKey] = view_.CurrentFolder();
+  values[kPlacementKey] = view_.WindowPlacement();
+  for (const AxisDesign& axis : kAxes) {
+    values[axis.box] = view_.Checked(axis.increment) ? axis.increment : axis.random;
+    values[axis.step] = std::to_string(view_.ScrollPosition(axis.step));
+  }
+  for (const OptionGroupDesign& group : kRememberedGroups) {
+    values[group.box] = view_.Checked(group.first.name) ? group.first.name : group.second.name;
+  }
+  SaveRemembered();
+}
+
+// Each value is taken only when it is one the window could have written.
+void MainWindowLogic::RestoreRemembered() {
+  const TStateFile& remembered = state_.Remembered;
+  if (remembered.Value(kLanguageKey) == kItalianValue) ChooseLanguage(Language::Italian);
+  const std::string folder = remembered.Value(kFolderKey);
+  if (!folder.empty()) view_.ShowFolder(folder);
+  const std::string placement = remembered.Value(kPlacementKey);
+  if (!placement.empty()) view_.RestoreWindowPlacement(placement);
+  for (const AxisDesign& axis : kAxes) {
+    const std::string mode = remembered.Value(axis.box);
+    if (mode == axis.increment || mode == axis.random) view_.SetChecked(mode, true);
+    int step = 0;
+    const std::string text = remembered.Value(axis.step);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), step);
+    if (error == std::errc() && end == text.data() + text.size() && !text.empty() && step >= 0 &&
+        step <= kStepMaximum) {
+      view_.SetScrollPosition(axis.step, step);
+      OnStepChanged(axis.step);
+    }
+  }
+  for (const OptionGroupDesign& group : kRememberedGroups) {
+    const std::string choice = remembered.Value(group.box);
+    if (choice == group.first.name || choice == group.second.name) view_.SetChecked(choice, true);
+  }
 }
 
 bool MainWindowLogic::Click(std::string_view button) {
@@ -105,7 +195,8 @@ void MainWindowLogic::OnStepChanged(std::string_view scroll_bar) {
 
 void MainWindowLogic::OnFavoritesYesSelected() {
   RunGuarded([this] {
-    view_.ShowWarning(CaptionText(FavoritesWarning(EnglishActive() ? Language::English : Language::Italian)));
+    view_.ShowWarning(Say("Warning", "Attenzione"),
+                      CaptionText(FavoritesWarning(EnglishActive() ? Language::English : Language::Italian)));
   });
 }
 
@@ -152,6 +243,7 @@ void MainWindowLogic::StartupControlStep() {
 
 void MainWindowLogic::Reset() {
   ReloadSettingsAndIndex(state_);
+  mask_ = kNoFilesMask;
   view_.SetFileMask(kNoFilesMask);
   view_.SetDisplayText(kSelectedDisplay, "");
   view_.SetEnabled("Button15", false);
@@ -164,6 +256,9 @@ void MainWindowLogic::Reset() {
   ResetOptions();
   state_.DocumentPath.clear();
   state_.PagePath.clear();
+  model_path_.clear();
+  lxf_path_.clear();
+  view_.SetStatusText("");
   view_.SetEnabled("Button7", false);
   view_.SetEnabled("Button13", false);
   view_.SetEnabled("Button12", false);
@@ -187,6 +282,25 @@ void MainWindowLogic::ResetOptions() {
   }
 }
 
+void MainWindowLogic::SelectGivenFile(const std::string& path) {
+  const std::string name = FileNameOf(path);
+  for (const FileKind& kind : kFileKinds) {
+    if (!FileMask(kind.mask).Matches(name)) continue;
+    if (!state_.Files->FileExists(path)) {
+      view_.ShowError(kMainTitle, Filled(Say("Cannot open %1: File not found", "Impossibile aprire %1: file non trovato"), path));
+      return;
+    }
+    view_.ShowFolder(FolderOf(path));
+    Click(kind.view);
+    if (view_.SelectListedFile(name)) Click(kind.select);
+    return;
+  }
+  view_.ShowError(kMainTitle, Filled(Say("%1 is no inventory page or model this program reads",
+                                         "%1 non \xC3\xA8 una pagina d'inventario n\xC3\xA9 un modello che questo "
+                                         "programma legge"),
+                                     name));
+}
+
 void MainWindowLogic::RunGuarded(const std::function<void()>& handler) {
   try {
     handler();
@@ -196,23 +310,100 @@ void MainWindowLogic::RunGuarded(const std::function<void()>& handler) {
   }
 }
 
-void MainWindowLogic::View(const char* mask) { view_.SetFileMask(mask); }
+void MainWindowLogic::View(const char* mask) {
+  mask_ = mask;
+  view_.SetFileMask(mask);
+}
+
+void MainWindowLogic::OnFileActivated() {
+  for (const FileKind& kind : kFileKinds) {
+    if (mask_ == kind.mask) Click(kind.select);
+  }
+}
 
 bool MainWindowLogic::Select(bool sets_page_path) {
   const std::string path = view_.SelectedFilePath();
   state_.DocumentPath = path;
   if (sets_page_path) state_.PagePath = state_.DocumentPath;
   if (path.empty()) return false;
-  // The file name with its extension: everything after the last separator.
-  view_.SetDisplayText(kSelectedDisplay, path.substr(path.find_last_of("\\/") + 1));
+  view_.SetDisplayText(kSelectedDisplay, FileNameOf(path));
   return true;
 }
 
 void MainWindowLogic::Open(const std::string& target) { open_failure_ = view_.OpenWithShell(target); }
 
-void MainWindowLogic::Convert() {
+void MainWindowLogic::Run(const std::string& program, const char* name, const std::string& model) {
+  if (program.empty()) {
+    open_failure_ = Say("%1 is not set: choose it in Set Preferences",
+                        "%1 non \xC3\xA8 impostato: sceglilo in Imposta Preferenze");
+    open_failure_.replace(open_failure_.find("%1"), 2, name);
+    return;
+  }
+  // A model deleted since leaves the program to start empty, as it would
+  // with nothing converted.
+  if (model.empty() || !state_.Files->FileExists(model)) {
+    open_failure_ = view_.StartProgram(program, "", "");
+  } else {
+    open_failure_ = view_.StartProgram(program, model, FolderOf(model));
+  }
+}
+
+void MainWindowLogic::OpenReport() {
+  const std::string& notepad = state_.Settings.NotepadPath;
+  if (notepad.empty()) return Open(state_.DocumentPath);
+  open_failure_ = view_.StartProgram(notepad, state_.DocumentPath, FolderOf(state_.DocumentPath));
+}
+
+bool MainWindowLogic::Convert() {
+  const std::string& page = state_.PagePath;
+  // An empty page fails in the run itself, with its own message.
+  const std::string model = page.empty() ? std::string() : DeriveOutputNames(page).OutputBase + ".ldr";
+  if (!model.empty() && !MayReplaceModel(model)) {
+    view_.SetStatusText(Say("%1 kept: nothing was written", "%1 conservato: nulla \xC3\xA8 stato scritto")
+                            .replace(0, 2, FileNameOf(model)));
+    return false;
+  }
   TConversionContext context = state_.ConversionContext();
-  RunConversion(view_.SelectedFilePath(), ConversionOptions(), context);
+  const TConversionSummary summary = RunConversion(page, ConversionOptions(), context);
+  RememberWrittenModel(summary.ModelPath);
+  model_path_ = summary.ModelPath;
+  view_.SetStatusText(SummaryLine(FileNameOf(page), summary, FileNameOf(summary.ModelPath)));
+  view_.RefreshFileList();
+  return true;
+}
+
+// A model is replaced without asking only when it is exactly what this
+// program wrote there last: anything else may be a user's edits.
+bool MainWindowLogic::MayReplaceModel(const std::string& model) {
+  const std::optional<TFileFingerprint> found = FingerprintOf(model);
+  if (!found) return true;
+  if (state_.Remembered.IsWrittenModel(model, *found)) return true;
+  std::string question = Say("%1 already exists and was changed since it was converted. Replace it?",
+                             "%1 esiste gi\xC3\xA0 ed \xC3\xA8 stato modificato dopo la conversione. Sostituirlo?");
+  return view_.AskReplace(kMainTitle, question.replace(0, 2, FileNameOf(model)), Say("&Replace", "&Sostituisci"),
+                          Say("Cancel", "Annulla"));
+}
+
+void MainWindowLogic::RememberWrittenModel(const std::string& model) {
+  const std::optional<TFileFingerprint> written = FingerprintOf(model);
+  if (!written) return;
+  state_.Remembered.RememberWrittenModel(model, *written);
+  SaveRemembered();
+}
+
+// A first start has no settings folder yet; remembering makes it, as Save
+// Changes would. Failing to remember is no error the user must hear of.
+void MainWindowLogic::SaveRemembered() {
+  try {
+    CreateSettingsFolder(state_.SettingsPath);
+  } catch (const std::exception&) {
+    return;
+  }
+  WriteStateFile(RealFileSystem(), state_.StatePath(), state_.Remembered);
+}
+
+std::string MainWindowLogic::Say(const char* english, const char* italian) const {
+  return EnglishActive() ? english : italian;
 }
 
 void MainWindowLogic::ShowPreferences() {

@@ -12,6 +12,7 @@
 #include "app/app_state.h"
 #include "convert/conversion_run.h"
 #include "window_logic/captions.h"
+#include "window_logic/main_layout.h"
 #include "window_logic/main_view.h"
 
 namespace quarvel::window_logic {
@@ -38,8 +39,16 @@ class MainWindowLogic {
   // "Yes" for favourites became selected.
   void OnFavoritesYesSelected();
   void ChooseLanguage(Language language);
-  // The window is closing, which ends the program.
-  void OnClosing() { ending_ = true; }
+  // A file given on the command line or dropped on the window: its folder
+  // listed and the file selected, as View and Select would; an error box
+  // when it is no file this program reads.
+  void SelectGivenFile(const std::string& path);
+  // A double-click on a file in the list: the Select command of the kind
+  // listed.
+  void OnFileActivated();
+  // The window is closing, which ends the program; what it shows is
+  // remembered for the next start.
+  void OnClosing();
 
   bool Ending() const { return ending_; }
   bool EnglishActive() const;
@@ -60,12 +69,23 @@ class MainWindowLogic {
   static const Command* FindCommand(std::string_view button);
 
   void StartupControlStep();
+  void RestoreRemembered();
+  void Remember();
+  void SaveRemembered();
   void ResetOptions();
   void View(const char* mask);
   // False when nothing was selected, which leaves the buttons alone.
   bool Select(bool sets_page_path);
   void Open(const std::string& target);
-  void Convert();
+  // Starts the program of that setting with the model, if there is one.
+  void Run(const std::string& program, const char* name, const std::string& model);
+  void OpenReport();
+  // False when the user kept an edited model, which leaves the buttons alone.
+  bool Convert();
+  bool MayReplaceModel(const std::string& model);
+  void RememberWrittenModel(const std::string& model);
+  // The text in the language the window shows.
+  std::string Say(const char* english, const char* italian) const;
   void ShowPreferences();
 
   TAppState& state_;
@@ -74,6 +94,12 @@ class MainWindowLogic {
   bool ending_ = false;
   // Why the last open operation failed; shown after the button changes.
   std::string open_failure_;
+  // The LDraw model of the last conversion or Select ldr, and the LDD model
+  // of the last Select lxf, which the Run commands open.
+  std::string model_path_;
+  std::string lxf_path_;
+  // The file list's mask as last set.
+  std::string mask_ = kNoFilesMask;
 };
 
 }  // namespace quarvel::window_logic

@@ -152,6 +152,20 @@ TEST_F(ConvertCommandTest, AFailingPageDoesNotStopTheOthers) {
   EXPECT_TRUE(std::filesystem::exists(dir / "9120-1-mozilla.ldr"));
 }
 
+TEST_F(ConvertCommandTest, NoClobberFailsThePageOfAnExistingModelAndWritesNothing) {
+  WriteBytes(dir / "9120-1-mozilla.ldr", "0 my own work\r\n");
+  const auto r = Run("--quiet --no-clobber --parts-list parts.lst 9120-1-mozilla.htm 9120-1-explorer.htm");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "9120-1-mozilla.htm: 9120-1-mozilla.ldr already exists; --no-clobber keeps it, so nothing was "
+                   "written\n");
+  EXPECT_EQ(ReadBytes(dir / "9120-1-mozilla.ldr"), "0 my own work\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "9120-1-mozilla.txt"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "9120-1-explorer.ldr"));
+  // Without it, scripts keep replacing.
+  EXPECT_EQ(Run("--quiet --parts-list parts.lst 9120-1-mozilla.htm").status, 0);
+  EXPECT_NE(ReadBytes(dir / "9120-1-mozilla.ldr"), "0 my own work\r\n");
+}
+
 // Any failure, the system's too, ends its page with "PAGE: MESSAGE" and the
 // other pages are converted: here the memory runs out on a page that is one
 // endless line.

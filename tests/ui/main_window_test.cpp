@@ -4,7 +4,10 @@
 
 #include <unistd.h>
 
+#include <QMimeData>
+#include <QProcess>
 #include <QStyle>
+#include <QUrl>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -167,8 +170,8 @@ class MainWindowTest : public QObject {
                                              QString::fromStdString(w.dir / "bad.xml")}));
     QVERIFY(!std::filesystem::exists(w.dir / "bad.ldr"));
 
-    w.Files()->selectFile("b.xml");
-    w.Click("Button2");
+    w.Click("Button3");
+    QVERIFY(w.SelectFile("Button14", "b.xml", "Button2"));
     QVERIFY(w.Enabled("Button15"));
     w.Click("Button15");
     QCOMPARE(w.dialogs.errors.size(), 1);
@@ -178,19 +181,110 @@ class MainWindowTest : public QObject {
     QVERIFY(ReadBytes(w.dir / "b.txt").find("Red") != std::string::npos);
   }
 
-  void folderChangeLeavesNothingSelected() {
+  // Convert takes the page shown as selected, whatever the list highlights
+  // since, and says in the status line what it made; the list is read again,
+  // so a page saved meanwhile shows.
+  void convertTakesTheSelectedPageAndSaysWhatItMade() {
     Windows w;
     WriteBytes(w.dir / "page.htm", kPage);
-    std::filesystem::create_directory(w.dir / "sub");
+    WriteBytes(w.dir / "other.htm", kPage);
     QVERIFY(w.SelectPage("page.htm"));
-    w.Main<DirectoryListBox>("DirectoryListBox1")->setFolder(QString::fromStdString(w.dir / "sub"));
-    QCOMPARE(w.Files()->folder(), QString::fromStdString(w.dir / "sub"));
-    QCOMPARE(w.Files()->selectedPath(), QString());
+    w.Files()->selectFile("other.htm");
+    WriteBytes(w.dir / "saved meanwhile.htm", kPage);
+    QCOMPARE(w.Files()->count(), 2);
+    w.Click("Button15");
+    QVERIFY2(w.dialogs.errors.isEmpty(), qPrintable(w.dialogs.errors.join("; ")));
+    QVERIFY(std::filesystem::exists(w.dir / "page.ldr"));
+    QVERIFY(!std::filesystem::exists(w.dir / "other.ldr"));
+    // How many are missing depends on the machine's parts library.
+    const QString status = w.Main<QLabel>("Label90")->text();
+    QVERIFY2(status.startsWith("page.htm: 3 pieces, 2 different parts, ") && status.endsWith(" missing -> page.ldr"),
+             qPrintable(status));
+    QVERIFY(w.Main<QLabel>("Label90")->isVisible());
+    QCOMPARE(w.Files()->count(), 3);
+    QCOMPARE(w.Files()->selectedPath(), QString::fromStdString(w.dir / "other.htm"));
+  }
+
+  // A file dropped on the window, or given on the command line, is
+  // selected in its folder as View and Select would.
+  void droppedOrGivenFileIsSelected() {
+    Windows w;
+    WriteBytes(w.dir / "set.htm", kPage);
+    std::filesystem::create_directory(w.dir / "models");
+    WriteBytes(w.dir / "models/set.ldr", "");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(w.dir / "set.htm"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.main.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.main.get(), &drop);
+    QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString("set.htm"));
+    QCOMPARE(w.state.PagePath, w.dir / "set.htm");
     QVERIFY(w.Enabled("Button15"));
-    w.Click("Button15");  // no page in the list: a clear error, no file touched
-    QCOMPARE(w.dialogs.errors, QStringList({"No inventory page is selected"}));
-    QCOMPARE(w.dialogs.error_titles, QStringList({"Quarvel_Converter"}));
+    w.main->logic().SelectGivenFile(w.dir / "models/set.ldr");
+    QCOMPARE(w.Files()->folder(), QString::fromStdString(w.dir / "models"));
+    QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString("set.ldr"));
+    QVERIFY(w.Enabled("Button5"));
+    QVERIFY(w.dialogs.errors.isEmpty());
+  }
+
+  // A single click on a folder opens it; a double-click on a file selects it.
+  void clickOpensAFolderAndDoubleClickSelectsAFile() {
+    Windows w;
+    std::filesystem::create_directory(w.dir / "sets");
+    WriteBytes(w.dir / "sets/set.htm", kPage);
+    w.BrowseScratchFolder();
+    auto* folders = w.Main<DirectoryListBox>("DirectoryListBox1");
+    const auto found = folders->findItems("sets", Qt::MatchEndsWith);
+    QCOMPARE(found.size(), 1);
+    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, folders->visualItemRect(found.first()).center());
+    QCOMPARE(folders->folder(), QString::fromStdString(w.dir / "sets"));
+    w.Click("Button14");
+    QVERIFY(w.Files()->selectFile("set.htm"));
+    emit w.Files()->itemActivated(w.Files()->currentItem());
+    QCOMPARE(w.state.PagePath, w.dir / "sets/set.htm");
+    QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString("set.htm"));
     QVERIFY(w.Enabled("Button15"));
+  }
+
+  // --help and --version answer without a display.
+  void helpAndVersionNeedNoDisplay() {
+    for (const char* option : {"--help", "--version"}) {
+      QProcess program;
+      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+      for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+      program.setProcessEnvironment(environment);
+      program.start(QUARVEL_EXE, {option});
+      QVERIFY(program.waitForFinished(20000));
+      QCOMPARE(program.exitCode(), 0);
+      QVERIFY(program.readAllStandardOutput().startsWith(option == std::string("--help") ? "Usage: quarvel" : "quarvel "));
+    }
+  }
+
+  // Convert, change the model as an LDraw editor would, convert again:
+  // Cancel keeps the user's file byte for byte, Replace replaces it.
+  void anEditedModelIsReplacedOnlyWhenTheUserSaysSo() {
+    Windows w;
+    WriteBytes(w.dir / "set.htm", kPage);
+    QVERIFY(w.SelectPage("set.htm"));
+    w.Click("Button15");
+    QVERIFY(w.dialogs.questions.isEmpty());
+    const std::string edited = ReadBytes(w.dir / "set.ldr") + "0 my own work\r\n";
+    WriteBytes(w.dir / "set.ldr", edited);
+    w.Click("Button3");
+    QVERIFY(w.SelectPage("set.htm"));
+    w.Click("Button15");
+    QCOMPARE(w.dialogs.questions,
+             QStringList({"set.ldr already exists and was changed since it was converted. Replace it?"}));
+    QCOMPARE(ReadBytes(w.dir / "set.ldr"), edited);
+    QCOMPARE(w.Main<QLabel>("Label90")->text(), QString("set.ldr kept: nothing was written"));
+    QVERIFY(w.Enabled("Button15"));
+    w.dialogs.replace = true;
+    w.Click("Button15");
+    QCOMPARE(w.dialogs.questions.size(), 2);
+    QVERIFY(ReadBytes(w.dir / "set.ldr").find("my own work") == std::string::npos);
+    QVERIFY(w.dialogs.errors.isEmpty());
   }
 
   void convertWritesTheOutputsAndEnablesReport() {
@@ -247,11 +341,15 @@ class MainWindowTest : public QObject {
     // Load commands open the remembered path as it is, even when empty.
     w.Main("Button12")->setEnabled(true);
     w.Click("Button12");
-    QCOMPARE(w.shell.opened, (std::vector<std::string>{"/opt/mlcad", "/opt/ldd", "/opt/ldview", "/opt/sr3d", ""}));
+    QCOMPARE(w.shell.started, (std::vector<std::string>{"/opt/mlcad||", "/opt/ldd||", "/opt/ldview||", "/opt/sr3d||"}));
+    QCOMPARE(w.shell.opened, (std::vector<std::string>{""}));
     WriteBytes(w.dir / "m.ldr", "");
     QVERIFY(w.SelectFile("Button1", "m.ldr", "Button6"));
     w.Click("Button5");
     QCOMPARE(w.shell.opened.back(), w.dir / "m.ldr");
+    // The model selected is the one the LDraw programs open, in its folder.
+    w.Click("Button16");
+    QCOMPARE(w.shell.started.back(), "/opt/ldview|" + (w.dir / "m.ldr") + "|" + w.dir.path().string());
     QVERIFY(!w.Enabled("Button5"));
     QVERIFY(!w.Enabled("Button7"));
 
@@ -507,6 +605,7 @@ class MainWindowTest : public QObject {
     if (lock && !lock->ok()) QSKIP(lock->skip_reason().c_str());
     QVERIFY(w.SelectPage("set.htm"));
     w.Main<QRadioButton>("RadioButton12")->setChecked(true);
+    w.dialogs.replace = true;  // the earlier model is not this program's: the user is asked, and replaces it
     w.Click("Button15");
     lock.reset();
 

@@ -2,6 +2,10 @@
 // rendered offscreen: quarvel_screenshots OUTPUT_FOLDER
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QMenuBar>
 #include <QAction>
 
@@ -40,5 +44,28 @@ int main(int argc, char** argv) {
     help.grab().save(out + "/help" + suffix);
     about.grab().save(out + "/about" + suffix);
   }
+
+  // After a conversion in a folder of sets, and the question that an edited
+  // model brings, as the user sees them.
+  main_window.findChild<QAction*>("English1")->trigger();
+  preferences.hide();
+  help.hide();
+  about.hide();
+  QTemporaryDir sets;
+  const QString page = sets.filePath("9120-1-mozilla.htm");
+  QFile::copy(QStringLiteral(QUARVEL_EXAMPLES_DIR "/9120-1-mozilla.htm"), page);
+  QFile::copy(QStringLiteral(QUARVEL_EXAMPLES_DIR "/9120-1-explorer.htm"), sets.filePath("9120-1-explorer.htm"));
+  main_window.logic().SelectGivenFile(page.toStdString());
+  main_window.findChild<QPushButton*>("Button15")->click();
+  application.processEvents();
+  main_window.grab().save(out + "/main-converted-en.png");
+  QMessageBox question(QMessageBox::Warning, "Quarvel_Converter",
+                       "9120-1-mozilla.ldr already exists and was changed since it was converted. Replace it?",
+                       QMessageBox::NoButton, &main_window);
+  question.addButton("&Replace", QMessageBox::AcceptRole);
+  question.setDefaultButton(question.addButton("Cancel", QMessageBox::RejectRole));
+  question.show();
+  application.processEvents();
+  question.grab().save(out + "/replace-question-en.png");
   return 0;
 }

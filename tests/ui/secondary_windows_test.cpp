@@ -38,7 +38,7 @@ class SecondaryWindowsTest : public QObject {
     QVERIFY(w.preferences->isVisible());
     auto* display = w.Prefs<QLineEdit>("Edit1");
     QCOMPARE(display->text(), QString::fromStdString(StartupDefaults().MlcadPath));
-    QVERIFY(display->isReadOnly());
+    QVERIFY(!display->isReadOnly());
     w.dialogs.answers = {"", "/picked/mlcad"};
     w.Prefs("Button1")->click();  // cancelled at first use
     QCOMPARE(display->text(), QString::fromStdString(StartupDefaults().MlcadPath));
@@ -57,6 +57,26 @@ class SecondaryWindowsTest : public QObject {
     QVERIFY(w.dialogs.filters.last().startsWith("Parts (*.lst)"));
   }
 
+  // Author is typed; a path may be typed or pasted into a row as well.
+  void typedAuthorAndPathAreSaved() {
+    Windows w("MLCAD=m\r\nPARTS=p\r\nFAVORITES=f\r\nNOTEPAD=n\r\nLDD=d\r\nLDVIEW=v\r\nSR3DBUILDER=s\r\nAUTHOR=a\r\n");
+    w.Click("Button18");
+    auto* author = w.Prefs<QLineEdit>("Edit8");
+    author->selectAll();
+    QTest::keyClicks(author, "Zo");
+    author->insert(QString::fromUtf8("\xC3\xAB"));  // as a compose key or a paste gives it
+    QTest::keyClicks(author, " Brick");
+    auto* ldview = w.Prefs<QLineEdit>("Edit6");
+    ldview->clear();
+    QTest::keyClicks(ldview, "/usr/bin/ldview");
+    w.Prefs("Button8")->click();
+    QVERIFY2(w.dialogs.errors.isEmpty(), qPrintable(w.dialogs.errors.join("; ")));
+    QCOMPARE(ReadBytes(w.state.SettingsPath),
+             std::string("MLCAD=m\r\nPARTS=p\r\nFAVORITES=f\r\nNOTEPAD=n\r\nLDD=d\r\nLDVIEW=/usr/bin/ldview\r\n"
+                         "SR3DBUILDER=s\r\nAUTHOR=Zo\xC3\xAB Brick\r\n"));
+    QCOMPARE(w.state.Settings.Author, std::string("Zo\xC3\xAB Brick"));
+  }
+
   void eachDisplayShowsItsSetting() {
     Windows w("MLCAD=m\r\nPARTS=p\r\nFAVORITES=f\r\nNOTEPAD=n\r\nLDD=d\r\nLDVIEW=v\r\nSR3DBUILDER=s\r\nAUTHOR=a\r\n");
     w.Click("Button18");
@@ -69,7 +89,7 @@ class SecondaryWindowsTest : public QObject {
     for (const char* name : {"Label3", "Label5", "Label4", "Label1", "Label9", "Label7", "Label8", "Label6"}) {
       labels << w.Prefs<QLabel>(name)->text().trimmed();
     }
-    QCOMPARE(labels, QStringList({"MLCad", "Parts", "Favorites", "Notepad", "LDD", "LDView", "SR 3D Builer", "Author"}));
+    QCOMPARE(labels, QStringList({"MLCad", "Parts", "Favorites", "Notepad", "LDD", "LDView", "SR 3D Builder", "Author"}));
   }
 
   // A Change dialog opens in the folder of the file its row shows, or in the
@@ -183,13 +203,13 @@ class SecondaryWindowsTest : public QObject {
       const char* italian;
     };
     const Row rows[] = {
-        {main, "Language1", "Language", "Language", "Lingua"},
+        {main, "Language1", "&Language", "&Language", "&Lingua"},
         {main, "About1", "About", "About", "Autore"},
         {main, "Label5", "Selected file :   ", "Selected file", "File selezionato"},
         {main, "RadioButton9", "more pieces for each part", "more piece for each part", "pi\xF9 pezzi per ogni tipo"},
         {main, "Button5", "Load ldr ", "Load ldr", "Carica ldr"},
         {main, "Button15", "Convert htm --> ldr", "Convert htm --> ldr", "Converti htm --> ldr"},
-        {main, "Info1", "Info", "Info", "Info"},
+        {main, "Info1", "&Info", "&Info", "&Info"},
         {prefs, "", "Preferences", "Preferences", "Preferenze"},
         {prefs, "Button8", "Save Changes", "Save changes", "Salva Cambiamenti"},
         {prefs, "Button1", "Change", "Change", "Cambia"},

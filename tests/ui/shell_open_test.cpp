@@ -34,6 +34,30 @@ class ShellOpenTest : public QObject {
     QCOMPARE(shell.Open(dir.path().string() + "\\program"), std::string());
   }
 
+  // The model goes to the program as its one argument, and the program runs
+  // in the model's folder, or in its own when there is no model.
+  void startPassesTheModelInItsFolder() {
+    ShellOpener& shell = SystemShellOpener();
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "bin");
+    std::filesystem::create_directories(dir.path() / "my sets");
+    const std::string program = dir / "bin/viewer";
+    WriteBytes(program, "#!/bin/sh\nprintf '%s|%s' \"$PWD\" \"$1\" > \"" + (dir / "ran.txt") + "\"\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    const std::string model = dir / "my sets/a b.ldr";
+    QCOMPARE(shell.Start(program, model, dir / "my sets"), std::string());
+    QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(dir.path() / "ran.txt"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(quarvel::testing::ReadBytes(dir / "ran.txt"), (dir / "my sets") + "|" + model, 10000);
+    std::filesystem::remove(dir.path() / "ran.txt");
+    QCOMPARE(shell.Start(program, "", ""), std::string());
+    QTRY_COMPARE_WITH_TIMEOUT(quarvel::testing::ReadBytes(dir / "ran.txt"), (dir / "bin") + "|", 10000);
+
+    WriteBytes(dir / "LDD.exe", "MZ");
+    QCOMPARE(shell.Start(dir / "LDD.exe", model, ""),
+             "Cannot start " + (dir / "LDD.exe") + ": not a program this system can start");
+    QCOMPARE(shell.Start(dir / "none", model, ""), "Cannot start " + (dir / "none") + ": File not found");
+  }
+
   // The offscreen platform has no desktop to hand documents to.
   void aDocumentNothingOpens() {
     if (QGuiApplication::platformName() != "offscreen") QSKIP("only the offscreen platform surely has no handler");

@@ -20,7 +20,12 @@ class RecordingShell : public ShellOpener {
     opened.push_back(target);
     return failure;
   }
-  std::vector<std::string> opened;
+  // Recorded as "program|argument|folder".
+  std::string Start(const std::string& program, const std::string& argument, const std::string& folder) override {
+    started.push_back(program + "|" + argument + "|" + folder);
+    return failure;
+  }
+  std::vector<std::string> opened, started;
   std::string failure;
 };
 
@@ -30,7 +35,15 @@ class ScriptedDialogs : public UserDialogs {
     errors << message;
     error_titles << title;
   }
-  void ShowWarning(QWidget*, const QString& message) override { warnings << message; }
+  void ShowWarning(QWidget*, const QString& title, const QString& message) override {
+    warning_titles << title;
+    warnings << message;
+  }
+  bool AskReplace(QWidget*, const QString&, const QString& message, const QString& yes, const QString& no) override {
+    questions << message;
+    answers_offered << yes + "/" + no;
+    return replace;
+  }
   // Answers with the next scripted file name; an empty one is a cancel.
   QString GetOpenFileName(QWidget*, const QString& filter, const QString& folder, const QString& remembered) override {
     filters << filter;
@@ -42,7 +55,9 @@ class ScriptedDialogs : public UserDialogs {
     return answer;
   }
 
-  QStringList errors, error_titles, warnings, filters, folders, remembered_names;
+  QStringList errors, error_titles, warnings, warning_titles, filters, folders, remembered_names, questions;
+  QStringList answers_offered;  // "replace/cancel" captions of each question
+  bool replace = false;  // the answer to every replace question
   std::deque<QString> answers;
 };
 

@@ -17,7 +17,12 @@ class RecordingShell : public ui::ShellOpener {
     opened.push_back(target);
     return {};
   }
-  std::vector<std::string> opened;
+  // Recorded as "program|argument|folder".
+  std::string Start(const std::string& program, const std::string& argument, const std::string& folder) override {
+    started.push_back(program + "|" + argument + "|" + folder);
+    return {};
+  }
+  std::vector<std::string> opened, started;
 };
 
 class ScriptedDialogs : public UserDialogs {
@@ -26,7 +31,14 @@ class ScriptedDialogs : public UserDialogs {
     error_titles.push_back(title);
     errors.push_back(message);
   }
-  void ShowWarning(HWND, const std::wstring& message) override { warnings.push_back(message); }
+  void ShowWarning(HWND, const std::wstring& title, const std::wstring& message) override {
+    warning_titles.push_back(title);
+    warnings.push_back(message);
+  }
+  bool AskReplace(HWND, const std::wstring&, const std::wstring& message) override {
+    questions.push_back(message);
+    return replace;
+  }
   // Answers with the next scripted file; an empty one is a cancel.
   std::wstring ChooseFile(HWND, const std::wstring& filter, const std::wstring& folder,
                           const std::wstring&) override {
@@ -38,7 +50,8 @@ class ScriptedDialogs : public UserDialogs {
     return answer;
   }
 
-  std::vector<std::wstring> errors, error_titles, warnings, filters, folders;
+  std::vector<std::wstring> errors, error_titles, warnings, warning_titles, filters, folders, questions;
+  bool replace = false;  // the answer to every replace question
   std::deque<std::wstring> answers;
 };
 

@@ -124,6 +124,22 @@ TEST_P(ClickThroughTest, ConvertWritesTheGoldenOutputs) {
   }
   Click("Button13");
   EXPECT_EQ(shell.opened, std::vector<std::string>{dir / (page + ".txt")});
+  const std::wstring status = Text(Main("Label90"));
+  EXPECT_EQ(status.rfind(Utf16FromUtf8(page + ".htm: "), 0), 0u) << Utf8FromUtf16(status);
+  EXPECT_TRUE(status.ends_with(Utf16FromUtf8(" missing -> " + page + ".ldr"))) << Utf8FromUtf16(status);
+
+  // The model changed since, as an LDraw editor saves it: Cancel keeps it.
+  const std::string edited = ReadBytes(dir / (page + ".ldr")) + "0 my own work\r\n";
+  WriteBytes(dir / (page + ".ldr"), edited);
+  Click("Button3");
+  Click("Button14");
+  SelectFile(Utf16FromUtf8(page + ".htm"));
+  Click("Button2");
+  Click("Button15");
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_EQ(dialogs.questions[0],
+            Utf16FromUtf8(page + ".ldr already exists and was changed since it was converted. Replace it?"));
+  EXPECT_EQ(ReadBytes(dir / (page + ".ldr")), edited);
 }
 
 INSTANTIATE_TEST_SUITE_P(ExamplePages, ClickThroughTest,
@@ -156,7 +172,7 @@ TEST_F(WindowsTest, ItalianCaptionsReachBothWindows) {
   EXPECT_FALSE(GetMenuState(menu, UINT(ControlId("English1")), MF_BYCOMMAND) & MF_CHECKED);
   wchar_t popup[32] = {};
   GetMenuStringW(menu, 1, popup, 32, MF_BYPOSITION);
-  EXPECT_STREQ(popup, L"Lingua");
+  EXPECT_STREQ(popup, L"&Lingua");
   wchar_t item[32] = {};
   GetMenuStringW(menu, UINT(ControlId("About1")), item, 32, MF_BYCOMMAND);
   EXPECT_STREQ(item, L"Autore");
@@ -205,7 +221,9 @@ TEST_F(WindowsTest, ReadOnlyOutputShowsTheErrorBoxAndKeepsTheWindowUsable) {
   Click("Button14");
   SelectFile(L"9120-1-mozilla.htm");
   Click("Button2");
+  dialogs.replace = true;  // the old model is not this program's: the user is asked, and replaces it
   Click("Button15");
+  ASSERT_EQ(dialogs.questions.size(), 1u);
   ASSERT_EQ(dialogs.errors.size(), 1u);
   EXPECT_EQ(dialogs.errors[0], L"File access denied\n" + Utf16FromUtf8(dir / "9120-1-mozilla.ldr"));
   EXPECT_EQ(dialogs.error_titles[0], L"Quarvel_Converter");
@@ -233,6 +251,12 @@ TEST_F(WindowsTest, FoldersAreEnteredFromTheListAndAMissingOneIsAnError) {
                reinterpret_cast<LPARAM>(folders));
   EXPECT_EQ(main->folder(), (dir.path() / "sub").wstring());
   EXPECT_EQ(SendMessageW(Main("FileListBox1"), LB_GETCOUNT, 0, 0), 1);
+  // A double-click on a file selects it.
+  SelectFile(L"inner.htm");
+  SendMessageW(main->hwnd(), WM_COMMAND, MAKEWPARAM(ControlId("FileListBox1"), LBN_DBLCLK),
+               reinterpret_cast<LPARAM>(Main("FileListBox1")));
+  EXPECT_EQ(Text(Main("Edit5")), L"inner.htm");
+  EXPECT_TRUE(Enabled("Button15"));
 }
 
 TEST_F(WindowsTest, EnterPressesTheFocusedButtonAndEscapeClosesPreferences) {

@@ -52,15 +52,41 @@ class FakeMainView : public MainView {
   }
   void SetFileMask(const std::string& new_mask) override { mask = new_mask; }
   std::string SelectedFilePath() const override { return selected; }
+  // Lists every name: the file is selected in the folder shown.
+  bool SelectListedFile(const std::string& name) override {
+    selected = folder + "/" + name;
+    return true;
+  }
+  std::string CurrentFolder() const override { return folder; }
+  void ShowFolder(const std::string& shown) override { folder = shown; }
+  std::string WindowPlacement() const override { return placement; }
+  void RestoreWindowPlacement(const std::string& restored) override { placement = restored; }
+  void RefreshFileList() override { ++refreshes; }
+  void SetStatusText(const std::string& text) override { status = text; }
   std::string OpenWithShell(const std::string& target) override {
     opened.push_back(target);
+    return shell_failure;
+  }
+  // Recorded as "program|argument|folder".
+  std::string StartProgram(const std::string& program, const std::string& argument,
+                           const std::string& folder) override {
+    started.push_back(program + "|" + argument + "|" + folder);
     return shell_failure;
   }
   void ShowError(const std::string& title, const std::string& message) override {
     error_titles.push_back(title);
     errors.push_back(message);
   }
-  void ShowWarning(const std::string& message) override { warnings.push_back(message); }
+  void ShowWarning(const std::string& title, const std::string& message) override {
+    warning_titles.push_back(title);
+    warnings.push_back(message);
+  }
+  bool AskReplace(const std::string&, const std::string& message, const std::string& yes,
+                  const std::string& no) override {
+    questions.push_back(message);
+    answers_offered.push_back(yes + "/" + no);
+    return replace;
+  }
   void Close() override { closed = true; }
 
   // The enabled command buttons in design order.
@@ -78,7 +104,11 @@ class FakeMainView : public MainView {
   std::string mask = kNoFilesMask;
   std::string selected;
   std::string shell_failure;
-  std::vector<std::string> opened, errors, error_titles, warnings;
+  std::string status, folder, placement;
+  int refreshes = 0;
+  bool replace = false;  // the answer to every replace question
+  std::vector<std::string> opened, started, errors, error_titles, warnings, warning_titles, questions;
+  std::vector<std::string> answers_offered;  // "replace/cancel" captions of each question
   bool closed = false;
 
 };

@@ -14,6 +14,7 @@
 #include "window_logic/file_mask.h"
 #include "window_logic/main_window_logic.h"
 #include "window_logic/preferences_logic.h"
+#include "window_logic/start_arguments.h"
 
 namespace quarvel::window_logic::testing {
 namespace {
@@ -129,7 +130,9 @@ TEST_F(WindowLogicTest, OpenAndRunCommandsUseTheShellAndShowItsFailure) {
   Start("MLCAD=/opt/mlcad\r\nPARTS=\r\nFAVORITES=\r\nNOTEPAD=\r\nLDD=/opt/ldd\r\nLDVIEW=/opt/ldview\r\n"
         "SR3DBUILDER=/opt/sr3d\r\nAUTHOR=\r\n");
   Click({"Button10", "Button11", "Button16", "Button19", "Button12"});
-  EXPECT_EQ(view.opened, (Names{"/opt/mlcad", "/opt/ldd", "/opt/ldview", "/opt/sr3d", ""}));
+  // Nothing converted or selected: each program starts bare.
+  EXPECT_EQ(view.started, (Names{"/opt/mlcad||", "/opt/ldd||", "/opt/ldview||", "/opt/sr3d||"}));
+  EXPECT_EQ(view.opened, Names{""});
   EXPECT_TRUE(view.errors.empty());
   view.shell_failure = "Cannot open m.ldr: File not found";
   view.enabled["Button5"] = view.enabled["Button7"] = true;
@@ -137,6 +140,197 @@ TEST_F(WindowLogicTest, OpenAndRunCommandsUseTheShellAndShowItsFailure) {
   EXPECT_EQ(view.errors, Names{view.shell_failure});
   EXPECT_EQ(view.error_titles, Names{"Quarvel_Converter"});
   EXPECT_FALSE(view.enabled["Button5"] || view.enabled["Button7"]);
+}
+
+// Each row: the settings, the clicks after a page or model was selected in
+// the list, and what was started, opened or said.
+TEST_F(WindowLogicTest, RunAndReportOpenTheModelOrSayWhyNot) {
+  struct Case {
+    std::string settings;
+    std::string selected;  // a name in the scratch folder
+    Names clicks;
+    Names started, opened, errors;
+  };
+  const std::string page = dir / "set.htm", model = dir / "set.ldr", report = dir / "set.txt";
+  const std::string folder = dir.path().string(), lxf = dir / "set.lxf";
+  const std::string all = "MLCAD=/m\r\nPARTS=\r\nFAVORITES=\r\nNOTEPAD=/n\r\nLDD=/d\r\nLDVIEW=/v\r\nSR3DBUILDER=/s\r\n";
+  const Case cases[] = {
+      {all, page, {"Button14", "Button2", "Button15", "Button10", "Button16", "Button19"},
+       {"/m|" + model + "|" + folder, "/v|" + model + "|" + folder, "/s|" + model + "|" + folder}, {}, {}},
+      {all, "other.ldr", {"Button1", "Button6", "Button10", "Button11"},
+       {"/m|" + (dir / "other.ldr") + "|" + folder, "/d||"}, {}, {}},
+      {all, "set.lxf", {"Button8", "Button9", "Button11", "Button10"}, {"/d|" + lxf + "|" + folder, "/m||"}, {}, {}},
+      {all, page, {"Button14", "Button2", "Button15", "Button13"}, {"/n|" + report + "|" + folder}, {}, {}},
+      {"MLCAD=\r\n", page, {"Button14", "Button2", "Button15", "Button13"}, {}, {report}, {}},
+      {"MLCAD=\r\nPARTS=\r\nFAVORITES=\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\nSR3DBUILDER=\r\n", page,
+       {"Button10", "Button11", "Button16", "Button19"},
+       {},
+       {},
+       {"MLCAD is not set: choose it in Set Preferences", "LDD is not set: choose it in Set Preferences",
+        "LDView is not set: choose it in Set Preferences", "SR 3D Builder is not set: choose it in Set Preferences"}},
+      // Reset forgets the model.
+      {all, page, {"Button14", "Button2", "Button15", "Button3", "Button10"}, {"/m||"}, {}, {}},
+  };
+  WriteBytes(page, "<td>1</td><td><a href=\"/inv/parts/3003\">3003</a></td><td>Blue</td><td>Brick</td>\n");
+  WriteBytes(lxf, "");
+  WriteBytes(dir / "other.ldr", "");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clicks.back());
+    TAppState fresh_state;
+    fresh_state.SettingsPath = state.SettingsPath;
+    FakeMainView shown;
+    MainWindowLogic logic(fresh_state, shown);
+    WriteBytes(state.SettingsPath, c.settings);
+    logic.Start();
+    shown.selected = c.selected.find('/') == std::string::npos ? dir / c.selected : c.selected;
+    for (const std::string& button : c.clicks) logic.Click(button);
+    EXPECT_EQ(shown.started, c.started);
+    EXPECT_EQ(shown.opened, c.opened);
+    EXPECT_EQ(shown.errors, c.errors);
+  }
+}
+
+std::string PageRow(const char* quantity, const char* part) {
+  return std::string("<td>") + quantity + "</td><td><a href=\"/inv/parts/" + part + "\">" + part +
+         "</a></td><td>Blue</td><td>Brick</td>\n";
+}
+
+TEST_F(WindowLogicTest, ConvertUsesThePageShownAsSelectedAndSaysWhatItMade) {
+  Start();
+  WriteBytes(dir / "a.htm", "<html>\n" + PageRow("3", "3003") + PageRow("2", "3001"));
+  WriteBytes(dir / "b.htm", "<html>\n" + PageRow("1", "3003"));
+  view.selected = dir / "a.htm";
+  Click({"Button14", "Button2"});
+  // Another row highlighted afterwards is not the page shown as selected.
+  view.selected = dir / "b.htm";
+  Click({"Button15"});
+  EXPECT_TRUE(view.errors.empty()) << view.errors[0];
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "a.ldr"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "b.ldr"));
+  EXPECT_EQ(view.status, "a.htm: 5 pieces, 2 different parts, 2 missing -> a.ldr");
+  EXPECT_EQ(view.refreshes, 1);
+  Click({"Button3"});
+  EXPECT_EQ(view.status, "");
+}
+
+// Convert, then what happens to the model on disk, then convert again with
+// the user's answer: whether the user was asked, and what the model holds.
+TEST_F(WindowLogicTest, AnEditedModelIsReplacedOnlyWhenTheUserSaysSo) {
+  enum class Edit { None, Appended, SameSize };
+  struct Case {
+    const char* name;
+    Edit edit;
+    bool restart;  // a new window between the two conversions
+    bool replace;  // the answer, if asked
+    bool asked;
+  };
+  const Case cases[] = {
+      {"unchanged", Edit::None, false, false, false},
+      {"unchanged after a restart", Edit::None, true, false, false},
+      {"edited, Cancel", Edit::Appended, false, false, true},
+      {"edited, Replace", Edit::Appended, false, true, true},
+      {"edited, same size, Cancel", Edit::SameSize, true, false, true},
+  };
+  const std::string page = dir / "set.htm", model = dir / "set.ldr";
+  WriteBytes(page, "<html>\n" + PageRow("1", "3003"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(dir.path() / "set.ldr");
+    std::filesystem::remove(dir.path() / "quarvel-state.ini");
+    view = FakeMainView();
+    Start();
+    view.selected = page;
+    Click({"Button14", "Button2", "Button15"});
+    ASSERT_TRUE(view.questions.empty());
+    std::string edited = ReadBytes(model);
+    if (c.edit == Edit::Appended) edited += "0 my own work\r\n";
+    if (c.edit == Edit::SameSize) edited[edited.size() - 3] ^= 1;
+    WriteBytes(model, edited);
+
+    TAppState restarted_state;
+    restarted_state.SettingsPath = state.SettingsPath;
+    FakeMainView restarted_view;
+    MainWindowLogic restarted(restarted_state, restarted_view);
+    MainWindowLogic& logic = c.restart ? restarted : main;
+    FakeMainView& shown = c.restart ? restarted_view : view;
+    if (c.restart) logic.Start();
+    shown.selected = page;
+    shown.replace = c.replace;
+    for (const char* button : {"Button14", "Button2", "Button15"}) logic.Click(button);
+    ASSERT_EQ(shown.questions.size(), c.asked ? 1u : 0u);
+    if (c.asked) {
+      EXPECT_EQ(shown.questions[0], "set.ldr already exists and was changed since it was converted. Replace it?");
+      EXPECT_EQ(shown.answers_offered[0], "&Replace/Cancel");
+    }
+    if (c.asked && !c.replace) {
+      EXPECT_EQ(ReadBytes(model), edited);
+      EXPECT_EQ(shown.status, "set.ldr kept: nothing was written");
+      EXPECT_TRUE(shown.enabled["Button15"]);  // the command stopped before its buttons changed
+    } else {
+      EXPECT_EQ(ReadBytes(model).find("my own work"), std::string::npos);
+      EXPECT_EQ(shown.status, "set.htm: 1 pieces, 1 different parts, 1 missing -> set.ldr");
+    }
+    EXPECT_TRUE(shown.errors.empty());
+  }
+}
+
+// What a window showed when it closed comes back at the next start, read
+// from the state file beside the settings, which keeps its eight lines.
+TEST_F(WindowLogicTest, TheNextStartRemembersLanguageFolderPlaceAndOptions) {
+  Start("MLCAD=\r\n");
+  main.ChooseLanguage(Language::Italian);
+  view.folder = dir / "sets";
+  view.placement = "opaque placement";
+  for (const char* name : {"RadioButton1", "RadioButton4", "RadioButton9", "RadioButton11", "RadioButton12"}) {
+    view.SetChecked(name, true);
+  }
+  view.scroll["ScrollBar3"] = 120;
+  main.OnClosing();
+  EXPECT_EQ(ReadBytes(state.SettingsPath), "MLCAD=\r\n");
+
+  TAppState next_state;
+  next_state.SettingsPath = state.SettingsPath;
+  FakeMainView next;
+  MainWindowLogic restarted(next_state, next);
+  restarted.Start();
+  EXPECT_TRUE(next.checked["Italian1"]);
+  EXPECT_EQ(next.captions["Button3"], "Resetta");
+  EXPECT_EQ(next.folder, dir / "sets");
+  EXPECT_EQ(next.placement, "opaque placement");
+  const TConversionOptions options = restarted.ConversionOptions();
+  EXPECT_EQ(options.Placement.AxisX.Mode, TAxisMode::Increment);
+  EXPECT_EQ(options.Placement.AxisZ.Mode, TAxisMode::Random);
+  EXPECT_EQ(options.Placement.AxisY.Step, 120);
+  EXPECT_EQ(next.displays["Edit3"], "120");
+  EXPECT_EQ(options.PiecesMode, TPiecesMode::MorePieces);
+  EXPECT_EQ(options.Placement.ColorMode, TColorMode::GrayPieces);
+  // Favourites overwrite a file: each start begins without them.
+  EXPECT_FALSE(options.CreateFavorites);
+  EXPECT_TRUE(next.warnings.empty());
+}
+
+TEST_F(WindowLogicTest, ClosingMakesTheSettingsFolderToRememberIn) {
+  state.SettingsPath = dir / "config/quarvel/Quarvel.ini";
+  Start();
+  main.OnClosing();
+  EXPECT_NE(ReadBytes(dir / "config/quarvel/quarvel-state.ini").find("language=English\r\n"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "config/quarvel/Quarvel.ini"));
+}
+
+TEST_F(WindowLogicTest, ADamagedStateFileMeansDefaults) {
+  WriteBytes(dir / "quarvel-state.ini", "language=Klingon\r\nGroupBox1=RadioButton8\r\nScrollBar1=-5\r\n"
+                                        "ScrollBar3=2001\r\nScrollBar2=7x\r\nGroupBox4=Button4\r\n\xff\x00\r\n");
+  Start();
+  EXPECT_TRUE(view.errors.empty());
+  EXPECT_TRUE(view.checked["English1"]);
+  EXPECT_EQ(view.folder, "");
+  const TConversionOptions options = main.ConversionOptions();
+  const TConversionOptions defaults;
+  EXPECT_EQ(options.Placement.AxisX.Mode, defaults.Placement.AxisX.Mode);
+  EXPECT_EQ(options.Placement.AxisX.Step, defaults.Placement.AxisX.Step);
+  EXPECT_EQ(options.Placement.AxisY.Step, defaults.Placement.AxisY.Step);
+  EXPECT_EQ(options.Placement.AxisZ.Step, defaults.Placement.AxisZ.Step);
+  EXPECT_EQ(options.PiecesMode, defaults.PiecesMode);
 }
 
 TEST_F(WindowLogicTest, ResetBringsEveryOptionBackWithoutWarning) {
@@ -216,6 +410,8 @@ TEST_F(WindowLogicTest, LanguagesCaptionBothWindowsAndChooseTheWarning) {
   EXPECT_TRUE(view.checked["Italian1"]);
   EXPECT_EQ(view.captions["RadioButton9"], "pi\xC3\xB9 pezzi per ogni tipo");
   EXPECT_EQ(view.captions["Button3"], "Resetta");
+  EXPECT_EQ(view.captions["RadioButton12"], "S\xC3\xAC");
+  EXPECT_EQ(preferences_view.captions["Label5"], "Parti");
   EXPECT_EQ(preferences_view.captions[""], "Preferenze");
   EXPECT_EQ(preferences_view.captions["Button8"], "Salva Cambiamenti");
   EXPECT_EQ(view.captions.count(""), 0u);  // the main window's title stays
@@ -225,6 +421,7 @@ TEST_F(WindowLogicTest, LanguagesCaptionBothWindowsAndChooseTheWarning) {
   main.OnFavoritesYesSelected();
   EXPECT_EQ(view.warnings, (Names{"Attenzione ... con questa opzione il file MLC_Favorites.txt sar\xC3\xA0 riscritto",
                                   "Warning ... with this option you will overwrite MLC_Favorites.txt"}));
+  EXPECT_EQ(view.warning_titles, (Names{"Attenzione", "Warning"}));
 }
 
 TEST_F(WindowLogicTest, EndClosesAndTheClosingSkipsThePreferencesSequence) {
@@ -304,6 +501,86 @@ TEST_F(WindowLogicTest, ClosingWithoutSavingResetsAndRerunsTheStartup) {
   state.Files = &unreadable;
   EXPECT_FALSE(preferences.CloseRequested());
   EXPECT_EQ(view.errors.size(), 1u);
+}
+
+// A file given at start or dropped: its folder listed, its kind viewed and
+// the file selected; anything else says why in the error box.
+TEST_F(WindowLogicTest, AGivenFileIsSelectedInItsFolder) {
+  struct Case {
+    std::string name;
+    std::string mask, display, error;
+    Names enabled;
+  };
+  const std::string folder = dir.path().string();
+  const Case cases[] = {
+      {"set.htm", "*.htm;*.xml;*.bsx", "set.htm", "", {"Button12", "Button15"}},
+      {"inv.XML", "*.htm;*.xml;*.bsx", "inv.XML", "", {"Button12", "Button15"}},
+      {"set.ldr", "*.ldr;*.dat;*.mpd", "set.ldr", "", {"Button5"}},
+      {"set.lxf", "*.lxf", "set.lxf", "", {"Button7"}},
+      {"none.htm", kNoFilesMask, "", "Cannot open " + (dir / "none.htm") + ": File not found",
+       {"Button14", "Button1", "Button8"}},
+      {"set.txt", kNoFilesMask, "", "set.txt is no inventory page or model this program reads",
+       {"Button14", "Button1", "Button8"}},
+  };
+  for (const char* name : {"set.htm", "inv.XML", "set.ldr", "set.lxf", "set.txt"}) WriteBytes(dir / name, "");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    view = FakeMainView();
+    Start();
+    main.SelectGivenFile(dir / c.name);
+    EXPECT_EQ(view.mask, c.mask);
+    EXPECT_EQ(view.displays[kSelectedDisplay], c.display);
+    EXPECT_EQ(view.errors, c.error.empty() ? Names{} : Names{c.error});
+    EXPECT_EQ(Enabled(), WithAlwaysEnabled(c.enabled));
+    if (c.error.empty()) {
+      EXPECT_EQ(view.folder, folder);
+    }
+  }
+  EXPECT_EQ(state.PagePath, "");  // the last case selected nothing
+}
+
+// A double-click on a listed file is the Select command of the kind listed;
+// with nothing listed it does nothing.
+TEST_F(WindowLogicTest, DoubleClickOnAFileSelectsIt) {
+  Start();
+  main.OnFileActivated();
+  EXPECT_EQ(state.DocumentPath, "");
+  view.selected = "/sets/a.htm";
+  Click({"Button14"});
+  main.OnFileActivated();
+  EXPECT_EQ(state.PagePath, "/sets/a.htm");
+  EXPECT_EQ(Enabled(), WithAlwaysEnabled({"Button12", "Button15"}));
+  Click({"Button3", "Button1"});
+  view.selected = "/sets/a.ldr";
+  main.OnFileActivated();
+  EXPECT_EQ(state.DocumentPath, "/sets/a.ldr");
+  EXPECT_EQ(state.PagePath, "");
+  EXPECT_EQ(Enabled(), WithAlwaysEnabled({"Button5"}));
+}
+
+TEST(StartArgumentsTest, HelpVersionAndOneFile) {
+  using Action = StartArguments::Action;
+  struct Case {
+    Names arguments;
+    Action action;
+    std::string file, text_start;
+  };
+  const Case cases[] = {
+      {{}, Action::OpenWindow, "", ""},
+      {{"set.htm"}, Action::OpenWindow, "set.htm", ""},
+      {{"--", "-odd.htm"}, Action::OpenWindow, "-odd.htm", ""},
+      {{"--help"}, Action::PrintAndExit, "", "Usage: quarvel [FILE]\n"},
+      {{"-platform", "offscreen", "-h"}, Action::PrintAndExit, "", "Usage: quarvel [FILE]\n"},
+      {{"a.htm", "--version"}, Action::PrintAndExit, "", "quarvel "},
+      {{"--bogus"}, Action::UsageError, "", "quarvel: unknown option --bogus"},
+      {{"a.htm", "b.htm"}, Action::UsageError, "", "quarvel: only one FILE"},
+  };
+  for (const Case& c : cases) {
+    const StartArguments parsed = ParseStartArguments(c.arguments);
+    EXPECT_EQ(parsed.action, c.action) << ::testing::PrintToString(c.arguments);
+    EXPECT_EQ(parsed.file, c.file);
+    EXPECT_EQ(parsed.text.rfind(c.text_start, 0), 0u) << parsed.text;
+  }
 }
 
 TEST(FileMaskTest, PatternsListTheFilesOfTheirKind) {

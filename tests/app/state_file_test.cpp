@@ -1,0 +1,72 @@
+// The state file: what it keeps, what it forgives, and the fingerprints
+// that tell a model this program wrote from one a user changed.
+#include "app/state_file.h"
+
+#include <gtest/gtest.h>
+
+#include "support/faulty_file_system.h"
+#include "support/temp_dir.h"
+
+namespace quarvel {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+TEST(StateFileTest, KeepsValuesAndModelsAcrossAWriteAndARead) {
+  TempDir dir;
+  TStateFile state;
+  state.Values["language"] = "it";
+  state.RememberWrittenModel(dir / "a b.ldr", {12, 0xabcdef});
+  state.RememberWrittenModel(dir / "c.ldr", {1, 2});
+  state.RememberWrittenModel(dir / "a b.ldr", {13, 0xfedcba});
+  ASSERT_TRUE(WriteStateFile(RealFileSystem(), dir / kStateFileName, state));
+  const TStateFile read = ReadStateFile(RealFileSystem(), dir / kStateFileName);
+  EXPECT_EQ(read.Values, state.Values);
+  EXPECT_EQ(read.WrittenModels, state.WrittenModels);
+  EXPECT_TRUE(read.IsWrittenModel(dir / "a b.ldr", {13, 0xfedcba}));
+  EXPECT_FALSE(read.IsWrittenModel(dir / "a b.ldr", {12, 0xabcdef}));
+  EXPECT_EQ(StateFilePathBeside(dir / "Quarvel.ini"), dir / kStateFileName);
+  EXPECT_EQ(StateFilePathBeside("Quarvel.ini"), kStateFileName);
+}
+
+TEST(StateFileTest, DamagedOrMissingFilesGiveDefaults) {
+  TempDir dir;
+  EXPECT_TRUE(ReadStateFile(RealFileSystem(), dir / "none.ini").Values.empty());
+  WriteBytes(dir / "bad.ini", "no equals sign\r\n=x\r\nmodel=12\r\nmodel=x 1 /a.ldr\r\nmodel=1 zz /b.ldr\r\n"
+                              "model=3 ff /ok.ldr\r\nlanguage=en\r\n\xff\xfe\r\n");
+  const TStateFile read = ReadStateFile(RealFileSystem(), dir / "bad.ini");
+  EXPECT_EQ(read.Values, (std::map<std::string, std::string>{{"language", "en"}}));
+  ASSERT_EQ(read.WrittenModels.size(), 1u);
+  EXPECT_TRUE(read.IsWrittenModel("/ok.ldr", {3, 0xff}));
+  testing::FaultyFileSystem unreadable(1, 5);
+  EXPECT_TRUE(ReadStateFile(unreadable, dir / "bad.ini").WrittenModels.empty());
+  testing::FaultyFileSystem unwritable(1, 5);
+  EXPECT_FALSE(WriteStateFile(unwritable, dir / "out.ini", read));
+}
+
+TEST(StateFileTest, RemembersOnlyTheMostRecentModels) {
+  TStateFile state;
+  for (std::size_t i = 0; i <= TStateFile::kRememberedModels; ++i) state.RememberWrittenModel(std::to_string(i), {i, i});
+  EXPECT_EQ(state.WrittenModels.size(), TStateFile::kRememberedModels);
+  EXPECT_FALSE(state.IsWrittenModel("0", {0, 0}));
+  EXPECT_TRUE(state.IsWrittenModel("200", {200, 200}));
+}
+
+TEST(StateFileTest, FingerprintsTellOneByteApart) {
+  TempDir dir;
+  WriteBytes(dir / "m.ldr", "0 model\r\n");
+  const auto first = FingerprintOf(dir / "m.ldr");
+  WriteBytes(dir / "m.ldr", "0 modem\r\n");
+  const auto second = FingerprintOf(dir / "m.ldr");
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->Size, 9u);
+  EXPECT_EQ(first->Size, second->Size);
+  EXPECT_NE(first->Hash, second->Hash);
+  EXPECT_FALSE(FingerprintOf(dir / "none.ldr"));
+  EXPECT_FALSE(FingerprintOf(dir.path().string()));
+}
+
+}  // namespace
+}  // namespace quarvel
