@@ -65,6 +65,9 @@ grep -q 'été-日.htm: 130 pieces, 35 different parts, 2 missing -> été-日.l
 echo "console: a pattern converted, its page's name shown whole"
 
 if [ -f "$target/quarvel.exe" ]; then
+  # The Wine of the steps before drew nowhere (no display); a window needs a
+  # Wine started anew under the virtual display.
+  wineserver -w
   (cd "$work" && QUARVEL_SMOKE_CHECK=1 timeout 120 xvfb-run -a wine "C:\\Program Files\\Quarvel Converter\\quarvel.exe") \
     >"$work/smoke.txt" 2>&1 || fail "the installed quarvel.exe did not show its window: $(cat "$work/smoke.txt")"
   echo "started: quarvel.exe showed its main window"
