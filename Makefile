@@ -128,10 +128,12 @@ test-windows: windows-build
 screenshots-windows: windows-build
 	@$(MAKE) --no-print-directory deps PACKAGES="xvfb xauth imagemagick"
 	rm -rf $(WIN_BUILD)/screenshots && mkdir -p $(WIN_BUILD)/screenshots docs/screenshots
-	# Without a window manager Wine draws the title bars itself.
+	# Without a window manager Wine draws the title bars itself. The Wine that
+	# wrote the setting had no display: the pictures need one started anew.
 	export WINEPREFIX=$(abspath $(WIN_BUILD))/wineprefix-screenshots WINEARCH=win64 WINEDEBUG=-all \
 	  WINEDLLOVERRIDES="mscoree,mshtml="; \
 	wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null && \
+	wineserver -w && \
 	cd examples && xvfb-run -a -s "-screen 0 1280x1024x24" \
 	  wine $(abspath $(WIN_BUILD))/bin/quarvel_win32_screenshots.exe 'Z:$(abspath $(WIN_BUILD))/screenshots'
 	for picture in $(WIN_BUILD)/screenshots/*.bmp; do \
