@@ -10,6 +10,7 @@
 
 #include "command_line.h"
 #include "console_stream_windows.h"
+#include "convert/long_path.h"
 #include "convert/utf16.h"
 
 namespace quarvel {
@@ -25,7 +26,7 @@ std::vector<std::string> FilesMatching(const std::string& pattern) {
   const std::string folder = cut == std::string::npos ? std::string() : pattern.substr(0, cut + 1);
   std::vector<std::string> files;
   WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileExW(Utf16FromUtf8(pattern).c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
+  HANDLE search = FindFirstFileExW(SystemPath(pattern).c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
                                    nullptr, FIND_FIRST_EX_LARGE_FETCH);
   if (search == INVALID_HANDLE_VALUE) return files;
   do {

@@ -11,8 +11,8 @@
 #include <random>
 
 #include "errors.h"
+#include "long_path.h"
 #include "system_files.h"
-#include "utf16.h"
 
 namespace quarvel::system_files {
 namespace {
@@ -57,12 +57,12 @@ std::string TemporaryPattern(const std::string& target, const std::string& folde
 
 DWORD Attributes(const std::string& path) {
   if (path.empty()) return INVALID_FILE_ATTRIBUTES;
-  return GetFileAttributesW(Utf16FromUtf8(path).c_str());
+  return GetFileAttributesW(SystemPath(path).c_str());
 }
 
 // Facts of an existing file, read through a handle that asks for no access.
 bool Facts(const std::string& path, BY_HANDLE_FILE_INFORMATION* facts) {
-  HANDLE handle = CreateFileW(Utf16FromUtf8(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+  HANDLE handle = CreateFileW(SystemPath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return false;
   const bool ok = GetFileInformationByHandle(handle, facts) != 0;
@@ -86,8 +86,13 @@ int LastError() {
   return LastSystemError();
 }
 
-int InOutCode(int error, const std::string&) {
+int InOutCode(int error, const std::string& path) {
   switch (error) {
+    // No file has "*" or "?" in its name: a pattern that reached this point
+    // matched nothing (cmd leaves patterns to the program), as on systems
+    // where the shell expands them.
+    case ERROR_INVALID_NAME:
+      return path.find_first_of("*?") != std::string::npos ? io_code::kFileNotFound : error;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
       return io_code::kDiskFull;
@@ -103,7 +108,7 @@ std::FILE* Open(const std::string& path, const char* mode) {
     return nullptr;
   }
   const std::wstring wide_mode(mode, mode + std::char_traits<char>::length(mode));
-  return _wfopen(Utf16FromUtf8(path).c_str(), wide_mode.c_str());
+  return _wfopen(SystemPath(path).c_str(), wide_mode.c_str());
 }
 
 bool IsFolder(const std::string& path) {
@@ -157,7 +162,7 @@ static int WithRetries(const std::string& path, Attempt attempt) {
 // put its new version of the same file in place.
 static int ProbeWritable(const std::string& path) {
   return WithRetries(path, [&] {
-    HANDLE handle = CreateFileW(Utf16FromUtf8(path).c_str(), GENERIC_WRITE,
+    HANDLE handle = CreateFileW(SystemPath(path).c_str(), GENERIC_WRITE,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return LastSystemError();
@@ -205,7 +210,7 @@ int CreateTemporary(const std::string& target, const TargetFacts&, TempFile* tem
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string name = pattern;
     for (int i = 0; i < 6; ++i) name += "abcdefghijklmnopqrstuvwxyz0123456789"[random() % 36];
-    HANDLE handle = CreateFileW(Utf16FromUtf8(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+    HANDLE handle = CreateFileW(SystemPath(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
       const int error = LastSystemError();
@@ -217,7 +222,7 @@ int CreateTemporary(const std::string& target, const TargetFacts&, TempFile* tem
     if (temp->File == nullptr) {
       if (fd < 0) CloseHandle(handle);
       else _close(fd);
-      DeleteFileW(Utf16FromUtf8(name).c_str());
+      DeleteFileW(SystemPath(name).c_str());
       return ERROR_TOO_MANY_OPEN_FILES;
     }
     // The new file takes the folder's permissions, as a file written in
@@ -236,7 +241,7 @@ int SyncFile(std::FILE* file) {
 
 static int Move(const std::string& from, const std::string& to) {
   return WithRetries(to, [&] {
-    return MoveFileExW(Utf16FromUtf8(from).c_str(), Utf16FromUtf8(to).c_str(),
+    return MoveFileExW(SystemPath(from).c_str(), SystemPath(to).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
                ? 0
                : LastSystemError();
@@ -267,7 +272,7 @@ int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kep
 
 void PutBack(Kept kept, const std::string& kept_name, const std::string& target) {
   if (kept == Kept::Aside) Move(kept_name, target);
-  else if (kept == Kept::Nothing) DeleteFileW(Utf16FromUtf8(target).c_str());
+  else if (kept == Kept::Nothing) DeleteFileW(SystemPath(target).c_str());
 }
 
 void BeginReplacing() {}
@@ -277,6 +282,6 @@ void EndReplacing() {}
 // The console's Ctrl-C ends the process without a signal handler of ours.
 void RemoveTemporariesOnInterrupt() {}
 
-void RemoveQuietly(const std::string& path) { DeleteFileW(Utf16FromUtf8(path).c_str()); }
+void RemoveQuietly(const std::string& path) { DeleteFileW(SystemPath(path).c_str()); }
 
 }  // namespace quarvel::system_files

@@ -6,10 +6,19 @@
 #include <filesystem>
 #include <string>
 
+#ifdef _WIN32
+#include "long_path.h"
+#endif
+
 namespace quarvel {
 
+// On Windows a long path takes its "\\?\" form, as in the file layer.
 inline std::filesystem::path PathFromUtf8(const std::string& text) {
+#ifdef _WIN32
+  return std::filesystem::path(SystemPath(text));
+#else
   return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(text.data()), text.size()));
+#endif
 }
 
 inline std::string Utf8FromPath(const std::filesystem::path& path) {

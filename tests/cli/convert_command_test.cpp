@@ -364,8 +364,11 @@ TEST_F(ConvertCommandTest, WindowsHelpAndNamePatterns) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "sub\\a.htm" + summary + "sub\\a.ldr\nsub\\B.htm" + summary + "sub\\B.ldr\nsub\\c.htm" + summary +
                        "sub\\c.ldr\n9120-1-explorer.htm" + summary + "9120-1-explorer.ldr\n");
-  EXPECT_EQ(r.err.substr(0, 11), "none*.htm: ") << r.err;
-  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_EQ(r.err, "none*.htm: File not found: none*.htm\n");
+  // Wildcards that reach the file calls some other way mean no such file too.
+  r = Run("--quiet --parts-list parts.lst --favorites --favorites-file none?.txt 9120-1-mozilla.htm");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("File not found: none?.txt\n"), std::string::npos) << r.err;
 }
 
 TEST_F(ConvertCommandTest, PartsListThatIsAFolderCountsAsNone) {
