@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/shell_open.h"
 #include "ui/info_windows.h"
 #include "ui/main_window.h"
 #include "ui/preferences_window.h"
-#include "ui/shell_open.h"
 #include "ui/smoke_check.h"
 #include "ui/user_dialogs.h"
 #include "window_logic/start_arguments.h"
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   application.setWindowIcon(QIcon::fromTheme(QUARVEL_APP_ID));
   application.setQuitOnLastWindowClosed(false);
   quarvel::TAppState state;
-  quarvel::ui::ShellOpener& shell = quarvel::ui::SystemShellOpener();
+  quarvel::ShellOpener& shell = quarvel::SystemShellOpener();
   quarvel::ui::MainWindow main_window(state, shell, quarvel::ui::SystemDialogs());
   quarvel::ui::PreferencesWindow preferences(main_window);
   quarvel::ui::HelpWindow help(shell);

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <string>
 
+#include "app/program_info.h"
 #include "keyboard_habits.h"
 #include "link_label.h"
-#include "program_info.h"
 #include "window_font.h"
 #include "window_logic/info_layout.h"
 

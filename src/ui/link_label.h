@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <string>
 
-#include "shell_open.h"
+#include "app/shell_open.h"
 
 namespace quarvel::ui {
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/shell_open.h"
 #include "convert/conversion_run.h"
 #include "file_browser.h"
-#include "shell_open.h"
 #include "user_dialogs.h"
 #include "window_logic/main_view.h"
 #include "window_logic/main_window_logic.h"

@@ -1,15 +1,20 @@
-// The shell-open layer off Windows, through the desktop's default handlers.
+// The shell-open layer off Windows, through the desktop's default handlers,
+// which only the window toolkit reaches: so it lives with the Qt windows,
+// while the Windows layer, which needs no toolkit, is in app/.
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
 
+#include "app/shell_open.h"
 #include "convert/native_path.h"
 #include "qt_text.h"
-#include "shell_open.h"
 
-namespace quarvel::ui {
+namespace quarvel {
 namespace {
+
+using ui::PathBytes;
+using ui::PathText;
 
 std::string CannotOpen(const std::string& target, const std::string& why) {
   return "Cannot open " + target + ": " + why;
@@ -58,4 +63,4 @@ ShellOpener& SystemShellOpener() {
   return opener;
 }
 
-}  // namespace quarvel::ui
+}  // namespace quarvel

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include "app/program_info.h"
 #include "convert/text_file.h"
-#include "program_info.h"
 
 namespace quarvel::ui {
 

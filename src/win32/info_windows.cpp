@@ -1,14 +1,14 @@
 // The Help and About windows' rows; links are notifying labels drawn blue.
 #include "info_windows.h"
 
+#include "app/program_info.h"
 #include "control_ids.h"
-#include "ui/program_info.h"
 
 namespace quarvel::win32 {
 
 using namespace window_logic;
 
-InfoWindow::InfoWindow(const window_logic::InfoWindowDesign& design, std::vector<Row> rows, ui::ShellOpener& shell)
+InfoWindow::InfoWindow(const window_logic::InfoWindowDesign& design, std::vector<Row> rows, ShellOpener& shell)
     : rows_(std::move(rows)), shell_(shell) {
   const window_logic::Rect& window = design.window;
   CreateTopLevel(L"QuarvelInfoWindow", design.title, window.left, window.top, window.width, window.height, nullptr);
@@ -56,14 +56,14 @@ LRESULT InfoWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   return WindowBase::Handle(message, wparam, lparam);
 }
 
-InfoWindow* CreateHelpWindow(ui::ShellOpener& shell) {
-  const std::string english = ui::EnglishHelpPage(), italian = ui::ItalianHelpPage();
+InfoWindow* CreateHelpWindow(ShellOpener& shell) {
+  const std::string english = EnglishHelpPage(), italian = ItalianHelpPage();
   return new InfoWindow(kHelpWindow, {{kEnglishHelpLabel, english, english, kEnglishHelpPlace},
                                       {kItalianHelpLabel, italian, italian, kItalianHelpPlace}},
                         shell);
 }
 
-InfoWindow* CreateAboutWindow(ui::ShellOpener& shell) {
+InfoWindow* CreateAboutWindow(ShellOpener& shell) {
   std::vector<InfoWindow::Row> rows;
   for (const AboutRowDesign& row : kAboutRows) {
     rows.push_back({row.caption_name, row.caption, "", {kAboutCaptionLeft, row.top, kAboutCaptionWidth, kAboutRowHeight}});

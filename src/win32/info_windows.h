@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/shell_open.h"
+#include "app/shell_open.h"
 #include "window_base.h"
 #include "window_logic/info_layout.h"
 
@@ -19,19 +19,19 @@ class InfoWindow final : public WindowBase {
     std::string opened;  // empty for a plain label
     window_logic::Rect place;
   };
-  InfoWindow(const window_logic::InfoWindowDesign& design, std::vector<Row> rows, ui::ShellOpener& shell);
+  InfoWindow(const window_logic::InfoWindowDesign& design, std::vector<Row> rows, ShellOpener& shell);
 
  protected:
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
   std::vector<Row> rows_;
-  ui::ShellOpener& shell_;
+  ShellOpener& shell_;
 };
 
 // The two windows with the program's help pages, author, version and
 // addresses.
-InfoWindow* CreateHelpWindow(ui::ShellOpener& shell);
-InfoWindow* CreateAboutWindow(ui::ShellOpener& shell);
+InfoWindow* CreateHelpWindow(ShellOpener& shell);
+InfoWindow* CreateAboutWindow(ShellOpener& shell);
 
 }  // namespace quarvel::win32

@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/program_info.h"
+#include "app/shell_open.h"
 #include "convert/text_file.h"
 #include "convert/utf16.h"
 #include "info_windows.h"
 #include "main_window.h"
 #include "message_loop.h"
 #include "preferences_window.h"
-#include "ui/program_info.h"
-#include "ui/shell_open.h"
 #include "user_dialogs.h"
 #include "window_logic/start_arguments.h"
 
@@ -30,7 +30,7 @@ namespace {
 // pages found, said on standard output, then the program ends.
 int SmokeCheck(HWND main_window) {
   const bool shown = IsWindowVisible(main_window) != FALSE;
-  const std::string english = quarvel::ui::EnglishHelpPage(), italian = quarvel::ui::ItalianHelpPage();
+  const std::string english = quarvel::EnglishHelpPage(), italian = quarvel::ItalianHelpPage();
   quarvel::FileSystem& files = quarvel::RealFileSystem();
   const bool help_found = files.FileExists(english) && files.FileExists(italian);
   wchar_t title[64] = {};
@@ -73,7 +73,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
   InitCommonControlsEx(&controls);
 
   quarvel::TAppState state;
-  quarvel::ui::ShellOpener& shell = quarvel::ui::SystemShellOpener();
+  quarvel::ShellOpener& shell = quarvel::SystemShellOpener();
   quarvel::win32::MainWindow main_window(state, shell, quarvel::win32::SystemDialogs());
   quarvel::win32::PreferencesWindow preferences(main_window);
   const std::unique_ptr<quarvel::win32::InfoWindow> help(quarvel::win32::CreateHelpWindow(shell));

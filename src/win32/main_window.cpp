@@ -43,7 +43,7 @@ constexpr PopupPlace kPopups[] = {{kLanguageMenu.name, 1}, {kInfoMenu.name, 2}};
 
 }  // namespace
 
-MainWindow::MainWindow(TAppState& state, ui::ShellOpener& shell, UserDialogs& dialogs)
+MainWindow::MainWindow(TAppState& state, ShellOpener& shell, UserDialogs& dialogs)
     : shell_(shell), dialogs_(dialogs), logic_(state, *this) {
   menu_ = BuildMenu();
   CreateTopLevel(kClassName, kMainTitle, kMainLeft, kMainTop, kMainClientWidth, kMainClientHeight + kStatusLineHeight,

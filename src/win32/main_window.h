@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "ui/shell_open.h"
+#include "app/shell_open.h"
 #include "user_dialogs.h"
 #include "window_base.h"
 #include "window_logic/main_view.h"
@@ -24,7 +24,7 @@ class MainWindow final : public WindowBase, public window_logic::MainView {
  public:
   // Creating the window (hidden) runs the start-up sequence; an error in it
   // is shown and the window opens with the state as far as it got.
-  MainWindow(TAppState& state, ui::ShellOpener& shell, UserDialogs& dialogs);
+  MainWindow(TAppState& state, ShellOpener& shell, UserDialogs& dialogs);
 
   void AttachWindows(PreferencesWindow* preferences, InfoWindow* help, InfoWindow* about);
   window_logic::MainWindowLogic& logic() { return logic_; }
@@ -74,7 +74,7 @@ class MainWindow final : public WindowBase, public window_logic::MainView {
   bool EnterFolder(const std::wstring& folder);
   void FillFiles();
 
-  ui::ShellOpener& shell_;
+  ShellOpener& shell_;
   UserDialogs& dialogs_;
   window_logic::MainWindowLogic logic_;
   InfoWindow* help_window_ = nullptr;

@@ -1,5 +1,5 @@
 // The platform's shell-open layer says why it could not open something.
-#include "ui/shell_open.h"
+#include "app/shell_open.h"
 
 #include <QtTest>
 #include <filesystem>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/shell_open.h"
+#include "app/shell_open.h"
 #include "ui/user_dialogs.h"
 
 namespace quarvel::ui::testing {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "ui/shell_open.h"
+#include "app/shell_open.h"
 #include "user_dialogs.h"
 
 namespace quarvel::win32::testing {
 
-class RecordingShell : public ui::ShellOpener {
+class RecordingShell : public ShellOpener {
  public:
   std::string Open(const std::string& target) override {
     opened.push_back(target);

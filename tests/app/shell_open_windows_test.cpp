@@ -2,10 +2,10 @@
 // in the cross build): failures name the target, any name reaches the shell.
 #include <gtest/gtest.h>
 
+#include "app/shell_open.h"
 #include "support/temp_dir.h"
-#include "ui/shell_open.h"
 
-namespace quarvel::ui {
+namespace quarvel {
 namespace {
 
 using quarvel::testing::TempDir;
@@ -21,4 +21,4 @@ TEST(ShellOpenWindowsTest, FailuresNameTheTarget) {
 }
 
 }  // namespace
-}  // namespace quarvel::ui
+}  // namespace quarvel

@@ -1,10 +1,10 @@
 // The help pages the Help window offers; the author and addresses of the
-// About window are in app/program_identity.h.
+// About window are in program_identity.h.
 #pragma once
 
 #include <string>
 
-namespace quarvel::ui {
+namespace quarvel {
 
 // The help pages: in the folder "help" beside the executable when they are
 // there, else in the installed data folder (/usr/share/quarvel/help/ for a
@@ -12,4 +12,4 @@ namespace quarvel::ui {
 std::string EnglishHelpPage();
 std::string ItalianHelpPage();
 
-}  // namespace quarvel::ui
+}  // namespace quarvel

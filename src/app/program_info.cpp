@@ -7,7 +7,7 @@
 #include "app/executable_path.h"
 #include "convert/text_file.h"
 
-namespace quarvel::ui {
+namespace quarvel {
 namespace {
 
 std::string HelpFolder() {
@@ -27,4 +27,4 @@ std::string HelpFolder() {
 std::string EnglishHelpPage() { return HelpFolder() + "help-en.html"; }
 std::string ItalianHelpPage() { return HelpFolder() + "help-it.html"; }
 
-}  // namespace quarvel::ui
+}  // namespace quarvel

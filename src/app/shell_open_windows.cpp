@@ -1,6 +1,6 @@
 // The shell-open layer on Windows: ShellExecuteW with the verb "open", the
-// target in UTF-16 so that any name works. Needs no Qt, so the cross build
-// compiles and tests it without the windows.
+// target in UTF-16 so that any name works. Needs no toolkit, so the Qt and
+// the Win32 windows share it and the cross build tests it on its own.
 #include <windows.h>
 // after windows.h, which it needs
 #include <shellapi.h>
@@ -8,7 +8,7 @@
 #include "convert/utf16.h"
 #include "shell_open.h"
 
-namespace quarvel::ui {
+namespace quarvel {
 namespace {
 
 // Why the shell could not open something, by its result code.
@@ -65,4 +65,4 @@ ShellOpener& SystemShellOpener() {
   return opener;
 }
 
-}  // namespace quarvel::ui
+}  // namespace quarvel

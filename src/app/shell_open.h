@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace quarvel::ui {
+namespace quarvel {
 
 class ShellOpener {
  public:
@@ -21,10 +21,12 @@ class ShellOpener {
                             const std::string& folder) = 0;
 };
 
-// The platform's own open operation. Off Windows: "\" is a separator; a
+// The platform's own open operation: app/shell_open_windows.cpp on Windows;
+// elsewhere ui/shell_open_posix.cpp, as the desktop's handlers are reached
+// through the window toolkit. Off Windows: "\" is a separator; a
 // missing file fails; an executable file is started as a detached process
 // (no shell, no arguments); anything else goes to the desktop's default
 // handler, which fails when the desktop has no way to open it.
 ShellOpener& SystemShellOpener();
 
-}  // namespace quarvel::ui
+}  // namespace quarvel
