@@ -6,6 +6,17 @@
 namespace quarvel::win32 {
 
 void UpdateClientScrollBars(HWND window, SIZE design, SIZE client) {
+  // The client without the bars shown now: a bar shown while the window was
+  // small must not keep itself by the room it takes.
+  const auto style = GetWindowLongPtrW(window, GWL_STYLE);
+  const LONG bar_width = GetSystemMetrics(SM_CXVSCROLL), bar_height = GetSystemMetrics(SM_CYHSCROLL);
+  if ((style & WS_VSCROLL) != 0) client.cx += bar_width;
+  if ((style & WS_HSCROLL) != 0) client.cy += bar_height;
+  bool horizontal_bar = client.cx < design.cx, vertical_bar = client.cy < design.cy;
+  vertical_bar = vertical_bar || (horizontal_bar && client.cy - bar_height < design.cy);
+  horizontal_bar = horizontal_bar || (vertical_bar && client.cx - bar_width < design.cx);
+  if (vertical_bar) client.cx -= bar_width;
+  if (horizontal_bar) client.cy -= bar_height;
   SCROLLINFO horizontal{sizeof(horizontal), SIF_RANGE | SIF_PAGE, 0, int(design.cx) - 1, UINT(std::max(client.cx, 1L)),
                         0, 0};
   SetScrollInfo(window, SB_HORZ, &horizontal, TRUE);
