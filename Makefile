@@ -53,9 +53,15 @@ bench: build
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(WIN_BUILD)
 
-# Pictures of the four windows in English and Italian, rendered offscreen.
+# Pictures of the four windows in English and Italian, rendered offscreen
+# over a made-up folder of sets; the main window after a conversion, also
+# maximised and at twice the scale, is the picture of the README and the
+# help pages.
 screenshots: build
 	$(BUILD)/bin/quarvel_screenshots docs/screenshots
+	$(BUILD)/bin/quarvel_screenshots --twice-the-scale docs/screenshots
+	cp docs/screenshots/main-converted-en.png docs/main-window.png
+	cp docs/screenshots/main-converted-en.png src/ui/help/main-window.png
 
 # libFuzzer targets, built with clang, each run for FUZZ_SECONDS under the
 # FUZZ_SANITIZERS (empty for the plain speed), after a check that the run

@@ -17,9 +17,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QWindow>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <iterator>
 
@@ -28,8 +32,10 @@
 #include "keyboard_habits.h"
 #include "preferences_window.h"
 #include "qt_text.h"
+#include "stretching_client.h"
 #include "window_font.h"
 #include "window_logic/main_layout.h"
+#include "window_logic/main_resize.h"
 
 namespace quarvel::ui {
 namespace {
@@ -81,21 +87,52 @@ MainWindow::MainWindow(TAppState& state, ShellOpener& shell, UserDialogs& dialog
   ApplyWindowFont(this);
   setWindowTitle(kMainTitle);
   BuildMenu();
-  auto* client = new QWidget(this);
-  client->setFixedSize(kMainClientWidth, kMainClientHeight);
-  setCentralWidget(client);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // A screen too small for the design scrolls the client instead of
+  // hiding buttons beyond its edge.
+  auto* scroller = Named(new QScrollArea(this), "ClientScroller");
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  auto* client = new StretchingClient(scroller);
   BuildBrowser(client);
   BuildAxes(client);
   BuildOptions(client);
   BuildButtons(client);
+  client->RememberDesignPlaces();
+  scroller->setWidget(client);
+  setCentralWidget(scroller);
   statusBar()->addWidget(Named(new QLabel(statusBar()), kStatusLine), 1);
   ConnectHandlers();
-  move(kMainLeft, kMainTop);
+  FitDesignToScreen();
   setAcceptDrops(true);
   InstallKeyboardHabits(this, EscapeCloses::No);
   // The first start-up sequence runs before the window shows.
   logic_.Start();
+}
+
+// The design's size, or the screen's where that is smaller, is both the
+// first size and the smallest; the design's place moves in as far as the
+// window needs to lie on the screen.
+void MainWindow::FitDesignToScreen() {
+  const int width = kMainClientWidth;
+  const int height = menuBar()->sizeHint().height() + kMainClientHeight + statusBar()->sizeHint().height();
+  const QScreen* shown_on = screen();
+  if (shown_on == nullptr) {
+    setMinimumSize(width, height);
+    resize(width, height);
+    move(kMainLeft, kMainTop);
+    return;
+  }
+  // The title bar and border, which the platform tells once the window
+  // exists, take room too; move() places the frame.
+  winId();
+  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  const QRect room = shown_on->availableGeometry();
+  const int frame_width = frame.left() + frame.right(), frame_height = frame.top() + frame.bottom();
+  const QSize size(CappedExtent(width, room.width() - frame_width), CappedExtent(height, room.height() - frame_height));
+  setMinimumSize(size);
+  resize(size);
+  move(std::max(room.left(), std::min(kMainLeft, room.right() + 1 - size.width() - frame_width)),
+       std::max(room.top(), std::min(kMainTop, room.bottom() + 1 - size.height() - frame_height)));
 }
 
 void MainWindow::AttachWindows(PreferencesWindow* preferences, HelpWindow* help, AboutWindow* about) {

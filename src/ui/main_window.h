@@ -69,6 +69,7 @@ class MainWindow : public QMainWindow, public window_logic::MainView {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  void FitDesignToScreen();
   void BuildMenu();
   void BuildBrowser(QWidget* client);
   void BuildAxes(QWidget* client);

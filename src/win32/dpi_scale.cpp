@@ -37,7 +37,7 @@ HFONT CreateWindowFont(UINT dpi, int pixel_height) {
                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Shell Dlg 2");
 }
 
-void SizeForClient(HWND window, int client_width, int client_height, bool has_menu) {
+SIZE OuterSizeForClient(HWND window, int client_width, int client_height, bool has_menu) {
   const UINT dpi = WindowDpi(window);
   RECT rect = {0, 0, Scaled(client_width, dpi), Scaled(client_height, dpi)};
   const auto style = DWORD(GetWindowLongPtrW(window, GWL_STYLE));
@@ -49,8 +49,19 @@ void SizeForClient(HWND window, int client_width, int client_height, bool has_me
   } else {
     AdjustWindowRectEx(&rect, style, has_menu, ex_style);
   }
-  SetWindowPos(window, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+void SizeForClient(HWND window, int client_width, int client_height, bool has_menu) {
+  const SIZE size = OuterSizeForClient(window, client_width, client_height, has_menu);
+  SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+SIZE WorkAreaSize(HWND window) {
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &info)) return {0, 0};
+  return {info.rcWork.right - info.rcWork.left, info.rcWork.bottom - info.rcWork.top};
 }
 
 }  // namespace quarvel::win32

@@ -18,8 +18,16 @@ void PlaceControl(HWND control, const window_logic::Rect& place, UINT dpi);
 // The design's 8-point dialog font at the given DPI; the caller deletes it.
 HFONT CreateWindowFont(UINT dpi, int pixel_height = 0);
 
+// The outer size of a top-level window whose client area is the design's
+// size at its DPI.
+SIZE OuterSizeForClient(HWND window, int client_width, int client_height, bool has_menu);
+
 // Sizes a top-level window so that its client area is the design's size at
 // its DPI, keeping its place.
 void SizeForClient(HWND window, int client_width, int client_height, bool has_menu);
+
+// The size of the work area (the screen less the taskbar) of the monitor
+// the window is on.
+SIZE WorkAreaSize(HWND window);
 
 }  // namespace quarvel::win32

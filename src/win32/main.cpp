@@ -80,7 +80,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
   const std::unique_ptr<quarvel::win32::InfoWindow> about(quarvel::win32::CreateAboutWindow(shell));
   main_window.AttachWindows(&preferences, help.get(), about.get());
   if (std::optional<std::string> file = GivenFile()) main_window.logic().SelectGivenFile(*file);
-  ShowWindow(main_window.hwnd(), show_command);
+  ShowWindow(main_window.hwnd(), main_window.ShowCommand(show_command));
   UpdateWindow(main_window.hwnd());
   if (GetEnvironmentVariableW(L"QUARVEL_SMOKE_CHECK", nullptr, 0) > 0) return SmokeCheck(main_window.hwnd());
   return quarvel::win32::RunMessageLoop({main_window.hwnd(), preferences.hwnd(), help->hwnd(), about->hwnd()});

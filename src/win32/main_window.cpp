@@ -18,6 +18,7 @@
 #include "preferences_window.h"
 #include "window_logic/file_mask.h"
 #include "window_logic/main_layout.h"
+#include "window_logic/main_resize.h"
 
 namespace quarvel::win32 {
 namespace {
@@ -47,7 +48,7 @@ MainWindow::MainWindow(TAppState& state, ShellOpener& shell, UserDialogs& dialog
     : shell_(shell), dialogs_(dialogs), logic_(state, *this) {
   menu_ = BuildMenu();
   CreateTopLevel(kClassName, kMainTitle, kMainLeft, kMainTop, kMainClientWidth, kMainClientHeight + kStatusLineHeight,
-                 menu_);
+                 menu_, true);
   BuildControls();
   // A file dropped on the window is selected as a given one is.
   DragAcceptFiles(hwnd(), TRUE);
@@ -79,7 +80,8 @@ HMENU MainWindow::BuildMenu() {
 void MainWindow::BuildControls() {
   AddControl(L"COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | kGroupStart, "DriveComboBox1",
              {kDriveSelector.left, kDriveSelector.top, kDriveSelector.width, 200});
-  AddControl(L"LISTBOX", "", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | kGroupStart,
+  AddControl(L"LISTBOX", "",
+             LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_WANTKEYBOARDINPUT | WS_VSCROLL | WS_BORDER | kGroupStart,
              "DirectoryListBox1", kFolderList);
   AddControl(L"LISTBOX", "", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | kGroupStart,
              "FileListBox1", kFileList);
@@ -231,8 +233,16 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       OnCommand(LOWORD(wparam), HIWORD(wparam), reinterpret_cast<HWND>(lparam));
       return 0;
     case WM_HSCROLL:
-      if (lparam != 0) OnScroll(reinterpret_cast<HWND>(lparam), LOWORD(wparam), HIWORD(wparam));
+      // The window's own bar scrolls the client; a control's sets a step.
+      if (lparam == 0) return WindowBase::Handle(message, wparam, lparam);
+      OnScroll(reinterpret_cast<HWND>(lparam), LOWORD(wparam), HIWORD(wparam));
       return 0;
+    case WM_VKEYTOITEM:
+      if (reinterpret_cast<HWND>(lparam) == Control("DirectoryListBox1")) {
+        folder_key_pending_ = true;
+        folder_key_time_ = GetMessageTime();
+      }
+      return -1;  // the list box moves as usual
     case WM_DROPFILES: {
       const auto drop = reinterpret_cast<HDROP>(wparam);
       if (DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) == 1) {
@@ -267,10 +277,20 @@ void MainWindow::OnCommand(int id, int code, HWND control) {
   }
   if (id == ControlId("DriveComboBox1") && code == CBN_SELCHANGE) {
     OnDriveChosen();
-  } else if (id == ControlId("DirectoryListBox1") && code == LBN_DBLCLK) {
+  } else if (id == ControlId("DirectoryListBox1") && (code == LBN_SELCHANGE || code == LBN_DBLCLK)) {
+    // A click opens the folder; a move of the arrow keys only selects it.
+    const bool by_key = code == LBN_SELCHANGE && folder_key_time_ == GetMessageTime() && folder_key_pending_;
+    folder_key_pending_ = false;
+    if (by_key) return;
+    // The double-click that follows a click has already opened its folder;
+    // its second press would otherwise open whatever the new list shows there.
+    const DWORD now = GetTickCount();
+    if (folder_opened_by_click_ && now - folder_click_ticks_ < GetDoubleClickTime()) return;
     const auto row = SendMessageW(control, LB_GETCURSEL, 0, 0);
     if (row >= 0 && std::size_t(row) < folder_paths_.size() && EnterFolder(folder_paths_[std::size_t(row)])) {
       FillFiles();
+      folder_opened_by_click_ = code == LBN_SELCHANGE;
+      folder_click_ticks_ = now;
     }
   } else if (id == ControlId("FileListBox1") && code == LBN_DBLCLK) {
     logic_.OnFileActivated();
@@ -392,24 +412,41 @@ void MainWindow::ShowFolder(const std::string& folder) {
   if (EnterFolder(path)) FillFiles();
 }
 
-// "LEFT TOP RIGHT BOTTOM" of the window's normal place.
+window_logic::Anchor MainWindow::AnchorOf(std::string_view name) const { return MainAnchor(name); }
+
+int MainWindow::ShowCommand(int asked) const {
+  const bool plain = asked == SW_SHOWNORMAL || asked == SW_SHOWDEFAULT || asked == SW_SHOW;
+  return restored_maximized_ && plain ? SW_SHOWMAXIMIZED : asked;
+}
+
+// "LEFT TOP RIGHT BOTTOM" of the window's normal place, and " maximized"
+// when it is maximised.
 std::string MainWindow::WindowPlacement() const {
   WINDOWPLACEMENT placement{};
   placement.length = sizeof(placement);
   if (!GetWindowPlacement(hwnd(), &placement)) return {};
   const RECT& r = placement.rcNormalPosition;
+  const bool maximized = IsWindowVisible(hwnd()) ? IsZoomed(hwnd()) != FALSE : restored_maximized_;
   return std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
-         std::to_string(r.bottom);
+         std::to_string(r.bottom) + (maximized ? " maximized" : "");
 }
 
-// Only the place is taken: the size is the design's; a place on no screen
-// (a monitor unplugged since) is ignored.
+// A place on no screen (a monitor unplugged since) is ignored; the window
+// never becomes smaller than its design or its screen allows.
 void MainWindow::RestoreWindowPlacement(const std::string& placement) {
   RECT r{};
-  char end = 0;
-  if (std::sscanf(placement.c_str(), "%ld %ld %ld %ld%c", &r.left, &r.top, &r.right, &r.bottom, &end) != 4) return;
-  if (MonitorFromRect(&r, MONITOR_DEFAULTTONULL) == nullptr) return;
-  SetWindowPos(hwnd(), nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  int consumed = 0;
+  if (std::sscanf(placement.c_str(), "%ld %ld %ld %ld%n", &r.left, &r.top, &r.right, &r.bottom, &consumed) != 4) return;
+  const std::string rest = placement.substr(std::size_t(consumed));
+  if (!rest.empty() && rest != " maximized") return;
+  if (r.right <= r.left || r.bottom <= r.top || MonitorFromRect(&r, MONITOR_DEFAULTTONULL) == nullptr) return;
+  WINDOWPLACEMENT normal{};
+  normal.length = sizeof(normal);
+  GetWindowPlacement(hwnd(), &normal);
+  normal.rcNormalPosition = r;
+  normal.showCmd = IsWindowVisible(hwnd()) ? SW_SHOWNORMAL : SW_HIDE;
+  SetWindowPlacement(hwnd(), &normal);
+  restored_maximized_ = !rest.empty();
 }
 
 void MainWindow::RefreshFileList() {

@@ -31,6 +31,9 @@ class MainWindow final : public WindowBase, public window_logic::MainView {
   UserDialogs& dialogs() { return dialogs_; }
   // The browser column's current folder.
   const std::wstring& folder() const { return folder_; }
+  // How to show the window first: maximised when it was at the last end and
+  // the start asks for nothing else.
+  int ShowCommand(int asked) const;
 
   // MainView
   void SetEnabled(std::string_view control, bool enabled) override;
@@ -60,6 +63,7 @@ class MainWindow final : public WindowBase, public window_logic::MainView {
 
  protected:
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override;
+  window_logic::Anchor AnchorOf(std::string_view name) const override;
 
  private:
   HMENU BuildMenu();
@@ -87,6 +91,15 @@ class MainWindow final : public WindowBase, public window_logic::MainView {
   std::string mask_;
   // Whether "Yes" for favourites was selected before the latest click.
   bool favorites_yes_ = false;
+  // A key pressed in the folder list, by its message time, so that the
+  // selection it moves is told from a click's.
+  bool folder_key_pending_ = false;
+  LONG folder_key_time_ = 0;
+  // When a click last opened a folder.
+  bool folder_opened_by_click_ = false;
+  DWORD folder_click_ticks_ = 0;
+  // The remembered state said maximised; the window is not shown yet.
+  bool restored_maximized_ = false;
 };
 
 }  // namespace quarvel::win32

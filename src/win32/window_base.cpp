@@ -1,6 +1,7 @@
 // Window class registration, control creation and DPI scaling.
 #include "window_base.h"
 
+#include "client_scroll.h"
 #include "control_ids.h"
 #include "convert/utf16.h"
 #include "dpi_scale.h"
@@ -25,7 +26,7 @@ void WindowBase::ShowAndRaise() {
 }
 
 void WindowBase::CreateTopLevel(const wchar_t* class_name, const std::string& title, int left, int top,
-                                int client_width, int client_height, HMENU menu) {
+                                int client_width, int client_height, HMENU menu, bool resizable) {
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof(window_class);
   if (!GetClassInfoExW(GetModuleHandleW(nullptr), class_name, &window_class)) {
@@ -40,12 +41,30 @@ void WindowBase::CreateTopLevel(const wchar_t* class_name, const std::string& ti
   }
   client_width_ = client_width;
   client_height_ = client_height;
+  resizable_ = resizable;
   // No WS_CLIPCHILDREN: group boxes paint only their frame and rely on the
   // window painting their inside.
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  if (resizable) style |= WS_THICKFRAME | WS_MAXIMIZEBOX | WS_HSCROLL | WS_VSCROLL;
   hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, class_name, Wide(title).c_str(), style, left, top, 100, 100, nullptr,
                           menu, GetModuleHandleW(nullptr), this);
-  SizeForClient(hwnd_, client_width, client_height, menu != nullptr);
+  if (!resizable) {
+    SizeForClient(hwnd_, client_width, client_height, menu != nullptr);
+    return;
+  }
+  // The bars show again when the client turns out smaller than the design.
+  ShowScrollBar(hwnd_, SB_BOTH, FALSE);
+  const SIZE outer = OuterSizeForClient(hwnd_, client_width, client_height, menu != nullptr);
+  const SIZE room = WorkAreaSize(hwnd_);
+  SetWindowPos(hwnd_, nullptr, 0, 0, window_logic::CappedExtent(outer.cx, room.cx),
+               window_logic::CappedExtent(outer.cy, room.cy), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+window_logic::Anchor WindowBase::AnchorOf(std::string_view) const { return {0, 0, 0, 0}; }
+
+SIZE WindowBase::DesignSize() const {
+  const UINT dpi = WindowDpi(hwnd_);
+  return {Scaled(client_width_, dpi), Scaled(client_height_, dpi)};
 }
 
 HWND WindowBase::AddControl(const wchar_t* window_class, const std::string& text, DWORD style, std::string_view name,
@@ -53,9 +72,10 @@ HWND WindowBase::AddControl(const wchar_t* window_class, const std::string& text
   HWND control = CreateWindowExW(0, window_class, Wide(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, hwnd_,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(name))),
                                  GetModuleHandleW(nullptr), nullptr);
-  placed_.push_back({control, place, font_pixels});
+  placed_.push_back({control, place, font_pixels, AnchorOf(name)});
   const UINT dpi = WindowDpi(hwnd_);
   PlaceControl(control, place, dpi);
+  if (resizable_) PlaceControls();
   if (fonts_.empty()) fonts_.push_back(CreateWindowFont(dpi));
   HFONT font = fonts_.front();
   if (font_pixels != 0) {
@@ -70,8 +90,8 @@ void WindowBase::Relayout() {
   const UINT dpi = WindowDpi(hwnd_);
   std::vector<HFONT> old = std::move(fonts_);
   fonts_ = {CreateWindowFont(dpi)};
+  PlaceControls();
   for (const Placed& placed : placed_) {
-    PlaceControl(placed.control, placed.place, dpi);
     HFONT font = fonts_.front();
     if (placed.font_pixels != 0) {
       font = CreateWindowFont(dpi, placed.font_pixels);
@@ -82,13 +102,70 @@ void WindowBase::Relayout() {
   for (HFONT font : old) DeleteObject(font);
 }
 
+void WindowBase::PlaceControls() {
+  const UINT dpi = WindowDpi(hwnd_);
+  if (!resizable_) {
+    for (const Placed& placed : placed_) PlaceControl(placed.control, placed.place, dpi);
+    return;
+  }
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  const SIZE design = DesignSize();
+  const POINT offset = ClientScrollOffset(hwnd_);
+  for (const Placed& placed : placed_) {
+    const window_logic::Rect scaled = {Scaled(placed.place.left, dpi), Scaled(placed.place.top, dpi),
+                                       Scaled(placed.place.width, dpi), Scaled(placed.place.height, dpi)};
+    const window_logic::Rect r = window_logic::Stretched(scaled, placed.anchor, int(client.right - design.cx),
+                                                         int(client.bottom - design.cy));
+    SetWindowPos(placed.control, nullptr, r.left - offset.x, r.top - offset.y, r.width, r.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+LRESULT WindowBase::HandleSizing(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_GETMINMAXINFO: {
+      auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
+      const SIZE outer = OuterSizeForClient(hwnd_, client_width_, client_height_, GetMenu(hwnd_) != nullptr);
+      const SIZE room = WorkAreaSize(hwnd_);
+      limits->ptMinTrackSize = {window_logic::CappedExtent(outer.cx, room.cx),
+                                window_logic::CappedExtent(outer.cy, room.cy)};
+      return 0;
+    }
+    case WM_SIZE: {
+      if (wparam == SIZE_MINIMIZED) return 0;
+      // Showing or hiding a bar changes the client and sends WM_SIZE again,
+      // which places the controls for the final client.
+      UpdateClientScrollBars(hwnd_, DesignSize(), {LOWORD(lparam), HIWORD(lparam)});
+      PlaceControls();
+      return 0;
+    }
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      if (ScrollClient(hwnd_, message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wparam))) PlaceControls();
+      return 0;
+    default:
+      return DefWindowProcW(hwnd_, message, wparam, lparam);
+  }
+}
+
 LRESULT WindowBase::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_DPICHANGED) {
     const auto* suggested = reinterpret_cast<const RECT*>(lparam);
-    SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    SizeForClient(hwnd_, client_width_, client_height_, GetMenu(hwnd_) != nullptr);
+    if (resizable_) {
+      SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                   suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    } else {
+      SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      SizeForClient(hwnd_, client_width_, client_height_, GetMenu(hwnd_) != nullptr);
+    }
     Relayout();
     return 0;
+  }
+  const bool window_scroll = (message == WM_HSCROLL || message == WM_VSCROLL) && lparam == 0;
+  if (resizable_ && (message == WM_GETMINMAXINFO || message == WM_SIZE || window_scroll)) {
+    return HandleSizing(message, wparam, lparam);
   }
   return DefWindowProcW(hwnd_, message, wparam, lparam);
 }

@@ -1,7 +1,8 @@
-// A top-level Win32 window of fixed size built from design places: it
-// creates its controls, scales them and their font by the window's DPI
-// (again when the window moves to a monitor of another DPI), and passes its
-// messages to the subclass.
+// A top-level Win32 window built from design places: it creates its
+// controls, scales them and their font by the window's DPI (again when the
+// window moves to a monitor of another DPI), and passes its messages to the
+// subclass. A resizable one places its controls by their anchors and
+// scrolls when smaller than its design.
 #pragma once
 
 #include <windows.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "window_logic/main_layout.h"
+#include "window_logic/main_resize.h"
 
 namespace quarvel::win32 {
 
@@ -28,10 +30,14 @@ class WindowBase {
   void ShowAndRaise();
 
  protected:
-  // Creates the hidden window: a fixed single border, a title and a close
-  // box, its client area the design's size.
+  // Creates the hidden window: a title and a close box, its client area the
+  // design's size. A fixed one has a single border; a resizable one a
+  // sizing border and a maximise box, and it is never made smaller than the
+  // design unless the screen is.
   void CreateTopLevel(const wchar_t* class_name, const std::string& title, int left, int top, int client_width,
-                      int client_height, HMENU menu);
+                      int client_height, HMENU menu, bool resizable = false);
+  // How the control of that name follows a resizable window.
+  virtual window_logic::Anchor AnchorOf(std::string_view name) const;
   // A child control at its design place; font_pixels other than 0 gives it a
   // font that many design pixels high instead of the window's.
   HWND AddControl(const wchar_t* window_class, const std::string& text, DWORD style, std::string_view name,
@@ -42,14 +48,20 @@ class WindowBase {
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void Relayout();
+  // Every control at its place for the client's size and scroll position.
+  void PlaceControls();
+  SIZE DesignSize() const;
+  LRESULT HandleSizing(UINT message, WPARAM wparam, LPARAM lparam);
 
   struct Placed {
     HWND control;
     window_logic::Rect place;
     int font_pixels;
+    window_logic::Anchor anchor;
   };
   HWND hwnd_ = nullptr;
   int client_width_ = 0, client_height_ = 0;
+  bool resizable_ = false;
   std::vector<Placed> placed_;
   std::vector<HFONT> fonts_;
 };

@@ -6,6 +6,8 @@
 
 #include <QMimeData>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QUrl>
 #include <algorithm>
@@ -246,6 +248,67 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.state.PagePath, w.dir / "sets/set.htm");
     QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString("set.htm"));
     QVERIFY(w.Enabled("Button15"));
+  }
+
+  // A larger window gives its room to the folder and file lists; the
+  // buttons keep their distance to the right edge; size and maximised state
+  // come back at the next start.
+  void resizingGrowsTheListsAndIsRemembered() {
+    Windows w;
+    auto* files = w.Files();
+    auto* folders = w.Main<DirectoryListBox>("DirectoryListBox1");
+    auto* end = w.Main("Button4");
+    const QSize first = w.main->size();
+    QCOMPARE(w.main->minimumSize(), first);
+    QCOMPARE(files->size(), QSize(217, 305));
+    const int end_from_right = end->parentWidget()->width() - end->x();
+    w.main->resize(first + QSize(200, 100));
+    QTRY_COMPARE(files->width(), 417);
+    QCOMPARE(folders->width(), 417);
+    QCOMPARE(folders->height() + files->height(), 177 + 305 + 100);
+    QCOMPARE(end->parentWidget()->width() - end->x(), end_from_right);
+    QCOMPARE(end->y(), 488);
+
+    w.main->logic().OnClosing();
+    {
+      MainWindow again(w.state, w.shell, w.dialogs);
+      QCOMPARE(again.size(), first + QSize(200, 100));
+      again.showMaximized();
+      QTRY_VERIFY(again.isMaximized());
+      again.logic().OnClosing();
+    }
+    MainWindow maximised(w.state, w.shell, w.dialogs);
+    maximised.show();
+    QTRY_VERIFY(maximised.isMaximized());
+    maximised.hide();
+  }
+
+  // Every button can be reached on this screen, at whatever scale it runs
+  // (ctest also runs this at twice the scale on a 1600x1000 screen): the
+  // window fits the screen, and each button, scrolled to if need be, lies
+  // in the visible client and on the screen.
+  void everyButtonIsReachableOnTheScreen() {
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == "2") {
+      QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(800, 500));
+    }
+    Windows w;
+    QVERIFY(QTest::qWaitForWindowExposed(w.main.get()));
+    const QRect screen = w.main->screen()->availableGeometry();
+    QVERIFY2(screen.contains(w.main->frameGeometry()),
+             qPrintable(QString("window %1,%2 %3x%4 on a screen of %5x%6")
+                            .arg(w.main->frameGeometry().x()).arg(w.main->frameGeometry().y())
+                            .arg(w.main->frameGeometry().width()).arg(w.main->frameGeometry().height())
+                            .arg(screen.width()).arg(screen.height())));
+    auto* scroller = w.Main<QScrollArea>("ClientScroller");
+    QWidget* viewport = scroller->viewport();
+    for (const char* name : kButtons) {
+      QPushButton* button = w.Main(name);
+      scroller->ensureWidgetVisible(button, 0, 0);
+      const QRect in_viewport(button->mapTo(viewport, QPoint(0, 0)), button->size());
+      QVERIFY2(viewport->rect().contains(in_viewport), name);
+      const QRect on_screen(button->mapToGlobal(QPoint(0, 0)), button->size());
+      QVERIFY2(screen.contains(on_screen), name);
+    }
   }
 
   // --help and --version answer without a display.

@@ -1,5 +1,8 @@
 // Saves a picture of each of the four windows, in English and in Italian,
-// rendered offscreen: quarvel_screenshots OUTPUT_FOLDER
+// rendered offscreen, browsing a made-up folder of a user's sets (never
+// the folder it was started in): quarvel_screenshots OUTPUT_FOLDER.
+// The screen is 1600x1000; with --twice-the-scale only the main window
+// after a conversion is saved, at twice the scale, as opened and maximised.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -15,14 +18,45 @@
 #include "ui/preferences_window.h"
 #include "ui_fakes.h"
 
+namespace {
+
+const char* const kExamplePages[] = {"9120-1-mozilla.htm", "9120-1-explorer.htm", "9120-1-bricklink.xml",
+                                     "9120-1-brickstore.bsx"};
+
+// An offscreen screen of 1600x1000 pixels; false when its description
+// cannot be written.
+bool UseOffscreenScreen(const QTemporaryDir& scratch) {
+  const QString config = scratch.filePath("screen.json");
+  QFile file(config);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96}]})");
+  file.close();
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+  return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const bool twice_the_scale = arguments.removeAll("--twice-the-scale") > 0;
+  // A user's home with a folder of saved pages, made up inside a scratch
+  // folder that goes at the end.
+  QTemporaryDir scratch;
+  if (!scratch.isValid()) return 1;
+  if (!UseOffscreenScreen(scratch)) return 1;
+  if (twice_the_scale) qputenv("QT_SCALE_FACTOR", "2");
   QApplication application(argc, argv);
-  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+  const QString out = QDir().absoluteFilePath(arguments.value(0, QStringLiteral("screenshots")));
   QDir().mkpath(out);
+  const QString sets = scratch.filePath("home/builder/Bricks/sets");
+  QDir().mkpath(sets);
+  for (const char* name : kExamplePages) QFile::copy(QStringLiteral(QUARVEL_EXAMPLES_DIR "/") + name, sets + "/" + name);
+  QDir::setCurrent(sets);
 
   quarvel::TAppState state;
-  state.SettingsPath = QDir::temp().filePath("quarvel-screenshots.ini").toStdString();
+  state.SettingsPath = scratch.filePath("Quarvel.ini").toStdString();
   quarvel::ui::testing::RecordingShell shell;
   quarvel::ui::testing::ScriptedDialogs dialogs;
   quarvel::ui::MainWindow main_window(state, shell, dialogs);
@@ -32,6 +66,7 @@ int main(int argc, char** argv) {
   main_window.AttachWindows(&preferences, &help, &about);
 
   for (const char* language : {"en", "it"}) {
+    if (twice_the_scale) break;
     if (QString(language) == "it") main_window.findChild<QAction*>("Italian1")->trigger();
     main_window.show();
     preferences.ShowWithSettings();
@@ -51,14 +86,18 @@ int main(int argc, char** argv) {
   preferences.hide();
   help.hide();
   about.hide();
-  QTemporaryDir sets;
-  const QString page = sets.filePath("9120-1-mozilla.htm");
-  QFile::copy(QStringLiteral(QUARVEL_EXAMPLES_DIR "/9120-1-mozilla.htm"), page);
-  QFile::copy(QStringLiteral(QUARVEL_EXAMPLES_DIR "/9120-1-explorer.htm"), sets.filePath("9120-1-explorer.htm"));
-  main_window.logic().SelectGivenFile(page.toStdString());
+  main_window.show();
+  main_window.logic().SelectGivenFile((sets + "/9120-1-mozilla.htm").toStdString());
   main_window.findChild<QPushButton*>("Button15")->click();
   application.processEvents();
-  main_window.grab().save(out + "/main-converted-en.png");
+  const QString scale = twice_the_scale ? "-200" : "";
+  main_window.grab().save(out + "/main-converted" + scale + "-en.png");
+  main_window.showMaximized();
+  application.processEvents();
+  main_window.grab().save(out + "/main-maximized" + scale + "-en.png");
+  main_window.showNormal();
+  application.processEvents();
+  if (twice_the_scale) return 0;
   QMessageBox question(QMessageBox::Warning, "Quarvel_Converter",
                        "9120-1-mozilla.ldr already exists and was changed since it was converted. Replace it?",
                        QMessageBox::NoButton, &main_window);

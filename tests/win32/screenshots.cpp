@@ -1,6 +1,8 @@
 // Saves a picture of each of the four Win32 windows, in English and in
 // Italian, as BMP files: quarvel_win32_screenshots OUTPUT_FOLDER. Run under
-// Wine with a display (Xvfb); `make screenshots-windows` turns them to PNG.
+// Wine with a display (Xvfb) in a folder of example pages, which it copies
+// to a made-up folder of a user's sets that the main window browses;
+// `make screenshots-windows` turns them to PNG.
 #include <windows.h>
 
 #include <cstdio>
@@ -62,10 +64,24 @@ bool SaveWindow(HWND window, const std::filesystem::path& file) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  const std::filesystem::path out = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(L"screenshots");
+  const std::filesystem::path out =
+      std::filesystem::absolute(argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(L"screenshots"));
   std::filesystem::create_directories(out);
+  // A fresh home each time, so that no folder remembered by an earlier run
+  // is shown.
+  const std::filesystem::path home = std::filesystem::temp_directory_path() / L"quarvel-screenshots";
+  std::filesystem::remove_all(home);
+  const std::filesystem::path sets = home / L"Users" / L"builder" / L"Bricks" / L"sets";
+  std::filesystem::create_directories(sets);
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::current_path())) {
+    const std::wstring extension = entry.path().extension().wstring();
+    if (extension == L".htm" || extension == L".xml" || extension == L".bsx") {
+      std::filesystem::copy_file(entry.path(), sets / entry.path().filename());
+    }
+  }
+  std::filesystem::current_path(sets);
   quarvel::TAppState state;
-  state.SettingsPath = (std::filesystem::temp_directory_path() / "quarvel-screenshots.ini").string();
+  state.SettingsPath = (home / L"Quarvel.ini").string();
   quarvel::win32::testing::RecordingShell shell;
   quarvel::win32::testing::ScriptedDialogs dialogs;
   quarvel::win32::MainWindow main_window(state, shell, dialogs);

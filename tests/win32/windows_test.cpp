@@ -259,6 +259,67 @@ TEST_F(WindowsTest, FoldersAreEnteredFromTheListAndAMissingOneIsAnError) {
   EXPECT_TRUE(Enabled("Button15"));
 }
 
+// A click on a folder opens it; the arrow keys only move the selection; the
+// second press of a double-click does not open a folder of the new list.
+TEST_F(WindowsTest, AClickOnAFolderOpensItAndTheArrowKeysDoNot) {
+  std::filesystem::create_directory(dir.path() / "a");
+  std::filesystem::create_directory(dir.path() / "b");
+  std::filesystem::create_directory(dir.path() / "b/inner");
+  Open("MLCAD=\r\n");
+  HWND folders = Main("DirectoryListBox1");
+  const auto count = SendMessageW(folders, LB_GETCOUNT, 0, 0);
+  SendMessageW(folders, LB_SETCURSEL, count - 2, 0);  // "a"
+  SendMessageW(folders, WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_EQ(SendMessageW(folders, LB_GETCURSEL, 0, 0), count - 1);
+  EXPECT_EQ(main->folder(), dir.path().wstring());
+
+  RECT row{};
+  SendMessageW(folders, LB_GETITEMRECT, WPARAM(count - 1), reinterpret_cast<LPARAM>(&row));  // "b"
+  const LPARAM point = MAKELPARAM((row.left + row.right) / 2, (row.top + row.bottom) / 2);
+  SendMessageW(folders, WM_LBUTTONDOWN, MK_LBUTTON, point);
+  SendMessageW(folders, WM_LBUTTONUP, 0, point);
+  EXPECT_EQ(main->folder(), (dir.path() / "b").wstring());
+  SendMessageW(folders, LB_SETCURSEL, SendMessageW(folders, LB_GETCOUNT, 0, 0) - 1, 0);  // "inner"
+  SendMessageW(main->hwnd(), WM_COMMAND, MAKEWPARAM(ControlId("DirectoryListBox1"), LBN_DBLCLK),
+               reinterpret_cast<LPARAM>(folders));
+  EXPECT_EQ(main->folder(), (dir.path() / "b").wstring());
+}
+
+// The main window is resizable: the lists take the room, the buttons keep
+// their distance to the right edge, and the size comes back at the next
+// start; it is never made smaller than the design.
+TEST_F(WindowsTest, ResizingGrowsTheListsAndIsRemembered) {
+  Open("MLCAD=\r\n");
+  const auto rect_of = [this](const char* name) {
+    RECT r{};
+    GetWindowRect(Main(name), &r);
+    MapWindowPoints(nullptr, main->hwnd(), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  };
+  RECT window{};
+  GetWindowRect(main->hwnd(), &window);
+  const int width = window.right - window.left, height = window.bottom - window.top;
+  const RECT files = rect_of("FileListBox1"), folders = rect_of("DirectoryListBox1"), end = rect_of("Button4");
+  SetWindowPos(main->hwnd(), nullptr, 0, 0, width + 200, height + 100, SWP_NOMOVE | SWP_NOZORDER);
+  const RECT wider_files = rect_of("FileListBox1"), wider_folders = rect_of("DirectoryListBox1");
+  EXPECT_EQ(wider_files.right - wider_files.left, files.right - files.left + 200);
+  EXPECT_EQ(wider_folders.right - wider_folders.left, folders.right - folders.left + 200);
+  EXPECT_EQ((wider_files.bottom - wider_folders.top) - (files.bottom - folders.top), 100);
+  EXPECT_EQ(rect_of("Button4").left, end.left + 200);
+  EXPECT_EQ(rect_of("Button4").top, end.top);
+
+  main->logic().OnClosing();
+  preferences.reset();
+  main = std::make_unique<MainWindow>(state, shell, dialogs);
+  GetWindowRect(main->hwnd(), &window);
+  EXPECT_EQ(window.right - window.left, width + 200);
+  EXPECT_EQ(window.bottom - window.top, height + 100);
+  SetWindowPos(main->hwnd(), nullptr, 0, 0, width / 2, height / 2, SWP_NOMOVE | SWP_NOZORDER);
+  GetWindowRect(main->hwnd(), &window);
+  EXPECT_EQ(window.right - window.left, width);
+  EXPECT_EQ(window.bottom - window.top, height);
+}
+
 TEST_F(WindowsTest, EnterPressesTheFocusedButtonAndEscapeClosesPreferences) {
   Open("MLCAD=\r\n");
   ShowWindow(main->hwnd(), SW_SHOW);

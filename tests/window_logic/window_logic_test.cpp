@@ -12,6 +12,7 @@
 #include "support/faulty_file_system.h"
 #include "support/temp_dir.h"
 #include "window_logic/file_mask.h"
+#include "window_logic/main_resize.h"
 #include "window_logic/main_window_logic.h"
 #include "window_logic/preferences_logic.h"
 #include "window_logic/start_arguments.h"
@@ -598,6 +599,53 @@ TEST(FileMaskTest, PatternsListTheFilesOfTheirKind) {
       {"*.h*", "x.h", true},                 {"", "anything", false},
   };
   for (const Case& c : cases) EXPECT_EQ(FileMask(c.mask).Matches(c.name), c.listed) << c.mask << " " << c.name;
+}
+
+// The resize rule at the design size, wider, taller, and smaller (which
+// scrolls instead): the lists take the room, the gap between them and the
+// column right of them stays, and nothing leaves the client.
+TEST(MainResizeTest, ListsTakeTheExtraRoomAndTheRestFollowsTheEdges) {
+  struct Case {
+    int extra_width, extra_height;
+    Rect folders, files, first_button, status;
+  };
+  const Case cases[] = {
+      {0, 0, kFolderList, kFileList, {240, 304, kButtonWidth, kButtonHeight}, kStatusLinePlace},
+      {-50, -80, kFolderList, kFileList, {240, 304, kButtonWidth, kButtonHeight}, kStatusLinePlace},
+      {300, 0, {8, 32, 517, 177}, {8, 216, 517, 305}, {540, 304, kButtonWidth, kButtonHeight}, {8, 532, 927, 17}},
+      {0, 101, {8, 32, 217, 207}, {8, 246, 217, 376}, {240, 304, kButtonWidth, kButtonHeight}, {8, 633, 627, 17}},
+      {1, 1, {8, 32, 218, 177}, {8, 216, 218, 306}, {241, 304, kButtonWidth, kButtonHeight}, {8, 533, 628, 17}},
+  };
+  const auto at = [](const Rect& place, std::string_view name, const Case& c) {
+    return Stretched(place, MainAnchor(name), c.extra_width, c.extra_height);
+  };
+  const auto same = [](const Rect& a, const Rect& b) {
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.extra_width) + "x" + std::to_string(c.extra_height));
+    const Rect folders = at(kFolderList, "DirectoryListBox1", c), files = at(kFileList, "FileListBox1", c);
+    EXPECT_TRUE(same(folders, c.folders));
+    EXPECT_TRUE(same(files, c.files));
+    EXPECT_TRUE(same(at({240, 304, kButtonWidth, kButtonHeight}, "Button14", c), c.first_button));
+    EXPECT_TRUE(same(at(kStatusLinePlace, kStatusLine, c), c.status));
+    EXPECT_EQ(files.top - (folders.top + folders.height), kFileList.top - (kFolderList.top + kFolderList.height));
+    const int width = kMainClientWidth + std::max(c.extra_width, 0);
+    const int height = kMainClientHeight + std::max(c.extra_height, 0);
+    EXPECT_LE(files.top + files.height, height);
+    for (const ButtonDesign& button : kButtons) {
+      const Rect place = at({button.left, button.top, kButtonWidth, kButtonHeight}, button.name, c);
+      EXPECT_GE(place.left, files.left + files.width + 15) << button.name;
+      EXPECT_LE(place.left + place.width, width) << button.name;
+      EXPECT_LE(place.top + place.height, height) << button.name;
+    }
+  }
+}
+
+TEST(MainResizeTest, TheWindowIsCappedToASmallerScreenOnly) {
+  EXPECT_EQ(CappedExtent(643, 1600), 643);
+  EXPECT_EQ(CappedExtent(643, 400), 400);
+  EXPECT_EQ(CappedExtent(643, 0), 643);  // a screen that tells nothing
 }
 
 }  // namespace

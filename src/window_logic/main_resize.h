@@ -1,0 +1,61 @@
+// How the main window's controls follow the window when it is larger than
+// its design: the browser column's lists take the extra room, everything
+// right of them moves with the right edge, the status line with the bottom.
+#pragma once
+
+#include <string_view>
+
+#include "window_logic/main_layout.h"
+
+namespace quarvel::window_logic {
+
+// Shares, in percent, of the extra width and height that a control's left
+// edge, top edge, width and height take.
+struct Anchor {
+  int left, top, width, height;
+};
+
+// The controls right of the browser column keep their distances to the
+// right edge and to the top.
+inline constexpr Anchor kMovesWithRightEdge = {100, 0, 0, 0};
+
+struct ControlAnchor {
+  const char* name;
+  Anchor anchor;
+};
+// The file list, where the pages are, takes more of the height than the
+// folder list.
+inline constexpr ControlAnchor kMainAnchors[] = {
+    {"DriveComboBox1", {0, 0, 100, 0}},
+    {"DirectoryListBox1", {0, 0, 100, 30}},
+    {"FileListBox1", {0, 30, 100, 70}},
+    {kStatusLine, {0, 100, 100, 0}},
+};
+
+constexpr Anchor MainAnchor(std::string_view control) {
+  for (const ControlAnchor& entry : kMainAnchors) {
+    if (control == entry.name) return entry.anchor;
+  }
+  return kMovesWithRightEdge;
+}
+
+// place in a client extra_width and extra_height larger than the design
+// (a smaller client scrolls, so negative extras count as none). Any unit
+// works, as long as place and the extras share it.
+constexpr Rect Stretched(const Rect& place, const Anchor& anchor, int extra_width, int extra_height) {
+  const int w = extra_width > 0 ? extra_width : 0;
+  const int h = extra_height > 0 ? extra_height : 0;
+  const int left_shift = w * anchor.left / 100, top_shift = h * anchor.top / 100;
+  // Each edge moves by its own share, so that two controls sharing an edge
+  // keep sharing it whatever the rounding.
+  const int right_shift = w * (anchor.left + anchor.width) / 100;
+  const int bottom_shift = h * (anchor.top + anchor.height) / 100;
+  return {place.left + left_shift, place.top + top_shift, place.width + right_shift - left_shift,
+          place.height + bottom_shift - top_shift};
+}
+
+// The smaller of the design size and the room available: a screen smaller
+// than the design gets a window that fits it and scrolls.
+constexpr int CappedExtent(int design, int available) { return available > 0 && available < design ? available : design; }
+
+}  // namespace quarvel::window_logic
