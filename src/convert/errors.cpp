@@ -35,7 +35,7 @@ std::string WithNulEscaped(const std::string& text) {
 }  // namespace
 
 IntegerConversionError::IntegerConversionError(const std::string& text)
-    : Error("'" + WithNulEscaped(text) + "' is not a valid integer value") {}
+    : Error("'" + WithNulEscaped(text) + "' is not a valid integer value"), text_(WithNulEscaped(text)) {}
 
 std::string MessageWithFile(const std::exception& error, std::string_view separator) {
   std::string text = error.what();

@@ -38,6 +38,11 @@ class InOutError : public Error {
 class IntegerConversionError : public Error {
  public:
   explicit IntegerConversionError(const std::string& text);
+  // The text as the message quotes it, for a message in another language.
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
 };
 
 // The message text of an input/output error code.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/program_info.h"
+#include "caption_setter.h"
 #include "keyboard_habits.h"
 #include "link_label.h"
 #include "window_font.h"
@@ -62,6 +63,15 @@ AboutWindow::AboutWindow(ShellOpener& shell) : QWidget(nullptr, Qt::Window | Qt:
       value->setPalette(colors);
     }
   }
+  Place(new QLabel(kLicenceLine, this), kLicenceLabel, kLicencePlace)->setWordWrap(true);
+}
+
+void HelpWindow::SetCaption(std::string_view control, const std::string& caption) {
+  ApplyCaption(this, control, QString::fromStdString(caption));
+}
+
+void AboutWindow::SetCaption(std::string_view control, const std::string& caption) {
+  ApplyCaption(this, control, QString::fromStdString(caption));
 }
 
 }  // namespace quarvel::ui

@@ -36,6 +36,7 @@
 #include "window_font.h"
 #include "window_logic/main_layout.h"
 #include "window_logic/main_resize.h"
+#include "window_logic/mnemonics.h"
 
 namespace quarvel::ui {
 namespace {
@@ -137,6 +138,7 @@ void MainWindow::FitDesignToScreen() {
 
 void MainWindow::AttachWindows(PreferencesWindow* preferences, HelpWindow* help, AboutWindow* about) {
   logic_.AttachPreferences(preferences != nullptr ? &preferences->logic() : nullptr);
+  logic_.AttachInfoWindows(help, about);
   help_window_ = help;
   about_window_ = about;
 }
@@ -146,13 +148,16 @@ void MainWindow::BuildMenu() {
   bar->setObjectName("MainMenu1");
   QAction* separator = bar->addSeparator();
   separator->setObjectName("N1");
-  QMenu* language = Named(bar->addMenu(kLanguageMenu.caption), kLanguageMenu.name);
+  auto add_menu = [bar](const MenuItemDesign& menu) {
+    return Named(bar->addMenu(Utf8(DesignCaption(CaptionWindow::Main, menu.name, menu.caption))), menu.name);
+  };
+  QMenu* language = add_menu(kLanguageMenu);
   for (const MenuItemDesign& item : {kEnglishItem, kItalianItem}) {
     QAction* action = Named(language->addAction(item.caption), item.name);
     action->setCheckable(true);
     action->setChecked(item.name == kEnglishItem.name);
   }
-  QMenu* info = Named(bar->addMenu(kInfoMenu.caption), kInfoMenu.name);
+  QMenu* info = add_menu(kInfoMenu);
   Named(info->addAction(kHelpItem.caption), kHelpItem.name);
   Named(info->addAction(kAboutItem.caption), kAboutItem.name);
 }
@@ -221,7 +226,7 @@ void MainWindow::BuildOptions(QWidget* client) {
 
 void MainWindow::BuildButtons(QWidget* client) {
   for (const ButtonDesign& design : kButtons) {
-    auto* button = Named(new QPushButton(design.caption, client), design.name);
+    auto* button = Named(new QPushButton(Utf8(DesignCaption(CaptionWindow::Main, design.name, design.caption)), client), design.name);
     button->setGeometry(design.left, design.top, kButtonWidth, kButtonHeight);
     button->setEnabled(design.enabled);
     button->setAutoDefault(false);

@@ -15,6 +15,7 @@
 #include "main_window.h"
 #include "qt_text.h"
 #include "window_font.h"
+#include "window_logic/mnemonics.h"
 #include "window_logic/preferences_layout.h"
 
 namespace quarvel::ui {
@@ -36,13 +37,18 @@ PreferencesWindow::PreferencesWindow(MainWindow& main_window)
     const SettingRow& setting = kSettingRows[i];
     const PreferencesRowDesign& names = kPreferencesRows[i];
     const int top = kFirstRowTop + kRowPitch * int(i);
-    auto* label = new QLabel(setting.label, this);
+    auto* label = new QLabel(QString::fromStdString(DesignCaption(CaptionWindow::Preferences, names.label, setting.label)), this);
     label->setObjectName(names.label);
     label->setGeometry(kRowLabelLeft, top + kRowLabelDrop, kRowLabelWidth, kRowLabelHeight);
     auto* display = new QLineEdit(this);
     display->setObjectName(names.display);
     display->setGeometry(kRowDisplayLeft, top, kRowDisplayWidth, kRowDisplayHeight);
-    auto* button = new QPushButton(setting.filter == nullptr ? kSaveCaption : kChangeCaption, this);
+    // The label's key leads to its row; the Change buttons share one caption.
+    label->setBuddy(display);
+    auto* button = new QPushButton(
+        QString::fromStdString(DesignCaption(CaptionWindow::Preferences, names.button,
+                                             setting.filter == nullptr ? kSaveCaption : kChangeCaption)),
+        this);
     button->setObjectName(names.button);
     button->setGeometry(kRowButtonLeft, RowButton(i).top, kRowButtonWidth, RowButton(i).height);
     button->setAutoDefault(false);

@@ -18,6 +18,11 @@ InfoWindow::InfoWindow(const window_logic::InfoWindowDesign& design, std::vector
   }
 }
 
+void InfoWindow::SetCaption(std::string_view control, const std::string& caption) {
+  HWND target = control.empty() ? hwnd() : Control(control);
+  if (target != nullptr) SetWindowTextW(target, Wide(caption).c_str());
+}
+
 LRESULT InfoWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND:
@@ -71,6 +76,7 @@ InfoWindow* CreateAboutWindow(ShellOpener& shell) {
     rows.push_back({row.value_name, text.shown, text.opened,
                     {kAboutValueLeft, row.top, kAboutValueWidth, kAboutRowHeight}});
   }
+  rows.push_back({kLicenceLabel, kLicenceLine, "", kLicencePlace});
   return new InfoWindow(kAboutWindow, std::move(rows), shell);
 }
 

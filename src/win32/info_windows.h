@@ -1,5 +1,6 @@
 // The Help and About windows on Win32: fixed-size windows of labels, some
-// of them links that the shell opens; Escape closes them. Not translated.
+// of them links that the shell opens; Escape closes them. The language
+// commands caption them.
 #pragma once
 
 #include <string>
@@ -7,11 +8,12 @@
 
 #include "app/shell_open.h"
 #include "window_base.h"
+#include "window_logic/captions.h"
 #include "window_logic/info_layout.h"
 
 namespace quarvel::win32 {
 
-class InfoWindow final : public WindowBase {
+class InfoWindow final : public WindowBase, public window_logic::CaptionView {
  public:
   struct Row {
     const char* name;
@@ -20,6 +22,7 @@ class InfoWindow final : public WindowBase {
     window_logic::Rect place;
   };
   InfoWindow(const window_logic::InfoWindowDesign& design, std::vector<Row> rows, ShellOpener& shell);
+  void SetCaption(std::string_view control, const std::string& caption) override;
 
  protected:
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override;
@@ -29,8 +32,8 @@ class InfoWindow final : public WindowBase {
   ShellOpener& shell_;
 };
 
-// The two windows with the program's help pages, author, version and
-// addresses.
+// The two windows with the program's help pages, author, version,
+// addresses and licence.
 InfoWindow* CreateHelpWindow(ShellOpener& shell);
 InfoWindow* CreateAboutWindow(ShellOpener& shell);
 

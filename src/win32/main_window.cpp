@@ -19,6 +19,7 @@
 #include "window_logic/file_mask.h"
 #include "window_logic/main_layout.h"
 #include "window_logic/main_resize.h"
+#include "window_logic/mnemonics.h"
 
 namespace quarvel::win32 {
 namespace {
@@ -58,6 +59,7 @@ MainWindow::MainWindow(TAppState& state, ShellOpener& shell, UserDialogs& dialog
 
 void MainWindow::AttachWindows(PreferencesWindow* preferences, InfoWindow* help, InfoWindow* about) {
   logic_.AttachPreferences(preferences != nullptr ? &preferences->logic() : nullptr);
+  logic_.AttachInfoWindows(help, about);
   help_window_ = help;
   about_window_ = about;
 }
@@ -68,11 +70,11 @@ HMENU MainWindow::BuildMenu() {
   HMENU language = CreatePopupMenu();
   AppendMenuW(language, MF_STRING | MF_CHECKED, ControlId(kEnglishItem.name), Wide(kEnglishItem.caption).c_str());
   AppendMenuW(language, MF_STRING, ControlId(kItalianItem.name), Wide(kItalianItem.caption).c_str());
-  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(language), Wide(kLanguageMenu.caption).c_str());
+  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(language), Wide(DesignCaption(CaptionWindow::Main, kLanguageMenu.name, kLanguageMenu.caption)).c_str());
   HMENU info = CreatePopupMenu();
   AppendMenuW(info, MF_STRING, ControlId(kHelpItem.name), Wide(kHelpItem.caption).c_str());
   AppendMenuW(info, MF_STRING, ControlId(kAboutItem.name), Wide(kAboutItem.caption).c_str());
-  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(info), Wide(kInfoMenu.caption).c_str());
+  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(info), Wide(DesignCaption(CaptionWindow::Main, kInfoMenu.name, kInfoMenu.caption)).c_str());
   return bar;
 }
 
@@ -132,7 +134,7 @@ void MainWindow::BuildControls() {
                {kSeparatorLeft, separator.top, kSeparatorWidth, kSeparatorHeight}, 8);
   }
   for (const ButtonDesign& button : kButtons) {
-    HWND control = AddControl(L"BUTTON", button.caption, BS_PUSHBUTTON | kGroupStart, button.name,
+    HWND control = AddControl(L"BUTTON", DesignCaption(CaptionWindow::Main, button.name, button.caption), BS_PUSHBUTTON | kGroupStart, button.name,
                               {button.left, button.top, kButtonWidth, kButtonHeight});
     EnableWindow(control, button.enabled);
   }

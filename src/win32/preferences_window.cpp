@@ -7,6 +7,7 @@
 #include "control_ids.h"
 #include "convert/utf16.h"
 #include "main_window.h"
+#include "window_logic/mnemonics.h"
 #include "window_logic/preferences_layout.h"
 
 namespace quarvel::win32 {
@@ -38,11 +39,16 @@ PreferencesWindow::PreferencesWindow(MainWindow& main_window)
     const SettingRow& setting = kSettingRows[i];
     const PreferencesRowDesign& names = kPreferencesRows[i];
     const int top = kFirstRowTop + kRowPitch * int(i);
-    AddControl(L"STATIC", setting.label, SS_LEFT, names.label,
+    // The label's key leads to the edit box after it; the Change buttons
+    // share one caption.
+    AddControl(L"STATIC", DesignCaption(CaptionWindow::Preferences, names.label, setting.label), SS_LEFT, names.label,
                {kRowLabelLeft, top + kRowLabelDrop, kRowLabelWidth, kRowLabelHeight});
     AddControl(L"EDIT", "", ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, names.display,
                {kRowDisplayLeft, top, kRowDisplayWidth, kRowDisplayHeight});
-    AddControl(L"BUTTON", setting.filter == nullptr ? kSaveCaption : kChangeCaption, BS_PUSHBUTTON | WS_TABSTOP,
+    AddControl(L"BUTTON",
+               DesignCaption(CaptionWindow::Preferences, names.button,
+                             setting.filter == nullptr ? kSaveCaption : kChangeCaption),
+               BS_PUSHBUTTON | WS_TABSTOP,
                names.button, {kRowButtonLeft, RowButton(i).top, kRowButtonWidth, RowButton(i).height});
   }
 }

@@ -1,6 +1,8 @@
 // The caption table.
 #include "captions.h"
 
+#include "window_logic/info_layout.h"
+
 namespace quarvel::window_logic {
 
 const std::vector<CaptionRow>& CaptionTable() {
@@ -8,7 +10,7 @@ const std::vector<CaptionRow>& CaptionTable() {
   static const std::vector<CaptionRow> table = {
       {W::Main, "Italian1", "Italian", "Italiano"},
       {W::Main, "English1", "English", "Inglese"},
-      {W::Main, "Language1", "&Language", "&Lingua"},
+      {W::Main, "Language1", "Language", "Lingua"},
       {W::Main, "Help1", "Help", "Guida"},
       {W::Main, "About1", "About", "Autore"},
       {W::Main, "Label3", "Create Favorites category in MLCAD", "Crea la cartella Favoriti in MLCAD"},
@@ -56,6 +58,13 @@ const std::vector<CaptionRow>& CaptionTable() {
       {W::Preferences, "Label5", "Parts", "Parti"},
       {W::Preferences, "Label4", "Favorites", "Preferiti"},
       {W::Preferences, "Label1", "Notepad", "Blocco note"},
+      {W::Help, "", kHelpWindow.title, "Guida"},
+      {W::About, "", kAboutWindow.title, "Informazioni"},
+      {W::About, kAboutRows[0].caption_name, kAboutRows[0].caption, "Autore"},
+      {W::About, kAboutRows[1].caption_name, kAboutRows[1].caption, "Versione"},
+      {W::About, kAboutRows[2].caption_name, kAboutRows[2].caption, "Contatto: "},
+      {W::About, kAboutRows[3].caption_name, kAboutRows[3].caption, "Sito web:"},
+      {W::About, kLicenceLabel, kLicenceLine, "Distribuito con la GNU General Public License, versione 3 o successiva."},
   };
   return table;
 }

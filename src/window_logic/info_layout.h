@@ -15,7 +15,8 @@ struct InfoWindowDesign {
   Rect window;  // screen place and client size
 };
 inline constexpr InfoWindowDesign kHelpWindow = {"Form3", "Help", {426, 220, 322, 120}};
-inline constexpr InfoWindowDesign kAboutWindow = {"Form4", "About", {445, 445, 298, 173}};
+// The About window is taller than the design's 173 pixels by the licence line.
+inline constexpr InfoWindowDesign kAboutWindow = {"Form4", "About", {445, 445, 298, 230}};
 
 // The Help window's two links, to the English and the Italian page.
 inline constexpr const char* kEnglishHelpLabel = "Label1";
@@ -53,5 +54,10 @@ inline AboutText AboutValueText(AboutValue value) {
 }
 inline constexpr int kAboutCaptionLeft = 24, kAboutCaptionWidth = 62;
 inline constexpr int kAboutValueLeft = 88, kAboutValueWidth = 200, kAboutRowHeight = 17;
+
+// The licence, below the rows, wrapped over as many lines as it needs.
+inline constexpr const char* kLicenceLabel = "Label9";
+inline constexpr const char* kLicenceLine = "Licensed under the GNU General Public License, version 3 or later.";
+inline constexpr Rect kLicencePlace = {24, 176, 262, 46};
 
 }  // namespace quarvel::window_logic

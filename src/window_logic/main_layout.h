@@ -151,11 +151,10 @@ struct MenuItemDesign {
   const char* name;
   const char* caption;
 };
-// Alt+L and Alt+I open the two menus.
-inline constexpr MenuItemDesign kLanguageMenu = {"Language1", "&Language"};
+inline constexpr MenuItemDesign kLanguageMenu = {"Language1", "Language"};
 inline constexpr MenuItemDesign kEnglishItem = {"English1", "English"};
 inline constexpr MenuItemDesign kItalianItem = {"Italian1", "Italian"};
-inline constexpr MenuItemDesign kInfoMenu = {"Info1", "&Info"};
+inline constexpr MenuItemDesign kInfoMenu = {"Info1", "Info"};
 inline constexpr MenuItemDesign kHelpItem = {"Help1", "Help"};
 inline constexpr MenuItemDesign kAboutItem = {"About1", "About"};
 

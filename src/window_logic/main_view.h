@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "window_logic/captions.h"
+
 namespace quarvel::window_logic {
 
-class MainView {
+class MainView : public CaptionView {
  public:
   virtual ~MainView() = default;
 
@@ -19,8 +21,6 @@ class MainView {
   virtual void SetChecked(std::string_view control, bool checked) = 0;
   virtual int ScrollPosition(std::string_view control) const = 0;
   virtual void SetScrollPosition(std::string_view control, int position) = 0;
-  // The caption of a button, label, menu or menu item, or the window title.
-  virtual void SetCaption(std::string_view control, const std::string& caption) = 0;
   // The text of a display (a disabled edit box).
   virtual void SetDisplayText(std::string_view control, const std::string& text) = 0;
 

@@ -11,8 +11,10 @@
 #include "app/startup_sequence.h"
 #include "convert/conversion_summary.h"
 #include "convert/errors.h"
+#include "window_logic/error_text.h"
 #include "window_logic/file_mask.h"
 #include "window_logic/main_layout.h"
+#include "window_logic/mnemonics.h"
 #include "window_logic/preferences_logic.h"
 
 namespace quarvel::window_logic {
@@ -98,8 +100,7 @@ const MainWindowLogic::Command* MainWindowLogic::FindCommand(std::string_view bu
        [](L& w) {
          // Every part of that run came out missing; the user should know why.
          if (w.state_.PartsTable.PartsCount() != 0) return;
-         std::string text = CaptionText(MissingPartsListWarning(w.EnglishActive() ? Language::English
-                                                                                    : Language::Italian));
+         std::string text = CaptionText(MissingPartsListWarning(w.ActiveLanguage()));
          text.replace(text.find("%1"), 2, w.state_.Settings.PartsListPath);
          w.view_.ShowWarning(w.Say("Warning", "Attenzione"), text);
        }},
@@ -196,7 +197,7 @@ void MainWindowLogic::OnStepChanged(std::string_view scroll_bar) {
 void MainWindowLogic::OnFavoritesYesSelected() {
   RunGuarded([this] {
     view_.ShowWarning(Say("Warning", "Attenzione"),
-                      CaptionText(FavoritesWarning(EnglishActive() ? Language::English : Language::Italian)));
+                      CaptionText(FavoritesWarning(ActiveLanguage())));
   });
 }
 
@@ -206,17 +207,50 @@ void MainWindowLogic::ChooseLanguage(Language language) {
   const bool english = language == Language::English;
   view_.SetChecked(english ? kItalianItemName : kEnglishItemName, false);
   view_.SetChecked(english ? kEnglishItemName : kItalianItemName, true);
-  for (const CaptionRow& row : CaptionTable()) {
-    const std::string caption = CaptionText(english ? row.english : row.italian);
-    if (row.window == CaptionWindow::Main) {
-      view_.SetCaption(row.control, caption);
-    } else if (preferences_ != nullptr) {
-      preferences_->view().SetCaption(row.control, caption);
-    }
+  for (const CaptionWindow window :
+       {CaptionWindow::Main, CaptionWindow::Preferences, CaptionWindow::Help, CaptionWindow::About}) {
+    ApplyCaptions(language, window);
   }
 }
 
+void MainWindowLogic::ApplyCaptions(Language language, CaptionWindow window) {
+  CaptionView* target = CaptionViewOf(window);
+  if (target == nullptr) return;
+  for (const CaptionRow& row : CaptionTable()) {
+    if (row.window != window) continue;
+    const std::string caption = CaptionText(language == Language::English ? row.english : row.italian);
+    target->SetCaption(row.control, WithMnemonic(caption, MnemonicKey(window, row.control, language)));
+  }
+}
+
+CaptionView* MainWindowLogic::CaptionViewOf(CaptionWindow window) {
+  switch (window) {
+    case CaptionWindow::Main: return &view_;
+    case CaptionWindow::Preferences: return preferences_ != nullptr ? &preferences_->view() : nullptr;
+    case CaptionWindow::Help: return help_;
+    case CaptionWindow::About: return about_;
+  }
+  return nullptr;
+}
+
+// A window attached after a remembered Italian was restored speaks it too;
+// in English it keeps its design captions.
+void MainWindowLogic::AttachPreferences(PreferencesLogic* preferences) {
+  preferences_ = preferences;
+  if (!EnglishActive()) ApplyCaptions(Language::Italian, CaptionWindow::Preferences);
+}
+
+void MainWindowLogic::AttachInfoWindows(CaptionView* help, CaptionView* about) {
+  help_ = help;
+  about_ = about;
+  if (EnglishActive()) return;
+  ApplyCaptions(Language::Italian, CaptionWindow::Help);
+  ApplyCaptions(Language::Italian, CaptionWindow::About);
+}
+
 bool MainWindowLogic::EnglishActive() const { return view_.Checked(kEnglishItemName); }
+
+Language MainWindowLogic::ActiveLanguage() const { return EnglishActive() ? Language::English : Language::Italian; }
 
 TConversionOptions MainWindowLogic::ConversionOptions() const {
   TConversionOptions options;
@@ -305,8 +339,7 @@ void MainWindowLogic::RunGuarded(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    // The text first, as it always reads, then the file on a line of its own.
-    view_.ShowError(kMainTitle, MessageWithFile(e, "\n"));
+    view_.ShowError(kMainTitle, ErrorBoxText(e, ActiveLanguage()));
   }
 }
 

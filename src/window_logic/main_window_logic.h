@@ -23,8 +23,11 @@ class MainWindowLogic {
  public:
   MainWindowLogic(TAppState& state, MainView& view);
 
-  // The Preferences window, created after this one.
-  void AttachPreferences(PreferencesLogic* preferences) { preferences_ = preferences; }
+  // The Preferences window, created after this one; it takes the captions
+  // of the language this window started in.
+  void AttachPreferences(PreferencesLogic* preferences);
+  // The Help and About windows, which the language commands caption too.
+  void AttachInfoWindows(CaptionView* help, CaptionView* about);
 
   TAppState& state() { return state_; }
   MainView& view() { return view_; }
@@ -52,6 +55,7 @@ class MainWindowLogic {
 
   bool Ending() const { return ending_; }
   bool EnglishActive() const;
+  Language ActiveLanguage() const;
   // The options of a conversion as the controls show them.
   TConversionOptions ConversionOptions() const;
 
@@ -68,6 +72,9 @@ class MainWindowLogic {
   struct Command;
   static const Command* FindCommand(std::string_view button);
 
+  // The window's view, null for one not attached.
+  CaptionView* CaptionViewOf(CaptionWindow window);
+  void ApplyCaptions(Language language, CaptionWindow window);
   void StartupControlStep();
   void RestoreRemembered();
   void Remember();
@@ -91,6 +98,8 @@ class MainWindowLogic {
   TAppState& state_;
   MainView& view_;
   PreferencesLogic* preferences_ = nullptr;
+  CaptionView* help_ = nullptr;
+  CaptionView* about_ = nullptr;
   bool ending_ = false;
   // Why the last open operation failed; shown after the button changes.
   std::string open_failure_;

@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "window_logic/captions.h"
+
 namespace quarvel::window_logic {
 
-class PreferencesView {
+class PreferencesView : public CaptionView {
  public:
   virtual ~PreferencesView() = default;
 
@@ -16,7 +18,6 @@ class PreferencesView {
   virtual void Show() = 0;
   // Hides the window without running its close handler.
   virtual void Hide() = 0;
-  virtual void SetCaption(std::string_view control, const std::string& caption) = 0;
   virtual std::string DisplayText(std::string_view control) const = 0;
   virtual void SetDisplayText(std::string_view control, const std::string& text) = 0;
   // A modal open-file dialog for a row with the given design filter

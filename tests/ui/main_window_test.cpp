@@ -160,7 +160,7 @@ class MainWindowTest : public QObject {
     WriteBytes(w.dir / "bad.xml", "<INVENTORY>\n<ITEM>");
     w.BrowseScratchFolder();
     w.Click("Button14");
-    QCOMPARE(w.Main<QPushButton>("Button14")->text(), QString("View *.htm"));
+    QCOMPARE(w.Main<QPushButton>("Button14")->text(), QString("&View *.htm"));
     QStringList listed;
     for (int i = 0; i < w.Files()->count(); ++i) listed << w.Files()->item(i)->text();
     QCOMPARE(listed, QStringList({"a.htm", "b.xml", "bad.xml", "c.bsx"}));

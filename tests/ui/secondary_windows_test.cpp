@@ -9,6 +9,7 @@
 #include "ui/link_label.h"
 #include "ui/qt_text.h"
 #include "window_logic/captions.h"
+#include "window_logic/info_layout.h"
 #include "window_fixture.h"
 
 namespace quarvel::ui::testing {
@@ -20,6 +21,8 @@ using quarvel::testing::WriteBytes;
 using window_logic::CaptionRow;
 using window_logic::CaptionTable;
 using window_logic::CaptionWindow;
+using window_logic::kLicenceLabel;
+using window_logic::kLicenceLine;
 
 QString Text(QWidget* w) {
   if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
@@ -87,7 +90,7 @@ class SecondaryWindowsTest : public QObject {
     QCOMPARE(shown, QStringList({"m", "p", "f", "n", "d", "v", "s", "a"}));
     QStringList labels;
     for (const char* name : {"Label3", "Label5", "Label4", "Label1", "Label9", "Label7", "Label8", "Label6"}) {
-      labels << w.Prefs<QLabel>(name)->text().trimmed();
+      labels << WithoutMnemonic(w.Prefs<QLabel>(name)->text()).trimmed();
     }
     QCOMPARE(labels, QStringList({"MLCad", "Parts", "Favorites", "Notepad", "LDD", "LDView", "SR 3D Builder", "Author"}));
   }
@@ -203,13 +206,13 @@ class SecondaryWindowsTest : public QObject {
       const char* italian;
     };
     const Row rows[] = {
-        {main, "Language1", "&Language", "&Language", "&Lingua"},
+        {main, "Language1", "Language", "Language", "Lingua"},
         {main, "About1", "About", "About", "Autore"},
         {main, "Label5", "Selected file :   ", "Selected file", "File selezionato"},
         {main, "RadioButton9", "more pieces for each part", "more piece for each part", "pi\xF9 pezzi per ogni tipo"},
         {main, "Button5", "Load ldr ", "Load ldr", "Carica ldr"},
         {main, "Button15", "Convert htm --> ldr", "Convert htm --> ldr", "Converti htm --> ldr"},
-        {main, "Info1", "&Info", "&Info", "&Info"},
+        {main, "Info1", "Info", "Info", "Info"},
         {prefs, "", "Preferences", "Preferences", "Preferenze"},
         {prefs, "Button8", "Save Changes", "Save changes", "Salva Cambiamenti"},
         {prefs, "Button1", "Change", "Change", "Cambia"},
@@ -217,11 +220,12 @@ class SecondaryWindowsTest : public QObject {
         {prefs, "Label6", "Author", "Author", "Autore"},
         {prefs, "Label3", "MLCad", "MLCad", "MLCad"},
     };
+    // The texts read as the design's; the mnemonics are checked below.
     auto caption = [](QWidget* window, const char* control) {
       if (*control == '\0') return window->windowTitle();
-      if (auto* menu = window->findChild<QMenu*>(control)) return menu->title();
+      if (auto* menu = window->findChild<QMenu*>(control)) return WithoutMnemonic(menu->title());
       if (auto* action = window->findChild<QAction*>(control)) return action->text();
-      return Text(window->findChild<QWidget*>(control));
+      return WithoutMnemonic(Text(window->findChild<QWidget*>(control)));
     };
     for (const Row& row : rows) QCOMPARE(caption(row.window, row.control), QString::fromLatin1(row.design));
     auto* english = w.main->findChild<QAction*>("English1");
@@ -236,16 +240,33 @@ class SecondaryWindowsTest : public QObject {
     }
     // Every control the caption table names is there to take its caption.
     for (const CaptionRow& row : CaptionTable()) {
-      QWidget* window = row.window == CaptionWindow::Main ? main : prefs;
+      QWidget* const windows[] = {main, prefs, w.help.get(), w.about.get()};
+      QWidget* window = windows[int(row.window)];
       QVERIFY2(row.control.empty() || window->findChild<QObject*>(QString::fromStdString(row.control)) != nullptr,
                row.control.c_str());
     }
     italian->trigger();
-    QCOMPARE(w.help->windowTitle(), QString("Help"));
-    QCOMPARE(w.about->findChild<QLabel*>("Label1")->text(), QString("Contact: "));
+    QCOMPARE(w.main->findChild<QMenu*>("Language1")->title(), QString("&Lingua"));
+    QCOMPARE(w.Main("Button15")->text(), QString("&Converti htm --> ldr"));
+    QCOMPARE(w.Prefs<QLabel>("Label1")->text(), QString("Blocco &note"));
+    QCOMPARE(w.Prefs<QLabel>("Label1")->buddy(), w.Prefs<QLineEdit>("Edit4"));
+    QCOMPARE(w.help->windowTitle(), QString("Guida"));
+    QCOMPARE(w.about->windowTitle(), QString("Informazioni"));
+    QCOMPARE(w.about->findChild<QLabel*>("Label1")->text(), QString("Contatto: "));
+    QCOMPARE(w.about->findChild<QLabel*>(kLicenceLabel)->text(),
+             QString("Distribuito con la GNU General Public License, versione 3 o successiva."));
+    // The core's error, in the error box, speaks Italian too: Convert with
+    // no page, as the logic runs it whether or not the button is enabled.
+    w.main->logic().Click("Button15");
+    QCOMPARE(w.dialogs.errors.last(), QString::fromUtf8("Nessuna pagina d'inventario \xC3\xA8 selezionata"));
+    english->trigger();
+    QCOMPARE(w.about->findChild<QLabel*>(kLicenceLabel)->text(), QString(kLicenceLine));
+    w.main->logic().Click("Button15");
+    QCOMPARE(w.dialogs.errors.last(), QString("No inventory page is selected"));
+    italian->trigger();
     // Reset and the start-up sequence leave the language alone.
     w.Click("Button3");
-    QCOMPARE(w.Main("Button3")->text(), QString("Resetta"));
+    QCOMPARE(w.Main("Button3")->text(), QString("&Resetta"));
   }
 
   void linksOpenTheAddressTheyShow() {
@@ -281,8 +302,13 @@ class SecondaryWindowsTest : public QObject {
       for (QWidget* window : {static_cast<QWidget*>(w.main.get()), static_cast<QWidget*>(w.preferences.get()),
                               static_cast<QWidget*>(w.help.get()), static_cast<QWidget*>(w.about.get())}) {
         for (QWidget* control : window->findChildren<QWidget*>()) {
-          const QString text = Text(control).trimmed();
+          const QString text = WithoutMnemonic(Text(control)).trimmed();
           if (text.isEmpty() || control->objectName().isEmpty()) continue;
+          // A wrapped label fits when its lines fit its height.
+          if (auto* label = qobject_cast<QLabel*>(control); label != nullptr && label->wordWrap()) {
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->objectName()));
+            continue;
+          }
           int needed = control->fontMetrics().horizontalAdvance(text);
           if (qobject_cast<QRadioButton*>(control)) {
             needed += control->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, control) +

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAction>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,12 @@
 #include "ui_fakes.h"
 
 namespace quarvel::ui::testing {
+
+// A caption as it reads, without the "&" that marks its mnemonic.
+inline QString WithoutMnemonic(QString caption) {
+  caption.replace(QRegularExpression("&(.)"), "\\1");
+  return caption;
+}
 
 struct Windows {
   // settings: the settings file's bytes, or nothing for no file.

@@ -42,9 +42,13 @@ class WindowsTest : public ::testing::Test {
     std::filesystem::current_path(dir.path());
     main = std::make_unique<MainWindow>(state, shell, dialogs);
     preferences = std::make_unique<PreferencesWindow>(*main);
-    main->AttachWindows(preferences.get(), nullptr, nullptr);
+    help.reset(CreateHelpWindow(shell));
+    about.reset(CreateAboutWindow(shell));
+    main->AttachWindows(preferences.get(), help.get(), about.get());
   }
   ~WindowsTest() override {
+    about.reset();
+    help.reset();
     preferences.reset();
     main.reset();
     if (!previous.empty()) std::filesystem::current_path(previous);
@@ -75,6 +79,7 @@ class WindowsTest : public ::testing::Test {
   ScriptedDialogs dialogs;
   std::unique_ptr<MainWindow> main;
   std::unique_ptr<PreferencesWindow> preferences;
+  std::unique_ptr<InfoWindow> help, about;
 };
 
 struct GoldenCase {
@@ -177,11 +182,16 @@ TEST_F(WindowsTest, ItalianCaptionsReachBothWindows) {
   GetMenuStringW(menu, UINT(ControlId("About1")), item, 32, MF_BYCOMMAND);
   EXPECT_STREQ(item, L"Autore");
   EXPECT_EQ(Text(Main("RadioButton9")), L"pi\u00f9 pezzi per ogni tipo");
-  EXPECT_EQ(Text(Main("Button3")), L"Resetta");
+  EXPECT_EQ(Text(Main("Button3")), L"&Resetta");
   EXPECT_EQ(Text(main->hwnd()), L"Quarvel_Converter");
   EXPECT_EQ(Text(preferences->hwnd()), L"Preferenze");
-  EXPECT_EQ(Text(preferences->Control("Button8")), L"Salva Cambiamenti");
-  EXPECT_EQ(Text(preferences->Control("Label3")), L"MLCad");
+  EXPECT_EQ(Text(preferences->Control("Button8")), L"&Salva Cambiamenti");
+  EXPECT_EQ(Text(preferences->Control("Label3")), L"&MLCad");
+  EXPECT_EQ(Text(help->hwnd()), L"Guida");
+  EXPECT_EQ(Text(about->Control("Label7")), L"Versione");
+  EXPECT_EQ(Text(about->Control("Label9")), L"Distribuito con la GNU General Public License, versione 3 o successiva.");
+  main->logic().Click("Button15");  // Convert with no page selected
+  EXPECT_EQ(dialogs.errors, std::vector<std::wstring>{L"Nessuna pagina d'inventario \u00e8 selezionata"});
   Click("RadioButton12");
   EXPECT_EQ(dialogs.warnings, std::vector<std::wstring>{
                                   L"Attenzione ... con questa opzione il file MLC_Favorites.txt sar\u00e0 riscritto"});

@@ -113,6 +113,15 @@ class FakeMainView : public MainView {
 
 };
 
+// A Help or About window: only its captions.
+class FakeCaptionView : public CaptionView {
+ public:
+  void SetCaption(std::string_view control, const std::string& caption) override {
+    captions[std::string(control)] = caption;
+  }
+  std::map<std::string, std::string> captions;
+};
+
 class FakePreferencesView : public PreferencesView {
  public:
   void Show() override {

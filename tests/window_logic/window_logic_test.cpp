@@ -11,9 +11,15 @@
 #include "fake_views.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_dir.h"
+#include "convert/conversion_run.h"
+#include "convert/errors.h"
+#include "window_logic/error_text.h"
 #include "window_logic/file_mask.h"
 #include "window_logic/main_resize.h"
+#include "window_logic/info_layout.h"
 #include "window_logic/main_window_logic.h"
+#include "window_logic/mnemonics.h"
+#include "window_logic/preferences_layout.h"
 #include "window_logic/preferences_logic.h"
 #include "window_logic/start_arguments.h"
 
@@ -294,8 +300,17 @@ TEST_F(WindowLogicTest, TheNextStartRemembersLanguageFolderPlaceAndOptions) {
   FakeMainView next;
   MainWindowLogic restarted(next_state, next);
   restarted.Start();
+  // The windows created after the main one speak the remembered language.
+  FakePreferencesView next_preferences_view;
+  PreferencesLogic next_preferences(restarted, next_preferences_view);
+  restarted.AttachPreferences(&next_preferences);
+  FakeCaptionView help, about;
+  restarted.AttachInfoWindows(&help, &about);
   EXPECT_TRUE(next.checked["Italian1"]);
-  EXPECT_EQ(next.captions["Button3"], "Resetta");
+  EXPECT_EQ(next.captions["Button3"], "&Resetta");
+  EXPECT_EQ(next_preferences_view.captions[""], "Preferenze");
+  EXPECT_EQ(help.captions[""], "Guida");
+  EXPECT_EQ(about.captions["Label7"], "Versione");
   EXPECT_EQ(next.folder, dir / "sets");
   EXPECT_EQ(next.placement, "opaque placement");
   const TConversionOptions options = restarted.ConversionOptions();
@@ -410,11 +425,11 @@ TEST_F(WindowLogicTest, LanguagesCaptionBothWindowsAndChooseTheWarning) {
   EXPECT_FALSE(view.checked["English1"]);
   EXPECT_TRUE(view.checked["Italian1"]);
   EXPECT_EQ(view.captions["RadioButton9"], "pi\xC3\xB9 pezzi per ogni tipo");
-  EXPECT_EQ(view.captions["Button3"], "Resetta");
+  EXPECT_EQ(view.captions["Button3"], "&Resetta");
   EXPECT_EQ(view.captions["RadioButton12"], "S\xC3\xAC");
-  EXPECT_EQ(preferences_view.captions["Label5"], "Parti");
+  EXPECT_EQ(preferences_view.captions["Label5"], "&Parti");
   EXPECT_EQ(preferences_view.captions[""], "Preferenze");
-  EXPECT_EQ(preferences_view.captions["Button8"], "Salva Cambiamenti");
+  EXPECT_EQ(preferences_view.captions["Button8"], "&Salva Cambiamenti");
   EXPECT_EQ(view.captions.count(""), 0u);  // the main window's title stays
   main.OnFavoritesYesSelected();
   main.ChooseLanguage(Language::English);
@@ -423,6 +438,129 @@ TEST_F(WindowLogicTest, LanguagesCaptionBothWindowsAndChooseTheWarning) {
   EXPECT_EQ(view.warnings, (Names{"Attenzione ... con questa opzione il file MLC_Favorites.txt sar\xC3\xA0 riscritto",
                                   "Warning ... with this option you will overwrite MLC_Favorites.txt"}));
   EXPECT_EQ(view.warning_titles, (Names{"Attenzione", "Warning"}));
+}
+
+TEST_F(WindowLogicTest, LanguagesCaptionTheHelpAndAboutWindows) {
+  FakeCaptionView help, about;
+  main.AttachInfoWindows(&help, &about);
+  Start();
+  EXPECT_TRUE(help.captions.empty());  // English keeps the design's captions
+  main.ChooseLanguage(Language::Italian);
+  EXPECT_EQ(help.captions[""], "Guida");
+  EXPECT_EQ(about.captions[""], "Informazioni");
+  EXPECT_EQ(about.captions["Label1"], "Contatto: ");
+  EXPECT_EQ(about.captions[kLicenceLabel],
+            "Distribuito con la GNU General Public License, versione 3 o successiva.");
+  main.ChooseLanguage(Language::English);
+  EXPECT_EQ(about.captions[""], "About");
+  EXPECT_EQ(about.captions["Label6"], "By");
+  EXPECT_EQ(about.captions[kLicenceLabel], kLicenceLine);
+}
+
+// Every row has both texts; only "No" reads the same in Italian.
+TEST(CaptionTableTest, EveryRowHasBothLanguages) {
+  std::vector<std::string> same;
+  for (const CaptionRow& row : CaptionTable()) {
+    EXPECT_FALSE(row.english.empty()) << row.control;
+    EXPECT_FALSE(row.italian.empty()) << row.control;
+    if (row.english == row.italian) same.push_back(row.control);
+  }
+  EXPECT_EQ(same, Names{"RadioButton13"});
+  for (const CaptionWindow window :
+       {CaptionWindow::Main, CaptionWindow::Preferences, CaptionWindow::Help, CaptionWindow::About}) {
+    EXPECT_TRUE(std::any_of(CaptionTable().begin(), CaptionTable().end(),
+                            [&](const CaptionRow& row) { return row.window == window; }));
+  }
+}
+
+// Each window's keys are unique in each language, and each is a letter of
+// the caption it marks: the design's, and the one the language sets.
+TEST(MnemonicTableTest, KeysAreUniquePerWindowAndLanguageAndInTheirCaptions) {
+  auto caption_of = [](const MnemonicRow& row, Language language) -> std::string {
+    for (const CaptionRow& caption : CaptionTable()) {
+      if (caption.window == row.window && caption.control == row.control) {
+        return language == Language::English ? caption.english : caption.italian;
+      }
+    }
+    if (row.control == std::string(kInfoMenu.name)) return kInfoMenu.caption;
+    for (const ButtonDesign& button : kButtons) {
+      if (row.window == CaptionWindow::Main && button.name == std::string(row.control)) return button.caption;
+    }
+    for (std::size_t i = 0; i < std::size(kPreferencesRows); ++i) {
+      if (row.window == CaptionWindow::Preferences && kPreferencesRows[i].label == std::string(row.control)) {
+        return kSettingRows[i].label;
+      }
+    }
+    return {};
+  };
+  for (const Language language : {Language::English, Language::Italian}) {
+    for (const CaptionWindow window : {CaptionWindow::Main, CaptionWindow::Preferences}) {
+      std::string keys;
+      for (const MnemonicRow& row : MnemonicTable()) {
+        if (row.window != window) continue;
+        const char key = language == Language::English ? row.english : row.italian;
+        EXPECT_EQ(keys.find(key), std::string::npos) << row.control << " repeats " << key;
+        keys += key;
+        const std::string caption = caption_of(row, language);
+        EXPECT_NE(WithMnemonic(caption, key), caption) << row.control;
+      }
+    }
+  }
+  // Every button of both windows has its key.
+  for (const ButtonDesign& button : kButtons) {
+    EXPECT_NE(MnemonicKey(CaptionWindow::Main, button.name, Language::Italian), 0) << button.name;
+  }
+  EXPECT_EQ(WithMnemonic("Run SR 3D Builder", '3'), "Run SR &3D Builder");
+  EXPECT_EQ(WithMnemonic("Set Preferences", 'f'), "Set Pre&ferences");
+  EXPECT_EQ(WithMnemonic("End", 0), "End");
+  EXPECT_EQ(DesignCaption(CaptionWindow::Main, "Language1", "Language"), "&Language");
+}
+
+// The core's errors in the error box: English byte for byte as the command
+// line prints them, Italian by their kind; an error with no Italian text
+// keeps its English one.
+TEST(ErrorBoxTextTest, EachKindInBothLanguages) {
+  struct Case {
+    std::exception_ptr error;
+    std::string english, italian;
+  };
+  const Case cases[] = {
+      {std::make_exception_ptr(InOutError(io_code::kFileNotFound, "/sets/a.htm")), "File not found\n/sets/a.htm",
+       "File non trovato\n/sets/a.htm"},
+      {std::make_exception_ptr(InOutError(io_code::kDiskFull, "a.ldr")), "Disk full\na.ldr", "Disco pieno\na.ldr"},
+      {std::make_exception_ptr(InOutError(io_code::kAccessDenied)), "File access denied", "Accesso al file negato"},
+      {std::make_exception_ptr(InOutError(77, "x")), "I/O error 77\nx", "Errore di I/O 77\nx"},
+      {std::make_exception_ptr(IntegerConversionError("1x")), "'1x' is not a valid integer value",
+       "'1x' non \xC3\xA8 un valore intero valido"},
+      {std::make_exception_ptr(Error(kNoPageSelected)), "No inventory page is selected",
+       "Nessuna pagina d'inventario \xC3\xA8 selezionata"},
+      {std::make_exception_ptr(Error(kPageIsItsOwnOutput, "a.ldr")),
+       "The page would be overwritten by its output\na.ldr",
+       "La pagina sarebbe sovrascritta dai file che se ne ricavano\na.ldr"},
+      {std::make_exception_ptr(Error("Line longer than 64 MB at line 3", "big.htm")),
+       "Line longer than 64 MB at line 3\nbig.htm", "Line longer than 64 MB at line 3\nbig.htm"},
+  };
+  for (const Case& c : cases) {
+    try {
+      std::rethrow_exception(c.error);
+    } catch (const std::exception& e) {
+      EXPECT_EQ(ErrorBoxText(e, Language::English), c.english);
+      EXPECT_EQ(ErrorBoxText(e, Language::Italian), c.italian);
+    }
+  }
+  for (int code = 0; code < 200; ++code) {
+    const InOutError error(code);
+    EXPECT_NE(ErrorBoxText(error, Language::Italian), ErrorBoxText(error, Language::English)) << code;
+  }
+}
+
+TEST_F(WindowLogicTest, TheErrorBoxSpeaksTheActiveLanguage) {
+  Start();
+  main.ChooseLanguage(Language::Italian);
+  Click({"Button15"});  // with no page selected
+  main.ChooseLanguage(Language::English);
+  Click({"Button15"});
+  EXPECT_EQ(view.errors, (Names{"Nessuna pagina d'inventario \xC3\xA8 selezionata", "No inventory page is selected"}));
 }
 
 TEST_F(WindowLogicTest, EndClosesAndTheClosingSkipsThePreferencesSequence) {
