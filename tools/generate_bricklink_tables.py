@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes src/convert/bricklink_tables.cpp from data/ldraw2bl.json and the
 colour names of LDConfig.ldr: BrickLink colour id -> LDraw code and name, and
 BrickLink item id -> LDraw part names. Run from the repository's top folder."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell-open layer off Windows, through the desktop's default handlers.
 #include <QDesktopServices>
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell-open layer on Windows: ShellExecuteW with the verb "open", the
 // target in UTF-16 so that any name works. Needs no Qt, so the cross build
 // compiles and tests it without the windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of each of the four windows, in English and in Italian,
 // rendered offscreen: quarvel_screenshots OUTPUT_FOLDER
 #include <QApplication>
