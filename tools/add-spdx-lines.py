@@ -23,7 +23,7 @@ OTHER_LICENCES = {"data/org.quarvel.Converter.metainfo.xml.in": "SPDX-License-Id
 
 # Folders of data that others wrote or that tests compare byte for byte.
 NOT_SOURCES = ("bench/data/", "examples/", "fuzz/corpus/", "fuzz/regressions/", "tests/cli/golden/",
-               "tests/fixtures/", "src/convert/bricklink_tables.cpp")
+               "tests/fixtures/")
 
 # The comment syntax of each kind of source, by file name pattern.
 COMMENTS = [
