@@ -60,10 +60,11 @@ if(has_gui)
 endif()
 
 set(zip_file ${CMAKE_BINARY_DIR}/${dist_name}-windows.zip)
+# Sorted members with one time, so that a release build gives the same bytes.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_custom_target(windows_zip
   COMMAND ${CMAKE_COMMAND} -E rm -f ${zip_file}
-  COMMAND ${CMAKE_COMMAND} -E tar cf ${zip_file} --format=zip ${dist_name}
-  WORKING_DIRECTORY ${dist_folder}
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/make-zip.py ${zip_file} ${dist_folder} ${dist_name}
   COMMENT "Packing ${zip_file}"
   VERBATIM)
 add_dependencies(windows_zip windows_stage)
