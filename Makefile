@@ -1,16 +1,17 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Quick start: `make run` sets up and starts the program, `make test` sets up
 # and runs every test. Both install what is missing from Debian's packages.
 
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
-PACKAGES := build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev libexpat1-dev \
+PACKAGES := build-essential cmake ninja-build pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev libexpat1-dev \
             libcli11-dev qt6-base-dev qt6-qpa-plugins fonts-liberation2 leocad xvfb xauth \
             desktop-file-utils appstream
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps build run test test-sanitize bench screenshots clean fuzz memcheck picture package \
-        windows-build test-windows windows-zip windows-installer test-windows-installer screenshots-windows
+        windows-build test-windows windows-zip windows-installer test-windows-installer screenshots-windows release
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -51,7 +52,8 @@ bench: build
 	bench/run.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(WIN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(WIN_BUILD) $(RELEASE_BUILD) $(RELEASE_WIN_BUILD) \
+	  $(RELEASE_DIR)
 
 # Pictures of the four windows in English and Italian, rendered offscreen
 # over a made-up folder of sets; the main window after a conversion, also
@@ -94,12 +96,13 @@ picture: build
 # the installed tree checked, then `cpack` and lintian. The .deb lands in
 # $(PACKAGE_BUILD)/; `.ci/check-deb` installs it and runs it.
 PACKAGE_BUILD ?= build-package
+DEBIAN_FLAGS = CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+               LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+DEBIAN_CMAKE_OPTIONS := -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARVEL_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr
 package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 package: deps
 	@$(MAKE) --no-print-directory deps PACKAGES="dpkg-dev file lintian"
-	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
-	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
-	  cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARVEL_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr
+	$(DEBIAN_FLAGS) cmake -S . -B $(PACKAGE_BUILD) $(DEBIAN_CMAKE_OPTIONS)
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
 	cd $(PACKAGE_BUILD) && ctest -R 'installed_tree|desktop_entry_valid|appstream_metadata_valid' --output-on-failure
 	rm -f $(PACKAGE_BUILD)/quarvel_*.deb
@@ -112,13 +115,14 @@ package: deps
 # Windows with mingw-w64, and their tests run under Wine in a Wine prefix
 # inside the build folder.
 WIN_BUILD ?= build-windows
+WIN_CMAKE_OPTIONS ?=
 WIN_PACKAGES := g++-mingw-w64-x86-64 wine wine64 cmake ninja-build libcli11-dev googletest dpkg-dev nsis
 windows-build:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(WIN_PACKAGES)"
 	tools/fetch-debian-source.sh expat $(WIN_BUILD)/expat-source
 	cmake -S . -B $(WIN_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DQUARVEL_WERROR=ON -DQUARVEL_BUILD_GUI=OFF -DQUARVEL_BUILD_BENCH=OFF \
-	  -DQUARVEL_EXPAT_SOURCE=$(abspath $(WIN_BUILD))/expat-source
+	  -DQUARVEL_EXPAT_SOURCE=$(abspath $(WIN_BUILD))/expat-source $(WIN_CMAKE_OPTIONS)
 	cmake --build $(WIN_BUILD) -j $(JOBS)
 
 # A test whose Wine fails to start (it happens under load) gets one more try.
@@ -166,3 +170,30 @@ windows-installer: windows-build
 # exit codes.
 test-windows-installer: windows-installer
 	tools/check-windows-installer.sh $(WIN_BUILD)
+
+# Everything a user downloads, built from this checkout into RELEASE_DIR: the
+# Debian package (built as `make package` builds it), the Windows zip and
+# installer, and SHA256SUMS. No tests, no benchmarks. The time of the last
+# commit stands for every time stamp and no path of this checkout gets into
+# the files, so two builds of one commit, anywhere and at any time, are the
+# same byte for byte (`.ci/check-reproducible`).
+RELEASE_DIR ?= release
+RELEASE_BUILD ?= build-release
+RELEASE_WIN_BUILD ?= build-release-windows
+RELEASE_OPTIONS := -DQUARVEL_BUILD_TESTS=OFF -DQUARVEL_BUILD_BENCH=OFF -DQUARVEL_REPRODUCIBLE=ON
+release: export SOURCE_DATE_EPOCH := $(shell git log -1 --format=%ct)
+release: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+release: deps
+	@$(MAKE) --no-print-directory deps PACKAGES="dpkg-dev $(WIN_PACKAGES)"
+	rm -rf $(RELEASE_DIR) $(RELEASE_BUILD)/quarvel_*.deb $(RELEASE_WIN_BUILD)/quarvel-*-windows.zip \
+	  $(RELEASE_WIN_BUILD)/quarvel-setup-*.exe
+	$(DEBIAN_FLAGS) cmake -S . -B $(RELEASE_BUILD) $(DEBIAN_CMAKE_OPTIONS) $(RELEASE_OPTIONS)
+	cmake --build $(RELEASE_BUILD) -j $(JOBS)
+	cd $(RELEASE_BUILD) && cpack -G DEB
+	$(MAKE) --no-print-directory windows-build WIN_BUILD=$(RELEASE_WIN_BUILD) WIN_CMAKE_OPTIONS="$(RELEASE_OPTIONS)"
+	cmake --build $(RELEASE_WIN_BUILD) --target windows_zip windows_installer
+	mkdir -p $(RELEASE_DIR)
+	cp $(RELEASE_BUILD)/quarvel_*.deb $(RELEASE_WIN_BUILD)/quarvel-*-windows.zip \
+	  $(RELEASE_WIN_BUILD)/quarvel-setup-*.exe $(RELEASE_DIR)/
+	cd $(RELEASE_DIR) && sha256sum quarvel* > SHA256SUMS
+	@cat $(RELEASE_DIR)/SHA256SUMS

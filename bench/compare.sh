@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The conversion measured against the machine's floor: each line pairs a run
 # of quarvel-convert with a baseline, alternating RUNS times, and prints min
 # and median of both and the median of the per-pair ratios (CPU time, user +

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Throughput of the conversion engine: loading a real parts list, and
 // converting generated inventories of 2,000 rows and 12,000 pieces, as a page
 // in each dialect and as a BrickLink XML file, in each pieces mode. Run with

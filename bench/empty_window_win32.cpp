@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for quarvel.exe's start: an empty Win32 window built the same
 // way, shown, and left at once when QUARVEL_SMOKE_CHECK is set.
 #include <windows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* A plain getline loop over one file: the floor for loading a parts list.
    Usage: getline_baseline FILE */
 #define _POSIX_C_SOURCE 200809L

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Interrupted runs and hostile inputs through quarvel-convert.
 
 Kills: each round puts the earlier outputs back, starts a conversion that

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Large and hostile inputs through quarvel-convert, with time and peak memory
 # of each run: bench/large_inputs.sh [BUILD_DIR]
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the benchmark inputs into a folder: the 2,000-row / 12,000-piece page
 in both dialects and as a BrickLink XML inventory of the same lots, and a batch
 of small pages. Usage: make_pages.py DIR [BATCH]"""

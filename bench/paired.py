@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs two commands alternately and compares them: CPU time (user + sys) and
 wall time of each run, min and median. Alternating pairs keep
 a change of load on the machine from favouring one side.

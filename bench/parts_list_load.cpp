@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a parts list into the index, against a plain getline loop over the
 // same file, in one process and alternating, so that both see the same warm
 // file cache. Prints min and median CPU time and the ratio of medians.

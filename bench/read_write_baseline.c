@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The floor a conversion is measured against: reads every input file whole
    and writes the given number of bytes to each output file, in 64 KiB
    blocks, doing nothing else.

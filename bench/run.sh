@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the conversion benchmarks: bench/run.sh [BUILD_DIR]
 set -euo pipefail
 build=${1:-build}

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # quarvel.exe's start under Wine, until its main window is shown, against an
 # empty Win32 window built the same way: RUNS alternating pairs, wall time,
 # median of the per-pair ratios. Also the sizes of quarvel.exe as built and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, built by CPack from the install rules: `cpack -G DEB` in
 # a build tree configured with CMAKE_INSTALL_PREFIX=/usr (see `make package`).
 set(CPACK_PACKAGE_NAME quarvel)

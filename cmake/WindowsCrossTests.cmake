@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of a Windows cross build run under Wine, in a Wine prefix of their own
 # inside the build folder, so the user's ~/.wine is never touched.
 find_program(QUARVEL_WINE NAMES wine wine64 REQUIRED)

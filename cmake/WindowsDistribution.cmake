@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a Windows user downloads: the portable zip and the installer, built
 # from one staged folder (windows_stage). Both hold the desktop program when
 # this build makes it, and work with quarvel-convert.exe alone until then.
@@ -16,15 +17,17 @@ if(TARGET quarvel)
   set(has_gui 1)
 endif()
 
-# Texts for Notepad, with CR LF: the licence, and the README's section for
-# Windows users.
+# Texts for Notepad, with CR LF: the licence, whose is what (the data carry
+# licences of their own), and the README's section for Windows users.
 function(quarvel_windows_text name text)
   string(REGEX REPLACE "\r?\n" "\r\n" text "${text}")
   file(WRITE ${texts_folder}/${name} "${text}")
 endfunction()
-configure_file(${PROJECT_SOURCE_DIR}/data/copyright.in ${texts_folder}/copyright @ONLY)
-file(READ ${texts_folder}/copyright licence)
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
 quarvel_windows_text(LICENSE.txt "${licence}")
+configure_file(${PROJECT_SOURCE_DIR}/data/copyright.in ${texts_folder}/copyright @ONLY)
+file(READ ${texts_folder}/copyright copyright)
+quarvel_windows_text(COPYRIGHT.txt "${copyright}")
 file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
 string(FIND "${readme}" "\n## Windows users\n" start)
 if(start EQUAL -1)
@@ -39,14 +42,15 @@ string(REGEX REPLACE "^## Windows users\n+" "" section "${section}")
 string(REPLACE "`" "" section "${section}")
 string(REPLACE "-VERSION" "-${PROJECT_VERSION}" section "${section}")
 quarvel_windows_text(README.txt "Quarvel Converter ${PROJECT_VERSION} for Windows\n\n${section}\n${PROJECT_HOMEPAGE_URL}\n")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md
+             ${PROJECT_SOURCE_DIR}/LICENSE)
 
 find_program(QUARVEL_STRIP NAMES ${CMAKE_STRIP} x86_64-w64-mingw32-strip strip REQUIRED)
 set(stage_list ${dist_folder}/installed-files.nsh)
 add_custom_target(windows_stage
   COMMAND ${CMAKE_COMMAND} -DSTAGE=${stage_folder} -DNSH=${stage_list} -DSTRIP=${QUARVEL_STRIP}
           "-DPROGRAMS=${programs}" -DHELP=${PROJECT_SOURCE_DIR}/src/ui/help -DEXAMPLES=${PROJECT_SOURCE_DIR}/examples
-          "-DTEXTS=${texts_folder}/LICENSE.txt|${texts_folder}/README.txt"
+          "-DTEXTS=${texts_folder}/LICENSE.txt|${texts_folder}/COPYRIGHT.txt|${texts_folder}/README.txt"
           -P ${PROJECT_SOURCE_DIR}/cmake/windows/stage.cmake
   COMMENT "Staging the Windows programs and files in ${stage_folder}"
   VERBATIM)
@@ -56,10 +60,11 @@ if(has_gui)
 endif()
 
 set(zip_file ${CMAKE_BINARY_DIR}/${dist_name}-windows.zip)
+# Sorted members with one time, so that a release build gives the same bytes.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_custom_target(windows_zip
   COMMAND ${CMAKE_COMMAND} -E rm -f ${zip_file}
-  COMMAND ${CMAKE_COMMAND} -E tar cf ${zip_file} --format=zip ${dist_name}
-  WORKING_DIRECTORY ${dist_folder}
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/make-zip.py ${zip_file} ${dist_folder} ${dist_name}
   COMMENT "Packing ${zip_file}"
   VERBATIM)
 add_dependencies(windows_zip windows_stage)

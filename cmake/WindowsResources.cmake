@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The icon, version resource and application manifest of a Windows program:
 #   quarvel_windows_resources(TARGET DESCRIPTION "text" [GUI])
 # Every program runs as the invoking user (so that Windows does not redirect

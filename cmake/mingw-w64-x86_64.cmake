@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 64-bit Windows with Debian's mingw-w64 compilers. The C and
 # C++ runtimes are linked statically, so the .exe files need no DLL beside them.
 set(CMAKE_SYSTEM_NAME Windows)

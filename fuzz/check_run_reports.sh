@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shows that fuzz/run.sh fails and keeps the input for every kind of finding,
 # and passes a clean run, on the planted_finding target:
 # fuzz/check_run_reports.sh BUILD_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each input is converted three times over fresh in-memory files: twice
 // alike to compare the bytes, once with a failing file operation to compare
 // what is left. The outputs of the good run are then read back line by line

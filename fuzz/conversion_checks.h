@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules every conversion keeps, checked on one input over in-memory
 // files: the same input and seed give the same bytes; every line ends in
 // CR LF; the model, piece list, report and favourites file agree on the

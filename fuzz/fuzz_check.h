@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A rule every input must keep: when it does not, the target stops the
 // process, which the fuzzer records as a finding and the replay test as a
 // failure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as an inventory page (either dialect), converted
 // with options, seed and a failing file operation chosen by the input's last
 // four bytes; every rule of conversion_checks.h is checked.

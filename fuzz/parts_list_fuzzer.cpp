@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as a parts list. The index must hold one entry per
 // line, as the reading rules split the bytes, however the bytes arrive in
 // chunks; a failed operation keeps what the load promises; the missing list

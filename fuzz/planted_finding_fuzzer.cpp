@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A target that fails on purpose, so that the fuzz run script can be shown to
 // report each kind of finding: FUZZ_PLANTED (crash, rule, leak, timeout or
 // oom) chooses the fault, which every input then sets off.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target's test function once on every file under the folders
 // (or files) given, in name order, so that kept inputs are checked by an
 // ordinary build; a broken rule aborts.

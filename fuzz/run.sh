@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each fuzz target for a bounded time, starting from its committed
 # corpus, the kept failing inputs and the example files:
 # fuzz/run.sh BUILD_DIR SECONDS_PER_TARGET [TARGET...]

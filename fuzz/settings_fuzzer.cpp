@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as the settings file. What is read must come back
 // unchanged after a save and a new read, whatever chunks the bytes arrive in;
 // the saved file is eight CR LF lines; a save that fails at any operation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as a BrickLink XML or BrickStore file, converted
 // against a library whose parts folder holds a moved part, with options,
 // seed and a failing file operation chosen by the input's last four bytes;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Windows installer silently under Wine in a fresh prefix,
 # converts an example page with the installed quarvel-convert.exe and
 # compares the outputs with the golden files, starts the installed

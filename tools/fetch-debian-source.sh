@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Unpacks the source of one of Debian's packages into a folder, through apt
 # with a source list of its own, so the machine's apt set-up stays untouched.
 # Used by the Windows cross build for libraries Debian builds for Linux only.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the golden outputs of the example pages (both dialects, both pieces
 # modes, seed 2026) with the converter of the given build. Run it only when an
 # output format changes on purpose, and review the difference before committing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the golden outputs of the example set's BrickLink XML and BrickStore
 # files (seed 2026, one piece per lot) with the converter of the given build.
 # Run it only when an output format changes on purpose, and review the

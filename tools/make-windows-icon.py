@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Packs the rendered PNG sizes of the icon into the Windows icon
 data/icons/quarvel.ico (PNG-compressed entries, as Windows Vista and later
 read them); render-icons.sh runs it after rendering."""

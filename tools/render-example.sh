@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Converts the sampler page with quarvel-convert and has LeoCAD render the
 # model with the small part library of the test fixtures:
 # tools/render-example.sh [BUILD_DIR] [OUTPUT.png]

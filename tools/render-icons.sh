@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the PNG sizes of the icon theme from the scalable icon; run after
 # editing the SVG and commit the PNGs and the Windows icon made from them (so
 # that building needs no SVG renderer).

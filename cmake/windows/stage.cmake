@@ -1,9 +1,10 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Gathers what a Windows user gets, in STAGE: the programs stripped, the help
 # pages, the example pages, the licence and the README; then writes NSH, the
 # installer's list of those files and their size, so that the uninstaller
 # removes exactly what was installed.
 #   cmake -DSTAGE=... -DNSH=... -DSTRIP=... -DPROGRAMS="a.exe|b.exe"
-#         -DHELP=... -DEXAMPLES=... -DTEXTS="LICENSE.txt|README.txt" -P stage.cmake
+#         -DHELP=... -DEXAMPLES=... -DTEXTS="LICENSE.txt|COPYRIGHT.txt|README.txt" -P stage.cmake
 string(REPLACE "|" ";" PROGRAMS "${PROGRAMS}")
 string(REPLACE "|" ";" TEXTS "${TEXTS}")
 file(REMOVE_RECURSE "${STAGE}")

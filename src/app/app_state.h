@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program-wide state that every window reaches: settings, remembered
 // paths, the page dialect of the last conversion, the parts index, the
 // colour table and the random generator.

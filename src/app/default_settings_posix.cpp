@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default settings off Windows: the LDraw library where LDraw programs
 // look for it, and the LDraw programs and text editor found on PATH. No
 // builds of LEGO Digital Designer or SR 3D Builder exist here.

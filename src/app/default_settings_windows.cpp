@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default settings on Windows: the program's classic install paths, with
 // the parts list of the LDraw library that LDRAWDIR names, as LDraw programs
 // take it.

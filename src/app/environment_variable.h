@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Environment variables read in UTF-16 from the system, so that a value
 // outside the ANSI code page arrives whole. Built on Windows only.
 #pragma once

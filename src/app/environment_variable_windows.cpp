@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Environment variables through the UTF-16 calls; the C runtime's getenv
 // gives them in the ANSI code page.
 #include <windows.h>

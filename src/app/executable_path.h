@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the running program lives; the settings file sits beside it.
 #pragma once
 

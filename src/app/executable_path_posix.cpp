@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running executable's folder on Linux, from /proc.
 #include <filesystem>
 #include <system_error>

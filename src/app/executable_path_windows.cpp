@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running executable's folder on Windows, in UTF-16 from the system and
 // UTF-8 for the program, whatever its length.
 #include <windows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's home folder, for the platforms whose defaults live under it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The home folder from the environment, else from the account database.
 #include "home_folder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the shipped help pages are: beside the executable (a build tree or a
 // portable folder), else in the data folder of the prefix it is installed in.
 #include "program_info.h"

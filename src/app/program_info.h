@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pages the Help window offers; the author and addresses of the
 // About window are in program_identity.h.
 #pragma once

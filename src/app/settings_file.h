@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight settings and the file "Quarvel.ini" that keeps them: eight
 // "KEY=value" lines read back by line position.
 #pragma once

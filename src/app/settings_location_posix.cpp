@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Off Windows a program is often installed where its user may not write, so
 // the settings file lives in the user's configuration folder unless one sits
 // beside the executable.

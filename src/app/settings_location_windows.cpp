@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On Windows the settings file sits beside the executable when the program
 // may keep it there (an unpacked zip); a program installed under Program
 // Files may not write beside itself, so its settings go to the user's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight settings, one row each, in the order of the settings file's
 // lines and of the Preferences window's rows. Their default values come from
 // StartupDefaults() and ResetDefaults() (settings_file.h), one source file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell's "open" operation: starts a program, opens a document in the
 // program associated with it, or hands a web or mailto address to the
 // default browser or mail program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell-open layer on Windows: ShellExecuteW with the verb "open", the
 // target in UTF-16 so that any name works. Needs no toolkit, so the Qt and
 // the Win32 windows share it and the cross build tests it on its own.

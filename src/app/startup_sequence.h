@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up sequence, run when the main window is created and whenever
 // the Preferences window closes, and the data half of the Reset command.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state file: "key=value" lines, and one "model=SIZE HASH PATH" line per
 // written model.
 #include "state_file.h"

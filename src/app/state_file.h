@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop program remembers between starts, kept in a file of its
 // own beside the settings so that the eight settings lines stay as they are.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MODE[:STEP] value of the command-line converter's axis options.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's arguments and console as UTF-8 text, per platform.
 #pragma once
 

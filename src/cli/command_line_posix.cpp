@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arguments and the terminal are UTF-8 already here, and the shell expands
 // name patterns before the program starts.
 #include "command_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line as Windows users type it: the UTF-16 command line taken
 // apart by the system (argv holds the arguments in the ANSI code page, which
 // loses characters), "/?" for the help, name patterns expanded by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 text to UTF-16 for the console, cut only between characters.
 #include "console_stream_windows.h"
 

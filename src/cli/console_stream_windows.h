@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stream buffer that hands the program's UTF-8 text to a console as UTF-16,
 // which shows every character whatever the console's code page.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finds the options written with "=" and no value.
 #include "empty_values.h"
 

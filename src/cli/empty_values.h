@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "--name=" with nothing after the "=": an empty value, which the argument
 // parser would otherwise take from the next argument.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quarvel-convert: converts inventory pages from the command line, for batch
 // use and scripts, with the same engine and settings as the desktop program.
 #include <CLI/CLI.hpp>
@@ -71,7 +72,7 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
   CLI::App app{
       "Converts saved set inventory pages, BrickLink XML inventories and BrickStore documents into LDraw models, "
       "piece lists and reports."};
-  app.set_version_flag("--version", std::string("quarvel-convert ") + kProgramVersion);
+  app.set_version_flag("--version", std::string("quarvel-convert ") + kProgramVersion + "\n" + kVersionNotice);
 
   const TPlacementOptions defaults;
   std::array<std::string, std::size(kAxisOptions)> axis_texts;

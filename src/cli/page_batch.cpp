@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Worker threads take pages in the given order. A page whose outputs are
 // written puts them in place at once, but the favourites file, which every
 // page writes, only after the earlier pages; its lines are printed once

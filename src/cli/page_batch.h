@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converting the pages of one command, several at a time, with outputs and
 // messages exactly as converting them one after the other would give.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Signals on POSIX: temporaries removed on interrupt, SIGPIPE ignored so that
 // a closed standard output shows as a write error.
 #include <csignal>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lookups into the generated BrickLink tables.
 #include <algorithm>
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BrickLink colour ids and item ids with their LDraw counterparts, from the
 // table generated out of data/ldraw2bl.json, and the lookups into it.
 #pragma once

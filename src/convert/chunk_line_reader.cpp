@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line splitting over chunks of bytes.
 #include "chunk_line_reader.h"
 

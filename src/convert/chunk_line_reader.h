@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reading rules of text files (lines end at LF or CR LF, other CRs are
 // dropped, byte 26 ends the file) over any source that hands out bytes in
 // chunks, so that every kind of file splits its lines the same way. A line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in table of the 130 colour names an inventory page uses and
 // their LDraw colour codes, kept as text.
 #pragma once

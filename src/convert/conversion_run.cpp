@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion driver: opens the files in a fixed order, walks the page,
 // counts rows and pieces, closes the files in a fixed order and only then
 // puts the new outputs in place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One conversion of an inventory page into the model, piece list, report
 // and (on request) favourites file, in a single pass over the page.
 #pragma once

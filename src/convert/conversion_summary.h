@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one line that tells what a conversion made, as the command line prints
 // it and the desktop program's status line shows it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exceptions of the conversion core. Each carries the program's own message
 // text, which the windows and the command-line converter show unchanged.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole numbers from text, decimal or hexadecimal.
 #include "integer_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a whole number from text the way the inventory quantities are read.
 #pragma once
 

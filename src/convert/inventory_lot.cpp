@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a lot's element texts to a row: quantity, colour and part file.
 #include "inventory_lot.h"
 

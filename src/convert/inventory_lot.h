@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One lot of an inventory file, as its elements gave it, made into a row
 // of the model or a note of the report.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paths as the Win32 file calls take them when they are long: absolute, in
 // the system's spelling and with the "\\?\" prefix, so that folders deeper
 // than 260 characters work whatever the system's long-path policy. Built on

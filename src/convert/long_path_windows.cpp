@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long paths through the "\\?\" prefix, which turns off the system's own
 // tidying of a path: so the path is made absolute and tidied first.
 #include "long_path.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paths as the machine's file system spells them. Settings files may come
 // from Windows, so off Windows a "\" in their paths is a folder separator.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Off Windows a backslash in a path is a folder separator.
 #include "native_path.h"
 

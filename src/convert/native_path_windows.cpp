@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On Windows both separators are already the file system's own.
 #include "native_path.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout of the model, piece list, report and favourites lines.
 #include "output_files.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every line of the four files a conversion writes: the LDraw model, the
 // piece list, the report and the favourites file, and the order in which a
 // placed piece writes its lines across them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cuts of the two page dialects.
 #include "page_reader.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a saved inventory page: its dialect, its title lines and its part
 // rows, by plain text cuts that fit the markup of the two dialects of saved
 // page. No HTML is parsed; nothing is trimmed or decoded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Part lookups in the index first, then in the parts folder.
 #include "part_library.h"
 

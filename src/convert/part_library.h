@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the local part library has a part: in the parts index, or as a file
 // in the parts folder beside the parts list, which the list leaves out for
 // parts the library has moved to a new number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and querying the parts index.
 #include "parts_index.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The local part library's index, read from its parts list, and the missing
 // list of the current conversion run stored in the slots after it.
 #pragma once

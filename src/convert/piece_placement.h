@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where each piece goes and which colour code it gets: per axis a running
 // sum (increment) or a fresh random number below the step (random).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Uniform draws by rejection, so results do not depend on the standard
 // library's distributions, which differ between platforms.
 #include "random_source.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two kinds of row source and the choice between them.
 #include "row_source.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a run's titles and rows come from: a saved inventory page, read line
 // by line as it goes, or a BrickLink XML or BrickStore file, read whole
 // before any output is written. Told apart by content, not by name.

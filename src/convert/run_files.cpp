@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clashes between a run's inputs and outputs, by file identity.
 #include "run_files.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which outputs of a run of several pages would overwrite one of its inputs
 // or another page's output, told by what the paths name, not how they are
 // spelled, so that links, "..", and a page named twice are all caught

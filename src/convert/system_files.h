@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's side of files, one source file per platform: opening files
 // under UTF-8 names, asking what a path names, the private temporary file and
 // the replace behind outputs written whole, and reading the system's error

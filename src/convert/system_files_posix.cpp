@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files on POSIX systems: UTF-8 names go to the system as they are, errno
 // values are read as the codes the program's error table knows, and an output
 // is replaced by renaming a private temporary over it.

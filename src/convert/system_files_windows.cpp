@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files on Windows: UTF-8 names become UTF-16 for the system, so that any
 // file name works; the system's own error codes become the program's
 // input/output error codes as they are, except a full disk; an output is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's own explanation of an error code, one source file per
 // platform, for the input/output errors that have no text of the program's.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Off Windows the codes outside the table are Windows numbers the program
 // gives to failures, which the system's own texts would misread.
 #include "system_message.h"

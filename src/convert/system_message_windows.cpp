@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's message for a Windows error code, in the user's language,
 // through the UTF-16 call.
 #include <windows.h>

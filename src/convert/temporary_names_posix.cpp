@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Temporaries beside outputs on Linux: O_TMPFILE files named with linkat only
 // when they are put in place, named files where the file system has no
 // O_TMPFILE, a table of this process's names that a signal handler can walk,

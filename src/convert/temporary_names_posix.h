@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The private files beside an output while its new version is written: made
 // nameless where the file system allows, else named ".NAME.quarvel-PID-N"
 // so that a later run can tell whose they are, removed when the process is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text files on the machine's file system, buffered, with C stdio underneath;
 // new versions of files are written aside and put in place. The platform's
 // part is in system_files.h.

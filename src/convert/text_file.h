@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line-oriented text files, the only way the program reads and writes files.
 // A line ends at LF or CR LF; any other CR is dropped; byte 26 ends the file;
 // reading past the end gives an empty line. Every line written ends in CR LF.

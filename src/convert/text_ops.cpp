@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text operations on 8-bit bytes, 1-based like the rules that use them.
 #include "text_ops.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small set of text operations the readers and writers are built from.
 // Positions count from 1; 0 means "not found". Searches are exact and
 // case-sensitive and find the first occurrence.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-16 text for the Windows calls: paths are UTF-8 everywhere else in the
 // program. Built on Windows only.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 to UTF-16 and back with the system's converters.
 #include "utf16.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // std::filesystem paths from and to the program's UTF-8 text. The standard
 // library's narrow strings are the ANSI code page on Windows, which loses
 // characters, so paths cross that edge only through these.

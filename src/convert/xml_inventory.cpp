@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading BrickLink XML and BrickStore files with Expat, streaming: lots are
 // turned into rows as their end tags pass. A file that declares entities is
 // refused at the declaration, so nothing is ever expanded but XML's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BrickLink XML inventories (root INVENTORY, one ITEM per lot) and BrickStore
 // documents (root BrickStoreXML, Inventory/Item), read into inventory rows
 // with LDraw part names and colours.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Telling an inventory file from a page, and its error; these need no XML
 // parser, so every build has them.
 #include "xml_inventory.h"

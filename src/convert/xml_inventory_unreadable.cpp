@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A build without the XML parser (a cross build given no Expat source) says
 // so for every inventory file.
 #include "xml_inventory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The byte tables of the single-byte encodings Expat lacks.
 #include "xml_legacy_encodings.h"
 

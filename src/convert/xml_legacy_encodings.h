@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Single-byte encodings an inventory file may declare that Expat does not
 // know itself: Windows-1252, in which Windows editors save "ANSI" text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finds a control by its object name, whatever kind it is.
 #include "caption_setter.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sets a caption on a Qt window's control found by its design name.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the Preferences window's Change buttons open their file dialog on this
 // platform (one source file per platform).
 #pragma once

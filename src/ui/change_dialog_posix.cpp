@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Off Windows programs rarely end in .exe and the design's c:\ folders do not
 // exist, so any file may be picked and the dialog starts where the setting is.
 #include <QDir>

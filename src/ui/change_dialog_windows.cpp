@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On Windows the Change dialogs keep the window design's filters and folders.
 #include "change_dialog.h"
 

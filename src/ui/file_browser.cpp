@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drive selector, folder list and file list.
 #include "file_browser.h"
 

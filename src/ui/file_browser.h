@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser column of the main window: a drive selector, a folder list and
 // a file list with a ";"-separated file-name mask. On systems without drive
 // letters the "drives" are the roots of the mounted volumes, "/" first.

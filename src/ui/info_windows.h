@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two information windows of the Info menu: Help, with links to the
 // English and the Italian help page, and About, with the author, the version,
 // the contact address, the web site and the licence. The language commands

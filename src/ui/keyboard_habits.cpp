@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enter and Escape, handled when a key reaches the window unused: the push
 // buttons are not default buttons, so they leave Enter to the window.
 #include "keyboard_habits.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's keyboard habits that the windows would otherwise lack:
 // Enter presses the focused push button, and Escape closes a secondary
 // window.

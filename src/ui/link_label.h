@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A label that shows an address in blue with the hand cursor and opens it
 // through the shell when clicked.
 #pragma once

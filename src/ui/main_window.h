@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on Qt: the file browser, the placement and output options
 // and the command buttons, drawn from the design tables. What the controls
 // do is decided by MainWindowLogic; this class only shows and reports.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Preferences window's rows, built from the design table, and the view
 // operations its logic calls.
 #include "preferences_window.h"

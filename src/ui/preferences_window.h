@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Preferences window on Qt: shows the eight settings, lets the user pick
 // new paths for seven of them and saves all eight. What it does is decided
 // by PreferencesLogic; closing it, by any means, asks that logic first.

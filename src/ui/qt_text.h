@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between the core's 8-bit texts and Qt's strings, made only at
 // the window edge.
 #pragma once

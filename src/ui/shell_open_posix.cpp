@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell-open layer off Windows, through the desktop's default handlers,
 // which only the window toolkit reaches: so it lives with the Qt windows,
 // while the Windows layer, which needs no toolkit, is in app/.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The install checks' start-up check: polls until the window is exposed.
 #include "smoke_check.h"
 

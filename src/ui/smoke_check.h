@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A start-up check for an installed program: with QUARVEL_SMOKE_CHECK set in
 // the environment, the program says whether its main window came up and its
 // help pages were found, then quits. Used only by the install checks.

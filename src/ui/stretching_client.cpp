@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Applying the shared resize rule to Qt widgets.
 #include "stretching_client.h"
 

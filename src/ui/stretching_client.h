@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's client area: its controls stand at their design places
 // and follow the window's resize rule when the client is larger.
 #pragma once

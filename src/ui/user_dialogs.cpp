@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's message boxes and file dialog.
 #include "user_dialogs.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal boxes and file dialogs the windows show, behind one interface so
 // that tests can answer them without a modal loop.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line is a tenth of the visible part; a page is all of it less a line.
 #include "client_scroll.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scroll bars of a window whose client is smaller than its design: they
 // show only then, and their positions shift every control.
 #pragma once

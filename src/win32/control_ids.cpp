@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kinds of control by name prefix, each with its own hundred.
 #include "control_ids.h"
 

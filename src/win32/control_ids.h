@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Win32 id of each control, derived from its design name, so that the
 // windows, their message handlers and the tests that drive them by window
 // messages agree without a list of numbers.

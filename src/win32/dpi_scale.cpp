@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GetDpiForWindow and AdjustWindowRectExForDpi come with Windows 10; older
 // systems (and a Wine without them) fall back to the screen's DPI.
 #include "dpi_scale.h"

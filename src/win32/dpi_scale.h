@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Positions and fonts of the design (96 dots per inch) at a window's DPI.
 #pragma once
 

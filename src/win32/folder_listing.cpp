@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FindFirstFileExW without short names, one pass per folder.
 #include "folder_listing.h"
 

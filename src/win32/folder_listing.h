@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folders and files of one folder as the browser column lists them,
 // through the wide-character calls with the long-path prefix, so that paths
 // longer than 260 characters and UNC paths work.

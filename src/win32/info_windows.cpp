@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Help and About windows' rows; links are notifying labels drawn blue.
 #include "info_windows.h"
 

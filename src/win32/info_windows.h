@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Help and About windows on Win32: fixed-size windows of labels, some
 // of them links that the shell opens; Escape closes them. The language
 // commands caption them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows desktop program's entry: the main window (whose creation runs
 // the start-up sequence), then the Preferences, Help and About windows, and
 // the message loop until the main window closes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls, its message handling and the view operations
 // the window's logic calls.
 #include "main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on Win32: the browser column, the options and the command
 // grid, built from the design tables. What the controls do is decided by
 // MainWindowLogic; this class only shows and reports.

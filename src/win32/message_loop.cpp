@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // IsDialogMessageW gives Tab and Escape; Enter is taken first so that it
 // presses the focused button rather than a default one.
 #include "message_loop.h"

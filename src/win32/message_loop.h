@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message loop of the Win32 windows with the keyboard habits of the
 // Linux windows: Tab moves between controls, Enter presses the focused push
 // button, Escape closes a secondary window.

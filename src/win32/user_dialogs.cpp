@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's message boxes and open-file dialog.
 #include "user_dialogs.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal boxes and the open-file dialog of the Win32 windows, behind one
 // interface so that tests answer them in advance and never block.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window class registration, control creation and DPI scaling.
 #include "window_base.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A top-level Win32 window built from design places: it creates its
 // controls, scales them and their font by the window's DPI (again when the
 // window moves to a monitor of another DPI), and passes its messages to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The captions of the main, Preferences, Help and About windows in English
 // and Italian, applied row by row in table order by the two language commands.
 #pragma once

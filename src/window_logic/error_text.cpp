@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Italian texts of the core's errors, keyed by what the exception
 // carries (an input/output code, the text that is no whole number, or the
 // core's own message constant), never by the English wording.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of the windows' error box in the language the window shows; the
 // command line keeps the core's English message.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wildcard matching without case, on bytes: a UTF-8 letter outside ASCII
 // matches only itself.
 #include "file_mask.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file list's mask: ";"-separated file name patterns with "*" and "?".
 // Letter case does not matter, and a pattern whose extension has three
 // letters also matches longer extensions that start with them, so "*.htm"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the main window's controls follow the window when it is larger than
 // its design: the browser column's lists take the extra room, everything
 // right of them moves with the right edge, the status line with the bottom.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window's logic asks of a main window, whatever draws it.
 // Controls are named by their design names ("Button14", "ScrollBar2", an
 // empty name for the window itself); every text crossing here is UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's command table, control reset, language and error box.
 #include "main_window_logic.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window decides: the command buttons and the buttons each
 // one enables and disables, the control half of Reset, the start-up control
 // step, the step mirrors, the favourites and missing-parts-list warnings,

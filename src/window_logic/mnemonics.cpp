@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mnemonic table. The seven Change buttons share one caption with fewer
 // letters than buttons, so each row's label carries the row's key.
 #include "mnemonics.h"

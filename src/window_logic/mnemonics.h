@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard mnemonics of the menus, buttons and Preferences row labels,
 // in each language: a fact of their own, so that the captions stay the
 // design's texts and "&" is added only where a toolkit shows them.

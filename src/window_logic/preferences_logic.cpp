@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Preferences window's rows, Change dialogs, Save and close sequence.
 #include "preferences_logic.h"
 

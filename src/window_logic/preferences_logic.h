@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Preferences window decides: its displays filled from the
 // settings, the Change command of each row, Save, and the close sequence
 // that resets the main window and reruns the start-up sequence. It reaches

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Preferences window's logic asks of a Preferences window. Controls
 // are named by their design names, an empty name for the window itself;
 // every text crossing here is UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's own few options.
 #include "start_arguments.h"
 
@@ -26,7 +27,7 @@ StartArguments ParseStartArguments(const std::vector<std::string>& arguments) {
     if (argument == "--") break;
     if (argument == "-h" || argument == "--help") return Said(StartArguments::Action::PrintAndExit, kUsage);
     if (argument == "--version") {
-      return Said(StartArguments::Action::PrintAndExit, std::string("quarvel ") + kProgramVersion + "\n");
+      return Said(StartArguments::Action::PrintAndExit, std::string("quarvel ") + kProgramVersion + "\n" + kVersionNotice + "\n");
     }
   }
   StartArguments result;

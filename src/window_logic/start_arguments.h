@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's command line: "--help" and "--version" answer
 // without a window (and without a display); one FILE is selected at start.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Default settings and the settings file's place off Windows, each case run
 // in its own home folder with its own PATH.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Default settings and the settings file's place on Windows: the program's
 // classic install paths, LDRAWDIR's parts list, and Quarvel.ini beside the
 // executable or in the roaming application data.

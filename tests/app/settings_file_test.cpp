@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: defaults, reading by line position, round trips.
 #include "app/settings_file.h"
 

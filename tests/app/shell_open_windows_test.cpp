@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows shell-open layer, built and run without the windows (under Wine
 // in the cross build): failures name the target, any name reaches the shell.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Order and partial states of the start-up sequence and the Reset data half.
 #include "app/startup_sequence.h"
 

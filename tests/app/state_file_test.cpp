@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state file: what it keeps, what it forgives, and the fingerprints
 // that tell a model this program wrote from one a user changed.
 #include "app/state_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console's UTF-16 stream: characters arrive whole however the UTF-8
 // bytes are cut by the buffer and the flushes.
 #include "cli/console_stream_windows.h"

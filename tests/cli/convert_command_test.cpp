@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line converter end to end, run as a separate program on the
 // example pages.
 #include <gtest/gtest.h>
@@ -196,7 +197,12 @@ TEST_F(ConvertCommandTest, UsageErrorsExitWithTwo) {
   }
   EXPECT_EQ(ReadBytes(dir / "9120-1-mozilla.htm").substr(0, 4), "<!--");
   EXPECT_EQ(Run("--help").status, 0);
-  EXPECT_EQ(Run("--version").out, std::string("quarvel-convert ") + quarvel::kProgramVersion + "\n");
+  EXPECT_EQ(Run("--version").out, std::string("quarvel-convert ") + quarvel::kProgramVersion +
+                                      "\nCopyright (C) 2026 The Quarvel Converter team\n"
+                                      "License GPL-3.0-or-later: GNU GPL version 3 or later "
+                                      "<https://gnu.org/licenses/gpl.html>.\n"
+                                      "This is free software: you are free to change and redistribute it.\n"
+                                      "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 // Values the parser would take but that can only be mistakes: an empty

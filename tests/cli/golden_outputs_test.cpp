@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The example pages converted at a fixed seed must give exactly the committed
 // outputs, byte for byte, on every platform the converter is built for.
 // tools/make-golden.sh wrote them once from the Linux build.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour rows and the colour code rule.
 #include "convert/color_table.h"
 

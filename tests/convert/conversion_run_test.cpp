@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole conversions of small pages, compared byte for byte.
 #include "convert/conversion_run.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole numbers as inventory quantities are read.
 #include "convert/integer_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole runs of inventory files: files that cannot be read write nothing,
 // a file is told from a page by its content, and parts the library has
 // moved are found in its parts folder, from a page and from an inventory file.

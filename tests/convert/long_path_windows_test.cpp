@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form Win32 file calls get a path in: plain while it is short, absolute
 // with "\\?\" once long, tidied first since the prefix turns tidying off.
 #include <gtest/gtest.h>

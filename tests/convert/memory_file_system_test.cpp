@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-memory files the fuzz targets convert through: they split lines
 // exactly as the machine's files do wherever chunks end, and they write all
 // or nothing the same way.

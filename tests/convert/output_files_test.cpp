@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout of report, piece list and model lines.
 #include "convert/output_files.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialect test and the cuts of both page dialects.
 #include "convert/page_reader.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the parts list into the index, lookups and the missing list.
 #include "convert/parts_index.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running sums, random draws and colour codes of placed pieces.
 #include "convert/piece_placement.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line rules of text files, and the error texts of failing files.
 #include "convert/text_file.h"
 

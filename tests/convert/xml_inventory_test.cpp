@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading BrickLink XML and BrickStore files into rows: the colour and part
 // mapping, quantities, items that are not parts, and telling such a file
 // from a page.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh PREFIX, compares the installed files with the
 # list in EXPECTED, and starts both installed programs: quarvel-convert prints
 # its version; quarvel, on the offscreen platform, shows its main window and
@@ -21,7 +22,7 @@ endif()
 
 execute_process(COMMAND ${PREFIX}/bin/quarvel-convert --version
   OUTPUT_VARIABLE out RESULT_VARIABLE status)
-if(status OR NOT out STREQUAL "quarvel-convert ${VERSION}\n")
+if(status OR NOT out MATCHES "^quarvel-convert ${VERSION}\nCopyright [^\n]+\nLicense GPL-3.0-or-later: ")
   message(FATAL_ERROR "installed quarvel-convert --version: ${status} '${out}'")
 endif()
 

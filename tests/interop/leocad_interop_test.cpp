@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An independent LDraw reader opens our models: LeoCAD loads each converted
 // model with a small real part library and exports it as Wavefront OBJ, and
 // every piece we wrote must come back as one group with its colour's

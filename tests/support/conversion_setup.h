@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a whole conversion run needs, around a scratch folder: the fixtures of
 // the run tests build on it and set the options and parts list they want.
 #pragma once

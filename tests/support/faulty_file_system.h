@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file system that passes every operation to the real one and makes the
 // Nth operation (open, create, read, end test, write, close or placing) fail
 // with a chosen input/output error code naming the file, for testing every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File conditions that tests set up to make real file operations fail. Each
 // reports why it cannot be set up on this platform or for this user; the
 // test then skips with that reason instead of passing.

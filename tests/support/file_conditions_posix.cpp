@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File conditions on POSIX. Root writes files without write permission, so
 // there an unwritable file or folder needs the immutable attribute.
 #include <sys/stat.h>

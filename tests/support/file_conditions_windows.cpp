@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File conditions on Windows: the read-only attribute, an open that shares
 // nothing, and the process's handle count.
 #include <windows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // In-memory files: readers split lines with the program's own rules, writers
 // keep a temporary entry until Commit renames it over the file.
 #include "memory_file_system.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files kept in memory behind the FileSystem interface, with the same
 // all-or-nothing writing as the machine's files: a writer fills a hidden
 // temporary ".NAME.NNNNNN" beside its file and Commit puts it in place. For

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs another program and collects what it printed, the same way on every
 // platform, for tests that drive the command-line converter from outside.
 #pragma once

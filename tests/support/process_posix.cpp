@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running a program on POSIX: fork and exec, output caught in temporary files.
 #include <fcntl.h>
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running a program on Windows: CreateProcessW with a quoted command line,
 // output caught in temporary files.
 #include <windows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Environment variables set for one test and put back afterwards. On Windows
 // through the system's UTF-16 calls, which is where the program reads them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scratch folder for one test, removed afterwards, and whole-file helpers.
 #pragma once
 

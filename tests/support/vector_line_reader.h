@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page given as ready lines, for the reader's tests.
 #pragma once
 

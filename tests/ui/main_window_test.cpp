@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user would: buttons clicked by name, files
 // selected in the list, real conversions of fixture pages.
 #include <QtTest>

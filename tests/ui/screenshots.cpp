@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of each of the four windows, in English and in Italian,
 // rendered offscreen, browsing a made-up folder of a user's sets (never
 // the folder it was started in): quarvel_screenshots OUTPUT_FOLDER.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Preferences window, the two languages, the Help and About windows, and
 // that every caption fits its control.
 #include <QtTest>

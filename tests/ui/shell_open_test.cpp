@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's shell-open layer says why it could not open something.
 #include "app/shell_open.h"
 

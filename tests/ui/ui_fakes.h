@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stand-ins for the shell-open layer and the modal boxes, so that window
 // tests record what would have been opened or shown and never block.
 #pragma once

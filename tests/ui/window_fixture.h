@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four windows over a fresh application state whose settings file lives
 // in a temporary folder, with recording stand-ins for the shell and the
 // modal boxes.

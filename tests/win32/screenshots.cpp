@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of each of the four Win32 windows, in English and in
 // Italian, as BMP files: quarvel_win32_screenshots OUTPUT_FOLDER. Run under
 // Wine with a display (Xvfb) in a folder of example pages, which it copies

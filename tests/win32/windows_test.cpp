@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real Win32 windows driven by window messages, as a user's clicks
 // would send them: controls found by id, outputs compared byte for byte
 // with the command line's golden files.

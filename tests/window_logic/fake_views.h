@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Views that keep the state of every control in maps, start as the design
 // says, and record what would have been shown, opened or asked.
 #pragma once

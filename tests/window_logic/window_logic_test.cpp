@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' decisions driven through fake views: the command table, the
 // control reset, the languages, the warnings and error boxes, and the
 // Preferences rows, Save and close sequence.
@@ -720,6 +721,9 @@ TEST(StartArgumentsTest, HelpVersionAndOneFile) {
     EXPECT_EQ(parsed.file, c.file);
     EXPECT_EQ(parsed.text.rfind(c.text_start, 0), 0u) << parsed.text;
   }
+  EXPECT_NE(ParseStartArguments({"--version"}).text.find(
+                "\nLicense GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"),
+            std::string::npos);
 }
 
 TEST(FileMaskTest, PatternsListTheFilesOfTheirKind) {
