@@ -11,7 +11,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config python3 libgtest-dev li
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps build run test test-sanitize bench screenshots clean fuzz memcheck picture package \
-        windows-build test-windows windows-zip windows-installer test-windows-installer screenshots-windows release
+        check-naming windows-build test-windows windows-zip windows-installer test-windows-installer screenshots-windows release
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -78,6 +78,11 @@ fuzz:
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	fuzz/check_run_reports.sh $(FUZZ_BUILD)
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# The naming scheme and layout of CONTRIBUTING.md, over the build's compile database.
+check-naming: build
+	@$(MAKE) --no-print-directory deps PACKAGES="clang-tidy clang-format python3"
+	tools/check-naming.sh $(BUILD) $(JOBS)
 
 # The core and settings tests under valgrind's memcheck.
 memcheck: build

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Fails on any name outside the scheme of CONTRIBUTING.md (clang-tidy's
+# readability-identifier-naming over BUILD's compile database, the project's
+# own sources only) and on any tracked C/C++ source clang-format would change.
+#   tools/check-naming.sh BUILD [JOBS]
+set -euo pipefail
+build=${1:?usage: tools/check-naming.sh BUILD [JOBS]}
+jobs=${2:-$(nproc)}
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+[ -f "$build/compile_commands.json" ] || { echo "no $build/compile_commands.json: configure $build first" >&2; exit 2; }
+
+git ls-files -z '*.h' '*.cpp' '*.c' | xargs -0 clang-format --dry-run -Werror
+
+# The files of the database that are this project's, not generated ones.
+files=$(python3 - "$build/compile_commands.json" "$root" <<'PY'
+import json, os, sys
+root = sys.argv[2] + "/"
+seen = set()
+for entry in json.load(open(sys.argv[1])):
+    f = os.path.join(entry["directory"], entry["file"])
+    if f.startswith(root) and f[len(root):].split("/")[0] in ("src", "tests", "bench", "fuzz") and f not in seen:
+        seen.add(f)
+        print(f)
+PY
+)
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+printf '%s\n' $files | xargs -P "$jobs" -n 4 clang-tidy -p "$build" --quiet >"$out" 2>/dev/null || true
+if grep -q 'readability-identifier-naming' "$out"; then
+  grep -A2 'readability-identifier-naming' "$out" | sort -u >&2
+  echo "names outside the scheme: $(grep -c 'readability-identifier-naming' "$out")" >&2
+  exit 1
+fi
+echo "names and formatting follow CONTRIBUTING.md ($(printf '%s\n' $files | wc -l) files checked)"
