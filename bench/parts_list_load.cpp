@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "convert/parts_index.h"
+#include "convert/library/parts_index.h"
 
 namespace {
 

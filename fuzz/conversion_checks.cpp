@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/errors.h"
-#include "convert/output_files.h"
+#include "convert/files/errors.h"
+#include "convert/output/output_files.h"
 #include "fuzz_check.h"
 #include "support/faulty_file_system.h"
 #include "support/memory_file_system.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "convert/errors.h"
-#include "convert/parts_index.h"
+#include "convert/files/errors.h"
+#include "convert/library/parts_index.h"
 #include "fuzz_check.h"
 #include "support/faulty_file_system.h"
 #include "support/memory_file_system.h"

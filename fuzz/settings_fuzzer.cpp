@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/settings_file.h"
-#include "convert/errors.h"
+#include "convert/files/errors.h"
 #include "fuzz_check.h"
 #include "support/faulty_file_system.h"
 #include "support/memory_file_system.h"

@@ -8,12 +8,12 @@
 
 #include "app/settings_file.h"
 #include "app/state_file.h"
-#include "convert/color_table.h"
+#include "convert/placement/color_table.h"
 #include "convert/conversion_run.h"
-#include "convert/native_path.h"
-#include "convert/parts_index.h"
-#include "convert/random_source.h"
-#include "convert/text_file.h"
+#include "convert/files/native_path.h"
+#include "convert/library/parts_index.h"
+#include "convert/placement/random_source.h"
+#include "convert/files/text_file.h"
 
 namespace quarvel {
 

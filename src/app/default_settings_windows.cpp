@@ -4,7 +4,7 @@
 // take it.
 #include <windows.h>
 
-#include "convert/utf16.h"
+#include "convert/files/utf16.h"
 #include "environment_variable.h"
 #include "settings_file.h"
 

@@ -3,7 +3,7 @@
 // gives them in the ANSI code page.
 #include <windows.h>
 
-#include "convert/utf16.h"
+#include "convert/files/utf16.h"
 #include "environment_variable.h"
 
 namespace quarvel {

@@ -3,7 +3,7 @@
 // UTF-8 for the program, whatever its length.
 #include <windows.h>
 
-#include "convert/utf16.h"
+#include "convert/files/utf16.h"
 #include "executable_path.h"
 
 namespace quarvel {

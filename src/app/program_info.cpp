@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/executable_path.h"
-#include "convert/text_file.h"
+#include "convert/files/text_file.h"
 
 namespace quarvel {
 namespace {

@@ -2,7 +2,7 @@
 // Reading and writing the settings file.
 #include "settings_file.h"
 
-#include "convert/native_path.h"
+#include "convert/files/native_path.h"
 #include "executable_path.h"
 #include "settings_table.h"
 

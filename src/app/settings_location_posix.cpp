@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "convert/errors.h"
-#include "convert/system_files.h"
-#include "convert/text_file.h"
+#include "convert/files/errors.h"
+#include "convert/files/system_files.h"
+#include "convert/files/text_file.h"
 #include "home_folder.h"
 #include "settings_file.h"
 

@@ -6,10 +6,10 @@
 #include <windows.h>
 #include <shlobj.h>
 
-#include "convert/errors.h"
-#include "convert/system_files.h"
-#include "convert/text_file.h"
-#include "convert/utf16.h"
+#include "convert/files/errors.h"
+#include "convert/files/system_files.h"
+#include "convert/files/text_file.h"
+#include "convert/files/utf16.h"
 #include "environment_variable.h"
 #include "settings_file.h"
 

@@ -6,7 +6,7 @@
 // after windows.h, which it needs
 #include <shellapi.h>
 
-#include "convert/utf16.h"
+#include "convert/files/utf16.h"
 #include "shell_open.h"
 
 namespace quarvel {

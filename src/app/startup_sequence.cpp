@@ -2,7 +2,7 @@
 // The order of the start-up and reset steps.
 #include "startup_sequence.h"
 
-#include "convert/native_path.h"
+#include "convert/files/native_path.h"
 
 namespace quarvel {
 

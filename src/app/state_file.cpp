@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "convert/utf8_path.h"
+#include "convert/files/utf8_path.h"
 
 namespace quarvel {
 namespace {

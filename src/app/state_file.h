@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "convert/text_file.h"
+#include "convert/files/text_file.h"
 
 namespace quarvel {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "convert/piece_placement.h"
+#include "convert/placement/piece_placement.h"
 
 namespace quarvel {
 

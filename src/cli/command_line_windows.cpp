@@ -11,8 +11,8 @@
 
 #include "command_line.h"
 #include "console_stream_windows.h"
-#include "convert/long_path.h"
-#include "convert/utf16.h"
+#include "convert/files/long_path.h"
+#include "convert/files/utf16.h"
 
 namespace quarvel {
 namespace {

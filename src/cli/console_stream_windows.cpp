@@ -8,7 +8,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "convert/utf16.h"
+#include "convert/files/utf16.h"
 
 namespace quarvel {
 namespace {

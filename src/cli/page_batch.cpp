@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "convert/conversion_summary.h"
-#include "convert/errors.h"
+#include "convert/files/errors.h"
 #include "convert/run_files.h"
 
 namespace quarvel {

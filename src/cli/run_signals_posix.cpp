@@ -3,7 +3,7 @@
 // a closed standard output shows as a write error.
 #include <csignal>
 
-#include "convert/system_files.h"
+#include "convert/files/system_files.h"
 #include "run_signals.h"
 
 namespace quarvel {

@@ -2,7 +2,7 @@
 // Signals on Windows: a console's Ctrl-C ends the process, and nothing of a
 // run is left by name until it is put in place; a closed pipe is already a
 // write error.
-#include "convert/system_files.h"
+#include "convert/files/system_files.h"
 #include "run_signals.h"
 
 namespace quarvel {

@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include "errors.h"
-#include "integer_text.h"
-#include "output_files.h"
-#include "part_library.h"
-#include "row_source.h"
+#include "convert/files/errors.h"
+#include "convert/files/integer_text.h"
+#include "convert/output/output_files.h"
+#include "convert/library/part_library.h"
+#include "convert/input/row_source.h"
 
 namespace quarvel {
 

@@ -7,11 +7,11 @@
 #include <functional>
 #include <string>
 
-#include "color_table.h"
-#include "parts_index.h"
-#include "piece_placement.h"
-#include "random_source.h"
-#include "text_file.h"
+#include "convert/placement/color_table.h"
+#include "convert/library/parts_index.h"
+#include "convert/placement/piece_placement.h"
+#include "convert/placement/random_source.h"
+#include "convert/files/text_file.h"
 
 namespace quarvel {
 

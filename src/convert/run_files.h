@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "text_file.h"
+#include "convert/files/text_file.h"
 
 namespace quarvel {
 

@@ -8,7 +8,7 @@
 #include <QUrl>
 
 #include "app/shell_open.h"
-#include "convert/native_path.h"
+#include "convert/files/native_path.h"
 #include "qt_text.h"
 
 namespace quarvel {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/program_info.h"
-#include "convert/text_file.h"
+#include "convert/files/text_file.h"
 
 namespace quarvel::ui {
 

@@ -11,8 +11,8 @@
 #include <iterator>
 
 #include "control_ids.h"
-#include "convert/errors.h"
-#include "convert/utf16.h"
+#include "convert/files/errors.h"
+#include "convert/files/utf16.h"
 #include "dpi_scale.h"
 #include "folder_listing.h"
 #include "info_windows.h"

@@ -6,7 +6,7 @@
 
 #include "app/settings_table.h"
 #include "control_ids.h"
-#include "convert/utf16.h"
+#include "convert/files/utf16.h"
 #include "main_window.h"
 #include "window_logic/mnemonics.h"
 #include "window_logic/preferences_layout.h"

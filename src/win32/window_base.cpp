@@ -4,7 +4,7 @@
 
 #include "client_scroll.h"
 #include "control_ids.h"
-#include "convert/utf16.h"
+#include "convert/files/utf16.h"
 #include "dpi_scale.h"
 
 namespace quarvel::win32 {

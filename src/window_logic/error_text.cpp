@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "convert/conversion_run.h"
-#include "convert/errors.h"
-#include "convert/system_message.h"
+#include "convert/files/errors.h"
+#include "convert/files/system_message.h"
 
 namespace quarvel::window_logic {
 namespace {

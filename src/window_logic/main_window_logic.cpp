@@ -11,7 +11,7 @@
 
 #include "app/startup_sequence.h"
 #include "convert/conversion_summary.h"
-#include "convert/errors.h"
+#include "convert/files/errors.h"
 #include "window_logic/error_text.h"
 #include "window_logic/file_mask.h"
 #include "window_logic/main_layout.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/settings_file.h"
-#include "convert/errors.h"
+#include "convert/files/errors.h"
 #include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 

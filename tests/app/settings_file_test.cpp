@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "app/settings_table.h"
-#include "convert/errors.h"
+#include "convert/files/errors.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_dir.h"
 

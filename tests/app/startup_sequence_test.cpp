@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "convert/errors.h"
+#include "convert/files/errors.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_dir.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/program_identity.h"
-#include "convert/system_message.h"
+#include "convert/files/system_message.h"
 #include "support/file_conditions.h"
 #include "support/process.h"
 #include "support/temp_dir.h"

@@ -11,7 +11,7 @@
 #include <map>
 #include <optional>
 
-#include "convert/errors.h"
+#include "convert/files/errors.h"
 #include "support/faulty_file_system.h"
 #include "support/conversion_setup.h"
 #include "support/file_conditions.h"

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "convert/conversion_run.h"
-#include "convert/errors.h"
-#include "convert/xml_inventory.h"
+#include "convert/files/errors.h"
+#include "convert/input/xml_inventory.h"
 #include "support/conversion_setup.h"
 
 namespace quarvel {

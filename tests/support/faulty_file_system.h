@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "convert/errors.h"
-#include "convert/text_file.h"
+#include "convert/files/errors.h"
+#include "convert/files/text_file.h"
 
 namespace quarvel::testing {
 

@@ -3,7 +3,7 @@
 // nothing, and the process's handle count.
 #include <windows.h>
 
-#include "convert/utf16.h"
+#include "convert/files/utf16.h"
 #include "support/file_conditions.h"
 
 namespace quarvel::testing {

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <optional>
 
-#include "convert/chunk_line_reader.h"
-#include "convert/errors.h"
+#include "convert/files/chunk_line_reader.h"
+#include "convert/files/errors.h"
 
 namespace quarvel::testing {
 namespace {

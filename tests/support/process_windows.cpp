@@ -10,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-#include "convert/utf16.h"
+#include "convert/files/utf16.h"
 #include "support/process.h"
 
 namespace quarvel::testing {

@@ -11,7 +11,7 @@
 #ifdef _WIN32
 #include <windows.h>
 
-#include "convert/utf16.h"
+#include "convert/files/utf16.h"
 #endif
 
 namespace quarvel::testing {

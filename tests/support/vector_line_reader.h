@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "convert/text_file.h"
+#include "convert/files/text_file.h"
 
 namespace quarvel::testing {
 

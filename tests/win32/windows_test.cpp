@@ -9,7 +9,7 @@
 #include <string>
 
 #include "control_ids.h"
-#include "convert/utf16.h"
+#include "convert/files/utf16.h"
 #include "info_windows.h"
 #include "folder_listing.h"
 #include "main_window.h"

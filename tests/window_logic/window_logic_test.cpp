@@ -13,7 +13,7 @@
 #include "support/faulty_file_system.h"
 #include "support/temp_dir.h"
 #include "convert/conversion_run.h"
-#include "convert/errors.h"
+#include "convert/files/errors.h"
 #include "window_logic/error_text.h"
 #include "window_logic/file_mask.h"
 #include "window_logic/main_resize.h"

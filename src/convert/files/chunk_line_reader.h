@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reading rules of text files (lines end at LF or CR LF, other CRs are
+// dropped, byte 26 ends the file) over any source that hands out bytes in
+// chunks, so that every kind of file splits its lines the same way. A line
+// longer than 64 MB is refused: "Line longer than 64 MB at line N: FILE".
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "convert/files/text_file.h"
+
+namespace quarvel {
+
+class ChunkLineReader : public LineReader {
+ public:
+  bool AtEnd() override;
+  void ReadLine(std::string* line) override;
+  std::string_view ReadLineView() override;
+  std::size_t ReadBytes(char* data, std::size_t capacity) override;
+
+ protected:
+  // name is the file that errors name.
+  explicit ChunkLineReader(std::size_t buffer_size, std::string name = {})
+      : buffer_(buffer_size), name_(std::move(name)) {}
+  // Fills up to capacity bytes at data and returns how many; 0 at the end of
+  // the source. Raises InOutError when the source fails.
+  virtual std::size_t ReadChunk(char* data, std::size_t capacity) = 0;
+
+ private:
+  void AppendWithoutCr(std::string* line, const char* data, std::size_t n) const;
+  // Raises the line-length error when n more bytes would make the line too long.
+  void CheckRoom(const std::string& line, std::size_t n) const;
+  void Refill();
+
+  std::vector<char> buffer_;
+  std::size_t pos_ = 0;
+  std::size_t len_ = 0;
+  bool ended_ = false;
+  bool chunk_has_cr_ = true;
+  bool chunk_has_eof_ = true;
+  std::string long_line_;
+  std::string name_;
+  std::size_t lines_ = 0;  // handed out so far
+};
+
+// No line may grow past this: a file without line ends could otherwise take
+// all the memory there is.
+inline constexpr std::size_t kLongestLine = std::size_t{64} << 20;
+
+}  // namespace quarvel

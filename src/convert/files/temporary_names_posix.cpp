@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Temporaries beside outputs on Linux: O_TMPFILE files named with linkat only
+// when they are put in place, named files where the file system has no
+// O_TMPFILE, a table of this process's names that a signal handler can walk,
+// and the removal of names left by processes that no longer exist.
+#include "convert/files/temporary_names_posix.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace quarvel::system_files::temporary_names {
+namespace {
+
+constexpr std::string_view kMark = ".quarvel-";
+// Room for ".", the mark, a process id and a counter within the usual
+// 255-byte name limit.
+constexpr std::size_t kLongestNamePart = 200;
+
+std::string NameOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The part of a temporary's name that says which output it belongs to.
+std::string OwnerPart(const std::string& target) { return NameOf(target).substr(0, kLongestNamePart); }
+
+std::string FreshName(const std::string& target) {
+  static std::atomic<unsigned> counter{0};
+  static const std::string process = std::to_string(::getpid());
+  return FolderOf(target) + "." + OwnerPart(target) + std::string(kMark) + process + "-" + std::to_string(++counter);
+}
+
+// Names a signal handler may remove: slots claimed and released with atomic
+// flags, so that the handler reads only whole names.
+// The flags apart from the names, so that a look for a name touches only
+// the names in use.
+constexpr int kSlots = 128;
+std::atomic<int> g_slot_state[kSlots];  // 0 free, 1 being written, 2 holds a name
+char g_slot_name[kSlots][PATH_MAX];
+std::atomic<int> g_replacing{0};
+std::atomic<int> g_pending_signal{0};
+
+void Remember(const std::string& name) {
+  if (name.size() >= PATH_MAX) return;
+  for (int i = 0; i < kSlots; ++i) {
+    int free = 0;
+    if (!g_slot_state[i].compare_exchange_strong(free, 1)) continue;
+    std::memcpy(g_slot_name[i], name.c_str(), name.size() + 1);
+    g_slot_state[i].store(2);
+    return;
+  }
+  // A full table only means that an interrupt leaves this one for a later run.
+}
+
+void RemoveRemembered() {
+  for (int i = 0; i < kSlots; ++i) {
+    if (g_slot_state[i].load() == 2) ::unlink(g_slot_name[i]);
+  }
+}
+
+[[noreturn]] void EndForSignal(int signal) {
+  RemoveRemembered();
+  ::_exit(128 + signal);
+}
+
+void OnInterrupt(int signal) {
+  g_pending_signal.store(signal);
+  // Outputs being replaced are finished first: EndReplacing ends the process.
+  if (g_replacing.load() == 0) EndForSignal(signal);
+}
+
+// Temporaries of ended processes, found once per folder and removed as the
+// run writes the outputs they belong to.
+std::mutex g_sweep_mutex;
+std::map<std::string, std::vector<std::pair<std::string, std::string>>> g_stale;  // folder: (owner part, path)
+
+bool ProcessEnded(std::string_view digits) {
+  if (digits.empty() || digits.size() > 9) return false;
+  pid_t pid = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return false;
+    pid = pid * 10 + (c - '0');
+  }
+  return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+std::vector<std::pair<std::string, std::string>> StaleIn(const std::string& folder) {
+  std::vector<std::pair<std::string, std::string>> stale;
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return stale;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    const auto mark = name.rfind(kMark);
+    if (name.front() != '.' || mark == std::string_view::npos || mark == 0) continue;
+    std::string_view rest = name.substr(mark + kMark.size());
+    const auto dash = rest.find('-');
+    if (dash == std::string_view::npos || !ProcessEnded(rest.substr(0, dash))) continue;
+    stale.emplace_back(std::string(name.substr(1, mark - 1)), folder + std::string(name));
+  }
+  ::closedir(dir);
+  return stale;
+}
+
+void RemoveStaleFor(const std::string& target) {
+  const std::string folder = FolderOf(target);
+  const std::string owner = OwnerPart(target);
+  std::lock_guard lock(g_sweep_mutex);
+  auto found = g_stale.find(folder);
+  if (found == g_stale.end()) found = g_stale.emplace(folder, StaleIn(folder)).first;
+  auto& stale = found->second;
+  for (auto it = stale.begin(); it != stale.end();) {
+    if (it->first == owner) {
+      ::unlink(it->second.c_str());
+      it = stale.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+// Linking a nameless file needs /proc, or the right to link by descriptor.
+bool CanLinkNameless() {
+  static const bool can = ::access("/proc/self/fd", X_OK) == 0 || ::geteuid() == 0;
+  return can;
+}
+
+mode_t Umask() {
+  // umask can only be read by setting it, which pages converted side by
+  // side must not see half done: read it once, as the first file is made.
+  static const mode_t mask = [] {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+  }();
+  return mask;
+}
+
+void CopyExtendedAttributes(int fd, const std::string& target) {
+  char names[4096];
+  const ssize_t size = ::listxattr(target.c_str(), names, sizeof names);
+  if (size <= 0) return;
+  std::vector<char> value(1 << 16);
+  for (const char* name = names; name < names + size; name += std::strlen(name) + 1) {
+    const ssize_t n = ::getxattr(target.c_str(), name, value.data(), value.size());
+    // Some are the system's to set (security labels): those are skipped.
+    if (n >= 0) ::fsetxattr(fd, name, value.data(), static_cast<std::size_t>(n), 0);
+  }
+}
+
+}  // namespace
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+int OpenNameless(const std::string& target, unsigned mode) {
+  if (!CanLinkNameless()) {
+    errno = EOPNOTSUPP;
+    return -1;
+  }
+  RemoveStaleFor(target);
+  const std::string folder = FolderOf(target);
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+  // Kernels without O_TMPFILE see a folder opened for writing.
+  if (fd < 0 && (errno == EISDIR || errno == EINVAL)) errno = EOPNOTSUPP;
+  return fd;
+}
+
+int OpenNamed(const std::string& target, unsigned mode, std::string* name) {
+  RemoveStaleFor(target);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string candidate = FreshName(target);
+    Remember(candidate);
+    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+    if (fd >= 0) {
+      *name = std::move(candidate);
+      return fd;
+    }
+    const int error = errno;
+    Forget(candidate);
+    errno = error;
+    if (error != EEXIST) return -1;
+  }
+  return -1;
+}
+
+int LinkNameless(int fd, const std::string& target, std::string* name) {
+  const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string candidate = FreshName(target);
+    Remember(candidate);
+    // By descriptor where allowed (root), which spares the look-up in /proc.
+    static std::atomic<bool> by_descriptor{::geteuid() == 0};
+    int linked = -1;
+    if (by_descriptor.load()) {
+      linked = ::linkat(fd, "", AT_FDCWD, candidate.c_str(), AT_EMPTY_PATH);
+      if (linked != 0 && (errno == ENOENT || errno == EPERM)) by_descriptor.store(false);
+    }
+    if (linked != 0 && !by_descriptor.load()) {
+      linked = ::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW);
+    }
+    if (linked == 0) {
+      *name = std::move(candidate);
+      return 0;
+    }
+    const int error = errno;
+    Forget(candidate);
+    if (error != EEXIST) return error;
+  }
+  return EEXIST;
+}
+
+std::string KeptNameFor(const std::string& temp) {
+  std::string name = temp + "~";
+  Remember(name);
+  return name;
+}
+
+void TakeOverAttributes(int fd, const std::string& target, unsigned mode, unsigned owner, unsigned group) {
+  // Changing the owner clears set-id bits, so the mode goes second; each is
+  // changed only when the new file did not get it already.
+  static const uid_t user = ::geteuid();
+  static const gid_t user_group = ::getegid();
+  const bool owned = owner == user && group == user_group;
+  if (!owned && ::fchown(fd, owner, group) != 0) {
+    // Not ours to give away: the file becomes the writer's, as a new one.
+  }
+  if (!owned || (mode & ~Umask()) != mode) ::fchmod(fd, mode);
+  CopyExtendedAttributes(fd, target);
+}
+
+void Forget(const std::string& name) {
+  for (int i = 0; i < kSlots; ++i) {
+    if (g_slot_state[i].load() == 2 && name == g_slot_name[i]) {
+      g_slot_state[i].store(0);
+      return;
+    }
+  }
+}
+
+void BeginReplacing() {
+  g_replacing.fetch_add(1);
+  if (g_pending_signal.load() != 0) {
+    // A signal taken a moment ago is ending the process: touch nothing more.
+    EndReplacing();
+    while (true) ::pause();
+  }
+}
+
+void EndReplacing() {
+  if (g_replacing.fetch_sub(1) == 1) {
+    if (const int signal = g_pending_signal.load()) EndForSignal(signal);
+  }
+}
+
+void RemoveOnInterrupt() {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction now;
+    if (::sigaction(signal, nullptr, &now) != 0 || now.sa_handler != SIG_DFL) continue;
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(signal, &action, nullptr);
+  }
+}
+
+}  // namespace quarvel::system_files::temporary_names

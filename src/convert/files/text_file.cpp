@@ -1,0 +1,301 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Text files on the machine's file system, buffered, with C stdio underneath;
+// new versions of files are written aside and put in place. The platform's
+// part is in system_files.h.
+#include "convert/files/text_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "convert/files/chunk_line_reader.h"
+#include "convert/files/errors.h"
+#include "convert/files/system_files.h"
+#include "convert/files/utf8_path.h"
+
+namespace quarvel {
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 16;
+
+// Raises the input/output error of a platform error met on path.
+[[noreturn]] void ThrowFromError(int error, const std::string& path) {
+  throw InOutError(system_files::InOutCode(error, path), path);
+}
+
+// The folder part of path as given, for errors about the folder.
+std::string FolderOf(const std::string& path) {
+  const auto separator = path.find_last_of("\\/");
+  if (separator == std::string::npos) return ".";
+  return separator == 0 ? path.substr(0, 1) : path.substr(0, separator);
+}
+
+// Raises the input/output error of the C stdio failure just met on path.
+[[noreturn]] void ThrowLastError(const std::string& path) { ThrowFromError(system_files::LastError(), path); }
+
+class StdioLineReader final : public ChunkLineReader {
+ public:
+  StdioLineReader(std::FILE* file, std::string path)
+      : ChunkLineReader(kBufferSize, path), file_(file), path_(std::move(path)) {}
+  ~StdioLineReader() override {
+    if (file_ != nullptr) std::fclose(file_);
+  }
+
+  void Close() override {
+    if (file_ == nullptr) return;
+    std::FILE* file = file_;
+    file_ = nullptr;
+    system_files::ClearError();
+    if (std::fclose(file) != 0) ThrowLastError(path_);
+  }
+
+ private:
+  std::size_t ReadChunk(char* data, std::size_t capacity) override {
+    if (file_ == nullptr) return 0;
+    system_files::ClearError();
+    const std::size_t got = std::fread(data, 1, capacity, file_);
+    if (got == 0 && std::ferror(file_)) ThrowLastError(path_);
+    return got;
+  }
+
+  std::FILE* file_;
+  std::string path_;
+};
+
+class StdioLineWriter final : public LineWriter {
+ public:
+  // path names the file for errors; target is where it finally goes (a
+  // link's target). A writer without a temporary writes a device or pipe
+  // directly.
+  StdioLineWriter(std::FILE* file, std::string path, std::string target = {}, std::string temp = {},
+                  bool aside = false)
+      : file_(file), path_(std::move(path)), target_(std::move(target)), temp_(std::move(temp)), aside_(aside) {
+    buffer_.reserve(kBufferSize);
+  }
+  ~StdioLineWriter() override {
+    if (file_ != nullptr) {
+      if (!aside_ && !buffer_.empty()) std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
+      std::fclose(file_);
+    }
+    if (!temp_.empty()) system_files::RemoveQuietly(temp_);
+  }
+
+  // The buffer is written out before a line would overflow it, so that it
+  // never grows past the room reserved for it.
+  void WriteLine(std::string_view text) override {
+    if (buffer_.size() + text.size() + 2 > kBufferSize) {
+      Flush();
+      if (text.size() + 2 > kBufferSize) {
+        // A long line goes straight to the file instead of through the buffer.
+        Put(text);
+        buffer_.assign("\r\n");
+        return;
+      }
+    }
+    buffer_.append(text);
+    buffer_.append("\r\n");
+  }
+
+  // A nameless temporary stays open until it is given its name.
+  void Close() override {
+    if (file_ == nullptr || closed_) return;
+    closed_ = true;
+    try {
+      Flush();
+      if (sync_) {
+        if (const int error = system_files::SyncFile(file_)) ThrowFromError(error, path_);
+      }
+    } catch (...) {
+      std::fclose(file_);
+      file_ = nullptr;
+      throw;
+    }
+    if (!aside_ || !temp_.empty()) CloseFile();
+  }
+
+  void Prepare() override {
+    Close();
+    if (!aside_ || file_ == nullptr) return;
+    system_files::TempFile temp{file_, temp_};
+    const int error = system_files::NameTemporary(temp, target_);
+    temp_ = temp.Name;
+    if (error != 0) ThrowFromError(error, path_);
+    CloseFile();
+  }
+
+  // One system call on the common path: nothing else may come between the
+  // replacing of the outputs of one run.
+  void Place() override {
+    if (!aside_) return;
+    if (const int error = system_files::ReplaceKeeping(temp_, target_, &kept_, &kept_name_)) {
+      ThrowFromError(error, path_);
+    }
+    temp_.clear();
+    placed_ = true;
+  }
+
+  void PlaceLast() override {
+    if (!aside_) return;
+    if (const int error = system_files::ReplaceWith(temp_, target_)) ThrowFromError(error, path_);
+    temp_.clear();
+  }
+
+  void Restore() noexcept override {
+    if (!placed_) return;
+    system_files::PutBack(kept_, kept_name_, target_);
+    placed_ = false;
+  }
+
+  void Settle() noexcept override {
+    if (placed_ && kept_ == system_files::Kept::Aside) system_files::RemoveQuietly(kept_name_);
+    placed_ = false;
+  }
+
+  void SyncBeforePlacing() override { sync_ = true; }
+
+ private:
+  void CloseFile() {
+    std::FILE* file = file_;
+    file_ = nullptr;
+    system_files::ClearError();
+    if (std::fclose(file) != 0) ThrowLastError(path_);
+  }
+
+  void Flush() {
+    if (buffer_.empty()) return;
+    system_files::ClearError();
+    const std::size_t put = std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
+    if (put != buffer_.size()) {
+      const int error = system_files::LastError();
+      buffer_.erase(0, put);
+      ThrowFromError(error, path_);
+    }
+    buffer_.clear();
+  }
+
+  void Put(std::string_view text) {
+    system_files::ClearError();
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) ThrowLastError(path_);
+  }
+
+  std::FILE* file_;
+  std::string path_;
+  std::string target_;
+  std::string temp_;  // the temporary's name, once it has one
+  bool aside_;        // written to a temporary, not in place
+  bool closed_ = false;
+  bool sync_ = false;
+  bool placed_ = false;
+  system_files::Kept kept_ = system_files::Kept::Nothing;
+  std::string kept_name_;
+  std::string buffer_;
+};
+
+class RealFiles final : public FileSystem {
+ public:
+  bool FileExists(const std::string& path) override {
+    return system_files::IsFile(path);
+  }
+
+  std::unique_ptr<LineReader> OpenForReading(const std::string& path) override {
+    bool not_regular = false;
+    std::FILE* file = system_files::OpenRegular(path, &not_regular);
+    if (not_regular) throw Error(kNotRegularFile, path);
+    if (file == nullptr) ThrowLastError(path);
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    return std::make_unique<StdioLineReader>(file, path);
+  }
+
+  std::unique_ptr<LineWriter> Create(const std::string& path) override {
+    if (path.empty()) throw InOutError(io_code::kInvalidFilename, path);
+    std::string target = path;
+    system_files::TargetFacts facts;
+    if (const int error = system_files::CheckTarget(&target, &facts)) ThrowFromError(error, path);
+    if (facts.InPlace) return CreateInPlace(path);
+    // An output with further names (hard links) is replaced like any other:
+    // rewriting it in place could leave it half old, half new.
+    system_files::TempFile temp;
+    if (const int error = system_files::CreateTemporary(target, facts, &temp)) {
+      // The folder takes no new file, or has none for the file to go in.
+      const std::string folder = FolderOf(path);
+      ThrowFromError(error, system_files::InOutCode(error, path) == io_code::kAccessDenied ? folder : path);
+    }
+    std::setvbuf(temp.File, nullptr, _IONBF, 0);
+    return std::make_unique<StdioLineWriter>(temp.File, path, target, temp.Name, true);
+  }
+
+  bool SameFile(const std::string& a, const std::string& b) override {
+    if (a == b) return true;
+    return system_files::SameFile(a, b);
+  }
+
+  std::string Identity(const std::string& path) override {
+    std::string identity = system_files::FileIdentity(path);
+    if (!identity.empty()) return identity;
+    std::error_code ec;
+    const auto resolved = std::filesystem::weakly_canonical(PathFromUtf8(path), ec);
+    return "path " + (ec ? path : Utf8FromPath(resolved));
+  }
+
+  std::vector<std::string> FileNamesIn(const std::string& folder) override {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(PathFromUtf8(folder), ec), end; !ec && it != end;
+         it.increment(ec)) {
+      if (it->is_regular_file(ec)) names.push_back(Utf8FromPath(it->path().filename()));
+    }
+    return names;
+  }
+
+ private:
+  static std::unique_ptr<LineWriter> CreateInPlace(const std::string& path) {
+    std::FILE* file = system_files::Open(path, "wb");
+    if (file == nullptr) ThrowLastError(path);
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    return std::make_unique<StdioLineWriter>(file, path);
+  }
+};
+
+}  // namespace
+
+std::size_t LineReader::ReadBytes(char* data, std::size_t capacity) {
+  if (line_bytes_used_ == line_bytes_.size()) {
+    if (AtEnd()) return 0;
+    ReadLine(&line_bytes_);
+    line_bytes_ += '\n';
+    line_bytes_used_ = 0;
+  }
+  const std::size_t n = std::min(capacity, line_bytes_.size() - line_bytes_used_);
+  std::memcpy(data, line_bytes_.data() + line_bytes_used_, n);
+  line_bytes_used_ += n;
+  return n;
+}
+
+void CommitTogether(const std::vector<LineWriter*>& writers) {
+  // From the first temporary that gets a name to the last earlier file
+  // dropped, an interrupt waits, so that it finds the set whole and leaves
+  // no name behind.
+  system_files::BeginReplacing();
+  std::size_t placed = 0;
+  try {
+    for (LineWriter* writer : writers) writer->Prepare();
+    for (; placed + 1 < writers.size(); ++placed) writers[placed]->Place();
+    if (!writers.empty()) writers.back()->PlaceLast();
+  } catch (...) {
+    while (placed > 0) writers[--placed]->Restore();
+    system_files::EndReplacing();
+    throw;
+  }
+  for (LineWriter* writer : writers) writer->Settle();
+  system_files::EndReplacing();
+}
+
+FileSystem& RealFileSystem() {
+  static RealFiles files;
+  return files;
+}
+
+}  // namespace quarvel

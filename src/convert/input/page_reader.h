@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading a saved inventory page: its dialect, its title lines and its part
+// rows, by plain text cuts that fit the markup of the two dialects of saved
+// page. No HTML is parsed; nothing is trimmed or decoded.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "convert/files/text_file.h"
+
+namespace quarvel {
+
+inline constexpr const char* kMozillaDialect = "Mozilla";
+inline constexpr const char* kExplorerDialect = "Explorer";
+
+// One part row of a page. PartFile is the part number followed by ".DAT",
+// upper-cased (a to z only).
+struct TInventoryRow {
+  std::string Quantity;
+  std::string PartFile;
+  std::string ColorName;
+  std::string Description;
+  // Set by inputs that name the LDraw colour code themselves (inventory
+  // files); a page's row leaves it empty and its colour name decides.
+  std::optional<std::string> ColorCode = std::nullopt;
+
+  bool operator==(const TInventoryRow&) const = default;
+};
+
+// "Explorer" when the page's first line holds "DOCTYPE", else "Mozilla".
+std::string DetectPageDialect(const std::string& first_line);
+
+// Whether line is a title line; if so *title receives the title. In the
+// Explorer dialect a title line is replaced by its title text.
+bool MatchTitleLine(std::string& line, const std::string& dialect, std::string* title);
+
+// Whether line gives a part row; if so *row receives it. In the Explorer
+// dialect a line that starts a row makes this read the next four lines of
+// page, used up whether or not they make a row.
+bool MatchPartRow(const std::string& line, const std::string& dialect, LineReader& page, TInventoryRow* row);
+
+}  // namespace quarvel

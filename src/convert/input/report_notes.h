@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What an input found that the model cannot show: colours the BrickLink table
+// lacks and lots that are no parts, listed at the end of the report.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quarvel {
+
+// The LDraw code of a lot whose BrickLink colour the table lacks: the main
+// colour, which LDraw programs draw in the colour of the part's parent.
+inline constexpr const char* kUnmappedColorCode = "16";
+
+// What an inventory file held that the model cannot show, listed in the
+// report after the missing parts. Pages have none.
+struct TReportNotes {
+  struct UnmappedColor {
+    std::string BrickLinkId;
+    std::int64_t Lots = 0;
+  };
+  struct Item {
+    std::string Type;  // the item type letter, "M" for a minifig
+    std::string TypeName;
+    std::string Id;
+    std::string Quantity;
+    std::string Name;
+  };
+  std::vector<UnmappedColor> UnmappedColors;
+  std::vector<Item> NotPlaced;
+};
+
+}  // namespace quarvel

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The two kinds of row source and the choice between them.
+#include "convert/input/row_source.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "convert/files/chunk_line_reader.h"
+#include "convert/input/xml_inventory.h"
+
+namespace quarvel {
+namespace {
+
+// A page's lines, read from the bytes looked at to tell the kind of file
+// and then from the rest of the file, under the same line rules.
+class PrefixedLineReader final : public ChunkLineReader {
+ public:
+  PrefixedLineReader(std::unique_ptr<LineReader> file, std::string prefix, const std::string& path)
+      : ChunkLineReader(kBufferSize, path), file_(std::move(file)), prefix_(std::move(prefix)) {}
+  void Close() override { file_->Close(); }
+
+ private:
+  static constexpr std::size_t kBufferSize = 1 << 16;
+
+  std::size_t ReadChunk(char* data, std::size_t capacity) override {
+    if (used_ < prefix_.size()) {
+      const std::size_t n = std::min(capacity, prefix_.size() - used_);
+      std::memcpy(data, prefix_.data() + used_, n);
+      used_ += n;
+      return n;
+    }
+    return file_->ReadBytes(data, capacity);
+  }
+
+  std::unique_ptr<LineReader> file_;
+  std::string prefix_;
+  std::size_t used_ = 0;
+};
+
+class PageSource final : public RowSource {
+ public:
+  PageSource(std::unique_ptr<LineReader> page, std::string dialect)
+      : page_(std::move(page)), dialect_(std::move(dialect)) {}
+
+  const std::string& Dialect() const override { return dialect_; }
+  const TReportNotes& Notes() const override { return notes_; }
+  void Close() override { page_->Close(); }
+
+  // Each line is first tested as a title line, then (as the title test left
+  // it) as a part row; a line can be both.
+  bool Next(TSourceItem* item) override {
+    while (true) {
+      if (!row_test_pending_) {
+        if (page_->AtEnd()) return false;
+        page_->ReadLine(&line_);
+        if (MatchTitleLine(line_, dialect_, &item->Title)) {
+          item->IsTitle = true;
+          row_test_pending_ = true;
+          return true;
+        }
+      }
+      row_test_pending_ = false;
+      if (MatchPartRow(line_, dialect_, *page_, &item->Row)) {
+        item->IsTitle = false;
+        return true;
+      }
+    }
+  }
+
+ private:
+  std::unique_ptr<LineReader> page_;
+  std::string dialect_;
+  std::string line_;
+  bool row_test_pending_ = false;
+  TReportNotes notes_;
+};
+
+class InventoryFileSource final : public RowSource {
+ public:
+  InventoryFileSource(TXmlInventory inventory, std::string title, std::unique_ptr<LineReader> file)
+      : inventory_(std::move(inventory)), title_(std::move(title)), file_(std::move(file)) {}
+
+  const std::string& Dialect() const override { return inventory_.Format; }
+  const TReportNotes& Notes() const override { return inventory_.Notes; }
+  void Close() override { file_->Close(); }
+
+  bool Next(TSourceItem* item) override {
+    if (!title_given_) {
+      title_given_ = true;
+      item->IsTitle = true;
+      item->Title = title_;
+      return true;
+    }
+    if (next_ == inventory_.Rows.size()) return false;
+    item->IsTitle = false;
+    item->Row = std::move(inventory_.Rows[next_++]);
+    return true;
+  }
+
+ private:
+  TXmlInventory inventory_;
+  std::string title_;
+  std::unique_ptr<LineReader> file_;
+  bool title_given_ = false;
+  std::size_t next_ = 0;
+};
+
+// The first bytes of the file, as many as it takes to tell the kind of file.
+std::string ReadStart(LineReader& file) {
+  std::string start(kInventoryLookAhead, '\0');
+  std::size_t got = 0;
+  while (got < start.size()) {
+    const std::size_t n = file.ReadBytes(start.data() + got, start.size() - got);
+    if (n == 0) break;
+    got += n;
+  }
+  start.resize(got);
+  return start;
+}
+
+}  // namespace
+
+std::unique_ptr<RowSource> OpenRowSource(std::unique_ptr<LineReader> file, const std::string& path,
+                                         const std::string& model_name, PartLibrary& library) {
+  std::string start = ReadStart(*file);
+  if (LooksLikeXmlInventory(start)) {
+    std::string_view unread = start;
+    const ByteSource read = [&](char* data, std::size_t capacity) {
+      if (unread.empty()) return file->ReadBytes(data, capacity);
+      const std::size_t n = std::min(capacity, unread.size());
+      std::memcpy(data, unread.data(), n);
+      unread.remove_prefix(n);
+      return n;
+    };
+    TXmlInventory inventory = ReadXmlInventory(read, path, library);
+    return std::make_unique<InventoryFileSource>(std::move(inventory), model_name, std::move(file));
+  }
+  auto page = std::make_unique<PrefixedLineReader>(std::move(file), std::move(start), path);
+  // The first line decides a page's dialect whatever it holds.
+  std::string first_line;
+  page->ReadLine(&first_line);
+  return std::make_unique<PageSource>(std::move(page), DetectPageDialect(first_line));
+}
+
+}  // namespace quarvel

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where a run's titles and rows come from: a saved inventory page, read line
+// by line as it goes, or a BrickLink XML or BrickStore file, read whole
+// before any output is written. Told apart by content, not by name.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "convert/input/report_notes.h"
+#include "convert/input/page_reader.h"
+#include "convert/library/part_library.h"
+#include "convert/files/text_file.h"
+
+namespace quarvel {
+
+struct TSourceItem {
+  bool IsTitle = false;
+  std::string Title;  // of a title
+  TInventoryRow Row;  // of a row
+};
+
+class RowSource {
+ public:
+  virtual ~RowSource() = default;
+  // "Mozilla" or "Explorer" for a page, else the file's format.
+  virtual const std::string& Dialect() const = 0;
+  // The next title or row in file order; false at the end.
+  virtual bool Next(TSourceItem* item) = 0;
+  virtual const TReportNotes& Notes() const = 0;
+  virtual void Close() = 0;
+};
+
+// Takes over the opened file. Looks at its first bytes to tell the kind of
+// file; an inventory file is read and parsed whole here, a page line by line
+// as the run asks. The title of an inventory file is model_name.
+std::unique_ptr<RowSource> OpenRowSource(std::unique_ptr<LineReader> file, const std::string& path,
+                                         const std::string& model_name, PartLibrary& library);
+
+}  // namespace quarvel

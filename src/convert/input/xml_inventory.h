@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// BrickLink XML inventories (root INVENTORY, one ITEM per lot) and BrickStore
+// documents (root BrickStoreXML, Inventory/Item), read into inventory rows
+// with LDraw part names and colours.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "convert/files/errors.h"
+#include "convert/input/report_notes.h"
+#include "convert/input/page_reader.h"
+#include "convert/library/part_library.h"
+
+namespace quarvel {
+
+inline constexpr const char* kBrickLinkFormat = "BrickLink XML";
+inline constexpr const char* kBrickStoreFormat = "BrickStore";
+// Larger files are refused: a real inventory of ten thousand lots is a few
+// megabytes.
+inline constexpr std::size_t kXmlInventoryLimit = 64u << 20;
+// How much of a file's start is looked at to tell an inventory file from a
+// page; a root element later than this is a page's.
+inline constexpr std::size_t kInventoryLookAhead = 64u << 10;
+
+// An inventory file that cannot be read as one. The message names the
+// reason and the line where there is one; the error names the file.
+class InventoryFileError : public Error {
+ public:
+  InventoryFileError(const std::string& reason, std::size_t line, const std::string& path);
+};
+
+struct TXmlInventory {
+  std::string Format;  // kBrickLinkFormat or kBrickStoreFormat
+  std::vector<TInventoryRow> Rows;  // the part lots, in file order
+  TReportNotes Notes;
+};
+
+// False in a build without the XML parser, where ReadXmlInventory fails for
+// every file.
+bool XmlInventoriesReadable();
+
+// Whether a file that starts with these bytes (its first kInventoryLookAhead
+// or all of a shorter file) is an inventory file rather than a page: past a
+// byte order mark, blanks, comments, processing instructions and a DOCTYPE,
+// its root element is INVENTORY or BrickStoreXML in any letter case; or the
+// file declares itself XML and has no html root there.
+bool LooksLikeXmlInventory(std::string_view start);
+
+// Fills up to capacity bytes of the file at data; 0 at its end.
+using ByteSource = std::function<std::size_t(char* data, std::size_t capacity)>;
+
+// Reads a whole inventory file, streaming, in any encoding the XML parser
+// knows. Throws InventoryFileError for a file that is not well-formed XML,
+// declares entities, is larger than kXmlInventoryLimit, has another root or
+// a quantity that is no count of bricks.
+TXmlInventory ReadXmlInventory(const ByteSource& read, const std::string& path, PartLibrary& library);
+TXmlInventory ReadXmlInventory(std::string_view text, const std::string& path, PartLibrary& library);
+
+}  // namespace quarvel

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A build without the XML parser (a cross build given no Expat source) says
+// so for every inventory file.
+#include "convert/input/xml_inventory.h"
+
+namespace quarvel {
+
+bool XmlInventoriesReadable() { return false; }
+
+TXmlInventory ReadXmlInventory(const ByteSource&, const std::string& path, PartLibrary&) {
+  throw InventoryFileError("This build of the program cannot read XML inventory files", 0, path);
+}
+
+}  // namespace quarvel

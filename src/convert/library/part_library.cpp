@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Part lookups in the index first, then in the parts folder.
+#include "convert/library/part_library.h"
+
+#include <algorithm>
+
+#include "convert/files/errors.h"
+#include "convert/files/text_ops.h"
+
+namespace quarvel {
+namespace {
+
+std::string LowerAscii(std::string s) {
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return s;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// "NEW" of a title line "0 ~Moved to NEW" (any letter case), else empty.
+std::string MovedTarget(std::string line) {
+  if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+  std::size_t p = 0;
+  while (p < line.size() && IsBlank(line[p])) ++p;
+  if (p >= line.size() || line[p] != '0') return {};
+  ++p;
+  while (p < line.size() && IsBlank(line[p])) ++p;
+  const std::string marker = "~moved to ";
+  if (LowerAscii(line.substr(p, marker.size())) != marker) return {};
+  std::string target = line.substr(p + marker.size());
+  while (!target.empty() && IsBlank(target.back())) target.pop_back();
+  while (!target.empty() && IsBlank(target.front())) target.erase(0, 1);
+  return target;
+}
+
+}  // namespace
+
+std::string PartsFolderBeside(const std::string& parts_list_path) {
+  const auto separator = parts_list_path.find_last_of("\\/");
+  return separator == std::string::npos ? "parts" : parts_list_path.substr(0, separator + 1) + "parts";
+}
+
+bool PartLibrary::Has(const std::string& part_file) {
+  if (index_.IsPartInIndex(part_file)) return true;
+  const auto known = found_.find(part_file);
+  if (known != found_.end()) return known->second.Found;
+  return FileInFolder(part_file) != nullptr;
+}
+
+TPartLookup PartLibrary::Find(const std::string& part_file) {
+  if (index_.IsPartInIndex(part_file)) return {true, {}};
+  const auto known = found_.find(part_file);
+  if (known != found_.end()) return known->second;
+  TPartLookup lookup;
+  if (const std::string* path = FileInFolder(part_file)) {
+    lookup.Found = true;
+    lookup.MovedTo = MovedTitleTarget(*path);
+  }
+  return found_.emplace(part_file, lookup).first->second;
+}
+
+void PartLibrary::ReadFolder() {
+  if (folder_) return;
+  folder_.emplace();
+  if (index_.ListPath().empty()) return;
+  const std::string folder = PartsFolderBeside(index_.ListPath());
+  for (const std::string& name : files_.FileNamesIn(folder)) folder_->emplace(LowerAscii(name), folder + "/" + name);
+}
+
+const std::string* PartLibrary::FileInFolder(const std::string& part_file) {
+  ReadFolder();
+  const auto file = folder_->find(LowerAscii(part_file));
+  return file == folder_->end() ? nullptr : &file->second;
+}
+
+// The index answers a name at a time, cheaply; the folder's names are gone
+// through once, where 26 lookups per part would each copy the name.
+std::string PartLibrary::LatestRevision(const std::string& number) {
+  std::string name = number + "Z.DAT";
+  char latest = 0;
+  for (char letter = 'Z'; letter >= 'A' && latest == 0; --letter) {
+    name[number.size()] = letter;
+    if (index_.IsPartInIndex(name)) latest = letter;
+  }
+  if (!folder_revisions_) {
+    folder_revisions_.emplace();
+    ReadFolder();
+    for (const auto& [file, path] : *folder_) {
+      // "3023b.dat": a letter after a digit, then the extension.
+      if (file.size() < 6 || !file.ends_with(".dat")) continue;
+      const char letter = file[file.size() - 5];
+      const char before = file[file.size() - 6];
+      if (letter < 'a' || letter > 'z' || before < '0' || before > '9') continue;
+      std::string part = file.substr(0, file.size() - 5);
+      text::UpperAscii(part);
+      char& in_folder = (*folder_revisions_)[part];
+      in_folder = std::max(in_folder, static_cast<char>(letter - 'a' + 'A'));
+    }
+  }
+  if (const auto found = folder_revisions_->find(number); found != folder_revisions_->end()) {
+    latest = std::max(latest, found->second);
+  }
+  if (latest == 0) return {};
+  name[number.size()] = latest;
+  return name;
+}
+
+std::string PartLibrary::MovedTitleTarget(const std::string& path) {
+  // The file is there, which is all a model needs; a title that cannot be
+  // read only costs the hint that the part has a new number.
+  try {
+    auto file = files_.OpenForReading(path);
+    std::string title;
+    file->ReadLine(&title);
+    file->Close();
+    return MovedTarget(title);
+  } catch (const Error&) {
+    return {};
+  }
+}
+
+}  // namespace quarvel

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Whether the local part library has a part: in the parts index, or as a file
+// in the parts folder beside the parts list, which the list leaves out for
+// parts the library has moved to a new number.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "convert/library/parts_index.h"
+#include "convert/files/text_file.h"
+
+namespace quarvel {
+
+struct TPartLookup {
+  bool Found = false;
+  std::string MovedTo;  // the new number when the file's title is "~Moved to NEW"
+};
+
+// Serves one conversion run: each part is looked up at most once.
+class PartLibrary {
+ public:
+  PartLibrary(const PartsIndex& index, FileSystem& files) : index_(index), files_(files) {}
+
+  // part_file as a row holds it: upper case, ending in ".DAT".
+  TPartLookup Find(const std::string& part_file);
+  bool InIndex(const std::string& part_file) const { return index_.IsPartInIndex(part_file); }
+  bool IsAlias(const std::string& part_file) const { return index_.IsAlias(part_file); }
+  // Only whether the library has it, without reading a moved part's title.
+  bool Has(const std::string& part_file);
+  // The latest revision of a part number the library has, by LDraw's
+  // letter after the digits: "3023B.DAT" for "3023" when it has 3023a and
+  // 3023b; empty when it has none. number is upper case, without ".DAT".
+  std::string LatestRevision(const std::string& number);
+
+ private:
+  const std::string* FileInFolder(const std::string& part_file);
+  void ReadFolder();
+  std::string MovedTitleTarget(const std::string& path);
+
+  const PartsIndex& index_;
+  FileSystem& files_;
+  std::unordered_map<std::string, TPartLookup> found_;
+  // Lower-case file name to path, read once on the first part the index lacks.
+  std::optional<std::unordered_map<std::string, std::string>> folder_;
+  // Part number (upper case) to the latest revision letter in the folder,
+  // made on the first question.
+  std::optional<std::unordered_map<std::string, char>> folder_revisions_;
+};
+
+// The folder a parts list's part files are in: "parts" beside the list.
+std::string PartsFolderBeside(const std::string& parts_list_path);
+
+}  // namespace quarvel

@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Layout of the model, piece list, report and favourites lines.
+#include "convert/output/output_files.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cstring>
+#include <iterator>
+
+#include "convert/files/text_ops.h"
+
+namespace quarvel {
+namespace {
+
+constexpr std::size_t kColumns[] = {1, 21, 29, 37, 67};
+// The last column that marking a missing piece looks at.
+constexpr std::size_t kMarkedColumns = 67;
+
+bool BlankOrStar(char c) { return (c == ' ') | (c == '*'); }
+
+// The fields of a report line at their columns over blanks, the line only as
+// long as its fields reach and at least as long as marking looks: the blanks
+// after that are all trimmed away, so there is no need to write them.
+void FormatInto(std::string& line, const TInventoryRow& row, const std::string& color_code, std::size_t width,
+                TLongFields long_fields) {
+  const std::string* fields[] = {&row.PartFile, &row.Quantity, &color_code, &row.ColorName, &row.Description};
+  std::size_t starts[std::size(fields)];
+  std::size_t end = width;
+  std::size_t shift = 0;  // how far the columns from here on have moved right
+  for (std::size_t i = 0; i < std::size(fields); ++i) {
+    starts[i] = kColumns[i] - 1 + shift;
+    const std::size_t field_end = starts[i] + fields[i]->size();
+    if (long_fields == TLongFields::PushOn && i + 1 < std::size(fields) && field_end >= kColumns[i + 1] - 1 + shift) {
+      shift = field_end + 1 - (kColumns[i + 1] - 1);
+    }
+    end = std::max(end, field_end);
+  }
+  line.assign(end, ' ');
+  for (std::size_t i = 0; i < std::size(fields); ++i) line.replace(starts[i], fields[i]->size(), *fields[i]);
+}
+
+char* PutText(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
+}
+
+char* PutNumber(char* out, std::int64_t value) { return std::to_chars(out, out + 20, value).ptr; }
+
+}  // namespace
+
+const std::string kReportSeparator(117, '-');
+
+std::string FormatReportLine(const TInventoryRow& row, const std::string& color_code, TLongFields long_fields) {
+  std::string line;
+  FormatInto(line, row, color_code, kReportWidth, long_fields);
+  return line;
+}
+
+void MarkMissing(std::string& line) {
+  // Stars count as blanks, so marking in place tests the same as testing
+  // the unmarked line: with one bit per column for "blank or star", the
+  // columns to mark are those whose bit and both neighbours' bits are set.
+  const std::size_t end = std::min<std::size_t>(line.size(), kMarkedColumns);
+  if (end < 3) return;
+  std::uint64_t blank[2] = {0, 0};  // columns 1 to 64, 65 to 67
+  for (std::size_t i = 0; i < end; ++i) blank[i / 64] |= std::uint64_t{BlankOrStar(line[i])} << (i % 64);
+  // Shifted in from outside the line are zeros, so column 1 and the last
+  // column looked at are never marked.
+  const std::uint64_t mark[2] = {blank[0] & (blank[0] << 1) & (blank[0] >> 1 | blank[1] << 63),
+                                 blank[1] & (blank[1] << 1 | blank[0] >> 63) & (blank[1] >> 1)};
+  for (int w = 0; w < 2; ++w) {
+    for (std::uint64_t m = mark[w]; m != 0; m &= m - 1) line[64 * w + static_cast<std::size_t>(std::countr_zero(m))] = '*';
+  }
+}
+
+// Written through a pointer into room made beforehand: the model's piece
+// line is the one line every placed piece has of its own.
+void AppendModelPieceLine(std::string& line, const TPiecePlacement& placement, const std::string& part_file) {
+  constexpr std::string_view kRotation = " 1 0 0 0 1 0 0 0 1 ";
+  const std::size_t start = line.size();
+  line.resize(start + placement.ColorCode.size() + part_file.size() + kRotation.size() + 3 * 21 + 5);
+  char* out = line.data() + start;
+  out = PutText(out, "1 ");
+  out = PutText(out, placement.ColorCode);
+  *out++ = ' ';
+  out = PutNumber(out, placement.X);
+  *out++ = ' ';
+  out = PutNumber(out, placement.Y);
+  *out++ = ' ';
+  out = PutNumber(out, placement.Z);
+  out = PutText(out, kRotation);
+  out = PutText(out, part_file);
+  line.resize(static_cast<std::size_t>(out - line.data()));
+}
+
+std::string ModelPieceLine(const TPiecePlacement& placement, const std::string& part_file) {
+  std::string line;
+  AppendModelPieceLine(line, placement, part_file);
+  return line;
+}
+
+void AppendModelMissingLine(std::string& line, const TInventoryRow& row, const std::string& color_code) {
+  for (std::string_view part : {std::string_view("0 "), std::string_view(row.PartFile), std::string_view(" "),
+                                std::string_view(row.ColorName), std::string_view(" ("), std::string_view(color_code),
+                                std::string_view(")   "), std::string_view(row.Description),
+                                std::string_view("   missing")}) {
+    line += part;
+  }
+}
+
+std::string ModelMissingLine(const TInventoryRow& row, const std::string& color_code) {
+  std::string line;
+  AppendModelMissingLine(line, row, color_code);
+  return line;
+}
+
+void TConversionOutputs::WriteFavoritesHeader() { FavoritesFile->WriteLine("[FAVORITES]"); }
+
+void TConversionOutputs::WriteTitleHeaders(const std::string& title, const std::string& model_name,
+                                           const std::string& author) {
+  ModelFile->WriteLine("0 " + title);
+  ModelFile->WriteLine("0 Name: " + model_name + ".ldr");
+  ModelFile->WriteLine("0 Author: " + author);
+  ModelFile->WriteLine("0 Unofficial Model");
+  ModelFile->WriteLine("0 ROTATION CENTER 0 0 0 1 \"Custom\" ");
+  ModelFile->WriteLine("0 ROTATION CONFIG 0 0");
+  ReportFile->WriteLine(kReportHeader);
+  ReportFile->WriteLine(kReportSeparator);
+}
+
+void TConversionOutputs::NewRow() {
+  rows_announced_ = true;
+  row_lines_ready_ = false;
+}
+
+// Every line is built in a buffer the outputs keep, so that a piece costs no
+// allocation once the buffers have grown to the page's longest lines. The
+// pieces of one row share all their lines but the model's piece line: those
+// are made once per row.
+void TConversionOutputs::EmitPiece(const TInventoryRow& row, const TPiecePlacement& placement, bool found,
+                                   bool create_favorites, const std::string& moved_to) {
+  const bool same_lines = row_lines_ready_ && lines_row_ == &row && lines_found_ == found &&
+                          lines_color_code_ == placement.ColorCode && lines_moved_to_ == moved_to;
+  if (!same_lines) {
+    FormatInto(report_line_, row, placement.ColorCode, kMarkedColumns,
+               row.ColorCode ? TLongFields::PushOn : TLongFields::Overlap);
+    piece_list_line_ = text::TrimControls(report_line_);
+    if (found) {
+      report_line_out_ = piece_list_line_;
+      if (!moved_to.empty()) report_line_out_ += "   moved to " + moved_to;
+    } else {
+      MarkMissing(report_line_);
+      report_line_out_ = text::TrimControls(report_line_);
+      missing_line_.clear();
+      AppendModelMissingLine(missing_line_, row, placement.ColorCode);
+    }
+    row_lines_ready_ = rows_announced_;
+    lines_row_ = &row;
+    lines_found_ = found;
+    lines_color_code_ = placement.ColorCode;
+    lines_moved_to_ = moved_to;
+  }
+  PieceListFile->WriteLine(piece_list_line_);
+  if (found) {
+    if (create_favorites) FavoritesFile->WriteLine(row.PartFile);
+    model_line_.clear();
+    AppendModelPieceLine(model_line_, placement, row.PartFile);
+    ModelFile->WriteLine(model_line_);
+    ReportFile->WriteLine(report_line_out_);
+  } else {
+    ReportFile->WriteLine(report_line_out_);
+    ModelFile->WriteLine(missing_line_);
+    ++missing_count_;
+    parts_.StoreMissingPart(missing_count_, row.PartFile);
+  }
+}
+
+void TConversionOutputs::WriteRunEnd(const std::string& last_title, std::int64_t total_pieces,
+                                     std::int64_t different_parts) {
+  ModelFile->WriteLine("0");
+  ReportFile->WriteLine(kReportSeparator);
+  ReportFile->WriteLine("MODEL NAME = " + last_title);
+  ReportFile->WriteLine("TOTAL PIECES = " + std::to_string(total_pieces));
+  ReportFile->WriteLine("DIFFERENT PARTS = " + std::to_string(different_parts));
+  ReportFile->WriteLine("MISSING PARTS = " + std::to_string(missing_count_));
+  ReportFile->WriteLine(kReportSeparator);
+  for (std::int64_t k = 1; k <= missing_count_; ++k) ReportFile->WriteLine(parts_.MissingPartAt(k));
+  ReportFile->WriteLine(kReportSeparator);
+}
+
+void TConversionOutputs::WriteReportNotes(const TReportNotes& notes) {
+  if (!notes.UnmappedColors.empty()) {
+    ReportFile->WriteLine("BRICKLINK COLORS NOT MAPPED = " + std::to_string(notes.UnmappedColors.size()));
+    for (const auto& color : notes.UnmappedColors) {
+      ReportFile->WriteLine("BrickLink color " + color.BrickLinkId + ": " + std::to_string(color.Lots) +
+                            (color.Lots == 1 ? " lot" : " lots") + " placed in LDraw color " + kUnmappedColorCode);
+    }
+    ReportFile->WriteLine(kReportSeparator);
+  }
+  if (!notes.NotPlaced.empty()) {
+    ReportFile->WriteLine("ITEMS NOT PLACED = " + std::to_string(notes.NotPlaced.size()));
+    // The report's columns: item, quantity, type letter, type, name.
+    for (const auto& item : notes.NotPlaced) {
+      const TInventoryRow row{item.Quantity, item.Id, item.TypeName, item.Name, std::nullopt};
+      ReportFile->WriteLine(text::TrimControls(FormatReportLine(row, item.Type, TLongFields::PushOn)));
+    }
+    ReportFile->WriteLine(kReportSeparator);
+  }
+}
+
+}  // namespace quarvel

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every line of the four files a conversion writes: the LDraw model, the
+// piece list, the report and the favourites file, and the order in which a
+// placed piece writes its lines across them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "convert/input/page_reader.h"
+#include "convert/input/report_notes.h"
+#include "convert/library/parts_index.h"
+#include "convert/placement/piece_placement.h"
+#include "convert/files/text_file.h"
+
+namespace quarvel {
+
+inline constexpr std::size_t kReportWidth = 300;
+inline constexpr const char* kReportHeader =
+    "PART NAME           QTY     NUMC    COLOR                         DESCRIPTION      ";
+extern const std::string kReportSeparator;  // 117 minus signs
+
+// What a field longer than its column does to the fields after it.
+enum class TLongFields {
+  Overlap,  // a page's rows: the later field overwrites it
+  PushOn,   // an inventory file's: the later columns all move right, one blank after it
+};
+
+// The report line of a piece before trimming: 300 blanks with the fields
+// copied in at columns 1, 21, 29, 37 and 67, each whole. A field that
+// reaches past column 300 makes the line longer instead of being cut.
+std::string FormatReportLine(const TInventoryRow& row, const std::string& color_code,
+                             TLongFields long_fields = TLongFields::Overlap);
+
+// Stars for a missing piece: each of columns 2 to 66 whose neighbours and
+// itself are blanks or stars becomes a star.
+void MarkMissing(std::string& line);
+
+// "1 <code> <x> <y> <z> 1 0 0 0 1 0 0 0 1 <part file>"
+std::string ModelPieceLine(const TPiecePlacement& placement, const std::string& part_file);
+
+// "0 <part file> <colour> (<code>)   <description>   missing"
+std::string ModelMissingLine(const TInventoryRow& row, const std::string& color_code);
+
+// The output side of one run. The run opens the files and assigns them; the
+// missing list lives in the parts index's slots after its entries.
+class TConversionOutputs {
+ public:
+  explicit TConversionOutputs(PartsIndex& parts) : parts_(parts) {}
+
+  std::unique_ptr<LineWriter> ModelFile;
+  std::unique_ptr<LineWriter> PieceListFile;
+  std::unique_ptr<LineWriter> ReportFile;
+  std::unique_ptr<LineWriter> FavoritesFile;
+
+  void WriteFavoritesHeader();
+  void WriteTitleHeaders(const std::string& title, const std::string& model_name, const std::string& author);
+  // A found part the library has moved (moved_to not empty) gets
+  // "   moved to NEW" after its report line.
+  void EmitPiece(const TInventoryRow& row, const TPiecePlacement& placement, bool found, bool create_favorites,
+                 const std::string& moved_to = {});
+  // Says that the pieces that follow, until the next call, are of one row
+  // that does not change meanwhile, so that their shared lines are made once.
+  // Without it every piece makes its own.
+  void NewRow();
+  void WriteRunEnd(const std::string& last_title, std::int64_t total_pieces, std::int64_t different_parts);
+  // After the run end: one block for unmapped colours and one for the items
+  // not placed, each only when it has lines.
+  void WriteReportNotes(const TReportNotes& notes);
+
+  std::int64_t MissingCount() const { return missing_count_; }
+
+ private:
+  PartsIndex& parts_;
+  std::int64_t missing_count_ = 0;
+  // Lines of the current row's pieces, kept between NewRow and the next
+  // once the caller has said it calls NewRow.
+  bool rows_announced_ = false;
+  bool row_lines_ready_ = false;
+  const TInventoryRow* lines_row_ = nullptr;
+  bool lines_found_ = false;
+  std::string lines_color_code_;
+  std::string lines_moved_to_;
+  std::string report_line_;
+  std::string piece_list_line_;
+  std::string report_line_out_;
+  std::string missing_line_;
+  std::string model_line_;
+};
+
+}  // namespace quarvel

@@ -1,0 +1,335 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Line rules of text files, and the error texts of failing files.
+#include "convert/files/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "convert/files/errors.h"
+#include "convert/files/native_path.h"
+#include "convert/files/system_message.h"
+#include "support/file_conditions.h"
+#include "support/temp_dir.h"
+
+namespace quarvel {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+// The lines of a file, read as copies or, with views, as views of the
+// reader's buffer.
+std::vector<std::string> ReadAll(const std::string& path, bool views = false) {
+  auto reader = RealFileSystem().OpenForReading(path);
+  std::vector<std::string> lines;
+  std::string line;
+  while (!reader->AtEnd()) {
+    if (views) {
+      lines.emplace_back(reader->ReadLineView());
+      continue;
+    }
+    reader->ReadLine(&line);
+    lines.push_back(line);
+  }
+  reader->Close();
+  return lines;
+}
+
+struct LineCase {
+  std::string bytes;
+  std::vector<std::string> lines;
+};
+
+TEST(TextFileTest, ReadsLinesByTheLineEndRules) {
+  const std::vector<LineCase> cases = {
+      {"", {}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\r\nlast", {"a", "last"}},
+      {"a\rb\r\n", {"ab"}},          // a lone CR is dropped
+      {"\rab\r\r\nc\r\n", {"ab", "c"}},
+      {"end\r", {"end"}},
+      {"\n\n", {"", ""}},
+      {"a\nb\x1a" "c\nd\n", {"a", "b"}},  // byte 26 ends the file
+      {"a\n\x1a" "more\n", {"a"}},
+      {"\x1a", {}},
+      {std::string("nul\0in\n", 7), {std::string("nul\0in", 6)}},
+      {"\xe0\xf9\n", {"\xe0\xf9"}},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    WriteBytes(dir / "f", c.bytes);
+    EXPECT_EQ(ReadAll(dir / "f"), c.lines) << "bytes: " << c.bytes;
+    EXPECT_EQ(ReadAll(dir / "f", true), c.lines) << "views of bytes: " << c.bytes;
+  }
+}
+
+TEST(TextFileTest, ReadsLinesLongerThanTheBufferWholeAndGivesEmptyLinesPastTheEnd) {
+  TempDir dir;
+  const std::string long_line(300000, 'x');
+  WriteBytes(dir / "f", long_line + "\r\nshort\r\n");
+  auto reader = RealFileSystem().OpenForReading(dir / "f");
+  std::string line;
+  reader->ReadLine(&line);
+  EXPECT_EQ(line, long_line);
+  reader->ReadLine(&line);
+  EXPECT_EQ(line, "short");
+  EXPECT_TRUE(reader->AtEnd());
+  reader->ReadLine(&line);
+  EXPECT_EQ(line, "");
+  reader->Close();
+}
+
+TEST(TextFileTest, WritesEveryLineWithCrLf) {
+  TempDir dir;
+  auto writer = RealFileSystem().Create(dir / "out");
+  writer->WriteLine("one");
+  writer->WriteLine("");
+  writer->WriteLine(std::string(100000, 'y'));
+  writer->Close();
+  writer->Commit();
+  EXPECT_EQ(ReadBytes(dir / "out"), "one\r\n\r\n" + std::string(100000, 'y') + "\r\n");
+}
+
+// Names in the folder, sorted, for spotting left-over temporaries.
+std::vector<std::string> Names(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(testing::Utf8(entry.path().filename()));
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::filesystem::perms Mode(const std::string& path) {
+  return std::filesystem::symlink_status(path).permissions() & std::filesystem::perms::mask;
+}
+
+TEST(TextFileTest, OnlyCommitReplacesTheFile) {
+  TempDir dir;
+  WriteBytes(dir / "out", "earlier");
+  {
+    auto writer = RealFileSystem().Create(dir / "out");
+    writer->WriteLine("new");
+    writer->Close();
+  }
+  EXPECT_EQ(ReadBytes(dir / "out"), "earlier");
+  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"out"});
+  {
+    auto writer = RealFileSystem().Create(dir / "fresh");
+    writer->WriteLine("never");
+  }
+  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"out"});
+}
+
+// A link keeps pointing at the file it names, which is created when missing;
+// a file's other names (hard links) keep the earlier contents, as a rename
+// leaves them, rather than seeing a file rewritten in place.
+TEST(TextFileTest, CommitKeepsModesAndLinks) {
+  using std::filesystem::perms;
+  const auto new_file_mode = testing::NewFileMode();
+  if (!new_file_mode) GTEST_SKIP() << "permission bits and symbolic links are not this platform's";
+  TempDir dir;
+  WriteBytes(dir / "shared.txt", "earlier");
+  std::filesystem::permissions(dir / "shared.txt", perms::owner_read | perms::owner_write | perms::group_read);
+  std::filesystem::create_symlink("shared.txt", dir / "link.txt");
+  std::filesystem::create_symlink("made.txt", dir / "dangling.txt");
+  WriteBytes(dir / "hard.txt", "earlier");
+  std::filesystem::create_hard_link(dir / "hard.txt", dir / "hard-too.txt");
+  for (const char* name : {"link.txt", "shared.txt", "new.txt", "hard.txt", "dangling.txt"}) {
+    auto writer = RealFileSystem().Create(dir / name);
+    writer->WriteLine(name);
+    writer->Commit();
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.txt"));
+  EXPECT_EQ(ReadBytes(dir / "link.txt"), "shared.txt\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "dangling.txt"));
+  EXPECT_EQ(ReadBytes(dir / "made.txt"), "dangling.txt\r\n");
+  EXPECT_EQ(Mode(dir / "shared.txt"), perms::owner_read | perms::owner_write | perms::group_read);
+  EXPECT_EQ(Mode(dir / "new.txt"), *new_file_mode);
+  EXPECT_EQ(ReadBytes(dir / "hard.txt"), "hard.txt\r\n");
+  EXPECT_EQ(ReadBytes(dir / "hard-too.txt"), "earlier");
+  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"dangling.txt", "hard-too.txt", "hard.txt", "link.txt",
+                                                         "made.txt", "new.txt", "shared.txt"}));
+}
+
+// Named temporaries carry their process id: a run removes those of its own
+// outputs whose process has ended, and no other file.
+TEST(TextFileTest, TemporariesOfEndedProcessesAreRemoved) {
+  if (!testing::NewFileMode()) GTEST_SKIP() << "temporaries here have no process id in their name";
+  TempDir dir;
+  const std::vector<std::string> kept = {".x.ldr.quarvel-1-1", ".y.ldr.quarvel-999999999-1", "x.ldr.quarvel-999999999-1"};
+  for (const std::string& name : kept) WriteBytes(dir / name, "kept");
+  WriteBytes(dir / ".x.ldr.quarvel-999999999-2", "stale");
+  WriteBytes(dir / ".x.ldr.quarvel-999999999-3~", "stale");
+  auto writer = RealFileSystem().Create(dir / "x.ldr");
+  writer->WriteLine("new");
+  writer->Commit();
+  std::vector<std::string> expected = kept;
+  expected.push_back("x.ldr");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(dir.path()), expected);
+}
+
+// A folder that takes no new file refuses an output even when the file in
+// it could be written: replacing it by rewriting in place could leave it
+// half written. The error names the folder. Root needs an immutable folder
+// to be refused.
+TEST(TextFileTest, FolderThatTakesNoNewFileIsRefused) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "locked");
+  const std::string path = dir / "locked/fav.txt";
+  WriteBytes(path, "earlier");
+  std::string error = "no error";
+  {
+    testing::Unwritable lock(dir / "locked");
+    if (!lock.ok()) GTEST_SKIP() << lock.skip_reason();
+    try {
+      RealFileSystem().Create(path);
+    } catch (const InOutError& e) {
+      error = MessageWithFile(e, ": ");
+    }
+  }
+  EXPECT_EQ(error, "File access denied: " + dir / "locked");
+  EXPECT_EQ(ReadBytes(path), "earlier");
+  EXPECT_EQ(Names(dir / "locked"), std::vector<std::string>{"fav.txt"});
+}
+
+std::string OpenError(const std::string& path, bool create) {
+  try {
+    if (create) {
+      auto writer = RealFileSystem().Create(path);
+      writer->WriteLine("line");
+      writer->Close();
+    }
+    if (!create) RealFileSystem().OpenForReading(path)->Close();
+  } catch (const InOutError& e) {
+    EXPECT_EQ(e.file(), path);
+    return e.what();
+  }
+  return "no error";
+}
+
+TEST(TextFileTest, FailingFilesRaiseThePlatformTexts) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "folder");
+  EXPECT_EQ(OpenError(dir / "missing.htm", false), "File not found");
+  EXPECT_EQ(OpenError(dir / "no-folder/page.htm", false), "Invalid filename");
+  EXPECT_EQ(OpenError(dir / "no-folder/out.ldr", true), "Invalid filename");
+  EXPECT_EQ(OpenError(dir / "folder", false), "File access denied");
+  EXPECT_EQ(OpenError(dir / "folder", true), "File access denied");
+  EXPECT_EQ(OpenError("", true), "Invalid filename");
+}
+
+TEST(TextFileTest, FullDiskIsDiskFull) {
+  const auto full = testing::FullDiskPath();
+  if (!full) GTEST_SKIP() << "no always-full device on this platform";
+  EXPECT_EQ(OpenError(*full, true), "Disk full");
+}
+
+// Read-only is read-only for every user, root included, as on Windows.
+TEST(TextFileTest, ReadOnlyOutputIsAccessDenied) {
+  TempDir dir;
+  const std::string path = dir / "ro.txt";
+  WriteBytes(path, "x");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  EXPECT_EQ(OpenError(path, true), "File access denied");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  {
+    testing::Unwritable read_only(path);
+    if (!read_only.ok()) GTEST_SKIP() << read_only.skip_reason();
+    EXPECT_EQ(OpenError(path, true), "File access denied");
+  }
+  EXPECT_EQ(ReadBytes(path), "x");
+}
+
+// Windows refuses a file that another program holds open without sharing,
+// with its sharing-violation code, which has no text of its own.
+TEST(TextFileTest, FileHeldOpenElsewhereIsASharingViolation) {
+  TempDir dir;
+  const std::string path = dir / "held.htm";
+  WriteBytes(path, "x");
+  testing::HeldOpenFile held(path);
+  if (!held.skip_reason().empty()) GTEST_SKIP() << held.skip_reason();
+  EXPECT_EQ(OpenError(path, false), "I/O error 32");
+  EXPECT_EQ(OpenError(path, true), "I/O error 32");
+}
+
+// File names are UTF-8 inside the program; any name the file system takes
+// must work, also outside the 8-bit code page of the machine.
+TEST(TextFileTest, NamesOutsideTheCodePageWork) {
+  TempDir dir;
+  const std::string name = "\xc3\xa9t\xc3\xa9-\xce\xb4-\xe6\x97\xa5\xe6\x9c\xac.htm";  // été-δ-日本.htm
+  const std::string path = dir / name;
+  auto writer = RealFileSystem().Create(path);
+  writer->WriteLine("line");
+  writer->Commit();
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / testing::PathFromUtf8(name)));
+  EXPECT_TRUE(RealFileSystem().FileExists(path));
+  EXPECT_EQ(ReadAll(path), std::vector<std::string>{"line"});
+  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{name});
+}
+
+TEST(TextFileTest, FileExistsIsFalseForFoldersAndEmptyPaths) {
+  TempDir dir;
+  WriteBytes(dir / "f", "");
+  EXPECT_TRUE(RealFileSystem().FileExists(dir / "f"));
+  EXPECT_FALSE(RealFileSystem().FileExists(dir.path().string()));
+  EXPECT_FALSE(RealFileSystem().FileExists(""));
+  EXPECT_FALSE(RealFileSystem().FileExists(dir / "none"));
+}
+
+// Off Windows a "\\" is part of a file's name to the file layer; only paths
+// from a settings file have it read as a separator first (NativePath).
+TEST(TextFileTest, BackslashIsPartOfTheNameUnlessTheSettingsGaveIt) {
+  if (std::filesystem::path::preferred_separator == '\\') GTEST_SKIP() << "the platform's own separator here";
+  TempDir dir;
+  std::filesystem::create_directory(dir / "sub");
+  const std::string windows_style = dir.path().string() + "/sub\\x.txt";
+  for (const std::string& path : {windows_style, NativePath(windows_style)}) {
+    auto writer = RealFileSystem().Create(path);
+    writer->WriteLine(path);
+    writer->Commit();
+    EXPECT_EQ(ReadAll(path), std::vector<std::string>{path});
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+    names.push_back(entry.path().lexically_relative(dir.path()).string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"sub", "sub/x.txt", "sub\\x.txt"}));
+
+  const auto cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir / "sub");
+  EXPECT_EQ(OpenError(NativePath("c:\\ldraw\\apps\\mlcad\\MLC_Favorites.txt"), true), "Invalid filename");
+  EXPECT_TRUE(RealFileSystem().FileExists(NativePath("..\\sub\\x.txt")));
+  EXPECT_FALSE(RealFileSystem().FileExists("..\\sub\\x.txt"));
+  std::filesystem::current_path(cwd);
+}
+
+TEST(ErrorsTest, InOutErrorTexts) {
+  EXPECT_STREQ(InOutError(4).what(), "Too many open files");
+  EXPECT_STREQ(InOutError(100).what(), "Read beyond end of file");
+  EXPECT_STREQ(InOutError(106).what(), "Invalid numeric input");
+  EXPECT_STREQ(InOutError(32).what(), "I/O error 32");
+}
+
+// The program's own texts stand alone; a bare code gets the system's words
+// where the system has them (Windows), as one clause within the line.
+TEST(ErrorsTest, MessagesNameTheFileAndExplainBareCodes) {
+  EXPECT_EQ(MessageWithFile(InOutError(5, "a.htm"), ": "), "File access denied: a.htm");
+  EXPECT_EQ(MessageWithFile(IntegerConversionError("x"), ": "), "'x' is not a valid integer value");
+  const std::string explanation = SystemErrorExplanation(32);
+  if (explanation.empty()) {
+    EXPECT_EQ(MessageWithFile(InOutError(32, "a.htm"), ": "), "I/O error 32: a.htm");
+  } else {
+    EXPECT_EQ(MessageWithFile(InOutError(32, "a.htm"), ": "), "I/O error 32 (" + explanation + "): a.htm");
+    EXPECT_EQ(explanation.find_first_of("\r\n"), std::string::npos);
+    EXPECT_NE(explanation.back(), '.');
+  }
+}
+
+}  // namespace
+}  // namespace quarvel
