@@ -14,96 +14,96 @@
 
 namespace quarvel {
 
-TOutputNames DeriveOutputNames(const std::string& page_path) {
+OutputNames DeriveOutputNames(const std::string& page_path) {
   const auto separator = page_path.find_last_of("\\/");
   const std::size_t name_start = separator == std::string::npos ? 0 : separator + 1;
   const auto dot = page_path.rfind('.');
-  TOutputNames names;
-  names.OutputBase = dot != std::string::npos && dot >= name_start ? page_path.substr(0, dot) : page_path;
-  names.ModelName = names.OutputBase.substr(name_start);
+  OutputNames names;
+  names.output_base = dot != std::string::npos && dot >= name_start ? page_path.substr(0, dot) : page_path;
+  names.model_name = names.output_base.substr(name_start);
   return names;
 }
 
-TConversionSummary RunConversion(const std::string& page_path, const TConversionOptions& options,
-                                 TConversionContext& context) {
+ConversionSummary RunConversion(const std::string& page_path, const ConversionOptions& options,
+                                 ConversionContext& context) {
   if (page_path.empty()) throw Error(kNoPageSelected);
-  FileSystem& files = context.Files;
-  const TOutputNames names = DeriveOutputNames(page_path);
-  for (const std::string& output : {names.OutputBase + ".ldr", names.OutputBase + ".inv", names.OutputBase + ".txt"}) {
+  FileSystem& files = context.files;
+  const OutputNames names = DeriveOutputNames(page_path);
+  for (const std::string& output : {names.output_base + ".ldr", names.output_base + ".inv", names.output_base + ".txt"}) {
     if (files.SameFile(page_path, output)) throw Error(kPageIsItsOwnOutput, output);
   }
-  if (options.CreateFavorites && files.SameFile(page_path, context.FavoritesPath)) {
-    throw Error(kPageIsItsOwnOutput, context.FavoritesPath);
+  if (options.create_favorites && files.SameFile(page_path, context.favorites_path)) {
+    throw Error(kPageIsItsOwnOutput, context.favorites_path);
   }
   return RunConversion(page_path, options, context, {});
 }
 
-TConversionSummary RunConversion(const std::string& page_path, const TConversionOptions& options,
-                                 TConversionContext& context,
+ConversionSummary RunConversion(const std::string& page_path, const ConversionOptions& options,
+                                 ConversionContext& context,
                                  const std::function<void(const std::string&)>& before_commit) {
   if (page_path.empty()) throw Error(kNoPageSelected);
-  FileSystem& files = context.Files;
-  const TOutputNames names = DeriveOutputNames(page_path);
+  FileSystem& files = context.files;
+  const OutputNames names = DeriveOutputNames(page_path);
   auto page = files.OpenForReading(page_path);
   // An inventory file is read whole here, so that a file that cannot be
   // read as one fails before any output is begun.
-  PartLibrary library(context.Parts, files);
-  auto source = OpenRowSource(std::move(page), page_path, names.ModelName, library);
-  TConversionOutputs outputs(context.Parts);
-  context.DocumentPath = names.OutputBase + ".ldr";
-  outputs.ModelFile = files.Create(context.DocumentPath);
-  outputs.PieceListFile = files.Create(names.OutputBase + ".inv");
-  if (options.CreateFavorites) {
-    outputs.FavoritesFile = files.Create(context.FavoritesPath);
+  PartLibrary library(context.parts, files);
+  auto source = OpenRowSource(std::move(page), page_path, names.model_name, library);
+  ConversionOutputs outputs(context.parts);
+  context.document_path = names.output_base + ".ldr";
+  outputs.model_file = files.Create(context.document_path);
+  outputs.piece_list_file = files.Create(names.output_base + ".inv");
+  if (options.create_favorites) {
+    outputs.favorites_file = files.Create(context.favorites_path);
     outputs.WriteFavoritesHeader();
   }
-  context.DocumentPath = names.OutputBase + ".txt";
-  outputs.ReportFile = files.Create(context.DocumentPath);
+  context.document_path = names.output_base + ".txt";
+  outputs.report_file = files.Create(context.document_path);
 
-  TConversionSummary summary;
-  summary.ModelPath = names.OutputBase + ".ldr";
-  TPiecePlacer placer(context.Colors, context.Random);
+  ConversionSummary summary;
+  summary.model_path = names.output_base + ".ldr";
+  PiecePlacer placer(context.colors, context.random);
   std::string last_title;
-  context.PageDialect = source->Dialect();
+  context.page_dialect = source->Dialect();
 
-  TSourceItem item;
-  TPiecePlacement placement;
+  SourceItem item;
+  PiecePlacement placement;
   while (source->Next(&item)) {
-    if (item.IsTitle) {
-      last_title = item.Title;
-      outputs.WriteTitleHeaders(item.Title, names.ModelName, context.Author);
+    if (item.is_title) {
+      last_title = item.title;
+      outputs.WriteTitleHeaders(item.title, names.model_name, context.author);
       continue;
     }
-    const TInventoryRow& row = item.Row;
-    const std::int32_t quantity = ParseInteger(row.Quantity);
-    const std::int64_t pieces = options.PiecesMode == TPiecesMode::OnePiece ? 1 : quantity;
-    ++summary.DifferentParts;
-    summary.TotalPieces += quantity;
+    const InventoryRow& row = item.row;
+    const std::int32_t quantity = ParseInteger(row.quantity);
+    const std::int64_t pieces = options.pieces_mode == PiecesMode::OnePiece ? 1 : quantity;
+    ++summary.different_parts;
+    summary.total_pieces += quantity;
     if (pieces < 1) continue;
     // Every piece of a row has the same part: one lookup answers for all.
-    const TPartLookup part = library.Find(row.PartFile);
+    const PartLookup part = library.Find(row.part_file);
     outputs.NewRow();
     for (std::int64_t i = 0; i < pieces; ++i) {
-      placer.PlaceNext(options.Placement, row, &placement);
-      outputs.EmitPiece(row, placement, part.Found, options.CreateFavorites, part.MovedTo);
+      placer.PlaceNext(options.placement, row, &placement);
+      outputs.EmitPiece(row, placement, part.found, options.create_favorites, part.moved_to);
     }
   }
-  outputs.WriteRunEnd(last_title, summary.TotalPieces, summary.DifferentParts);
+  outputs.WriteRunEnd(last_title, summary.total_pieces, summary.different_parts);
   outputs.WriteReportNotes(source->Notes());
-  summary.MissingParts = outputs.MissingCount();
+  summary.missing_parts = outputs.MissingCount();
 
   source->Close();
   // Only a run that got this far replaces the earlier outputs, and it
   // replaces all of them or none: any error drops the new versions and
   // leaves the earlier files as they were.
-  std::vector<LineWriter*> writers = {outputs.ModelFile.get(), outputs.PieceListFile.get()};
-  std::vector<std::string> paths = {names.OutputBase + ".ldr", names.OutputBase + ".inv"};
-  if (outputs.FavoritesFile) {
-    writers.push_back(outputs.FavoritesFile.get());
-    paths.push_back(context.FavoritesPath);
+  std::vector<LineWriter*> writers = {outputs.model_file.get(), outputs.piece_list_file.get()};
+  std::vector<std::string> paths = {names.output_base + ".ldr", names.output_base + ".inv"};
+  if (outputs.favorites_file) {
+    writers.push_back(outputs.favorites_file.get());
+    paths.push_back(context.favorites_path);
   }
-  writers.push_back(outputs.ReportFile.get());
-  paths.push_back(names.OutputBase + ".txt");
+  writers.push_back(outputs.report_file.get());
+  paths.push_back(names.output_base + ".txt");
   for (LineWriter* writer : writers) writer->Close();
   if (before_commit) {
     for (const std::string& path : paths) before_commit(path);

@@ -15,40 +15,40 @@
 
 namespace quarvel {
 
-enum class TPiecesMode { OnePiece, MorePieces };
+enum class PiecesMode { OnePiece, MorePieces };
 
-struct TConversionOptions {
-  TPlacementOptions Placement;
-  TPiecesMode PiecesMode = TPiecesMode::OnePiece;
-  bool CreateFavorites = false;
+struct ConversionOptions {
+  PlacementOptions placement;
+  PiecesMode pieces_mode = PiecesMode::OnePiece;
+  bool create_favorites = false;
 };
 
 // What a run reads from the program's state and the two fields it writes.
-struct TConversionContext {
-  PartsIndex& Parts;  // the run writes its missing list after the entries
-  const ColorTable& Colors;
-  RandomSource& Random;
-  FileSystem& Files;
-  const std::string& FavoritesPath;
-  const std::string& Author;
-  std::string& DocumentPath;  // names the report once it is being created
-  std::string& PageDialect;
+struct ConversionContext {
+  PartsIndex& parts;  // the run writes its missing list after the entries
+  const ColorTable& colors;
+  RandomSource& random;
+  FileSystem& files;
+  const std::string& favorites_path;
+  const std::string& author;
+  std::string& document_path;  // names the report once it is being created
+  std::string& page_dialect;
 };
 
-struct TConversionSummary {
-  std::int64_t TotalPieces = 0;
-  std::int64_t DifferentParts = 0;
-  std::int64_t MissingParts = 0;
-  std::string ModelPath;
+struct ConversionSummary {
+  std::int64_t total_pieces = 0;
+  std::int64_t different_parts = 0;
+  std::int64_t missing_parts = 0;
+  std::string model_path;
 };
 
-struct TOutputNames {
-  std::string OutputBase;  // the page path less its file name's extension
-  std::string ModelName;   // OutputBase after its last path separator
+struct OutputNames {
+  std::string output_base;  // the page path less its file name's extension
+  std::string model_name;   // OutputBase after its last path separator
 };
 
 // "\" and "/" both separate folders, so Windows and POSIX paths work alike.
-TOutputNames DeriveOutputNames(const std::string& page_path);
+OutputNames DeriveOutputNames(const std::string& page_path);
 
 inline constexpr const char* kNoPageSelected = "No inventory page is selected";
 inline constexpr const char* kPageIsItsOwnOutput = "The page would be overwritten by its output";
@@ -59,16 +59,16 @@ inline constexpr const char* kPageIsItsOwnOutput = "The page would be overwritte
 // putting the finished outputs in place fails part-way. An empty page
 // path, or a page that one of its outputs would overwrite, fails before any
 // output is touched.
-TConversionSummary RunConversion(const std::string& page_path, const TConversionOptions& options,
-                                 TConversionContext& context);
+ConversionSummary RunConversion(const std::string& page_path, const ConversionOptions& options,
+                                 ConversionContext& context);
 // The same without the check of the page against its outputs, which a
 // batch makes for all its pages at once (run_files.h), calling before_commit
 // with each output's path once every output is written and closed, before
 // the outputs are put in place: a batch
 // that runs pages side by side keeps the pages' order for a file that more
 // than one of them writes.
-TConversionSummary RunConversion(const std::string& page_path, const TConversionOptions& options,
-                                 TConversionContext& context,
+ConversionSummary RunConversion(const std::string& page_path, const ConversionOptions& options,
+                                 ConversionContext& context,
                                  const std::function<void(const std::string&)>& before_commit);
 
 }  // namespace quarvel

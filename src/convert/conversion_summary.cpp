@@ -4,9 +4,9 @@
 
 namespace quarvel {
 
-std::string SummaryLine(const std::string& page, const TConversionSummary& summary, const std::string& model) {
-  return page + ": " + std::to_string(summary.TotalPieces) + " pieces, " + std::to_string(summary.DifferentParts) +
-         " different parts, " + std::to_string(summary.MissingParts) + " missing -> " + model;
+std::string SummaryLine(const std::string& page, const ConversionSummary& summary, const std::string& model) {
+  return page + ": " + std::to_string(summary.total_pieces) + " pieces, " + std::to_string(summary.different_parts) +
+         " different parts, " + std::to_string(summary.missing_parts) + " missing -> " + model;
 }
 
 }  // namespace quarvel

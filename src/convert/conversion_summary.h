@@ -11,6 +11,6 @@ namespace quarvel {
 
 // "PAGE: N pieces, N different parts, N missing -> MODEL", the two names as
 // given (full paths or bare file names).
-std::string SummaryLine(const std::string& page, const TConversionSummary& summary, const std::string& model);
+std::string SummaryLine(const std::string& page, const ConversionSummary& summary, const std::string& model);
 
 }  // namespace quarvel

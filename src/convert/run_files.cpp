@@ -9,40 +9,40 @@
 
 namespace quarvel {
 
-TRunClashes FindClashes(const TRunFiles& run, FileSystem& files) {
-  TRunClashes clashes;
-  clashes.PageErrors.resize(run.Pages.size());
+RunClashes FindClashes(const RunFiles& run, FileSystem& files) {
+  RunClashes clashes;
+  clashes.page_errors.resize(run.pages.size());
   std::unordered_set<std::string> inputs;
-  for (const std::string& page : run.Pages) {
+  for (const std::string& page : run.pages) {
     if (!page.empty()) inputs.insert(files.Identity(page));
   }
-  for (const std::string& input : run.OtherInputs) {
+  for (const std::string& input : run.other_inputs) {
     if (!input.empty()) inputs.insert(files.Identity(input));
   }
   // Each output, with the page (or favourites file) that writes it first.
   std::unordered_map<std::string, std::string> writers;
   std::string favorites_identity;
-  if (!run.FavoritesPath.empty()) {
-    favorites_identity = files.Identity(run.FavoritesPath);
+  if (!run.favorites_path.empty()) {
+    favorites_identity = files.Identity(run.favorites_path);
     if (inputs.count(favorites_identity) != 0) {
-      clashes.RunError = run.FavoritesPath + kInputAndOutput;
+      clashes.run_error = run.favorites_path + kInputAndOutput;
       return clashes;
     }
-    writers.emplace(favorites_identity, run.FavoritesPath);
+    writers.emplace(favorites_identity, run.favorites_path);
   }
-  for (std::size_t n = 0; n < run.Pages.size(); ++n) {
-    const std::string& page = run.Pages[n];
+  for (std::size_t n = 0; n < run.pages.size(); ++n) {
+    const std::string& page = run.pages[n];
     if (page.empty()) continue;
-    const std::string base = DeriveOutputNames(page).OutputBase;
+    const std::string base = DeriveOutputNames(page).output_base;
     std::string outputs[] = {base + ".ldr", base + ".inv", base + ".txt"};
     std::string identities[3];
-    std::string& error = clashes.PageErrors[n];
+    std::string& error = clashes.page_errors[n];
     for (int i = 0; i < 3 && error.empty(); ++i) {
       identities[i] = files.Identity(outputs[i]);
       if (inputs.count(identities[i]) != 0) {
         error = outputs[i] + kInputAndOutput;
       } else if (const auto writer = writers.find(identities[i]); writer != writers.end()) {
-        error = writer->second == run.FavoritesPath && identities[i] == favorites_identity
+        error = writer->second == run.favorites_path && identities[i] == favorites_identity
                     ? outputs[i] + kAlsoFavorites
                     : "its outputs are those of " + writer->second + " in this run";
       }

@@ -12,24 +12,24 @@
 
 namespace quarvel {
 
-struct TRunFiles {
-  std::vector<std::string> Pages;
-  std::vector<std::string> OtherInputs;  // the parts list, the settings file; empty ones are skipped
-  std::string FavoritesPath;             // empty when the run writes no favourites file
+struct RunFiles {
+  std::vector<std::string> pages;
+  std::vector<std::string> other_inputs;  // the parts list, the settings file; empty ones are skipped
+  std::string favorites_path;             // empty when the run writes no favourites file
 };
 
-struct TRunClashes {
+struct RunClashes {
   // Not empty when the whole run must fail before its first page.
-  std::string RunError;
+  std::string run_error;
   // For each page, empty or why it must fail; a page's outputs clash with
   // an earlier page's, never the other way round.
-  std::vector<std::string> PageErrors;
+  std::vector<std::string> page_errors;
 };
 
 inline constexpr const char* kInputAndOutput = " is both an input and an output of this run";
 inline constexpr const char* kAlsoFavorites = " is also the favourites file of this run";
 
 // Looks each path up once.
-TRunClashes FindClashes(const TRunFiles& run, FileSystem& files);
+RunClashes FindClashes(const RunFiles& run, FileSystem& files);
 
 }  // namespace quarvel

@@ -43,12 +43,12 @@ std::string MessageWithFile(const std::exception& error, std::string_view separa
   // "I/O error 32" alone does not tell the user that another program holds
   // the file; the system's own sentence does.
   if (const auto* io = dynamic_cast<const InOutError*>(&error); io != nullptr && text.starts_with("I/O error ")) {
-    if (const std::string explanation = SystemErrorExplanation(io->code()); !explanation.empty()) {
+    if (const std::string explanation = SystemErrorExplanation(io->Code()); !explanation.empty()) {
       text.append(" (").append(explanation).append(")");
     }
   }
   const auto* own = dynamic_cast<const Error*>(&error);
-  if (own != nullptr && !own->file().empty()) text.append(separator).append(own->file());
+  if (own != nullptr && !own->File().empty()) text.append(separator).append(own->File());
   return text;
 }
 

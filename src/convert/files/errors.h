@@ -16,7 +16,7 @@ class Error : public std::runtime_error {
  public:
   explicit Error(const std::string& message, std::string file = {})
       : std::runtime_error(message), file_(std::move(file)) {}
-  const std::string& file() const { return file_; }
+  const std::string& File() const { return file_; }
 
  private:
   std::string file_;
@@ -29,7 +29,7 @@ class Error : public std::runtime_error {
 class InOutError : public Error {
  public:
   explicit InOutError(int code, std::string file = {});
-  int code() const { return code_; }
+  int Code() const { return code_; }
 
  private:
   int code_;
@@ -40,7 +40,7 @@ class IntegerConversionError : public Error {
  public:
   explicit IntegerConversionError(const std::string& text);
   // The text as the message quotes it, for a message in another language.
-  const std::string& text() const { return text_; }
+  const std::string& Text() const { return text_; }
 
  private:
   std::string text_;

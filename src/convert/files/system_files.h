@@ -58,10 +58,10 @@ std::FILE* OpenRegular(const std::string& path, bool* not_regular);
 
 // What is at an output's place before it is replaced.
 struct TargetFacts {
-  bool Exists = false;   // a file is there now
-  bool InPlace = false;  // it is a device or pipe, written directly
-  unsigned Mode = 0;     // permission bits of an existing file, where files have them
-  unsigned Owner = 0, Group = 0;
+  bool exists = false;   // a file is there now
+  bool in_place = false;  // it is a device or pipe, written directly
+  unsigned mode = 0;     // permission bits of an existing file, where files have them
+  unsigned owner = 0, group = 0;
 };
 
 // Whether the file at *path may be replaced, as far as can be told before
@@ -76,8 +76,8 @@ int CheckTarget(std::string* path, TargetFacts* facts);
 // system can, the file has no name until it is put in place, so that a
 // killed run leaves nothing behind; a named one carries the process id.
 struct TempFile {
-  std::FILE* File = nullptr;
-  std::string Name;
+  std::FILE* file = nullptr;
+  std::string name;
 };
 
 // Opens a new temporary for target, with the permission bits, owner (where

@@ -159,13 +159,13 @@ int CheckTarget(std::string* path, TargetFacts* facts) {
     if (::statx(AT_FDCWD, path->c_str(), 0, kWanted, &found) != 0) return errno == ENOENT ? 0 : errno;
   }
   const std::string& target = *path;
-  facts->Exists = true;
-  facts->Mode = found.stx_mode & 07777;
-  facts->Owner = found.stx_uid;
-  facts->Group = found.stx_gid;
+  facts->exists = true;
+  facts->mode = found.stx_mode & 07777;
+  facts->owner = found.stx_uid;
+  facts->group = found.stx_gid;
   if (S_ISDIR(found.stx_mode)) return EISDIR;
   if (!S_ISREG(found.stx_mode)) {
-    facts->InPlace = true;
+    facts->in_place = true;
     return ::access(target.c_str(), W_OK) == 0 ? 0 : errno;
   }
   // Read-only means read-only for root too, as on Windows.
@@ -174,19 +174,19 @@ int CheckTarget(std::string* path, TargetFacts* facts) {
       (found.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0) {
     return EBUSY;  // a file mounted over another cannot be renamed over
   }
-  static const uid_t me = ::geteuid();
+  static const uid_t kMe = ::geteuid();
   // The owner's write bit answers for the owner; anyone else, root too,
   // asks the system, which also knows a file kept from any change.
-  if ((me == 0 || found.stx_uid != me || (found.stx_mode & S_IWUSR) == 0) && ::access(target.c_str(), W_OK) != 0) {
+  if ((kMe == 0 || found.stx_uid != kMe || (found.stx_mode & S_IWUSR) == 0) && ::access(target.c_str(), W_OK) != 0) {
     return errno;
   }
-  if (found.stx_uid != me && me != 0) {
+  if (found.stx_uid != kMe && kMe != 0) {
     // In a shared folder with the sticky bit only the file's owner or the
     // folder's may replace it.
     struct stat folder;
     const std::string dir = temporary_names::FolderOf(target);
     if (::stat(dir.empty() ? "." : dir.c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 &&
-        folder.st_uid != me) {
+        folder.st_uid != kMe) {
       return EPERM;
     }
   }
@@ -194,26 +194,26 @@ int CheckTarget(std::string* path, TargetFacts* facts) {
 }
 
 int CreateTemporary(const std::string& target, const TargetFacts& facts, TempFile* temp) {
-  const mode_t mode = facts.Exists ? facts.Mode : 0666;
+  const mode_t mode = facts.exists ? facts.mode : 0666;
   int fd = temporary_names::OpenNameless(target, mode);
   std::string name;
   if (fd < 0 && errno == EOPNOTSUPP) fd = temporary_names::OpenNamed(target, mode, &name);
   if (fd < 0) return errno;
-  if (facts.Exists) temporary_names::TakeOverAttributes(fd, target, facts.Mode, facts.Owner, facts.Group);
-  temp->File = ::fdopen(fd, "wb");
-  if (temp->File == nullptr) {
+  if (facts.exists) temporary_names::TakeOverAttributes(fd, target, facts.mode, facts.owner, facts.group);
+  temp->file = ::fdopen(fd, "wb");
+  if (temp->file == nullptr) {
     const int error = errno;
     ::close(fd);
     if (!name.empty()) RemoveQuietly(name);
     return error;
   }
-  temp->Name = std::move(name);
+  temp->name = std::move(name);
   return 0;
 }
 
 int NameTemporary(TempFile& temp, const std::string& target) {
-  if (!temp.Name.empty()) return 0;
-  return temporary_names::LinkNameless(::fileno(temp.File), target, &temp.Name);
+  if (!temp.name.empty()) return 0;
+  return temporary_names::LinkNameless(::fileno(temp.file), target, &temp.name);
 }
 
 int SyncFile(std::FILE* file) { return ::fdatasync(::fileno(file)) == 0 ? 0 : errno; }

@@ -196,8 +196,8 @@ int CheckTarget(std::string* path, TargetFacts* facts) {
   *facts = {};
   const std::string& target = *path;
   const DWORD attributes = Attributes(target);
-  facts->Exists = attributes != INVALID_FILE_ATTRIBUTES;
-  if (!facts->Exists) {
+  facts->exists = attributes != INVALID_FILE_ATTRIBUTES;
+  if (!facts->exists) {
     const DWORD error = GetLastError();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? 0 : static_cast<int>(error);
   }
@@ -219,8 +219,8 @@ int CreateTemporary(const std::string& target, const TargetFacts&, TempFile* tem
       return error;
     }
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
-    temp->File = fd < 0 ? nullptr : _fdopen(fd, "wb");
-    if (temp->File == nullptr) {
+    temp->file = fd < 0 ? nullptr : _fdopen(fd, "wb");
+    if (temp->file == nullptr) {
       if (fd < 0) CloseHandle(handle);
       else _close(fd);
       DeleteFileW(SystemPath(name).c_str());
@@ -228,7 +228,7 @@ int CreateTemporary(const std::string& target, const TargetFacts&, TempFile* tem
     }
     // The new file takes the folder's permissions, as a file written in
     // place would; a read-only target was refused before this point.
-    temp->Name = name;
+    temp->name = name;
     return 0;
   }
   return ERROR_FILE_EXISTS;

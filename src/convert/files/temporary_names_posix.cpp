@@ -40,8 +40,8 @@ std::string OwnerPart(const std::string& target) { return NameOf(target).substr(
 
 std::string FreshName(const std::string& target) {
   static std::atomic<unsigned> counter{0};
-  static const std::string process = std::to_string(::getpid());
-  return FolderOf(target) + "." + OwnerPart(target) + std::string(kMark) + process + "-" + std::to_string(++counter);
+  static const std::string kProcess = std::to_string(::getpid());
+  return FolderOf(target) + "." + OwnerPart(target) + std::string(kMark) + kProcess + "-" + std::to_string(++counter);
 }
 
 // Names a signal handler may remove: slots claimed and released with atomic
@@ -134,19 +134,19 @@ void RemoveStaleFor(const std::string& target) {
 
 // Linking a nameless file needs /proc, or the right to link by descriptor.
 bool CanLinkNameless() {
-  static const bool can = ::access("/proc/self/fd", X_OK) == 0 || ::geteuid() == 0;
-  return can;
+  static const bool kCan = ::access("/proc/self/fd", X_OK) == 0 || ::geteuid() == 0;
+  return kCan;
 }
 
 mode_t Umask() {
   // umask can only be read by setting it, which pages converted side by
   // side must not see half done: read it once, as the first file is made.
-  static const mode_t mask = [] {
+  static const mode_t kMask = [] {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return mask;
   }();
-  return mask;
+  return kMask;
 }
 
 void CopyExtendedAttributes(int fd, const std::string& target) {
@@ -234,9 +234,9 @@ std::string KeptNameFor(const std::string& temp) {
 void TakeOverAttributes(int fd, const std::string& target, unsigned mode, unsigned owner, unsigned group) {
   // Changing the owner clears set-id bits, so the mode goes second; each is
   // changed only when the new file did not get it already.
-  static const uid_t user = ::geteuid();
-  static const gid_t user_group = ::getegid();
-  const bool owned = owner == user && group == user_group;
+  static const uid_t kUser = ::geteuid();
+  static const gid_t kUserGroup = ::getegid();
+  const bool owned = owner == kUser && group == kUserGroup;
   if (!owned && ::fchown(fd, owner, group) != 0) {
     // Not ours to give away: the file becomes the writer's, as a new one.
   }

@@ -121,7 +121,7 @@ class StdioLineWriter final : public LineWriter {
     if (!aside_ || file_ == nullptr) return;
     system_files::TempFile temp{file_, temp_};
     const int error = system_files::NameTemporary(temp, target_);
-    temp_ = temp.Name;
+    temp_ = temp.name;
     if (error != 0) ThrowFromError(error, path_);
     CloseFile();
   }
@@ -214,7 +214,7 @@ class RealFiles final : public FileSystem {
     std::string target = path;
     system_files::TargetFacts facts;
     if (const int error = system_files::CheckTarget(&target, &facts)) ThrowFromError(error, path);
-    if (facts.InPlace) return CreateInPlace(path);
+    if (facts.in_place) return CreateInPlace(path);
     // An output with further names (hard links) is replaced like any other:
     // rewriting it in place could leave it half old, half new.
     system_files::TempFile temp;
@@ -223,8 +223,8 @@ class RealFiles final : public FileSystem {
       const std::string folder = FolderOf(path);
       ThrowFromError(error, system_files::InOutCode(error, path) == io_code::kAccessDenied ? folder : path);
     }
-    std::setvbuf(temp.File, nullptr, _IONBF, 0);
-    return std::make_unique<StdioLineWriter>(temp.File, path, target, temp.Name, true);
+    std::setvbuf(temp.file, nullptr, _IONBF, 0);
+    return std::make_unique<StdioLineWriter>(temp.file, path, target, temp.name, true);
   }
 
   bool SameFile(const std::string& a, const std::string& b) override {

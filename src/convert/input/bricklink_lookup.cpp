@@ -7,11 +7,11 @@
 
 namespace quarvel {
 
-std::optional<TBrickLinkColor> FindBrickLinkColor(int bricklink_id) {
+std::optional<BrickLinkColor> FindBrickLinkColor(int bricklink_id) {
   const auto colors = BrickLinkColors();
   const auto it = std::lower_bound(colors.begin(), colors.end(), bricklink_id,
-                                   [](const TBrickLinkColor& c, int id) { return c.BrickLinkId < id; });
-  if (it == colors.end() || it->BrickLinkId != bricklink_id) return std::nullopt;
+                                   [](const BrickLinkColor& c, int id) { return c.brick_link_id < id; });
+  if (it == colors.end() || it->brick_link_id != bricklink_id) return std::nullopt;
   return *it;
 }
 
@@ -22,9 +22,9 @@ std::vector<std::string> LdrawNamesForBrickLinkItem(std::string_view item_id) {
   }
   const auto parts = BrickLinkParts();
   auto it = std::lower_bound(parts.begin(), parts.end(), key,
-                             [](const TBrickLinkPart& p, const std::string& k) { return p.BrickLinkId < k; });
+                             [](const BrickLinkPart& p, const std::string& k) { return p.brick_link_id < k; });
   std::vector<std::string> names;
-  for (; it != parts.end() && it->BrickLinkId == key; ++it) names.emplace_back(it->LdrawName);
+  for (; it != parts.end() && it->brick_link_id == key; ++it) names.emplace_back(it->ldraw_name);
   return names;
 }
 

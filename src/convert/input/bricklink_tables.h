@@ -11,23 +11,23 @@
 
 namespace quarvel {
 
-struct TBrickLinkColor {
-  int BrickLinkId;
-  const char* LdrawCode;
-  const char* LdrawName;  // from LDConfig.ldr, underscores shown as blanks
+struct BrickLinkColor {
+  int brick_link_id;
+  const char* ldraw_code;
+  const char* ldraw_name;  // from LDConfig.ldr, underscores shown as blanks
 };
 
-struct TBrickLinkPart {
-  const char* BrickLinkId;  // lower case
-  const char* LdrawName;    // lower case, without ".dat"
+struct BrickLinkPart {
+  const char* brick_link_id;  // lower case
+  const char* ldraw_name;    // lower case, without ".dat"
 };
 
 // Sorted by BrickLink id; one colour per id.
-std::span<const TBrickLinkColor> BrickLinkColors();
+std::span<const BrickLinkColor> BrickLinkColors();
 // Sorted by BrickLink id; an id with several LDraw names lists the preferred first.
-std::span<const TBrickLinkPart> BrickLinkParts();
+std::span<const BrickLinkPart> BrickLinkParts();
 
-std::optional<TBrickLinkColor> FindBrickLinkColor(int bricklink_id);
+std::optional<BrickLinkColor> FindBrickLinkColor(int bricklink_id);
 
 // The LDraw names the table gives a BrickLink item id (any letter case), in
 // order of preference; empty when it gives none.

@@ -15,8 +15,8 @@ namespace {
 
 // An element's text without surrounding white space, every control
 // character a blank, so that no value can break an output line.
-std::string Value(const TLotText& field) {
-  std::string value = field.Text;
+std::string Value(const LotText& field) {
+  std::string value = field.text;
   for (char& c : value) {
     if (static_cast<unsigned char>(c) < 32) c = ' ';
   }
@@ -43,33 +43,33 @@ std::string TypeName(const std::string& type) {
 }
 
 // A count of bricks: a whole number, 0 or more.
-std::int64_t Count(const TLotText& field, const std::string& path) {
+std::int64_t Count(const LotText& field, const std::string& path) {
   const std::string value = Value(field);
   std::int64_t count;
   try {
     count = ParseInteger(value);
   } catch (const IntegerConversionError& e) {
-    throw InventoryFileError(e.what(), field.Line, path);
+    throw InventoryFileError(e.what(), field.line, path);
   }
   if (count < 0) {
-    throw InventoryFileError("Negative " + std::string(field.Element) + " '" + value + "'", field.Line, path);
+    throw InventoryFileError("Negative " + std::string(field.element) + " '" + value + "'", field.line, path);
   }
   return count;
 }
 
 // QTY, else what a wanted list still wants (MINQTY less QTYFILLED, never
 // below 0), else 1.
-std::string Quantity(const TLot& lot, const std::string& path) {
-  if (lot[TLotField::Quantity].Present) return std::to_string(Count(lot[TLotField::Quantity], path));
-  if (lot[TLotField::MinQuantity].Present) {
-    const std::int64_t wanted = Count(lot[TLotField::MinQuantity], path);
-    const TLotText& filled = lot[TLotField::QuantityFilled];
-    return std::to_string(std::max<std::int64_t>(0, wanted - (filled.Present ? Count(filled, path) : 0)));
+std::string Quantity(const Lot& lot, const std::string& path) {
+  if (lot[LotField::Quantity].present) return std::to_string(Count(lot[LotField::Quantity], path));
+  if (lot[LotField::MinQuantity].present) {
+    const std::int64_t wanted = Count(lot[LotField::MinQuantity], path);
+    const LotText& filled = lot[LotField::QuantityFilled];
+    return std::to_string(std::max<std::int64_t>(0, wanted - (filled.present ? Count(filled, path) : 0)));
   }
   return "1";
 }
 
-std::optional<TBrickLinkColor> MapColor(const std::string& color) {
+std::optional<BrickLinkColor> MapColor(const std::string& color) {
   const std::string_view digits = color.starts_with('-') ? std::string_view(color).substr(1) : color;
   if (digits.empty() || digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char c) {
         return c >= '0' && c <= '9';
@@ -79,10 +79,10 @@ std::optional<TBrickLinkColor> MapColor(const std::string& color) {
   return FindBrickLinkColor(std::stoi(color));
 }
 
-void NoteUnmapped(const std::string& color, TXmlInventory& inventory) {
-  auto& colors = inventory.Notes.UnmappedColors;
-  const auto it = std::find_if(colors.begin(), colors.end(), [&](const auto& c) { return c.BrickLinkId == color; });
-  if (it != colors.end()) ++it->Lots;
+void NoteUnmapped(const std::string& color, XmlInventory& inventory) {
+  auto& colors = inventory.notes.unmapped_colors;
+  const auto it = std::find_if(colors.begin(), colors.end(), [&](const auto& c) { return c.brick_link_id == color; });
+  if (it != colors.end()) ++it->lots;
   else colors.push_back({color, 1});
 }
 
@@ -116,33 +116,33 @@ std::string PartChooser::Choose(std::string_view id) {
   return own;
 }
 
-void AddLot(const TLot& lot, const std::string& path, PartChooser& parts, TXmlInventory& inventory) {
+void AddLot(const Lot& lot, const std::string& path, PartChooser& parts, XmlInventory& inventory) {
   // A lot without a type is a part. (Built, not assigned: GCC 12 warns
   // falsely, -Wrestrict, on assigning a literal here at -O3.)
-  const std::string given_type = Value(lot[TLotField::Type]);
+  const std::string given_type = Value(lot[LotField::Type]);
   const std::string type = given_type.empty() ? std::string("P") : given_type;
-  const std::string id = Value(lot[TLotField::Id]);
+  const std::string id = Value(lot[LotField::Id]);
   const std::string quantity = Quantity(lot, path);
-  const std::string name = Value(lot[TLotField::Name]);
+  const std::string name = Value(lot[LotField::Name]);
   // A lot without an item id names no part file to place.
   if (type != "P" || id.empty()) {
-    inventory.Notes.NotPlaced.push_back({type, TypeName(type), id, quantity, name});
+    inventory.notes.not_placed.push_back({type, TypeName(type), id, quantity, name});
     return;
   }
-  TInventoryRow row;
-  row.Quantity = quantity;
-  row.PartFile = parts.PartFile(id);
-  row.Description = name;
-  const std::string color = Value(lot[TLotField::Color]);
+  InventoryRow row;
+  row.quantity = quantity;
+  row.part_file = parts.PartFile(id);
+  row.description = name;
+  const std::string color = Value(lot[LotField::Color]);
   if (const auto mapped = MapColor(color)) {
-    row.ColorCode = mapped->LdrawCode;
-    row.ColorName = mapped->LdrawName;
+    row.color_code = mapped->ldraw_code;
+    row.color_name = mapped->ldraw_name;
   } else {
-    row.ColorCode = kUnmappedColorCode;
-    row.ColorName = "BrickLink color " + color;
+    row.color_code = kUnmappedColorCode;
+    row.color_name = "BrickLink color " + color;
     NoteUnmapped(color, inventory);
   }
-  inventory.Rows.push_back(std::move(row));
+  inventory.rows.push_back(std::move(row));
 }
 
 }  // namespace quarvel

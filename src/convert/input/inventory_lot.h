@@ -14,20 +14,20 @@
 
 namespace quarvel {
 
-enum class TLotField { Type, Id, Color, Quantity, MinQuantity, QuantityFilled, Name };
+enum class LotField { Type, Id, Color, Quantity, MinQuantity, QuantityFilled, Name };
 inline constexpr std::size_t kLotFieldCount = 7;
 
-struct TLotText {
-  bool Present = false;
-  std::string Text;      // the element's text as the parser gave it
-  std::size_t Line = 0;  // where the element starts
-  std::string_view Element;  // its name as the format spells it
+struct LotText {
+  bool present = false;
+  std::string text;      // the element's text as the parser gave it
+  std::size_t line = 0;  // where the element starts
+  std::string_view element;  // its name as the format spells it
 };
 
-struct TLot {
-  std::array<TLotText, kLotFieldCount> Fields;
-  TLotText& operator[](TLotField f) { return Fields[static_cast<std::size_t>(f)]; }
-  const TLotText& operator[](TLotField f) const { return Fields[static_cast<std::size_t>(f)]; }
+struct Lot {
+  std::array<LotText, kLotFieldCount> fields;
+  LotText& operator[](LotField f) { return fields[static_cast<std::size_t>(f)]; }
+  const LotText& operator[](LotField f) const { return fields[static_cast<std::size_t>(f)]; }
 };
 
 // The part file a BrickLink item id means in this library, upper case with
@@ -50,6 +50,6 @@ class PartChooser {
 // Adds a part lot to inventory.Rows, any other lot to its notes. Throws
 // InventoryFileError, naming path, for a quantity that is no whole number
 // or below 0.
-void AddLot(const TLot& lot, const std::string& path, PartChooser& parts, TXmlInventory& inventory);
+void AddLot(const Lot& lot, const std::string& path, PartChooser& parts, XmlInventory& inventory);
 
 }  // namespace quarvel

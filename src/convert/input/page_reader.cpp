@@ -27,19 +27,19 @@ std::string MozillaTitle(const std::string& line) {
 
 // Every cut of this dialect deletes from the front, so the row is cut from a
 // view of the line without copying it.
-bool MatchMozillaRow(std::string_view line, TInventoryRow* row) {
+bool MatchMozillaRow(std::string_view line, InventoryRow* row) {
   if (!Contains(line, "/inv/parts/")) return false;
   text::DeleteFront(line, 4);
-  row->Quantity = TakeBefore(line, "</td>");
+  row->quantity = TakeBefore(line, "</td>");
   CutThrough(line, "</td>");
   CutThrough(line, "inv/parts/");
-  row->PartFile = TakeBefore(line, "\"") + ".DAT";
-  text::UpperAscii(row->PartFile);
+  row->part_file = TakeBefore(line, "\"") + ".DAT";
+  text::UpperAscii(row->part_file);
   CutThrough(line, "<td>");
-  row->ColorName = TakeBefore(line, "</td>");
+  row->color_name = TakeBefore(line, "</td>");
   CutThrough(line, "</td>");
   CutThrough(line, "<td>");
-  row->Description = TakeBefore(line, "</td>");
+  row->description = TakeBefore(line, "</td>");
   return true;
 }
 
@@ -49,7 +49,7 @@ void CleanExplorerCell(std::string& cell) {
   Remove(cell, "</TD>");
 }
 
-bool MatchExplorerRow(const std::string& line, LineReader& page, TInventoryRow* row) {
+bool MatchExplorerRow(const std::string& line, LineReader& page, InventoryRow* row) {
   if (!Contains(line, "bgColor")) return false;
   std::string cells[4];
   for (auto& cell : cells) page.ReadLine(&cell);
@@ -61,10 +61,10 @@ bool MatchExplorerRow(const std::string& line, LineReader& page, TInventoryRow* 
   CutThrough(part, ">");
   part += ".DAT";
   text::UpperAscii(part);
-  row->Quantity = std::move(cells[0]);
-  row->PartFile = std::move(part);
-  row->ColorName = std::move(cells[2]);
-  row->Description = std::move(cells[3]);
+  row->quantity = std::move(cells[0]);
+  row->part_file = std::move(part);
+  row->color_name = std::move(cells[2]);
+  row->description = std::move(cells[3]);
   return true;
 }
 
@@ -87,7 +87,7 @@ bool MatchTitleLine(std::string& line, const std::string& dialect, std::string* 
   return true;
 }
 
-bool MatchPartRow(const std::string& line, const std::string& dialect, LineReader& page, TInventoryRow* row) {
+bool MatchPartRow(const std::string& line, const std::string& dialect, LineReader& page, InventoryRow* row) {
   return dialect == kExplorerDialect ? MatchExplorerRow(line, page, row) : MatchMozillaRow(line, row);
 }
 

@@ -16,16 +16,16 @@ inline constexpr const char* kExplorerDialect = "Explorer";
 
 // One part row of a page. PartFile is the part number followed by ".DAT",
 // upper-cased (a to z only).
-struct TInventoryRow {
-  std::string Quantity;
-  std::string PartFile;
-  std::string ColorName;
-  std::string Description;
+struct InventoryRow {
+  std::string quantity;
+  std::string part_file;
+  std::string color_name;
+  std::string description;
   // Set by inputs that name the LDraw colour code themselves (inventory
   // files); a page's row leaves it empty and its colour name decides.
-  std::optional<std::string> ColorCode = std::nullopt;
+  std::optional<std::string> color_code = std::nullopt;
 
-  bool operator==(const TInventoryRow&) const = default;
+  bool operator==(const InventoryRow&) const = default;
 };
 
 // "Explorer" when the page's first line holds "DOCTYPE", else "Mozilla".
@@ -38,6 +38,6 @@ bool MatchTitleLine(std::string& line, const std::string& dialect, std::string* 
 // Whether line gives a part row; if so *row receives it. In the Explorer
 // dialect a line that starts a row makes this read the next four lines of
 // page, used up whether or not they make a row.
-bool MatchPartRow(const std::string& line, const std::string& dialect, LineReader& page, TInventoryRow* row);
+bool MatchPartRow(const std::string& line, const std::string& dialect, LineReader& page, InventoryRow* row);
 
 }  // namespace quarvel

@@ -15,20 +15,20 @@ inline constexpr const char* kUnmappedColorCode = "16";
 
 // What an inventory file held that the model cannot show, listed in the
 // report after the missing parts. Pages have none.
-struct TReportNotes {
+struct ReportNotes {
   struct UnmappedColor {
-    std::string BrickLinkId;
-    std::int64_t Lots = 0;
+    std::string brick_link_id;
+    std::int64_t lots = 0;
   };
   struct Item {
-    std::string Type;  // the item type letter, "M" for a minifig
-    std::string TypeName;
-    std::string Id;
-    std::string Quantity;
-    std::string Name;
+    std::string type;  // the item type letter, "M" for a minifig
+    std::string type_name;
+    std::string id;
+    std::string quantity;
+    std::string name;
   };
-  std::vector<UnmappedColor> UnmappedColors;
-  std::vector<Item> NotPlaced;
+  std::vector<UnmappedColor> unmapped_colors;
+  std::vector<Item> not_placed;
 };
 
 }  // namespace quarvel

@@ -43,25 +43,25 @@ class PageSource final : public RowSource {
       : page_(std::move(page)), dialect_(std::move(dialect)) {}
 
   const std::string& Dialect() const override { return dialect_; }
-  const TReportNotes& Notes() const override { return notes_; }
+  const ReportNotes& Notes() const override { return notes_; }
   void Close() override { page_->Close(); }
 
   // Each line is first tested as a title line, then (as the title test left
   // it) as a part row; a line can be both.
-  bool Next(TSourceItem* item) override {
+  bool Next(SourceItem* item) override {
     while (true) {
       if (!row_test_pending_) {
         if (page_->AtEnd()) return false;
         page_->ReadLine(&line_);
-        if (MatchTitleLine(line_, dialect_, &item->Title)) {
-          item->IsTitle = true;
+        if (MatchTitleLine(line_, dialect_, &item->title)) {
+          item->is_title = true;
           row_test_pending_ = true;
           return true;
         }
       }
       row_test_pending_ = false;
-      if (MatchPartRow(line_, dialect_, *page_, &item->Row)) {
-        item->IsTitle = false;
+      if (MatchPartRow(line_, dialect_, *page_, &item->row)) {
+        item->is_title = false;
         return true;
       }
     }
@@ -72,33 +72,33 @@ class PageSource final : public RowSource {
   std::string dialect_;
   std::string line_;
   bool row_test_pending_ = false;
-  TReportNotes notes_;
+  ReportNotes notes_;
 };
 
 class InventoryFileSource final : public RowSource {
  public:
-  InventoryFileSource(TXmlInventory inventory, std::string title, std::unique_ptr<LineReader> file)
+  InventoryFileSource(XmlInventory inventory, std::string title, std::unique_ptr<LineReader> file)
       : inventory_(std::move(inventory)), title_(std::move(title)), file_(std::move(file)) {}
 
-  const std::string& Dialect() const override { return inventory_.Format; }
-  const TReportNotes& Notes() const override { return inventory_.Notes; }
+  const std::string& Dialect() const override { return inventory_.format; }
+  const ReportNotes& Notes() const override { return inventory_.notes; }
   void Close() override { file_->Close(); }
 
-  bool Next(TSourceItem* item) override {
+  bool Next(SourceItem* item) override {
     if (!title_given_) {
       title_given_ = true;
-      item->IsTitle = true;
-      item->Title = title_;
+      item->is_title = true;
+      item->title = title_;
       return true;
     }
-    if (next_ == inventory_.Rows.size()) return false;
-    item->IsTitle = false;
-    item->Row = std::move(inventory_.Rows[next_++]);
+    if (next_ == inventory_.rows.size()) return false;
+    item->is_title = false;
+    item->row = std::move(inventory_.rows[next_++]);
     return true;
   }
 
  private:
-  TXmlInventory inventory_;
+  XmlInventory inventory_;
   std::string title_;
   std::unique_ptr<LineReader> file_;
   bool title_given_ = false;
@@ -132,7 +132,7 @@ std::unique_ptr<RowSource> OpenRowSource(std::unique_ptr<LineReader> file, const
       unread.remove_prefix(n);
       return n;
     };
-    TXmlInventory inventory = ReadXmlInventory(read, path, library);
+    XmlInventory inventory = ReadXmlInventory(read, path, library);
     return std::make_unique<InventoryFileSource>(std::move(inventory), model_name, std::move(file));
   }
   auto page = std::make_unique<PrefixedLineReader>(std::move(file), std::move(start), path);

@@ -14,10 +14,10 @@
 
 namespace quarvel {
 
-struct TSourceItem {
-  bool IsTitle = false;
-  std::string Title;  // of a title
-  TInventoryRow Row;  // of a row
+struct SourceItem {
+  bool is_title = false;
+  std::string title;  // of a title
+  InventoryRow row;  // of a row
 };
 
 class RowSource {
@@ -26,8 +26,8 @@ class RowSource {
   // "Mozilla" or "Explorer" for a page, else the file's format.
   virtual const std::string& Dialect() const = 0;
   // The next title or row in file order; false at the end.
-  virtual bool Next(TSourceItem* item) = 0;
-  virtual const TReportNotes& Notes() const = 0;
+  virtual bool Next(SourceItem* item) = 0;
+  virtual const ReportNotes& Notes() const = 0;
   virtual void Close() = 0;
 };
 

@@ -25,14 +25,14 @@ namespace {
 // The element names of one format, which match in any letter case: the lots
 // are Item elements directly in the root, or in its first Container when it
 // has one.
-struct TFormat {
-  const char* Name;
-  std::string_view Root;
-  std::string_view Container;  // empty: none
-  std::string_view Item;
-  std::array<std::string_view, kLotFieldCount> Fields;  // in the order of TLotField; empty: none
+struct Format {
+  const char* name;
+  std::string_view root;
+  std::string_view container;  // empty: none
+  std::string_view item;
+  std::array<std::string_view, kLotFieldCount> fields;  // in the order of LotField; empty: none
 };
-constexpr TFormat kFormats[] = {
+constexpr Format kFormats[] = {
     {kBrickLinkFormat, "INVENTORY", "", "ITEM", {"ITEMTYPE", "ITEMID", "COLOR", "QTY", "MINQTY", "QTYFILLED", ""}},
     {kBrickStoreFormat, "BrickStoreXML", "Inventory", "Item",
      {"ItemTypeID", "ItemID", "ColorID", "Qty", "MINQTY", "QTYFILLED", "ItemName"}},
@@ -62,7 +62,7 @@ class ExpatReader {
 #endif
   }
 
-  TXmlInventory Read(const ByteSource& read) {
+  XmlInventory Read(const ByteSource& read) {
     // A file larger than any inventory is refused before it is read, where
     // its size is known.
     std::error_code ec;
@@ -128,7 +128,7 @@ class ExpatReader {
   }
   static void OnText(void* self, const XML_Char* text, int length) {
     auto* r = static_cast<ExpatReader*>(self);
-    if (r->field_ != nullptr && r->depth_ == r->field_depth_) r->field_->Text.append(text, static_cast<std::size_t>(length));
+    if (r->field_ != nullptr && r->depth_ == r->field_depth_) r->field_->text.append(text, static_cast<std::size_t>(length));
   }
   static void OnEntityDeclaration(void* self, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
                                   const XML_Char*, const XML_Char*, const XML_Char*) {
@@ -144,31 +144,31 @@ class ExpatReader {
     ++depth_;
     if (depth_ > 1 && format_ == nullptr) return;  // the parser is stopping at a root of no format
     if (depth_ == 1) {
-      for (const TFormat& format : kFormats) {
-        if (text::EqualsIgnoringCase(name, format.Root)) format_ = &format;
+      for (const Format& format : kFormats) {
+        if (text::EqualsIgnoringCase(name, format.root)) format_ = &format;
       }
       if (format_ == nullptr) {
         Refuse("Not a BrickLink or BrickStore inventory: its root element is <" + std::string(name) + ">");
       }
-      inventory_.Format = format_->Name;
-      item_depth_ = !format_->Container.empty() ? 3 : 2;
-      in_container_ = format_->Container.empty();
+      inventory_.format = format_->name;
+      item_depth_ = !format_->container.empty() ? 3 : 2;
+      in_container_ = format_->container.empty();
       return;
     }
-    if (depth_ == 2 && !format_->Container.empty() && !container_seen_ && text::EqualsIgnoringCase(name, format_->Container)) {
+    if (depth_ == 2 && !format_->container.empty() && !container_seen_ && text::EqualsIgnoringCase(name, format_->container)) {
       container_seen_ = in_container_ = true;
-    } else if (depth_ == item_depth_ && in_container_ && text::EqualsIgnoringCase(name, format_->Item)) {
+    } else if (depth_ == item_depth_ && in_container_ && text::EqualsIgnoringCase(name, format_->item)) {
       in_item_ = true;
-      lot_ = TLot();
+      lot_ = Lot();
     } else if (depth_ == item_depth_ + 1 && in_item_) {
       for (std::size_t f = 0; f < kLotFieldCount; ++f) {
         // The first element of a name counts; a later one of the same name
         // is passed over.
-        if (!format_->Fields[f].empty() && !lot_.Fields[f].Present && text::EqualsIgnoringCase(name, format_->Fields[f])) {
-          field_ = &lot_.Fields[f];
-          field_->Present = true;
-          field_->Line = XML_GetCurrentLineNumber(parser_.get());
-          field_->Element = format_->Fields[f];
+        if (!format_->fields[f].empty() && !lot_.fields[f].present && text::EqualsIgnoringCase(name, format_->fields[f])) {
+          field_ = &lot_.fields[f];
+          field_->present = true;
+          field_->line = XML_GetCurrentLineNumber(parser_.get());
+          field_->element = format_->fields[f];
           field_depth_ = depth_;
         }
       }
@@ -182,31 +182,31 @@ class ExpatReader {
       in_item_ = false;
       AddLot(lot_, path_, parts_, inventory_);
     }
-    if (depth_ == 2 && !format_->Container.empty()) in_container_ = false;
+    if (depth_ == 2 && !format_->container.empty()) in_container_ = false;
     --depth_;
   }
 
   std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser_;
   const std::string& path_;
   PartChooser parts_;
-  TXmlInventory inventory_;
+  XmlInventory inventory_;
   std::exception_ptr pending_;
-  const TFormat* format_ = nullptr;
+  const Format* format_ = nullptr;
   int depth_ = 0;
   int item_depth_ = 0;
   int field_depth_ = 0;
   bool container_seen_ = false;
   bool in_container_ = false;
   bool in_item_ = false;
-  TLot lot_;
-  TLotText* field_ = nullptr;
+  Lot lot_;
+  LotText* field_ = nullptr;
 };
 
 }  // namespace
 
 bool XmlInventoriesReadable() { return true; }
 
-TXmlInventory ReadXmlInventory(const ByteSource& read, const std::string& path, PartLibrary& library) {
+XmlInventory ReadXmlInventory(const ByteSource& read, const std::string& path, PartLibrary& library) {
   return ExpatReader(path, library).Read(read);
 }
 

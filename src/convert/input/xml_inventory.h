@@ -33,10 +33,10 @@ class InventoryFileError : public Error {
   InventoryFileError(const std::string& reason, std::size_t line, const std::string& path);
 };
 
-struct TXmlInventory {
-  std::string Format;  // kBrickLinkFormat or kBrickStoreFormat
-  std::vector<TInventoryRow> Rows;  // the part lots, in file order
-  TReportNotes Notes;
+struct XmlInventory {
+  std::string format;  // kBrickLinkFormat or kBrickStoreFormat
+  std::vector<InventoryRow> rows;  // the part lots, in file order
+  ReportNotes notes;
 };
 
 // False in a build without the XML parser, where ReadXmlInventory fails for
@@ -57,7 +57,7 @@ using ByteSource = std::function<std::size_t(char* data, std::size_t capacity)>;
 // knows. Throws InventoryFileError for a file that is not well-formed XML,
 // declares entities, is larger than kXmlInventoryLimit, has another root or
 // a quantity that is no count of bricks.
-TXmlInventory ReadXmlInventory(const ByteSource& read, const std::string& path, PartLibrary& library);
-TXmlInventory ReadXmlInventory(std::string_view text, const std::string& path, PartLibrary& library);
+XmlInventory ReadXmlInventory(const ByteSource& read, const std::string& path, PartLibrary& library);
+XmlInventory ReadXmlInventory(std::string_view text, const std::string& path, PartLibrary& library);
 
 }  // namespace quarvel

@@ -96,7 +96,7 @@ bool LooksLikeXmlInventory(std::string_view start) {
   }
 }
 
-TXmlInventory ReadXmlInventory(std::string_view text, const std::string& path, PartLibrary& library) {
+XmlInventory ReadXmlInventory(std::string_view text, const std::string& path, PartLibrary& library) {
   return ReadXmlInventory(
       [&text](char* data, std::size_t capacity) {
         const std::size_t n = std::min(capacity, text.size());

@@ -7,7 +7,7 @@ namespace quarvel {
 
 bool XmlInventoriesReadable() { return false; }
 
-TXmlInventory ReadXmlInventory(const ByteSource&, const std::string& path, PartLibrary&) {
+XmlInventory ReadXmlInventory(const ByteSource&, const std::string& path, PartLibrary&) {
   throw InventoryFileError("This build of the program cannot read XML inventory files", 0, path);
 }
 

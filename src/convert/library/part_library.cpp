@@ -45,18 +45,18 @@ std::string PartsFolderBeside(const std::string& parts_list_path) {
 bool PartLibrary::Has(const std::string& part_file) {
   if (index_.IsPartInIndex(part_file)) return true;
   const auto known = found_.find(part_file);
-  if (known != found_.end()) return known->second.Found;
+  if (known != found_.end()) return known->second.found;
   return FileInFolder(part_file) != nullptr;
 }
 
-TPartLookup PartLibrary::Find(const std::string& part_file) {
+PartLookup PartLibrary::Find(const std::string& part_file) {
   if (index_.IsPartInIndex(part_file)) return {true, {}};
   const auto known = found_.find(part_file);
   if (known != found_.end()) return known->second;
-  TPartLookup lookup;
+  PartLookup lookup;
   if (const std::string* path = FileInFolder(part_file)) {
-    lookup.Found = true;
-    lookup.MovedTo = MovedTitleTarget(*path);
+    lookup.found = true;
+    lookup.moved_to = MovedTitleTarget(*path);
   }
   return found_.emplace(part_file, lookup).first->second;
 }

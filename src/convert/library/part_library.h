@@ -13,9 +13,9 @@
 
 namespace quarvel {
 
-struct TPartLookup {
-  bool Found = false;
-  std::string MovedTo;  // the new number when the file's title is "~Moved to NEW"
+struct PartLookup {
+  bool found = false;
+  std::string moved_to;  // the new number when the file's title is "~Moved to NEW"
 };
 
 // Serves one conversion run: each part is looked up at most once.
@@ -24,7 +24,7 @@ class PartLibrary {
   PartLibrary(const PartsIndex& index, FileSystem& files) : index_(index), files_(files) {}
 
   // part_file as a row holds it: upper case, ending in ".DAT".
-  TPartLookup Find(const std::string& part_file);
+  PartLookup Find(const std::string& part_file);
   bool InIndex(const std::string& part_file) const { return index_.IsPartInIndex(part_file); }
   bool IsAlias(const std::string& part_file) const { return index_.IsAlias(part_file); }
   // Only whether the library has it, without reading a moved part's title.
@@ -41,7 +41,7 @@ class PartLibrary {
 
   const PartsIndex& index_;
   FileSystem& files_;
-  std::unordered_map<std::string, TPartLookup> found_;
+  std::unordered_map<std::string, PartLookup> found_;
   // Lower-case file name to path, read once on the first part the index lacks.
   std::optional<std::unordered_map<std::string, std::string>> folder_;
   // Part number (upper case) to the latest revision letter in the folder,

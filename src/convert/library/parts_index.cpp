@@ -108,22 +108,22 @@ constexpr std::size_t kShortLimit = 11;
 constexpr std::uint32_t kDatFlag = 0x80;
 constexpr std::uint32_t kLongTag = 0xFF;
 
-std::size_t LengthOf(const LongText& text) { return static_cast<std::size_t>(text.Words[2] >> 32 & 0xFF); }
+std::size_t LengthOf(const LongText& text) { return static_cast<std::size_t>(text.words[2] >> 32 & 0xFF); }
 
-const char* BytesOf(const LongText& text) { return reinterpret_cast<const char*>(text.Words); }
+const char* BytesOf(const LongText& text) { return reinterpret_cast<const char*>(text.words); }
 
 LongText TextOfName(std::string_view name) {
   LongText text;
-  std::memcpy(text.Words, name.data(), name.size());
-  text.Words[2] |= static_cast<std::uint64_t>(name.size()) << 32;
+  std::memcpy(text.words, name.data(), name.size());
+  text.words[2] |= static_cast<std::uint64_t>(name.size()) << 32;
   return text;
 }
 
 // The first 24 bytes of a parts list line as words (zeros past its end)
 // and how many of them come before its ".DAT": the entry's stem.
 struct LineStem {
-  std::uint64_t Words[3];
-  std::size_t Keep;
+  std::uint64_t words[3];
+  std::size_t keep;
 };
 
 // An alias's line gives the part it stands for: its description, after the
@@ -149,17 +149,17 @@ LineStem StemOfLine(std::string_view line) {
   // for among the first 21 positions, the only ones that change the entry,
   // a word at a time.
   LineStem stem = {{LoadWord(data), LoadWord(data + 8), LoadWord(data + 16)}, PartsIndex::kNameLimit + 1};
-  for (std::size_t i = 0; i < 3 && stem.Keep > PartsIndex::kNameLimit; ++i) {
-    for (std::uint64_t d = DotBytes(stem.Words[i]); d != 0; d &= d - 1) {
+  for (std::size_t i = 0; i < 3 && stem.keep > PartsIndex::kNameLimit; ++i) {
+    for (std::uint64_t d = DotBytes(stem.words[i]); d != 0; d &= d - 1) {
       const std::size_t at = 8 * i + static_cast<std::size_t>(std::countr_zero(d)) / 8;
       if (at > PartsIndex::kNameLimit) break;
       if (IsDatMarkerAt(data + at)) {
-        stem.Keep = at;
+        stem.keep = at;
         break;
       }
     }
   }
-  if (stem.Keep > PartsIndex::kNameLimit) stem.Keep = StemLength(line);
+  if (stem.keep > PartsIndex::kNameLimit) stem.keep = StemLength(line);
   return stem;
 }
 
@@ -167,9 +167,9 @@ LineStem StemOfLine(std::string_view line) {
 // cut to 20 characters.
 LongText EntryText(const LineStem& stem) {
   LongText text;
-  for (std::size_t i = 0; i < 3; ++i) text.Words[i] = KeyWord(stem.Words[i], stem.Keep, i);
-  text.Words[2] = (text.Words[2] & 0xFFFFFFFFULL) |
-                  (static_cast<std::uint64_t>(std::min(stem.Keep + 4, PartsIndex::kNameLimit)) << 32);
+  for (std::size_t i = 0; i < 3; ++i) text.words[i] = KeyWord(stem.words[i], stem.keep, i);
+  text.words[2] = (text.words[2] & 0xFFFFFFFFULL) |
+                  (static_cast<std::uint64_t>(std::min(stem.keep + 4, PartsIndex::kNameLimit)) << 32);
   return text;
 }
 
@@ -177,17 +177,17 @@ LongText EntryText(const LineStem& stem) {
 // (tail, whose last byte is the tag), or the long tag with the whole text.
 // Every text has exactly one form, so that equal forms mean equal texts.
 struct SlotForm {
-  std::uint64_t Word = 0;
-  std::uint32_t Tail = 0;
-  LongText Text;
+  std::uint64_t word = 0;
+  std::uint32_t tail = 0;
+  LongText text;
 };
 
 constexpr std::uint32_t TagOf(std::uint32_t tail) { return tail >> 24; }
 
 SlotForm ShortForm(std::uint64_t word0, std::uint64_t word1, std::size_t stem, std::uint32_t tag) {
   SlotForm form;
-  form.Word = KeepLowBytes(word0, static_cast<std::ptrdiff_t>(stem));
-  form.Tail = static_cast<std::uint32_t>(KeepLowBytes(word1, static_cast<std::ptrdiff_t>(stem) - 8) & 0xFFFFFF) |
+  form.word = KeepLowBytes(word0, static_cast<std::ptrdiff_t>(stem));
+  form.tail = static_cast<std::uint32_t>(KeepLowBytes(word1, static_cast<std::ptrdiff_t>(stem) - 8) & 0xFFFFFF) |
               tag << 24;
   return form;
 }
@@ -196,27 +196,27 @@ SlotForm FormOf(const LongText& text) {
   const std::size_t n = LengthOf(text);
   const char* bytes = BytesOf(text);
   if (n >= 4 && n - 4 <= kShortLimit && std::memcmp(bytes + n - 4, ".DAT", 4) == 0) {
-    return ShortForm(text.Words[0], text.Words[1], n - 4, kDatFlag | static_cast<std::uint32_t>(n - 4));
+    return ShortForm(text.words[0], text.words[1], n - 4, kDatFlag | static_cast<std::uint32_t>(n - 4));
   }
-  if (n <= kShortLimit) return ShortForm(text.Words[0], text.Words[1], n, static_cast<std::uint32_t>(n));
+  if (n <= kShortLimit) return ShortForm(text.words[0], text.words[1], n, static_cast<std::uint32_t>(n));
   SlotForm form;
-  form.Tail = kLongTag << 24;
-  form.Text = text;
+  form.tail = kLongTag << 24;
+  form.text = text;
   return form;
 }
 
 std::size_t HashOf(const SlotForm& form) {
-  if (TagOf(form.Tail) == kLongTag) return HashWords(form.Text.Words[0], form.Text.Words[1], form.Text.Words[2]);
-  return HashWords(form.Word, form.Tail, 0);
+  if (TagOf(form.tail) == kLongTag) return HashWords(form.text.words[0], form.text.words[1], form.text.words[2]);
+  return HashWords(form.word, form.tail, 0);
 }
 
 // The text of a slot's bytes; an unwritten slot (nullptr) is empty.
 SlotForm FormAt(const char* slot, const std::vector<LongText>& long_texts) {
   SlotForm form;
   if (slot == nullptr) return form;
-  form.Word = LoadWord(slot);
-  std::memcpy(&form.Tail, slot + 8, 4);
-  if (TagOf(form.Tail) == kLongTag) form.Text = long_texts[form.Word];
+  form.word = LoadWord(slot);
+  std::memcpy(&form.tail, slot + 8, 4);
+  if (TagOf(form.tail) == kLongTag) form.text = long_texts[form.word];
   return form;
 }
 
@@ -226,12 +226,12 @@ void WriteForm(char* slot, std::uint64_t word, std::uint32_t tail) {
 }
 
 bool SameText(const LongText& a, const LongText& b) {
-  return a.Words[0] == b.Words[0] && a.Words[1] == b.Words[1] && a.Words[2] == b.Words[2];
+  return a.words[0] == b.words[0] && a.words[1] == b.words[1] && a.words[2] == b.words[2];
 }
 
 bool SameText(const SlotForm& a, const SlotForm& b) {
-  if (a.Tail != b.Tail) return false;
-  return TagOf(a.Tail) == kLongTag ? SameText(a.Text, b.Text) : a.Word == b.Word;
+  if (a.tail != b.tail) return false;
+  return TagOf(a.tail) == kLongTag ? SameText(a.text, b.text) : a.word == b.word;
 }
 
 void Prefetch(const void* address) {
@@ -299,12 +299,12 @@ void PartsIndex::LoadPartsIndex(const std::string& path, FileSystem& files) {
       }
       const LineStem stem = StemOfLine(line);
       std::size_t hash;
-      if (stem.Keep <= kShortLimit) {
+      if (stem.keep <= kShortLimit) {
         // Nearly every line: the stem and the tag fill the slot, and its
         // text ends in ".DAT".
-        const std::uint32_t tag = kDatFlag | static_cast<std::uint32_t>(stem.Keep);
-        const SlotForm form = ShortForm(UpperCaseWord(stem.Words[0]), UpperCaseWord(stem.Words[1]), stem.Keep, tag);
-        WriteForm(SlotForNewText(slot), form.Word, form.Tail);
+        const std::uint32_t tag = kDatFlag | static_cast<std::uint32_t>(stem.keep);
+        const SlotForm form = ShortForm(UpperCaseWord(stem.words[0]), UpperCaseWord(stem.words[1]), stem.keep, tag);
+        WriteForm(SlotForNewText(slot), form.word, form.tail);
         hash = HashOf(form);
       } else {
         hash = StoreText(slot, EntryText(stem));
@@ -326,8 +326,8 @@ void PartsIndex::LoadPartsIndex(const std::string& path, FileSystem& files) {
 std::size_t PartsIndex::StoreText(std::size_t i, const LongText& text) {
   const SlotForm form = FormOf(text);
   char* to = SlotForNewText(i);
-  std::uint64_t word = form.Word;
-  if (TagOf(form.Tail) == kLongTag) {
+  std::uint64_t word = form.word;
+  if (TagOf(form.tail) == kLongTag) {
     std::size_t at = long_texts_.size();
     if (free_long_texts_.empty()) {
       long_texts_.push_back(text);
@@ -338,7 +338,7 @@ std::size_t PartsIndex::StoreText(std::size_t i, const LongText& text) {
     }
     word = at;
   }
-  WriteForm(to, word, form.Tail);
+  WriteForm(to, word, form.tail);
   return HashOf(form);
 }
 
@@ -389,14 +389,14 @@ void PartsIndex::Rehash(std::size_t buckets) {
 bool PartsIndex::IsPartInIndex(std::string_view name) const {
   if (buckets_.empty() || name.size() > kNameLimit) return false;
   const SlotForm form = FormOf(TextOfName(name));
-  const bool is_long = TagOf(form.Tail) == kLongTag;
+  const bool is_long = TagOf(form.tail) == kLongTag;
   const std::size_t mask = buckets_.size() - 1;
   for (std::size_t b = HashOf(form) & mask; buckets_[b] != 0; b = (b + 1) & mask) {
     const char* slot = slots_ + (buckets_[b] - 1) * kSlotBytes;
     std::uint32_t tail;
     std::memcpy(&tail, slot + 8, 4);
-    if (tail != form.Tail) continue;
-    if (is_long ? SameText(long_texts_[LoadWord(slot)], form.Text) : LoadWord(slot) == form.Word) return true;
+    if (tail != form.tail) continue;
+    if (is_long ? SameText(long_texts_[LoadWord(slot)], form.text) : LoadWord(slot) == form.word) return true;
   }
   return false;
 }
@@ -409,11 +409,11 @@ std::string PartsIndex::MissingPartAt(std::int64_t k) const { return Slot(static
 
 std::string PartsIndex::Slot(std::size_t i) const {
   const SlotForm form = FormAt(SlotBytes(i), long_texts_);
-  const std::uint32_t tag = TagOf(form.Tail);
-  if (tag == kLongTag) return std::string(BytesOf(form.Text), LengthOf(form.Text));
+  const std::uint32_t tag = TagOf(form.tail);
+  if (tag == kLongTag) return std::string(BytesOf(form.text), LengthOf(form.text));
   char bytes[12];
-  std::memcpy(bytes, &form.Word, 8);
-  std::memcpy(bytes + 8, &form.Tail, 4);
+  std::memcpy(bytes, &form.word, 8);
+  std::memcpy(bytes + 8, &form.tail, 4);
   std::string text(bytes, tag & ~kDatFlag);
   if ((tag & kDatFlag) != 0) text += ".DAT";
   return text;

@@ -52,7 +52,7 @@ class PartsIndex {
   // A text of up to 20 characters as three words: the text, zeros up to
   // byte 20, its length, zeros. Hashing and comparing take three words.
   struct LongText {
-    std::uint64_t Words[3] = {0, 0, 0};
+    std::uint64_t words[3] = {0, 0, 0};
   };
 
  private:

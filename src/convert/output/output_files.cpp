@@ -22,16 +22,16 @@ bool BlankOrStar(char c) { return (c == ' ') | (c == '*'); }
 // The fields of a report line at their columns over blanks, the line only as
 // long as its fields reach and at least as long as marking looks: the blanks
 // after that are all trimmed away, so there is no need to write them.
-void FormatInto(std::string& line, const TInventoryRow& row, const std::string& color_code, std::size_t width,
-                TLongFields long_fields) {
-  const std::string* fields[] = {&row.PartFile, &row.Quantity, &color_code, &row.ColorName, &row.Description};
+void FormatInto(std::string& line, const InventoryRow& row, const std::string& color_code, std::size_t width,
+                LongFields long_fields) {
+  const std::string* fields[] = {&row.part_file, &row.quantity, &color_code, &row.color_name, &row.description};
   std::size_t starts[std::size(fields)];
   std::size_t end = width;
   std::size_t shift = 0;  // how far the columns from here on have moved right
   for (std::size_t i = 0; i < std::size(fields); ++i) {
     starts[i] = kColumns[i] - 1 + shift;
     const std::size_t field_end = starts[i] + fields[i]->size();
-    if (long_fields == TLongFields::PushOn && i + 1 < std::size(fields) && field_end >= kColumns[i + 1] - 1 + shift) {
+    if (long_fields == LongFields::PushOn && i + 1 < std::size(fields) && field_end >= kColumns[i + 1] - 1 + shift) {
       shift = field_end + 1 - (kColumns[i + 1] - 1);
     }
     end = std::max(end, field_end);
@@ -51,7 +51,7 @@ char* PutNumber(char* out, std::int64_t value) { return std::to_chars(out, out +
 
 const std::string kReportSeparator(117, '-');
 
-std::string FormatReportLine(const TInventoryRow& row, const std::string& color_code, TLongFields long_fields) {
+std::string FormatReportLine(const InventoryRow& row, const std::string& color_code, LongFields long_fields) {
   std::string line;
   FormatInto(line, row, color_code, kReportWidth, long_fields);
   return line;
@@ -76,60 +76,60 @@ void MarkMissing(std::string& line) {
 
 // Written through a pointer into room made beforehand: the model's piece
 // line is the one line every placed piece has of its own.
-void AppendModelPieceLine(std::string& line, const TPiecePlacement& placement, const std::string& part_file) {
+void AppendModelPieceLine(std::string& line, const PiecePlacement& placement, const std::string& part_file) {
   constexpr std::string_view kRotation = " 1 0 0 0 1 0 0 0 1 ";
   const std::size_t start = line.size();
-  line.resize(start + placement.ColorCode.size() + part_file.size() + kRotation.size() + 3 * 21 + 5);
+  line.resize(start + placement.color_code.size() + part_file.size() + kRotation.size() + 3 * 21 + 5);
   char* out = line.data() + start;
   out = PutText(out, "1 ");
-  out = PutText(out, placement.ColorCode);
+  out = PutText(out, placement.color_code);
   *out++ = ' ';
-  out = PutNumber(out, placement.X);
+  out = PutNumber(out, placement.x);
   *out++ = ' ';
-  out = PutNumber(out, placement.Y);
+  out = PutNumber(out, placement.y);
   *out++ = ' ';
-  out = PutNumber(out, placement.Z);
+  out = PutNumber(out, placement.z);
   out = PutText(out, kRotation);
   out = PutText(out, part_file);
   line.resize(static_cast<std::size_t>(out - line.data()));
 }
 
-std::string ModelPieceLine(const TPiecePlacement& placement, const std::string& part_file) {
+std::string ModelPieceLine(const PiecePlacement& placement, const std::string& part_file) {
   std::string line;
   AppendModelPieceLine(line, placement, part_file);
   return line;
 }
 
-void AppendModelMissingLine(std::string& line, const TInventoryRow& row, const std::string& color_code) {
-  for (std::string_view part : {std::string_view("0 "), std::string_view(row.PartFile), std::string_view(" "),
-                                std::string_view(row.ColorName), std::string_view(" ("), std::string_view(color_code),
-                                std::string_view(")   "), std::string_view(row.Description),
+void AppendModelMissingLine(std::string& line, const InventoryRow& row, const std::string& color_code) {
+  for (std::string_view part : {std::string_view("0 "), std::string_view(row.part_file), std::string_view(" "),
+                                std::string_view(row.color_name), std::string_view(" ("), std::string_view(color_code),
+                                std::string_view(")   "), std::string_view(row.description),
                                 std::string_view("   missing")}) {
     line += part;
   }
 }
 
-std::string ModelMissingLine(const TInventoryRow& row, const std::string& color_code) {
+std::string ModelMissingLine(const InventoryRow& row, const std::string& color_code) {
   std::string line;
   AppendModelMissingLine(line, row, color_code);
   return line;
 }
 
-void TConversionOutputs::WriteFavoritesHeader() { FavoritesFile->WriteLine("[FAVORITES]"); }
+void ConversionOutputs::WriteFavoritesHeader() { favorites_file->WriteLine("[FAVORITES]"); }
 
-void TConversionOutputs::WriteTitleHeaders(const std::string& title, const std::string& model_name,
+void ConversionOutputs::WriteTitleHeaders(const std::string& title, const std::string& model_name,
                                            const std::string& author) {
-  ModelFile->WriteLine("0 " + title);
-  ModelFile->WriteLine("0 Name: " + model_name + ".ldr");
-  ModelFile->WriteLine("0 Author: " + author);
-  ModelFile->WriteLine("0 Unofficial Model");
-  ModelFile->WriteLine("0 ROTATION CENTER 0 0 0 1 \"Custom\" ");
-  ModelFile->WriteLine("0 ROTATION CONFIG 0 0");
-  ReportFile->WriteLine(kReportHeader);
-  ReportFile->WriteLine(kReportSeparator);
+  model_file->WriteLine("0 " + title);
+  model_file->WriteLine("0 Name: " + model_name + ".ldr");
+  model_file->WriteLine("0 Author: " + author);
+  model_file->WriteLine("0 Unofficial Model");
+  model_file->WriteLine("0 ROTATION CENTER 0 0 0 1 \"Custom\" ");
+  model_file->WriteLine("0 ROTATION CONFIG 0 0");
+  report_file->WriteLine(kReportHeader);
+  report_file->WriteLine(kReportSeparator);
 }
 
-void TConversionOutputs::NewRow() {
+void ConversionOutputs::NewRow() {
   rows_announced_ = true;
   row_lines_ready_ = false;
 }
@@ -138,13 +138,13 @@ void TConversionOutputs::NewRow() {
 // allocation once the buffers have grown to the page's longest lines. The
 // pieces of one row share all their lines but the model's piece line: those
 // are made once per row.
-void TConversionOutputs::EmitPiece(const TInventoryRow& row, const TPiecePlacement& placement, bool found,
+void ConversionOutputs::EmitPiece(const InventoryRow& row, const PiecePlacement& placement, bool found,
                                    bool create_favorites, const std::string& moved_to) {
   const bool same_lines = row_lines_ready_ && lines_row_ == &row && lines_found_ == found &&
-                          lines_color_code_ == placement.ColorCode && lines_moved_to_ == moved_to;
+                          lines_color_code_ == placement.color_code && lines_moved_to_ == moved_to;
   if (!same_lines) {
-    FormatInto(report_line_, row, placement.ColorCode, kMarkedColumns,
-               row.ColorCode ? TLongFields::PushOn : TLongFields::Overlap);
+    FormatInto(report_line_, row, placement.color_code, kMarkedColumns,
+               row.color_code ? LongFields::PushOn : LongFields::Overlap);
     piece_list_line_ = text::TrimControls(report_line_);
     if (found) {
       report_line_out_ = piece_list_line_;
@@ -153,59 +153,59 @@ void TConversionOutputs::EmitPiece(const TInventoryRow& row, const TPiecePlaceme
       MarkMissing(report_line_);
       report_line_out_ = text::TrimControls(report_line_);
       missing_line_.clear();
-      AppendModelMissingLine(missing_line_, row, placement.ColorCode);
+      AppendModelMissingLine(missing_line_, row, placement.color_code);
     }
     row_lines_ready_ = rows_announced_;
     lines_row_ = &row;
     lines_found_ = found;
-    lines_color_code_ = placement.ColorCode;
+    lines_color_code_ = placement.color_code;
     lines_moved_to_ = moved_to;
   }
-  PieceListFile->WriteLine(piece_list_line_);
+  piece_list_file->WriteLine(piece_list_line_);
   if (found) {
-    if (create_favorites) FavoritesFile->WriteLine(row.PartFile);
+    if (create_favorites) favorites_file->WriteLine(row.part_file);
     model_line_.clear();
-    AppendModelPieceLine(model_line_, placement, row.PartFile);
-    ModelFile->WriteLine(model_line_);
-    ReportFile->WriteLine(report_line_out_);
+    AppendModelPieceLine(model_line_, placement, row.part_file);
+    model_file->WriteLine(model_line_);
+    report_file->WriteLine(report_line_out_);
   } else {
-    ReportFile->WriteLine(report_line_out_);
-    ModelFile->WriteLine(missing_line_);
+    report_file->WriteLine(report_line_out_);
+    model_file->WriteLine(missing_line_);
     ++missing_count_;
-    parts_.StoreMissingPart(missing_count_, row.PartFile);
+    parts_.StoreMissingPart(missing_count_, row.part_file);
   }
 }
 
-void TConversionOutputs::WriteRunEnd(const std::string& last_title, std::int64_t total_pieces,
+void ConversionOutputs::WriteRunEnd(const std::string& last_title, std::int64_t total_pieces,
                                      std::int64_t different_parts) {
-  ModelFile->WriteLine("0");
-  ReportFile->WriteLine(kReportSeparator);
-  ReportFile->WriteLine("MODEL NAME = " + last_title);
-  ReportFile->WriteLine("TOTAL PIECES = " + std::to_string(total_pieces));
-  ReportFile->WriteLine("DIFFERENT PARTS = " + std::to_string(different_parts));
-  ReportFile->WriteLine("MISSING PARTS = " + std::to_string(missing_count_));
-  ReportFile->WriteLine(kReportSeparator);
-  for (std::int64_t k = 1; k <= missing_count_; ++k) ReportFile->WriteLine(parts_.MissingPartAt(k));
-  ReportFile->WriteLine(kReportSeparator);
+  model_file->WriteLine("0");
+  report_file->WriteLine(kReportSeparator);
+  report_file->WriteLine("MODEL NAME = " + last_title);
+  report_file->WriteLine("TOTAL PIECES = " + std::to_string(total_pieces));
+  report_file->WriteLine("DIFFERENT PARTS = " + std::to_string(different_parts));
+  report_file->WriteLine("MISSING PARTS = " + std::to_string(missing_count_));
+  report_file->WriteLine(kReportSeparator);
+  for (std::int64_t k = 1; k <= missing_count_; ++k) report_file->WriteLine(parts_.MissingPartAt(k));
+  report_file->WriteLine(kReportSeparator);
 }
 
-void TConversionOutputs::WriteReportNotes(const TReportNotes& notes) {
-  if (!notes.UnmappedColors.empty()) {
-    ReportFile->WriteLine("BRICKLINK COLORS NOT MAPPED = " + std::to_string(notes.UnmappedColors.size()));
-    for (const auto& color : notes.UnmappedColors) {
-      ReportFile->WriteLine("BrickLink color " + color.BrickLinkId + ": " + std::to_string(color.Lots) +
-                            (color.Lots == 1 ? " lot" : " lots") + " placed in LDraw color " + kUnmappedColorCode);
+void ConversionOutputs::WriteReportNotes(const ReportNotes& notes) {
+  if (!notes.unmapped_colors.empty()) {
+    report_file->WriteLine("BRICKLINK COLORS NOT MAPPED = " + std::to_string(notes.unmapped_colors.size()));
+    for (const auto& color : notes.unmapped_colors) {
+      report_file->WriteLine("BrickLink color " + color.brick_link_id + ": " + std::to_string(color.lots) +
+                            (color.lots == 1 ? " lot" : " lots") + " placed in LDraw color " + kUnmappedColorCode);
     }
-    ReportFile->WriteLine(kReportSeparator);
+    report_file->WriteLine(kReportSeparator);
   }
-  if (!notes.NotPlaced.empty()) {
-    ReportFile->WriteLine("ITEMS NOT PLACED = " + std::to_string(notes.NotPlaced.size()));
+  if (!notes.not_placed.empty()) {
+    report_file->WriteLine("ITEMS NOT PLACED = " + std::to_string(notes.not_placed.size()));
     // The report's columns: item, quantity, type letter, type, name.
-    for (const auto& item : notes.NotPlaced) {
-      const TInventoryRow row{item.Quantity, item.Id, item.TypeName, item.Name, std::nullopt};
-      ReportFile->WriteLine(text::TrimControls(FormatReportLine(row, item.Type, TLongFields::PushOn)));
+    for (const auto& item : notes.not_placed) {
+      const InventoryRow row{item.quantity, item.id, item.type_name, item.name, std::nullopt};
+      report_file->WriteLine(text::TrimControls(FormatReportLine(row, item.type, LongFields::PushOn)));
     }
-    ReportFile->WriteLine(kReportSeparator);
+    report_file->WriteLine(kReportSeparator);
   }
 }
 

@@ -23,7 +23,7 @@ inline constexpr const char* kReportHeader =
 extern const std::string kReportSeparator;  // 117 minus signs
 
 // What a field longer than its column does to the fields after it.
-enum class TLongFields {
+enum class LongFields {
   Overlap,  // a page's rows: the later field overwrites it
   PushOn,   // an inventory file's: the later columns all move right, one blank after it
 };
@@ -31,35 +31,35 @@ enum class TLongFields {
 // The report line of a piece before trimming: 300 blanks with the fields
 // copied in at columns 1, 21, 29, 37 and 67, each whole. A field that
 // reaches past column 300 makes the line longer instead of being cut.
-std::string FormatReportLine(const TInventoryRow& row, const std::string& color_code,
-                             TLongFields long_fields = TLongFields::Overlap);
+std::string FormatReportLine(const InventoryRow& row, const std::string& color_code,
+                             LongFields long_fields = LongFields::Overlap);
 
 // Stars for a missing piece: each of columns 2 to 66 whose neighbours and
 // itself are blanks or stars becomes a star.
 void MarkMissing(std::string& line);
 
 // "1 <code> <x> <y> <z> 1 0 0 0 1 0 0 0 1 <part file>"
-std::string ModelPieceLine(const TPiecePlacement& placement, const std::string& part_file);
+std::string ModelPieceLine(const PiecePlacement& placement, const std::string& part_file);
 
 // "0 <part file> <colour> (<code>)   <description>   missing"
-std::string ModelMissingLine(const TInventoryRow& row, const std::string& color_code);
+std::string ModelMissingLine(const InventoryRow& row, const std::string& color_code);
 
 // The output side of one run. The run opens the files and assigns them; the
 // missing list lives in the parts index's slots after its entries.
-class TConversionOutputs {
+class ConversionOutputs {
  public:
-  explicit TConversionOutputs(PartsIndex& parts) : parts_(parts) {}
+  explicit ConversionOutputs(PartsIndex& parts) : parts_(parts) {}
 
-  std::unique_ptr<LineWriter> ModelFile;
-  std::unique_ptr<LineWriter> PieceListFile;
-  std::unique_ptr<LineWriter> ReportFile;
-  std::unique_ptr<LineWriter> FavoritesFile;
+  std::unique_ptr<LineWriter> model_file;
+  std::unique_ptr<LineWriter> piece_list_file;
+  std::unique_ptr<LineWriter> report_file;
+  std::unique_ptr<LineWriter> favorites_file;
 
   void WriteFavoritesHeader();
   void WriteTitleHeaders(const std::string& title, const std::string& model_name, const std::string& author);
   // A found part the library has moved (moved_to not empty) gets
   // "   moved to NEW" after its report line.
-  void EmitPiece(const TInventoryRow& row, const TPiecePlacement& placement, bool found, bool create_favorites,
+  void EmitPiece(const InventoryRow& row, const PiecePlacement& placement, bool found, bool create_favorites,
                  const std::string& moved_to = {});
   // Says that the pieces that follow, until the next call, are of one row
   // that does not change meanwhile, so that their shared lines are made once.
@@ -68,7 +68,7 @@ class TConversionOutputs {
   void WriteRunEnd(const std::string& last_title, std::int64_t total_pieces, std::int64_t different_parts);
   // After the run end: one block for unmapped colours and one for the items
   // not placed, each only when it has lines.
-  void WriteReportNotes(const TReportNotes& notes);
+  void WriteReportNotes(const ReportNotes& notes);
 
   std::int64_t MissingCount() const { return missing_count_; }
 
@@ -79,7 +79,7 @@ class TConversionOutputs {
   // once the caller has said it calls NewRow.
   bool rows_announced_ = false;
   bool row_lines_ready_ = false;
-  const TInventoryRow* lines_row_ = nullptr;
+  const InventoryRow* lines_row_ = nullptr;
   bool lines_found_ = false;
   std::string lines_color_code_;
   std::string lines_moved_to_;

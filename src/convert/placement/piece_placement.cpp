@@ -5,16 +5,16 @@
 namespace quarvel {
 namespace {
 
-std::uint32_t StepForDraw(const TAxisOption& axis) { return axis.Step > 0 ? static_cast<std::uint32_t>(axis.Step) : 0; }
+std::uint32_t StepForDraw(const AxisSetting& axis) { return axis.step > 0 ? static_cast<std::uint32_t>(axis.step) : 0; }
 
-std::int64_t AxisValue(const TAxisOption& axis, std::int64_t sum, std::uint32_t draw) {
-  return axis.Mode == TAxisMode::Increment ? sum : static_cast<std::int64_t>(draw);
+std::int64_t AxisValue(const AxisSetting& axis, std::int64_t sum, std::uint32_t draw) {
+  return axis.mode == AxisMode::Increment ? sum : static_cast<std::int64_t>(draw);
 }
 
 }  // namespace
 
-std::string ResolveColorCode(const ColorTable& colors, const std::string& name, TColorMode mode) {
-  if (mode == TColorMode::GrayPieces) return kGrayColorCode;
+std::string ResolveColorCode(const ColorTable& colors, const std::string& name, ColorMode mode) {
+  if (mode == ColorMode::GrayPieces) return kGrayColorCode;
   return colors.CodeFor(name, kUnknownColorCode);
 }
 
@@ -22,52 +22,52 @@ namespace {
 
 // Clear and append instead of assigning a literal: GCC 12 warns falsely
 // (-Wrestrict) about the assignment at -O3 with fortified headers.
-void AssignColorCode(std::string& code, const ColorTable& colors, const std::string& name, TColorMode mode) {
-  const std::string* found = mode == TColorMode::GrayPieces ? nullptr : colors.FindCode(name);
+void AssignColorCode(std::string& code, const ColorTable& colors, const std::string& name, ColorMode mode) {
+  const std::string* found = mode == ColorMode::GrayPieces ? nullptr : colors.FindCode(name);
   if (found != nullptr) {
     code = *found;
     return;
   }
   code.clear();
-  code.append(mode == TColorMode::GrayPieces ? kGrayColorCode : kUnknownColorCode);
+  code.append(mode == ColorMode::GrayPieces ? kGrayColorCode : kUnknownColorCode);
 }
 
 }  // namespace
 
-TPiecePlacement TPiecePlacer::PlaceNext(const TPlacementOptions& options, const std::string& color_name) {
-  TPiecePlacement placement;
+PiecePlacement PiecePlacer::PlaceNext(const PlacementOptions& options, const std::string& color_name) {
+  PiecePlacement placement;
   Place(options, color_name, &placement);
   return placement;
 }
 
-TPiecePlacement TPiecePlacer::PlaceNext(const TPlacementOptions& options, const TInventoryRow& row) {
-  TPiecePlacement placement;
+PiecePlacement PiecePlacer::PlaceNext(const PlacementOptions& options, const InventoryRow& row) {
+  PiecePlacement placement;
   PlaceNext(options, row, &placement);
   return placement;
 }
 
-void TPiecePlacer::PlaceNext(const TPlacementOptions& options, const TInventoryRow& row, TPiecePlacement* placement) {
-  Place(options, row.ColorName, placement);
-  if (row.ColorCode && options.ColorMode == TColorMode::ColorPieces) placement->ColorCode = *row.ColorCode;
+void PiecePlacer::PlaceNext(const PlacementOptions& options, const InventoryRow& row, PiecePlacement* placement) {
+  Place(options, row.color_name, placement);
+  if (row.color_code && options.color_mode == ColorMode::ColorPieces) placement->color_code = *row.color_code;
 }
 
-void TPiecePlacer::Place(const TPlacementOptions& options, const std::string& color_name, TPiecePlacement* placement) {
-  SumX += options.AxisX.Step;
-  SumY += options.AxisY.Step;
-  SumZ += options.AxisZ.Step;
-  const std::uint32_t rx = random_.Draw(StepForDraw(options.AxisX));
-  const std::uint32_t ry = random_.Draw(StepForDraw(options.AxisY));
-  const std::uint32_t rz = random_.Draw(StepForDraw(options.AxisZ));
+void PiecePlacer::Place(const PlacementOptions& options, const std::string& color_name, PiecePlacement* placement) {
+  sum_x += options.axis_x.step;
+  sum_y += options.axis_y.step;
+  sum_z += options.axis_z.step;
+  const std::uint32_t rx = random_.Draw(StepForDraw(options.axis_x));
+  const std::uint32_t ry = random_.Draw(StepForDraw(options.axis_y));
+  const std::uint32_t rz = random_.Draw(StepForDraw(options.axis_z));
   // Pieces come row by row, so the colour is mostly the one before.
-  if (options.ColorMode != TColorMode::ColorPieces || !last_color_known_ || color_name != last_color_name_) {
-    AssignColorCode(last_color_code_, colors_, color_name, options.ColorMode);
+  if (options.color_mode != ColorMode::ColorPieces || !last_color_known_ || color_name != last_color_name_) {
+    AssignColorCode(last_color_code_, colors_, color_name, options.color_mode);
     last_color_name_ = color_name;
-    last_color_known_ = options.ColorMode == TColorMode::ColorPieces;
+    last_color_known_ = options.color_mode == ColorMode::ColorPieces;
   }
-  placement->ColorCode = last_color_code_;
-  placement->X = AxisValue(options.AxisX, SumX, rx);
-  placement->Y = AxisValue(options.AxisY, SumY, ry);
-  placement->Z = AxisValue(options.AxisZ, SumZ, rz);
+  placement->color_code = last_color_code_;
+  placement->x = AxisValue(options.axis_x, sum_x, rx);
+  placement->y = AxisValue(options.axis_y, sum_y, ry);
+  placement->z = AxisValue(options.axis_z, sum_z, rz);
 }
 
 }  // namespace quarvel

@@ -12,28 +12,28 @@
 
 namespace quarvel {
 
-enum class TAxisMode { Increment, Random };
-enum class TColorMode { ColorPieces, GrayPieces };
+enum class AxisMode { Increment, Random };
+enum class ColorMode { ColorPieces, GrayPieces };
 
-struct TAxisOption {
-  TAxisMode Mode = TAxisMode::Random;
-  std::int32_t Step = 0;  // 0 to 2000
+struct AxisSetting {
+  AxisMode mode = AxisMode::Random;
+  std::int32_t step = 0;  // 0 to 2000
 };
 
-struct TPlacementOptions {
-  TAxisOption AxisX{TAxisMode::Random, 400};
-  TAxisOption AxisY{TAxisMode::Increment, 0};
-  TAxisOption AxisZ{TAxisMode::Random, 400};
-  TColorMode ColorMode = TColorMode::ColorPieces;
+struct PlacementOptions {
+  AxisSetting axis_x{AxisMode::Random, 400};
+  AxisSetting axis_y{AxisMode::Increment, 0};
+  AxisSetting axis_z{AxisMode::Random, 400};
+  ColorMode color_mode = ColorMode::ColorPieces;
 };
 
-struct TPiecePlacement {
+struct PiecePlacement {
   // Wider than the 32 bits the coordinates usually need, so that a running
   // sum of a very long page keeps its true value.
-  std::int64_t X = 0;
-  std::int64_t Y = 0;
-  std::int64_t Z = 0;
-  std::string ColorCode;
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+  std::int64_t z = 0;
+  std::string color_code;
 };
 
 inline constexpr const char* kUnknownColorCode = "555";
@@ -41,27 +41,27 @@ inline constexpr const char* kGrayColorCode = "8";
 
 // The code of the table's last row named name, "555" when none is; "8" for
 // every name in gray mode.
-std::string ResolveColorCode(const ColorTable& colors, const std::string& name, TColorMode mode);
+std::string ResolveColorCode(const ColorTable& colors, const std::string& name, ColorMode mode);
 
-class TPiecePlacer {
+class PiecePlacer {
  public:
-  TPiecePlacer(const ColorTable& colors, RandomSource& random) : colors_(colors), random_(random) {}
+  PiecePlacer(const ColorTable& colors, RandomSource& random) : colors_(colors), random_(random) {}
 
   // Advances all three sums, makes three random draws (x, y, z) whatever the
   // modes, then picks per axis the sum or the draw.
-  TPiecePlacement PlaceNext(const TPlacementOptions& options, const std::string& color_name);
+  PiecePlacement PlaceNext(const PlacementOptions& options, const std::string& color_name);
   // The same for a row: its own colour code when it has one (still "8" in
   // gray mode), else the code of its colour name.
-  TPiecePlacement PlaceNext(const TPlacementOptions& options, const TInventoryRow& row);
+  PiecePlacement PlaceNext(const PlacementOptions& options, const InventoryRow& row);
   // The same into *placement, whose colour code keeps its storage.
-  void PlaceNext(const TPlacementOptions& options, const TInventoryRow& row, TPiecePlacement* placement);
+  void PlaceNext(const PlacementOptions& options, const InventoryRow& row, PiecePlacement* placement);
 
-  std::int64_t SumX = 0;
-  std::int64_t SumY = 0;
-  std::int64_t SumZ = 0;
+  std::int64_t sum_x = 0;
+  std::int64_t sum_y = 0;
+  std::int64_t sum_z = 0;
 
  private:
-  void Place(const TPlacementOptions& options, const std::string& color_name, TPiecePlacement* placement);
+  void Place(const PlacementOptions& options, const std::string& color_name, PiecePlacement* placement);
 
   const ColorTable& colors_;
   RandomSource& random_;
