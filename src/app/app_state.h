@@ -17,34 +17,34 @@
 
 namespace quarvel {
 
-struct TAppState {
-  TSettings Settings;
-  std::string DocumentPath;
-  std::string PagePath;
-  std::string PageDialect;
-  PartsIndex PartsTable;
-  ColorTable Colors;
-  RandomSource Random;
+struct AppState {
+  Settings settings;
+  std::string document_path;
+  std::string page_path;
+  std::string page_dialect;
+  PartsIndex parts_table;
+  ColorTable colors;
+  RandomSource random;
   // What the desktop program remembers between starts.
-  TStateFile Remembered;
+  StateFile remembered;
 
   // Where the settings file is read and written (SettingsFilePath) unless a
   // test points it elsewhere.
-  std::string SettingsPath = SettingsFilePath();
-  FileSystem* Files = &RealFileSystem();
+  std::string settings_path = SettingsFilePath();
+  FileSystem* files = &RealFileSystem();
 
   // The favourites file of the latest ConversionContext, as this machine
   // names it.
-  std::string FavoritesFile;
+  std::string favorites_file;
 
   // Read and written on the machine's own files, as the models' fingerprints
   // are: its failures never reach the user, so Files has no part in it.
-  std::string StatePath() const { return StateFilePathBeside(SettingsPath); }
+  std::string StatePath() const { return StateFilePathBeside(settings_path); }
 
   // The view of this state that a conversion run works on.
-  TConversionContext ConversionContext() {
-    FavoritesFile = NativePath(Settings.FavoritesPath);
-    return {PartsTable, Colors, Random, *Files, FavoritesFile, Settings.Author, DocumentPath, PageDialect};
+  ConversionContext MakeConversionContext() {
+    favorites_file = NativePath(settings.favorites_path);
+    return {parts_table, colors, random, *files, favorites_file, settings.author, document_path, page_dialect};
   }
 };
 

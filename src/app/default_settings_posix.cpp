@@ -109,23 +109,23 @@ std::string DesktopTextEditor() {
 
 }  // namespace
 
-TSettings StartupDefaults() {
+Settings StartupDefaults() {
   std::string ldraw = LdrawFolder();
   // Without a library, name the place the LDraw site advises, so that
   // Preferences show a path that means something.
   if (ldraw.empty()) ldraw = HomeFolder() + "/ldraw";
-  TSettings defaults;
-  defaults.MlcadPath = FindOnPath({"leocad", "LDCad", "ldcad"});
-  defaults.PartsListPath = Joined(ldraw, "parts.lst");
-  defaults.FavoritesPath = Joined(ldraw, "MLC_Favorites.txt");
-  defaults.NotepadPath = DesktopTextEditor();
-  defaults.LdviewPath = FindOnPath({"ldview"});
-  defaults.Author = "Unknow";
+  Settings defaults;
+  defaults.mlcad_path = FindOnPath({"leocad", "LDCad", "ldcad"});
+  defaults.parts_list_path = Joined(ldraw, "parts.lst");
+  defaults.favorites_path = Joined(ldraw, "MLC_Favorites.txt");
+  defaults.notepad_path = DesktopTextEditor();
+  defaults.ldview_path = FindOnPath({"ldview"});
+  defaults.author = "Unknow";
   return defaults;
 }
 
 // On Windows Reset points at an older MLCad install folder; no such older
 // place exists here, so Reset takes the same defaults as start-up.
-TSettings ResetDefaults() { return StartupDefaults(); }
+Settings ResetDefaults() { return StartupDefaults(); }
 
 }  // namespace quarvel

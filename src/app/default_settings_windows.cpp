@@ -34,8 +34,8 @@ std::string LdrawFolderFromEnvironment() {
 
 }  // namespace
 
-TSettings StartupDefaults() {
-  TSettings defaults{
+Settings StartupDefaults() {
+  Settings defaults{
       .MlcadPath = "c:\\ldraw\\apps\\mlcad\\mlcad.exe",
       .PartsListPath = "c:\\Ldraw\\parts.lst",
       .FavoritesPath = "c:\\ldraw\\apps\\mlcad\\MLC_Favorites.txt",
@@ -46,16 +46,16 @@ TSettings StartupDefaults() {
       .Author = "Unknow",
   };
   if (const std::string ldraw = LdrawFolderFromEnvironment(); !ldraw.empty()) {
-    defaults.PartsListPath = ldraw + (ldraw.back() == '\\' ? "" : "\\") + "parts.lst";
+    defaults.parts_list_path = ldraw + (ldraw.back() == '\\' ? "" : "\\") + "parts.lst";
   }
   return defaults;
 }
 
 // Reset points MLCad and its favourites at the older install folder.
-TSettings ResetDefaults() {
-  TSettings defaults = StartupDefaults();
-  defaults.MlcadPath = "c:\\mlcad320\\mlcad.exe";
-  defaults.FavoritesPath = "c:\\mlcad320\\MLC_Favorites.txt";
+Settings ResetDefaults() {
+  Settings defaults = StartupDefaults();
+  defaults.mlcad_path = "c:\\mlcad320\\mlcad.exe";
+  defaults.favorites_path = "c:\\mlcad320\\MLC_Favorites.txt";
   return defaults;
 }
 

@@ -10,14 +10,14 @@ namespace quarvel {
 
 std::string SettingsFilePath() { return SettingsFilePathFor(ExecutableFolder()); }
 
-TSettings WithNativePaths(TSettings settings) {
+Settings WithNativePaths(Settings settings) {
   for (const SettingRow& row : kSettingRows) {
-    if (row.field != &TSettings::Author) settings.*row.field = NativePath(settings.*row.field);
+    if (row.field != &Settings::author) settings.*row.field = NativePath(settings.*row.field);
   }
   return settings;
 }
 
-void LoadSettings(TSettings& settings, const TSettings& defaults, const std::string& path, FileSystem& files) {
+void LoadSettings(Settings& settings, const Settings& defaults, const std::string& path, FileSystem& files) {
   if (!files.FileExists(path)) {
     settings = defaults;
     return;
@@ -32,7 +32,7 @@ void LoadSettings(TSettings& settings, const TSettings& defaults, const std::str
   file->Close();
 }
 
-void SaveSettings(const TSettings& settings, const std::string& path, FileSystem& files) {
+void SaveSettings(const Settings& settings, const std::string& path, FileSystem& files) {
   CreateSettingsFolder(path);
   auto file = files.Create(path);
   // The user's own data, unlike outputs that the page can make again: on

@@ -9,26 +9,26 @@
 
 namespace quarvel {
 
-struct TSettings {
-  std::string MlcadPath;
-  std::string PartsListPath;
-  std::string FavoritesPath;
-  std::string NotepadPath;
-  std::string LddPath;
-  std::string LdviewPath;
-  std::string Sr3dBuilderPath;
-  std::string Author;
+struct Settings {
+  std::string mlcad_path;
+  std::string parts_list_path;
+  std::string favorites_path;
+  std::string notepad_path;
+  std::string ldd_path;
+  std::string ldview_path;
+  std::string sr3d_builder_path;
+  std::string author;
 
-  bool operator==(const TSettings&) const = default;
+  bool operator==(const Settings&) const = default;
 };
 
 // The two default sets fit the platform (one source file per platform): on
 // Windows the program's classic paths; elsewhere the LDraw library and the
 // programs this machine has, looked up again at each call.
 // Taken at start-up when there is no settings file.
-TSettings StartupDefaults();
+Settings StartupDefaults();
 // Taken by the Reset command when there is no settings file.
-TSettings ResetDefaults();
+Settings ResetDefaults();
 
 inline constexpr const char* kSettingsFileName = "Quarvel.ini";
 
@@ -51,15 +51,15 @@ void CreateSettingsFolder(const std::string& path);
 // Missing lines give empty fields. No file there: settings := defaults.
 // Raises InOutError when the file cannot be opened or read; the fields
 // assigned before the failure keep their new values.
-void LoadSettings(TSettings& settings, const TSettings& defaults, const std::string& path,
+void LoadSettings(Settings& settings, const Settings& defaults, const std::string& path,
                   FileSystem& files = RealFileSystem());
 
 // The settings with every path in this machine's form (NativePath); the
 // author stays as written. For the files the settings name, not for showing.
-TSettings WithNativePaths(TSettings settings);
+Settings WithNativePaths(Settings settings);
 
 // Writes the eight lines to the file at path, replacing it whole: a failure
 // leaves the earlier file as it was. Makes its folder first when missing.
-void SaveSettings(const TSettings& settings, const std::string& path, FileSystem& files = RealFileSystem());
+void SaveSettings(const Settings& settings, const std::string& path, FileSystem& files = RealFileSystem());
 
 }  // namespace quarvel

@@ -15,7 +15,7 @@ struct SettingRow {
   // Starts the setting's line in the file; the reader only drops as many
   // characters as it is long and never compares it.
   const char* key;
-  std::string TSettings::*field;
+  std::string Settings::*field;
   // The Preferences row: its label, and its Change dialog's file filter and
   // the folder that dialog opens on Windows. The Author row has no Change
   // button, so no filter.
@@ -25,16 +25,16 @@ struct SettingRow {
 };
 
 inline constexpr SettingRow kSettingRows[] = {
-    {"MLCAD=", &TSettings::MlcadPath, "MLCad", "Exe files (*.exe)", "c:\\Ldraw\\apps\\mlcad"},
-    {"PARTS=", &TSettings::PartsListPath, "Parts", "Parts (*.lst)", "c:\\Ldraw"},
-    {"FAVORITES=", &TSettings::FavoritesPath, "Favorites", "Txt files (*.txt)", "c:\\Ldraw\\apps\\mlcad"},
+    {"MLCAD=", &Settings::mlcad_path, "MLCad", "Exe files (*.exe)", "c:\\Ldraw\\apps\\mlcad"},
+    {"PARTS=", &Settings::parts_list_path, "Parts", "Parts (*.lst)", "c:\\Ldraw"},
+    {"FAVORITES=", &Settings::favorites_path, "Favorites", "Txt files (*.txt)", "c:\\Ldraw\\apps\\mlcad"},
     // The label's blanks do not show; they are the design's.
-    {"NOTEPAD=", &TSettings::NotepadPath, "Notepad                                            ", "Exe files (*.exe)",
+    {"NOTEPAD=", &Settings::notepad_path, "Notepad                                            ", "Exe files (*.exe)",
      "c:\\windows"},
-    {"LDD=", &TSettings::LddPath, "LDD", "Exe files (*.exe)", "C:\\Programmi\\LEGO Company\\LEGO Digital Designer"},
-    {"LDVIEW=", &TSettings::LdviewPath, "LDView", "Exe files (*.exe)", "c:\\programmi\\ldview"},
-    {"SR3DBUILDER=", &TSettings::Sr3dBuilderPath, "SR 3D Builder", "Exe files (*.exe)", "C:\\Programmi\\SR 3D Builder"},
-    {"AUTHOR=", &TSettings::Author, "Author", nullptr, nullptr},
+    {"LDD=", &Settings::ldd_path, "LDD", "Exe files (*.exe)", "C:\\Programmi\\LEGO Company\\LEGO Digital Designer"},
+    {"LDVIEW=", &Settings::ldview_path, "LDView", "Exe files (*.exe)", "c:\\programmi\\ldview"},
+    {"SR3DBUILDER=", &Settings::sr3d_builder_path, "SR 3D Builder", "Exe files (*.exe)", "C:\\Programmi\\SR 3D Builder"},
+    {"AUTHOR=", &Settings::author, "Author", nullptr, nullptr},
 };
 
 }  // namespace quarvel

@@ -6,19 +6,19 @@
 
 namespace quarvel {
 
-void RunStartupSequence(TAppState& state, const std::function<void()>& startup_control_step) {
-  LoadSettings(state.Settings, StartupDefaults(), state.SettingsPath, *state.Files);
-  state.PartsTable.LoadPartsIndex(NativePath(state.Settings.PartsListPath), *state.Files);
-  state.Random.SeedFromClock();
-  state.DocumentPath.clear();
-  state.PagePath.clear();
+void RunStartupSequence(AppState& state, const std::function<void()>& startup_control_step) {
+  LoadSettings(state.settings, StartupDefaults(), state.settings_path, *state.files);
+  state.parts_table.LoadPartsIndex(NativePath(state.settings.parts_list_path), *state.files);
+  state.random.SeedFromClock();
+  state.document_path.clear();
+  state.page_path.clear();
   if (startup_control_step) startup_control_step();
-  state.Colors.FillColorTable();
+  state.colors.FillColorTable();
 }
 
-void ReloadSettingsAndIndex(TAppState& state) {
-  LoadSettings(state.Settings, ResetDefaults(), state.SettingsPath, *state.Files);
-  state.PartsTable.LoadPartsIndex(NativePath(state.Settings.PartsListPath), *state.Files);
+void ReloadSettingsAndIndex(AppState& state) {
+  LoadSettings(state.settings, ResetDefaults(), state.settings_path, *state.files);
+  state.parts_table.LoadPartsIndex(NativePath(state.settings.parts_list_path), *state.files);
 }
 
 }  // namespace quarvel

@@ -13,9 +13,9 @@ namespace quarvel {
 // seed, both remembered paths cleared, the main window's start-up control
 // step, the colour table. Errors are not caught: a failed step leaves the
 // state as far as the sequence got.
-void RunStartupSequence(TAppState& state, const std::function<void()>& startup_control_step);
+void RunStartupSequence(AppState& state, const std::function<void()>& startup_control_step);
 
 // Settings (Reset defaults when there is no file), then the parts index.
-void ReloadSettingsAndIndex(TAppState& state);
+void ReloadSettingsAndIndex(AppState& state);
 
 }  // namespace quarvel

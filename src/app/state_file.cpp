@@ -43,50 +43,50 @@ std::string Hex(std::uint64_t value) {
 }
 
 // "SIZE HASH PATH"; false for anything else.
-bool ParseModel(std::string_view text, std::string& path, TFileFingerprint& fingerprint) {
+bool ParseModel(std::string_view text, std::string& path, FileFingerprint& fingerprint) {
   const std::size_t first = text.find(' ');
   if (first == std::string_view::npos) return false;
   const std::size_t second = text.find(' ', first + 1);
   if (second == std::string_view::npos || second + 1 >= text.size()) return false;
-  if (!ParseNumber(text.substr(0, first), fingerprint.Size, 10)) return false;
-  if (!ParseNumber(text.substr(first + 1, second - first - 1), fingerprint.Hash, 16)) return false;
+  if (!ParseNumber(text.substr(0, first), fingerprint.size, 10)) return false;
+  if (!ParseNumber(text.substr(first + 1, second - first - 1), fingerprint.hash, 16)) return false;
   path = std::string(text.substr(second + 1));
   return true;
 }
 
 }  // namespace
 
-std::optional<TFileFingerprint> FingerprintOf(const std::string& path) {
+std::optional<FileFingerprint> FingerprintOf(const std::string& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(PathFromUtf8(path), error)) return std::nullopt;
   std::ifstream in(PathFromUtf8(path), std::ios::binary);
   if (!in) return std::nullopt;
-  TFileFingerprint fingerprint;
+  FileFingerprint fingerprint;
   Fnv1a64 hash;
   char buffer[1 << 16];
   while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
     hash.Add(buffer, std::size_t(in.gcount()));
-    fingerprint.Size += std::uint64_t(in.gcount());
+    fingerprint.size += std::uint64_t(in.gcount());
   }
   if (in.bad()) return std::nullopt;
-  fingerprint.Hash = hash.Value();
+  fingerprint.hash = hash.Value();
   return fingerprint;
 }
 
-std::string TStateFile::Value(const std::string& key, const std::string& fallback) const {
-  const auto found = Values.find(key);
-  return found == Values.end() ? fallback : found->second;
+std::string StateFile::Value(const std::string& key, const std::string& fallback) const {
+  const auto found = values.find(key);
+  return found == values.end() ? fallback : found->second;
 }
 
-bool TStateFile::IsWrittenModel(const std::string& path, const TFileFingerprint& found) const {
-  return std::any_of(WrittenModels.begin(), WrittenModels.end(),
+bool StateFile::IsWrittenModel(const std::string& path, const FileFingerprint& found) const {
+  return std::any_of(written_models.begin(), written_models.end(),
                      [&](const auto& model) { return model.first == path && model.second == found; });
 }
 
-void TStateFile::RememberWrittenModel(const std::string& path, const TFileFingerprint& written) {
-  std::erase_if(WrittenModels, [&](const auto& model) { return model.first == path; });
-  WrittenModels.emplace_back(path, written);
-  while (WrittenModels.size() > kRememberedModels) WrittenModels.pop_front();
+void StateFile::RememberWrittenModel(const std::string& path, const FileFingerprint& written) {
+  std::erase_if(written_models, [&](const auto& model) { return model.first == path; });
+  written_models.emplace_back(path, written);
+  while (written_models.size() > kRememberedModels) written_models.pop_front();
 }
 
 std::string StateFilePathBeside(const std::string& settings_path) {
@@ -94,8 +94,8 @@ std::string StateFilePathBeside(const std::string& settings_path) {
   return (separator == std::string::npos ? std::string() : settings_path.substr(0, separator + 1)) + kStateFileName;
 }
 
-TStateFile ReadStateFile(FileSystem& files, const std::string& path) {
-  TStateFile state;
+StateFile ReadStateFile(FileSystem& files, const std::string& path) {
+  StateFile state;
   try {
     if (!files.FileExists(path)) return state;
     auto reader = files.OpenForReading(path);
@@ -108,27 +108,27 @@ TStateFile ReadStateFile(FileSystem& files, const std::string& path) {
       const std::string key = line.substr(0, equals);
       const std::string value = line.substr(equals + 1);
       std::string model_path;
-      TFileFingerprint fingerprint;
+      FileFingerprint fingerprint;
       if (key != kModelKey) {
-        state.Values[key] = value;
+        state.values[key] = value;
       } else if (ParseModel(value, model_path, fingerprint)) {
         state.RememberWrittenModel(model_path, fingerprint);
       }
     }
     reader->Close();
   } catch (const std::exception&) {
-    return TStateFile();
+    return StateFile();
   }
   return state;
 }
 
-bool WriteStateFile(FileSystem& files, const std::string& path, const TStateFile& state) {
+bool WriteStateFile(FileSystem& files, const std::string& path, const StateFile& state) {
   try {
     auto writer = files.Create(path);
-    for (const auto& [key, value] : state.Values) writer->WriteLine(key + "=" + value);
-    for (const auto& [model, fingerprint] : state.WrittenModels) {
-      writer->WriteLine(std::string(kModelKey) + "=" + std::to_string(fingerprint.Size) + " " +
-                        Hex(fingerprint.Hash) + " " + model);
+    for (const auto& [key, value] : state.values) writer->WriteLine(key + "=" + value);
+    for (const auto& [model, fingerprint] : state.written_models) {
+      writer->WriteLine(std::string(kModelKey) + "=" + std::to_string(fingerprint.size) + " " +
+                        Hex(fingerprint.hash) + " " + model);
     }
     writer->Close();
     writer->Commit();

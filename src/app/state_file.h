@@ -17,28 +17,28 @@ inline constexpr const char* kStateFileName = "quarvel-state.ini";
 
 // A file's size and a hash of its bytes: enough to tell whether a model is
 // still exactly what this program wrote.
-struct TFileFingerprint {
-  std::uint64_t Size = 0;
-  std::uint64_t Hash = 0;
-  bool operator==(const TFileFingerprint&) const = default;
+struct FileFingerprint {
+  std::uint64_t size = 0;
+  std::uint64_t hash = 0;
+  bool operator==(const FileFingerprint&) const = default;
 };
 
 // None when the file cannot be read (missing, a folder, no permission).
-std::optional<TFileFingerprint> FingerprintOf(const std::string& path);
+std::optional<FileFingerprint> FingerprintOf(const std::string& path);
 
-struct TStateFile {
+struct StateFile {
   // The most recent models are the ones a user is likely to convert again.
   static constexpr std::size_t kRememberedModels = 200;
 
   // "key=value" entries other than the models.
-  std::map<std::string, std::string> Values;
+  std::map<std::string, std::string> values;
   // The models this program wrote, oldest first.
-  std::deque<std::pair<std::string, TFileFingerprint>> WrittenModels;
+  std::deque<std::pair<std::string, FileFingerprint>> written_models;
 
   std::string Value(const std::string& key, const std::string& fallback = {}) const;
   // True when the file at path is the model this program last wrote there.
-  bool IsWrittenModel(const std::string& path, const TFileFingerprint& found) const;
-  void RememberWrittenModel(const std::string& path, const TFileFingerprint& written);
+  bool IsWrittenModel(const std::string& path, const FileFingerprint& found) const;
+  void RememberWrittenModel(const std::string& path, const FileFingerprint& written);
 };
 
 // The state file beside the settings file at settings_path.
@@ -46,9 +46,9 @@ std::string StateFilePathBeside(const std::string& settings_path);
 
 // A missing or damaged file, or lines that make no sense, give the defaults
 // for what they would have said: never an error.
-TStateFile ReadStateFile(FileSystem& files, const std::string& path);
+StateFile ReadStateFile(FileSystem& files, const std::string& path);
 // False when it could not be written; remembering is a convenience, so the
 // caller carries on.
-bool WriteStateFile(FileSystem& files, const std::string& path, const TStateFile& state);
+bool WriteStateFile(FileSystem& files, const std::string& path, const StateFile& state);
 
 }  // namespace quarvel
