@@ -8,7 +8,7 @@ namespace quarvel::window_logic {
 
 const std::vector<CaptionRow>& CaptionTable() {
   using W = CaptionWindow;
-  static const std::vector<CaptionRow> table = {
+  static const std::vector<CaptionRow> kTable = {
       {W::Main, "Italian1", "Italian", "Italiano"},
       {W::Main, "English1", "English", "Inglese"},
       {W::Main, "Language1", "Language", "Lingua"},
@@ -67,7 +67,7 @@ const std::vector<CaptionRow>& CaptionTable() {
       {W::About, kAboutRows[3].caption_name, kAboutRows[3].caption, "Sito web:"},
       {W::About, kLicenceLabel, kLicenceLine, "Distribuito con la GNU General Public License, versione 3 o successiva."},
   };
-  return table;
+  return kTable;
 }
 
 std::string FavoritesWarning(Language language) {

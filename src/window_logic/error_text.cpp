@@ -39,10 +39,10 @@ const MessageText kMessageTexts[] = {
 
 std::string ItalianInOutText(const InOutError& error) {
   for (const IoText& text : kIoTexts) {
-    if (text.code == error.code()) return text.italian;
+    if (text.code == error.Code()) return text.italian;
   }
-  std::string text = "Errore di I/O " + std::to_string(error.code());
-  if (const std::string explanation = SystemErrorExplanation(error.code()); !explanation.empty()) {
+  std::string text = "Errore di I/O " + std::to_string(error.Code());
+  if (const std::string explanation = SystemErrorExplanation(error.Code()); !explanation.empty()) {
     text.append(" (").append(explanation).append(")");
   }
   return text;
@@ -52,7 +52,7 @@ std::string ItalianInOutText(const InOutError& error) {
 std::string ItalianText(const std::exception& error) {
   if (const auto* io = dynamic_cast<const InOutError*>(&error)) return ItalianInOutText(*io);
   if (const auto* integer = dynamic_cast<const IntegerConversionError*>(&error)) {
-    return "'" + integer->text() + "' non \xC3\xA8 un valore intero valido";
+    return "'" + integer->Text() + "' non \xC3\xA8 un valore intero valido";
   }
   for (const MessageText& text : kMessageTexts) {
     if (std::strcmp(error.what(), text.english) == 0) return text.italian;
@@ -68,8 +68,8 @@ std::string ErrorBoxText(const std::exception& error, Language language) {
   const std::string italian = ItalianText(error);
   if (italian.empty()) return MessageWithFile(error, kFileSeparator);
   const auto* own = dynamic_cast<const Error*>(&error);
-  if (own == nullptr || own->file().empty()) return italian;
-  return italian + kFileSeparator + own->file();
+  if (own == nullptr || own->File().empty()) return italian;
+  return italian + kFileSeparator + own->File();
 }
 
 }  // namespace quarvel::window_logic

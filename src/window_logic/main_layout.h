@@ -30,9 +30,9 @@ inline constexpr Rect kFileList = {8, 216, 217, 305};
 
 // The three axes, X, Y, Z, with the design names of their controls (not
 // numbered in axis order) and where they sit. Each axis's state at start and
-// after Reset is its TPlacementOptions default.
+// after Reset is its PlacementOptions default.
 struct AxisDesign {
-  TAxisOption TPlacementOptions::*option;
+  AxisSetting PlacementOptions::*option;
   const char* box;
   int box_top;
   const char* increment;
@@ -45,11 +45,11 @@ struct AxisDesign {
   int step_display_top;
 };
 inline constexpr AxisDesign kAxes[] = {
-    {&TPlacementOptions::AxisX, "GroupBox1", 8, "RadioButton1", "X - Increment", "RadioButton2", "X - Random",
+    {&PlacementOptions::axis_x, "GroupBox1", 8, "RadioButton1", "X - Increment", "RadioButton2", "X - Random",
      "ScrollBar1", 24, "Edit1", 22},
-    {&TPlacementOptions::AxisY, "GroupBox3", 48, "RadioButton5", "Y - Increment", "RadioButton6", "Y - Random",
+    {&PlacementOptions::axis_y, "GroupBox3", 48, "RadioButton5", "Y - Increment", "RadioButton6", "Y - Random",
      "ScrollBar3", 64, "Edit3", 64},
-    {&TPlacementOptions::AxisZ, "GroupBox2", 88, "RadioButton3", "Z - Increment", "RadioButton4", "Z - Random",
+    {&PlacementOptions::axis_z, "GroupBox2", 88, "RadioButton3", "Z - Increment", "RadioButton4", "Z - Random",
      "ScrollBar2", 104, "Edit2", 102},
 };
 inline constexpr int kAxisBoxLeft = 240, kAxisBoxWidth = 201, kAxisBoxHeight = 41;

@@ -78,52 +78,52 @@ struct MainWindowLogic::Command {
 const MainWindowLogic::Command* MainWindowLogic::FindCommand(std::string_view button) {
   using L = MainWindowLogic;
   auto view = [](const char* mask) { return [mask](L& w) { return w.View(mask), true; }; };
-  auto open = [](std::string TAppState::*path) { return [path](L& w) { return w.Open(w.state_.*path), true; }; };
-  auto run = [](std::string TSettings::*path, const char* name, std::string L::*model) {
-    return [=](L& w) { return w.Run(w.state_.Settings.*path, name, w.*model), true; };
+  auto open = [](std::string AppState::*path) { return [path](L& w) { return w.Open(w.state_.*path), true; }; };
+  auto run = [](std::string Settings::*path, const char* name, std::string L::*model) {
+    return [=](L& w) { return w.Run(w.state_.settings.*path, name, w.*model), true; };
   };
   auto show_open_failure = [](L& w) {
     if (!w.open_failure_.empty()) w.view_.ShowError(kMainTitle, w.open_failure_);
   };
-  static const std::vector<Command> commands = {
+  static const std::vector<Command> kCommands = {
       {"Button14", view(kFileKinds[0].mask), {"Button14", "Button1", "Button8"}, {"Button2"}, {}},
       {"Button1", view(kFileKinds[1].mask), {"Button1", "Button14", "Button8"}, {"Button6"}, {}},
       {"Button8", view(kFileKinds[2].mask), {"Button1", "Button14", "Button8"}, {"Button9"}, {}},
       {"Button2", [](L& w) { return w.Select(true); }, {"Button2"}, {"Button15", "Button12"}, {}},
-      {"Button6", [](L& w) { return w.Select(false) && !(w.model_path_ = w.state_.DocumentPath).empty(); },
+      {"Button6", [](L& w) { return w.Select(false) && !(w.model_path_ = w.state_.document_path).empty(); },
        {"Button6"}, {"Button5"}, {}},
-      {"Button9", [](L& w) { return w.Select(false) && !(w.lxf_path_ = w.state_.DocumentPath).empty(); },
+      {"Button9", [](L& w) { return w.Select(false) && !(w.lxf_path_ = w.state_.document_path).empty(); },
        {"Button9"}, {"Button7"}, {}},
-      {"Button12", open(&TAppState::PagePath), {"Button5", "Button7"}, {}, show_open_failure},
-      {"Button5", open(&TAppState::DocumentPath), {"Button5", "Button7"}, {}, show_open_failure},
-      {"Button7", open(&TAppState::DocumentPath), {"Button7", "Button5"}, {}, show_open_failure},
+      {"Button12", open(&AppState::page_path), {"Button5", "Button7"}, {}, show_open_failure},
+      {"Button5", open(&AppState::document_path), {"Button5", "Button7"}, {}, show_open_failure},
+      {"Button7", open(&AppState::document_path), {"Button7", "Button5"}, {}, show_open_failure},
       {"Button15", [](L& w) { return w.Convert(); }, {"Button15"}, {"Button13"},
        [](L& w) {
          // Every part of that run came out missing; the user should know why.
-         if (w.state_.PartsTable.PartsCount() != 0) return;
+         if (w.state_.parts_table.PartsCount() != 0) return;
          std::string text = CaptionText(MissingPartsListWarning(w.ActiveLanguage()));
-         text.replace(text.find("%1"), 2, w.state_.Settings.PartsListPath);
+         text.replace(text.find("%1"), 2, w.state_.settings.parts_list_path);
          w.view_.ShowWarning(w.Say("Warning", "Attenzione"), text);
        }},
       {"Button13", [](L& w) { return w.OpenReport(), true; }, {"Button5", "Button7"}, {}, show_open_failure},
-      {"Button10", run(&TSettings::MlcadPath, "MLCAD", &L::model_path_), {}, {}, show_open_failure},
-      {"Button11", run(&TSettings::LddPath, "LDD", &L::lxf_path_), {}, {}, show_open_failure},
-      {"Button16", run(&TSettings::LdviewPath, "LDView", &L::model_path_), {}, {}, show_open_failure},
-      {"Button19", run(&TSettings::Sr3dBuilderPath, "SR 3D Builder", &L::model_path_), {}, {}, show_open_failure},
+      {"Button10", run(&Settings::mlcad_path, "MLCAD", &L::model_path_), {}, {}, show_open_failure},
+      {"Button11", run(&Settings::ldd_path, "LDD", &L::lxf_path_), {}, {}, show_open_failure},
+      {"Button16", run(&Settings::ldview_path, "LDView", &L::model_path_), {}, {}, show_open_failure},
+      {"Button19", run(&Settings::sr3d_builder_path, "SR 3D Builder", &L::model_path_), {}, {}, show_open_failure},
       {"Button18", [](L& w) { return w.ShowPreferences(), true; }, {}, {}, {}},
       {"Button3", [](L& w) { return w.Reset(), true; }, {}, {}, {}},
       {"Button4", [](L& w) { return w.view_.Close(), true; }, {}, {}, {}},
   };
-  for (const Command& command : commands) {
+  for (const Command& command : kCommands) {
     if (button == command.button) return &command;
   }
   return nullptr;
 }
 
-MainWindowLogic::MainWindowLogic(TAppState& state, MainView& view) : state_(state), view_(view) {}
+MainWindowLogic::MainWindowLogic(AppState& state, MainView& view) : state_(state), view_(view) {}
 
 void MainWindowLogic::Start() {
-  state_.Remembered = ReadStateFile(RealFileSystem(), state_.StatePath());
+  state_.remembered = ReadStateFile(RealFileSystem(), state_.StatePath());
   RunGuarded([this] { RunStartupSequence(); });
   RestoreRemembered();
 }
@@ -136,7 +136,7 @@ void MainWindowLogic::OnClosing() {
 // The favourites option is left out on purpose: it overwrites a file, so
 // each start begins without it, as the design does.
 void MainWindowLogic::Remember() {
-  std::map<std::string, std::string>& values = state_.Remembered.Values;
+  std::map<std::string, std::string>& values = state_.remembered.values;
   values[kLanguageKey] = EnglishActive() ? kEnglishValue : kItalianValue;
   values[kFolderKey] = view_.CurrentFolder();
   values[kPlacementKey] = view_.WindowPlacement();
@@ -152,7 +152,7 @@ void MainWindowLogic::Remember() {
 
 // Each value is taken only when it is one the window could have written.
 void MainWindowLogic::RestoreRemembered() {
-  const TStateFile& remembered = state_.Remembered;
+  const StateFile& remembered = state_.remembered;
   if (remembered.Value(kLanguageKey) == kItalianValue) ChooseLanguage(Language::Italian);
   const std::string folder = remembered.Value(kFolderKey);
   if (!folder.empty()) view_.ShowFolder(folder);
@@ -227,7 +227,7 @@ void MainWindowLogic::ApplyCaptions(Language language, CaptionWindow window) {
 CaptionView* MainWindowLogic::CaptionViewOf(CaptionWindow window) {
   switch (window) {
     case CaptionWindow::Main: return &view_;
-    case CaptionWindow::Preferences: return preferences_ != nullptr ? &preferences_->view() : nullptr;
+    case CaptionWindow::Preferences: return preferences_ != nullptr ? &preferences_->View() : nullptr;
     case CaptionWindow::Help: return help_;
     case CaptionWindow::About: return about_;
   }
@@ -253,15 +253,15 @@ bool MainWindowLogic::EnglishActive() const { return view_.Checked(kEnglishItemN
 
 Language MainWindowLogic::ActiveLanguage() const { return EnglishActive() ? Language::English : Language::Italian; }
 
-TConversionOptions MainWindowLogic::ConversionOptions() const {
-  TConversionOptions options;
+ConversionOptions MainWindowLogic::ChosenConversionOptions() const {
+  ConversionOptions options;
   for (const AxisDesign& axis : kAxes) {
-    options.Placement.*axis.option = {view_.Checked(axis.increment) ? TAxisMode::Increment : TAxisMode::Random,
+    options.placement.*axis.option = {view_.Checked(axis.increment) ? AxisMode::Increment : AxisMode::Random,
                                       view_.ScrollPosition(axis.step)};
   }
-  options.Placement.ColorMode = view_.Checked(kGrayPieces) ? TColorMode::GrayPieces : TColorMode::ColorPieces;
-  options.PiecesMode = view_.Checked(kMorePieces) ? TPiecesMode::MorePieces : TPiecesMode::OnePiece;
-  options.CreateFavorites = view_.Checked(kFavoritesYes);
+  options.placement.color_mode = view_.Checked(kGrayPieces) ? ColorMode::GrayPieces : ColorMode::ColorPieces;
+  options.pieces_mode = view_.Checked(kMorePieces) ? PiecesMode::MorePieces : PiecesMode::OnePiece;
+  options.create_favorites = view_.Checked(kFavoritesYes);
   return options;
 }
 
@@ -289,8 +289,8 @@ void MainWindowLogic::Reset() {
   view_.SetEnabled("Button9", false);
   view_.SetEnabled("Button8", true);
   ResetOptions();
-  state_.DocumentPath.clear();
-  state_.PagePath.clear();
+  state_.document_path.clear();
+  state_.page_path.clear();
   model_path_.clear();
   lxf_path_.clear();
   view_.SetStatusText("");
@@ -302,17 +302,17 @@ void MainWindowLogic::Reset() {
 // Every option back to its state at start; "No" for favourites warns of
 // nothing.
 void MainWindowLogic::ResetOptions() {
-  const TPlacementOptions defaults;
+  const PlacementOptions defaults;
   for (const AxisDesign& axis : kAxes) {
-    const TAxisOption& start = defaults.*axis.option;
-    view_.SetScrollPosition(axis.step, start.Step);
-    view_.SetDisplayText(axis.step_display, std::to_string(start.Step));
+    const AxisSetting& start = defaults.*axis.option;
+    view_.SetScrollPosition(axis.step, start.step);
+    view_.SetDisplayText(axis.step_display, std::to_string(start.step));
   }
   for (const OptionGroupDesign& group : kOptionGroups) {
     view_.SetChecked(group.first.checked ? group.first.name : group.second.name, true);
   }
   for (const AxisDesign& axis : kAxes) {
-    const bool increment = (defaults.*axis.option).Mode == TAxisMode::Increment;
+    const bool increment = (defaults.*axis.option).mode == AxisMode::Increment;
     view_.SetChecked(increment ? axis.increment : axis.random, true);
   }
 }
@@ -321,7 +321,7 @@ void MainWindowLogic::SelectGivenFile(const std::string& path) {
   const std::string name = FileNameOf(path);
   for (const FileKind& kind : kFileKinds) {
     if (!FileMask(kind.mask).Matches(name)) continue;
-    if (!state_.Files->FileExists(path)) {
+    if (!state_.files->FileExists(path)) {
       view_.ShowError(kMainTitle, Filled(Say("Cannot open %1: File not found", "Impossibile aprire %1: file non trovato"), path));
       return;
     }
@@ -357,8 +357,8 @@ void MainWindowLogic::OnFileActivated() {
 
 bool MainWindowLogic::Select(bool sets_page_path) {
   const std::string path = view_.SelectedFilePath();
-  state_.DocumentPath = path;
-  if (sets_page_path) state_.PagePath = state_.DocumentPath;
+  state_.document_path = path;
+  if (sets_page_path) state_.page_path = state_.document_path;
   if (path.empty()) return false;
   view_.SetDisplayText(kSelectedDisplay, FileNameOf(path));
   return true;
@@ -375,7 +375,7 @@ void MainWindowLogic::Run(const std::string& program, const char* name, const st
   }
   // A model deleted since leaves the program to start empty, as it would
   // with nothing converted.
-  if (model.empty() || !state_.Files->FileExists(model)) {
+  if (model.empty() || !state_.files->FileExists(model)) {
     open_failure_ = view_.StartProgram(program, "", "");
   } else {
     open_failure_ = view_.StartProgram(program, model, FolderOf(model));
@@ -383,25 +383,25 @@ void MainWindowLogic::Run(const std::string& program, const char* name, const st
 }
 
 void MainWindowLogic::OpenReport() {
-  const std::string& notepad = state_.Settings.NotepadPath;
-  if (notepad.empty()) return Open(state_.DocumentPath);
-  open_failure_ = view_.StartProgram(notepad, state_.DocumentPath, FolderOf(state_.DocumentPath));
+  const std::string& notepad = state_.settings.notepad_path;
+  if (notepad.empty()) return Open(state_.document_path);
+  open_failure_ = view_.StartProgram(notepad, state_.document_path, FolderOf(state_.document_path));
 }
 
 bool MainWindowLogic::Convert() {
-  const std::string& page = state_.PagePath;
+  const std::string& page = state_.page_path;
   // An empty page fails in the run itself, with its own message.
-  const std::string model = page.empty() ? std::string() : DeriveOutputNames(page).OutputBase + ".ldr";
+  const std::string model = page.empty() ? std::string() : DeriveOutputNames(page).output_base + ".ldr";
   if (!model.empty() && !MayReplaceModel(model)) {
     view_.SetStatusText(Say("%1 kept: nothing was written", "%1 conservato: nulla \xC3\xA8 stato scritto")
                             .replace(0, 2, FileNameOf(model)));
     return false;
   }
-  TConversionContext context = state_.ConversionContext();
-  const TConversionSummary summary = RunConversion(page, ConversionOptions(), context);
-  RememberWrittenModel(summary.ModelPath);
-  model_path_ = summary.ModelPath;
-  view_.SetStatusText(SummaryLine(FileNameOf(page), summary, FileNameOf(summary.ModelPath)));
+  ConversionContext context = state_.MakeConversionContext();
+  const ConversionSummary summary = RunConversion(page, ChosenConversionOptions(), context);
+  RememberWrittenModel(summary.model_path);
+  model_path_ = summary.model_path;
+  view_.SetStatusText(SummaryLine(FileNameOf(page), summary, FileNameOf(summary.model_path)));
   view_.RefreshFileList();
   return true;
 }
@@ -409,9 +409,9 @@ bool MainWindowLogic::Convert() {
 // A model is replaced without asking only when it is exactly what this
 // program wrote there last: anything else may be a user's edits.
 bool MainWindowLogic::MayReplaceModel(const std::string& model) {
-  const std::optional<TFileFingerprint> found = FingerprintOf(model);
+  const std::optional<FileFingerprint> found = FingerprintOf(model);
   if (!found) return true;
-  if (state_.Remembered.IsWrittenModel(model, *found)) return true;
+  if (state_.remembered.IsWrittenModel(model, *found)) return true;
   std::string question = Say("%1 already exists and was changed since it was converted. Replace it?",
                              "%1 esiste gi\xC3\xA0 ed \xC3\xA8 stato modificato dopo la conversione. Sostituirlo?");
   return view_.AskReplace(kMainTitle, question.replace(0, 2, FileNameOf(model)), Say("&Replace", "&Sostituisci"),
@@ -419,9 +419,9 @@ bool MainWindowLogic::MayReplaceModel(const std::string& model) {
 }
 
 void MainWindowLogic::RememberWrittenModel(const std::string& model) {
-  const std::optional<TFileFingerprint> written = FingerprintOf(model);
+  const std::optional<FileFingerprint> written = FingerprintOf(model);
   if (!written) return;
-  state_.Remembered.RememberWrittenModel(model, *written);
+  state_.remembered.RememberWrittenModel(model, *written);
   SaveRemembered();
 }
 
@@ -429,11 +429,11 @@ void MainWindowLogic::RememberWrittenModel(const std::string& model) {
 // Changes would. Failing to remember is no error the user must hear of.
 void MainWindowLogic::SaveRemembered() {
   try {
-    CreateSettingsFolder(state_.SettingsPath);
+    CreateSettingsFolder(state_.settings_path);
   } catch (const std::exception&) {
     return;
   }
-  WriteStateFile(RealFileSystem(), state_.StatePath(), state_.Remembered);
+  WriteStateFile(RealFileSystem(), state_.StatePath(), state_.remembered);
 }
 
 std::string MainWindowLogic::Say(const char* english, const char* italian) const {

@@ -22,7 +22,7 @@ class PreferencesLogic;
 
 class MainWindowLogic {
  public:
-  MainWindowLogic(TAppState& state, MainView& view);
+  MainWindowLogic(AppState& state, MainView& view);
 
   // The Preferences window, created after this one; it takes the captions
   // of the language this window started in.
@@ -30,8 +30,8 @@ class MainWindowLogic {
   // The Help and About windows, which the language commands caption too.
   void AttachInfoWindows(CaptionView* help, CaptionView* about);
 
-  TAppState& state() { return state_; }
-  MainView& view() { return view_; }
+  AppState& State() { return state_; }
+  MainView& View() { return view_; }
 
   // The window's creation: the start-up sequence, an error in it shown.
   void Start();
@@ -58,7 +58,7 @@ class MainWindowLogic {
   bool EnglishActive() const;
   Language ActiveLanguage() const;
   // The options of a conversion as the controls show them.
-  TConversionOptions ConversionOptions() const;
+  ConversionOptions ChosenConversionOptions() const;
 
   // The start-up sequence with this window's control step. Raises.
   void RunStartupSequence();
@@ -96,7 +96,7 @@ class MainWindowLogic {
   std::string Say(const char* english, const char* italian) const;
   void ShowPreferences();
 
-  TAppState& state_;
+  AppState& state_;
   MainView& view_;
   PreferencesLogic* preferences_ = nullptr;
   CaptionView* help_ = nullptr;

@@ -9,7 +9,7 @@ namespace quarvel::window_logic {
 
 std::span<const MnemonicRow> MnemonicTable() {
   using W = CaptionWindow;
-  static constexpr MnemonicRow table[] = {
+  static constexpr MnemonicRow kTable[] = {
       {W::Main, "Language1", 'l', 'l'},
       {W::Main, "Info1", 'i', 'i'},
       {W::Main, "Button14", 'v', 'm'},  // View *.htm, Elenca *.htm
@@ -40,7 +40,7 @@ std::span<const MnemonicRow> MnemonicTable() {
       {W::Preferences, "Label8", 'b', 'b'},   // SR 3D Builder
       {W::Preferences, "Label6", 'a', 'a'},   // Author, Autore
   };
-  return table;
+  return kTable;
 }
 
 char MnemonicKey(CaptionWindow window, std::string_view control, Language language) {

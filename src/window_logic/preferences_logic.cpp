@@ -13,7 +13,7 @@ PreferencesLogic::PreferencesLogic(MainWindowLogic& main, PreferencesView& view)
 
 void PreferencesLogic::ShowWithSettings() {
   view_.Show();
-  const TSettings& settings = main_.state().Settings;
+  const Settings& settings = main_.State().settings;
   for (std::size_t i = 0; i < std::size(kSettingRows); ++i) {
     view_.SetDisplayText(kPreferencesRows[i].display, settings.*kSettingRows[i].field);
   }
@@ -42,8 +42,8 @@ void PreferencesLogic::Change(std::size_t row) {
   if (!remembered_[row].empty()) view_.SetDisplayText(display, remembered_[row]);
 }
 
-TSettings PreferencesLogic::DisplayedSettings() const {
-  TSettings settings;
+Settings PreferencesLogic::DisplayedSettings() const {
+  Settings settings;
   for (std::size_t i = 0; i < std::size(kSettingRows); ++i) {
     settings.*kSettingRows[i].field = view_.DisplayText(kPreferencesRows[i].display);
   }
@@ -51,7 +51,7 @@ TSettings PreferencesLogic::DisplayedSettings() const {
 }
 
 void PreferencesLogic::Save() {
-  SaveSettings(DisplayedSettings(), main_.state().SettingsPath, *main_.state().Files);
+  SaveSettings(DisplayedSettings(), main_.State().settings_path, *main_.State().files);
   if (!CloseRequested()) return;  // the close sequence failed and showed its error
   view_.Hide();
   main_.Reset();

@@ -20,7 +20,7 @@ class PreferencesLogic {
  public:
   PreferencesLogic(MainWindowLogic& main, PreferencesView& view);
 
-  PreferencesView& view() { return view_; }
+  PreferencesView& View() { return view_; }
 
   // Set Preferences: show (or bring to the front), then fill the displays.
   void ShowWithSettings();
@@ -37,7 +37,7 @@ class PreferencesLogic {
   // Write the file, close (Reset, start-up sequence, hide), then Reset once
   // more. Raises.
   void Save();
-  TSettings DisplayedSettings() const;
+  Settings DisplayedSettings() const;
 
   MainWindowLogic& main_;
   PreferencesView& view_;
