@@ -33,11 +33,11 @@ QString DriveOf(const QString& path) {
 
 DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent) {
   for (const QString& root : DriveRoots()) addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), root, root);
-  setDrive(DriveOf(QDir::currentPath()));
-  connect(this, &QComboBox::currentIndexChanged, this, &DriveComboBox::changed);
+  SetDrive(DriveOf(QDir::currentPath()));
+  connect(this, &QComboBox::currentIndexChanged, this, &DriveComboBox::Changed);
 }
 
-void DriveComboBox::setDrive(const QString& drive) {
+void DriveComboBox::SetDrive(const QString& drive) {
   int index = findData(drive);
   if (index < 0) {
     addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), drive, drive);
@@ -48,11 +48,11 @@ void DriveComboBox::setDrive(const QString& drive) {
 
 FolderList::FolderList(QWidget* parent) : QListWidget(parent) {}
 
-void FolderList::setDrive(const QString& drive) {
-  if (DriveOf(folder_) != drive) setFolder(drive);
+void FolderList::SetDrive(const QString& drive) {
+  if (DriveOf(folder_) != drive) SetFolder(drive);
 }
 
-void FolderList::setFolder(const QString& folder) {
+void FolderList::SetFolder(const QString& folder) {
   const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
   if (clean == folder_) return;
   folder_ = clean;
@@ -60,16 +60,16 @@ void FolderList::setFolder(const QString& folder) {
 }
 
 DirectoryListBox::DirectoryListBox(QWidget* parent) : FolderList(parent) {
-  setFolder(QDir::currentPath());
+  SetFolder(QDir::currentPath());
   connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     opened_by_click_.start();
-    setFolder(item->data(Qt::UserRole).toString());
+    SetFolder(item->data(Qt::UserRole).toString());
   });
   // The double-click that follows a click has already opened its folder;
   // its second click would otherwise open whatever the new list shows there.
   connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
     if (opened_by_click_.isValid() && opened_by_click_.elapsed() < QApplication::doubleClickInterval()) return;
-    setFolder(item->data(Qt::UserRole).toString());
+    SetFolder(item->data(Qt::UserRole).toString());
   });
 }
 
@@ -81,7 +81,7 @@ void DirectoryListBox::Refill() {
     const QIcon closed_icon = style()->standardIcon(QStyle::SP_DirClosedIcon);
     // The current folder's ancestors from the root down, then its subfolders.
     QStringList chain;
-    for (QDir dir(folder());;) {
+    for (QDir dir(Folder());;) {
       chain.prepend(dir.absolutePath());
       if (!dir.cdUp()) break;
     }
@@ -90,23 +90,23 @@ void DirectoryListBox::Refill() {
       const QString name = depth == 0 ? path : QFileInfo(path).fileName();
       auto* item = new QListWidgetItem(open_icon, QString(depth * 2, ' ') + name, this);
       item->setData(Qt::UserRole, path);
-      if (path == folder()) setCurrentItem(item);
+      if (path == Folder()) setCurrentItem(item);
       ++depth;
     }
-    const QDir current(folder());
+    const QDir current(Folder());
     for (const QFileInfo& sub :
          current.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
       auto* item = new QListWidgetItem(closed_icon, QString(depth * 2, ' ') + sub.fileName(), this);
       item->setData(Qt::UserRole, sub.absoluteFilePath());
     }
   }
-  emit changed();
+  emit Changed();
 }
 
 FileListBox::FileListBox(QWidget* parent) : FolderList(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
-  setFolder(QDir::currentPath());
-  connect(this, &QListWidget::currentRowChanged, this, [this] { emit changed(); });
+  SetFolder(QDir::currentPath());
+  connect(this, &QListWidget::currentRowChanged, this, [this] { emit Changed(); });
 }
 
 void FileListBox::setMask(const QString& mask) {
@@ -114,13 +114,13 @@ void FileListBox::setMask(const QString& mask) {
   Refill();
 }
 
-QString FileListBox::selectedPath() const {
+QString FileListBox::SelectedPath() const {
   const QListWidgetItem* item = currentItem();
   if (item == nullptr || !item->isSelected()) return {};
-  return folder() + (folder().endsWith('/') ? "" : "/") + item->text();
+  return Folder() + (Folder().endsWith('/') ? "" : "/") + item->text();
 }
 
-bool FileListBox::selectFile(const QString& name) {
+bool FileListBox::SelectFile(const QString& name) {
   const auto found = findItems(name, Qt::MatchExactly);
   if (found.isEmpty()) return false;
   setCurrentItem(found.first());
@@ -132,14 +132,14 @@ void FileListBox::Refill() {
     const QSignalBlocker blocker(this);
     clear();
     const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
-    const QDir dir(folder());
+    const QDir dir(Folder());
     const FileMask mask(mask_.toStdString());
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
       if (mask.Matches(name.toStdString())) new QListWidgetItem(icon, name, this);
     }
     setCurrentRow(-1);
   }
-  emit changed();
+  emit Changed();
 }
 
 }  // namespace quarvel::ui

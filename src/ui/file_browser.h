@@ -26,10 +26,10 @@ class DriveComboBox : public QComboBox {
   Q_OBJECT
  public:
   explicit DriveComboBox(QWidget* parent);
-  QString drive() const { return currentData().toString(); }
-  void setDrive(const QString& drive);
+  QString Drive() const { return currentData().toString(); }
+  void SetDrive(const QString& drive);
  signals:
-  void changed();
+  void Changed();
 };
 
 // A list that shows something of one folder.
@@ -37,14 +37,14 @@ class FolderList : public QListWidget {
   Q_OBJECT
  public:
   explicit FolderList(QWidget* parent);
-  QString folder() const { return folder_; }
-  QString drive() const { return DriveOf(folder_); }
+  QString Folder() const { return folder_; }
+  QString Drive() const { return DriveOf(folder_); }
   // Goes to the drive's root; does nothing when the folder already lies on it.
-  void setDrive(const QString& drive);
+  void SetDrive(const QString& drive);
   // Does nothing when folder is already the current one.
-  void setFolder(const QString& folder);
+  void SetFolder(const QString& folder);
  signals:
-  void changed();
+  void Changed();
 
  protected:
   // Fills the list again and raises changed().
@@ -77,9 +77,9 @@ class FileListBox : public FolderList {
   QString mask() const { return mask_; }
   void setMask(const QString& mask);
   // Folder, separator and file name of the selected file; empty when none.
-  QString selectedPath() const;
+  QString SelectedPath() const;
   // Selects the file of this name, as a click on it would.
-  bool selectFile(const QString& name);
+  bool SelectFile(const QString& name);
 
  protected:
   void Refill() override;

@@ -83,7 +83,7 @@ QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-MainWindow::MainWindow(TAppState& state, ShellOpener& shell, UserDialogs& dialogs)
+MainWindow::MainWindow(AppState& state, ShellOpener& shell, UserDialogs& dialogs)
     : shell_(shell), dialogs_(dialogs), logic_(state, *this) {
   setObjectName("Form1");
   ApplyWindowFont(this);
@@ -138,7 +138,7 @@ void MainWindow::FitDesignToScreen() {
 }
 
 void MainWindow::AttachWindows(PreferencesWindow* preferences, HelpWindow* help, AboutWindow* about) {
-  logic_.AttachPreferences(preferences != nullptr ? &preferences->logic() : nullptr);
+  logic_.AttachPreferences(preferences != nullptr ? &preferences->Logic() : nullptr);
   logic_.AttachInfoWindows(help, about);
   help_window_ = help;
   about_window_ = about;
@@ -177,7 +177,7 @@ void MainWindow::BuildBrowser(QWidget* client) {
 // that the controls stand in the design's order, which the keyboard focus
 // follows.
 void MainWindow::BuildAxes(QWidget* client) {
-  const TPlacementOptions defaults;
+  const PlacementOptions defaults;
   std::array<QGroupBox*, std::size(kAxes)> boxes;
   for (std::size_t i = 0; i < std::size(kAxes); ++i) {
     boxes[i] = GroupBox(client, kAxes[i].box, kAxisBoxLeft, kAxes[i].box_top, kAxisBoxWidth, kAxisBoxHeight);
@@ -186,7 +186,7 @@ void MainWindow::BuildAxes(QWidget* client) {
     const AxisDesign& design = kAxes[i];
     QRadioButton* increment = RadioButton(boxes[i], design.increment, design.increment_caption, kIncrementButton);
     QRadioButton* random = RadioButton(boxes[i], design.random, design.random_caption, kRandomButton);
-    ((defaults.*design.option).Mode == TAxisMode::Increment ? increment : random)->setChecked(true);
+    ((defaults.*design.option).mode == AxisMode::Increment ? increment : random)->setChecked(true);
   }
   for (const AxisDesign& design : kAxes) {
     auto* bar = Named(new QScrollBar(Qt::Horizontal, client), design.step);
@@ -194,11 +194,11 @@ void MainWindow::BuildAxes(QWidget* client) {
     bar->setRange(0, kStepMaximum);
     bar->setSingleStep(1);
     bar->setPageStep(10);
-    bar->setValue((defaults.*design.option).Step);
+    bar->setValue((defaults.*design.option).step);
   }
   for (const AxisDesign& design : kAxes) {
     Display(client, design.step_display, {kStepDisplayLeft, design.step_display_top, kStepDisplayWidth, kDisplayHeight},
-            QString::number((defaults.*design.option).Step));
+            QString::number((defaults.*design.option).step));
   }
 }
 
@@ -235,14 +235,14 @@ void MainWindow::BuildButtons(QWidget* client) {
 }
 
 void MainWindow::ConnectHandlers() {
-  connect(drives_, &DriveComboBox::changed, this, [this] { logic_.RunGuarded([this] { LinkBrowser(); }); });
-  connect(folders_, &DirectoryListBox::changed, this, [this] {
+  connect(drives_, &DriveComboBox::Changed, this, [this] { logic_.RunGuarded([this] { LinkBrowser(); }); });
+  connect(folders_, &DirectoryListBox::Changed, this, [this] {
     logic_.RunGuarded([this] {
       DriveFollowsFolder();
       LinkBrowser();
     });
   });
-  connect(files_, &FileListBox::changed, this, [this] { logic_.RunGuarded([this] { LinkBrowser(); }); });
+  connect(files_, &FileListBox::Changed, this, [this] { logic_.RunGuarded([this] { LinkBrowser(); }); });
   connect(files_, &QListWidget::itemActivated, this, [this] { logic_.OnFileActivated(); });
 
   // Each step display mirrors its bar, whether the user or the code moved it.
@@ -278,14 +278,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // drive's root.
 void MainWindow::DriveFollowsFolder() {
   const QSignalBlocker blocker(drives_);
-  drives_->setDrive(folders_->drive());
+  drives_->SetDrive(folders_->Drive());
 }
 
 void MainWindow::LinkBrowser() {
-  const QString drive = drives_->drive();
-  folders_->setDrive(drive);
-  files_->setDrive(drive);
-  files_->setFolder(folders_->folder());
+  const QString drive = drives_->Drive();
+  folders_->SetDrive(drive);
+  files_->SetDrive(drive);
+  files_->SetFolder(folders_->Folder());
 }
 
 void MainWindow::SetEnabled(std::string_view control, bool enabled) { Control<QWidget>(control)->setEnabled(enabled); }
@@ -319,9 +319,9 @@ void MainWindow::SetDisplayText(std::string_view control, const std::string& tex
 
 void MainWindow::SetFileMask(const std::string& mask) { files_->setMask(Utf8(mask)); }
 
-std::string MainWindow::SelectedFilePath() const { return PathBytes(files_->selectedPath()); }
+std::string MainWindow::SelectedFilePath() const { return PathBytes(files_->SelectedPath()); }
 
-bool MainWindow::SelectListedFile(const std::string& name) { return files_->selectFile(PathText(name)); }
+bool MainWindow::SelectListedFile(const std::string& name) { return files_->SelectFile(PathText(name)); }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
   const QList<QUrl> urls = event->mimeData()->urls();
@@ -335,11 +335,11 @@ void MainWindow::dropEvent(QDropEvent* event) {
   logic_.SelectGivenFile(PathBytes(urls.first().toLocalFile()));
 }
 
-std::string MainWindow::CurrentFolder() const { return PathBytes(folders_->folder()); }
+std::string MainWindow::CurrentFolder() const { return PathBytes(folders_->Folder()); }
 
 void MainWindow::ShowFolder(const std::string& folder) {
   const QString path = PathText(folder);
-  if (QFileInfo(path).isDir()) folders_->setFolder(path);
+  if (QFileInfo(path).isDir()) folders_->SetFolder(path);
 }
 
 std::string MainWindow::WindowPlacement() const { return saveGeometry().toBase64().toStdString(); }
@@ -352,7 +352,7 @@ void MainWindow::RefreshFileList() {
   const QListWidgetItem* current = files_->currentItem();
   const QString selected = current != nullptr && current->isSelected() ? current->text() : QString();
   files_->setMask(files_->mask());
-  if (!selected.isEmpty()) files_->selectFile(selected);
+  if (!selected.isEmpty()) files_->SelectFile(selected);
 }
 
 void MainWindow::SetStatusText(const std::string& text) { Control<QLabel>(kStatusLine)->setText(PathText(text)); }

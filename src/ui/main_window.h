@@ -27,14 +27,14 @@ class MainWindow : public QMainWindow, public window_logic::MainView {
  public:
   // Creating the window runs the start-up sequence; an error in it is shown
   // and the window opens with the state as far as the sequence got.
-  MainWindow(TAppState& state, ShellOpener& shell, UserDialogs& dialogs);
+  MainWindow(AppState& state, ShellOpener& shell, UserDialogs& dialogs);
 
   // The secondary windows, created after this one.
   void AttachWindows(PreferencesWindow* preferences, HelpWindow* help, AboutWindow* about);
 
-  window_logic::MainWindowLogic& logic() { return logic_; }
-  UserDialogs& dialogs() { return dialogs_; }
-  TConversionOptions ConversionOptions() const { return logic_.ConversionOptions(); }
+  window_logic::MainWindowLogic& Logic() { return logic_; }
+  UserDialogs& Dialogs() { return dialogs_; }
+  ConversionOptions ChosenConversionOptions() const { return logic_.ChosenConversionOptions(); }
   bool Ending() const { return logic_.Ending(); }
 
   // MainView

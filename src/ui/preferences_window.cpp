@@ -24,7 +24,7 @@ namespace quarvel::ui {
 using namespace window_logic;
 
 PreferencesWindow::PreferencesWindow(MainWindow& main_window)
-    : QWidget(nullptr, Qt::Window), main_(main_window), logic_(main_window.logic(), *this) {
+    : QWidget(nullptr, Qt::Window), main_(main_window), logic_(main_window.Logic(), *this) {
   setObjectName("Form2");
   ApplyWindowFont(this);
   setWindowTitle(kPreferencesTitle);
@@ -78,7 +78,7 @@ void PreferencesWindow::SetDisplayText(std::string_view control, const std::stri
 
 std::string PreferencesWindow::ChooseFile(const std::string& design_filter, const std::string& design_folder,
                                           const std::string& configured, const std::string& remembered) {
-  return PathBytes(main_.dialogs().GetOpenFileName(this, ChangeDialogFilter(QString::fromStdString(design_filter)),
+  return PathBytes(main_.Dialogs().GetOpenFileName(this, ChangeDialogFilter(QString::fromStdString(design_filter)),
                                                    ChangeDialogFolder(PathText(design_folder), PathText(configured)),
                                                    PathText(remembered)));
 }

@@ -19,7 +19,7 @@ class PreferencesWindow : public QWidget, public window_logic::PreferencesView {
  public:
   explicit PreferencesWindow(MainWindow& main_window);
 
-  window_logic::PreferencesLogic& logic() { return logic_; }
+  window_logic::PreferencesLogic& Logic() { return logic_; }
   // Set Preferences: show (or bring to the front), then fill the displays.
   void ShowWithSettings() { logic_.ShowWithSettings(); }
 

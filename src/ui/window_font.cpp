@@ -7,13 +7,13 @@
 namespace quarvel::ui {
 
 void ApplyWindowFont(QWidget* window) {
-  static const QFont font = [] {
+  static const QFont kFont = [] {
     if (QFontDatabase::families().contains("MS Sans Serif")) return QFont("MS Sans Serif", 8);
     QFont fallback(QFontDatabase::families().contains("Liberation Sans") ? "Liberation Sans" : "Sans Serif");
     fallback.setPixelSize(11);
     return fallback;
   }();
-  window->setFont(font);
+  window->setFont(kFont);
 }
 
 }  // namespace quarvel::ui
