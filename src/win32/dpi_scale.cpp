@@ -16,9 +16,9 @@ Function User32Function(const char* name) {
 
 UINT WindowDpi(HWND window) {
   using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
-  static const auto get_dpi = User32Function<GetDpiForWindowFunction>("GetDpiForWindow");
-  if (get_dpi != nullptr && window != nullptr) {
-    const UINT dpi = get_dpi(window);
+  static const auto kGetDpi = User32Function<GetDpiForWindowFunction>("GetDpiForWindow");
+  if (kGetDpi != nullptr && window != nullptr) {
+    const UINT dpi = kGetDpi(window);
     if (dpi != 0) return dpi;
   }
   HDC screen = GetDC(nullptr);
@@ -44,9 +44,9 @@ SIZE OuterSizeForClient(HWND window, int client_width, int client_height, bool h
   const auto style = DWORD(GetWindowLongPtrW(window, GWL_STYLE));
   const auto ex_style = DWORD(GetWindowLongPtrW(window, GWL_EXSTYLE));
   using AdjustFunction = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
-  static const auto adjust = User32Function<AdjustFunction>("AdjustWindowRectExForDpi");
-  if (adjust != nullptr) {
-    adjust(&rect, style, has_menu, ex_style, dpi);
+  static const auto kAdjust = User32Function<AdjustFunction>("AdjustWindowRectExForDpi");
+  if (kAdjust != nullptr) {
+    kAdjust(&rect, style, has_menu, ex_style, dpi);
   } else {
     AdjustWindowRectEx(&rect, style, has_menu, ex_style);
   }

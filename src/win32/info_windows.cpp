@@ -20,7 +20,7 @@ InfoWindow::InfoWindow(const window_logic::InfoWindowDesign& design, std::vector
 }
 
 void InfoWindow::SetCaption(std::string_view control, const std::string& caption) {
-  HWND target = control.empty() ? hwnd() : Control(control);
+  HWND target = control.empty() ? Hwnd() : Control(control);
   if (target != nullptr) SetWindowTextW(target, Wide(caption).c_str());
 }
 
@@ -28,7 +28,7 @@ LRESULT InfoWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND:
       if (LOWORD(wparam) == IDCANCEL) {
-        ShowWindow(hwnd(), SW_HIDE);
+        ShowWindow(Hwnd(), SW_HIDE);
       } else if (HIWORD(wparam) == STN_CLICKED) {
         for (const Row& row : rows_) {
           // These windows have no error box; a link that cannot be opened
@@ -38,7 +38,7 @@ LRESULT InfoWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       return 0;
     case WM_CLOSE:
-      ShowWindow(hwnd(), SW_HIDE);
+      ShowWindow(Hwnd(), SW_HIDE);
       return 0;
     case WM_CTLCOLORSTATIC:
       for (const Row& row : rows_) {

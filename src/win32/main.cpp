@@ -73,16 +73,16 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
 
-  quarvel::TAppState state;
+  quarvel::AppState state;
   quarvel::ShellOpener& shell = quarvel::SystemShellOpener();
   quarvel::win32::MainWindow main_window(state, shell, quarvel::win32::SystemDialogs());
   quarvel::win32::PreferencesWindow preferences(main_window);
   const std::unique_ptr<quarvel::win32::InfoWindow> help(quarvel::win32::CreateHelpWindow(shell));
   const std::unique_ptr<quarvel::win32::InfoWindow> about(quarvel::win32::CreateAboutWindow(shell));
   main_window.AttachWindows(&preferences, help.get(), about.get());
-  if (std::optional<std::string> file = GivenFile()) main_window.logic().SelectGivenFile(*file);
-  ShowWindow(main_window.hwnd(), main_window.ShowCommand(show_command));
-  UpdateWindow(main_window.hwnd());
-  if (GetEnvironmentVariableW(L"QUARVEL_SMOKE_CHECK", nullptr, 0) > 0) return SmokeCheck(main_window.hwnd());
-  return quarvel::win32::RunMessageLoop({main_window.hwnd(), preferences.hwnd(), help->hwnd(), about->hwnd()});
+  if (std::optional<std::string> file = GivenFile()) main_window.Logic().SelectGivenFile(*file);
+  ShowWindow(main_window.Hwnd(), main_window.ShowCommand(show_command));
+  UpdateWindow(main_window.Hwnd());
+  if (GetEnvironmentVariableW(L"QUARVEL_SMOKE_CHECK", nullptr, 0) > 0) return SmokeCheck(main_window.Hwnd());
+  return quarvel::win32::RunMessageLoop({main_window.Hwnd(), preferences.Hwnd(), help->Hwnd(), about->Hwnd()});
 }

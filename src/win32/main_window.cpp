@@ -46,20 +46,20 @@ constexpr PopupPlace kPopups[] = {{kLanguageMenu.name, 1}, {kInfoMenu.name, 2}};
 
 }  // namespace
 
-MainWindow::MainWindow(TAppState& state, ShellOpener& shell, UserDialogs& dialogs)
+MainWindow::MainWindow(AppState& state, ShellOpener& shell, UserDialogs& dialogs)
     : shell_(shell), dialogs_(dialogs), logic_(state, *this) {
   menu_ = BuildMenu();
   CreateTopLevel(kClassName, kMainTitle, kMainLeft, kMainTop, kMainClientWidth, kMainClientHeight + kStatusLineHeight,
                  menu_, true);
   BuildControls();
   // A file dropped on the window is selected as a given one is.
-  DragAcceptFiles(hwnd(), TRUE);
+  DragAcceptFiles(Hwnd(), TRUE);
   // The first start-up sequence runs before the window shows.
   logic_.Start();
 }
 
 void MainWindow::AttachWindows(PreferencesWindow* preferences, InfoWindow* help, InfoWindow* about) {
-  logic_.AttachPreferences(preferences != nullptr ? &preferences->logic() : nullptr);
+  logic_.AttachPreferences(preferences != nullptr ? &preferences->Logic() : nullptr);
   logic_.AttachInfoWindows(help, about);
   help_window_ = help;
   about_window_ = about;
@@ -89,7 +89,7 @@ void MainWindow::BuildControls() {
   AddControl(L"LISTBOX", "", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | kGroupStart,
              "FileListBox1", kFileList);
 
-  const TPlacementOptions defaults;
+  const PlacementOptions defaults;
   for (const AxisDesign& axis : kAxes) {
     AddControl(L"BUTTON", "", BS_GROUPBOX, axis.box,
                {kAxisBoxLeft, axis.box_top, kAxisBoxWidth, kAxisBoxHeight});
@@ -99,17 +99,17 @@ void MainWindow::BuildControls() {
                Inside(kAxisBoxLeft, axis.box_top, kIncrementButton));
     AddControl(L"BUTTON", axis.random_caption, BS_AUTORADIOBUTTON, axis.random,
                Inside(kAxisBoxLeft, axis.box_top, kRandomButton));
-    const bool increment = (defaults.*axis.option).Mode == TAxisMode::Increment;
+    const bool increment = (defaults.*axis.option).mode == AxisMode::Increment;
     SetChecked(increment ? axis.increment : axis.random, true);
   }
   for (const AxisDesign& axis : kAxes) {
     HWND bar = AddControl(L"SCROLLBAR", "", SBS_HORZ | kGroupStart, axis.step,
                           {kStepLeft, axis.step_top, kStepWidth, kStepHeight});
-    SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, kStepMaximum, 0, (defaults.*axis.option).Step, 0};
+    SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, kStepMaximum, 0, (defaults.*axis.option).step, 0};
     SetScrollInfo(bar, SB_CTL, &info, FALSE);
   }
   for (const AxisDesign& axis : kAxes) {
-    AddControl(L"EDIT", std::to_string((defaults.*axis.option).Step), ES_LEFT | WS_BORDER | WS_DISABLED,
+    AddControl(L"EDIT", std::to_string((defaults.*axis.option).step), ES_LEFT | WS_BORDER | WS_DISABLED,
                axis.step_display, {kStepDisplayLeft, axis.step_display_top, kStepDisplayWidth, kDisplayHeight});
   }
 
@@ -260,7 +260,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       // Closing the main window ends the program at once; the other windows
       // go with it without running their close handlers.
       logic_.OnClosing();
-      DestroyWindow(hwnd());
+      DestroyWindow(Hwnd());
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
@@ -362,7 +362,7 @@ void MainWindow::SetScrollPosition(std::string_view control, int position) {
 void MainWindow::SetCaption(std::string_view control, const std::string& caption) {
   const std::wstring text = Wide(caption);
   if (control.empty()) {
-    SetWindowTextW(hwnd(), text.c_str());
+    SetWindowTextW(Hwnd(), text.c_str());
     return;
   }
   if (HWND child = Control(control)) {
@@ -373,7 +373,7 @@ void MainWindow::SetCaption(std::string_view control, const std::string& caption
     if (control == popup.name) {
       ModifyMenuW(menu_, popup.position, MF_BYPOSITION | MF_POPUP,
                   reinterpret_cast<UINT_PTR>(GetSubMenu(menu_, int(popup.position))), text.c_str());
-      DrawMenuBar(hwnd());
+      DrawMenuBar(Hwnd());
       return;
     }
   }
@@ -427,9 +427,9 @@ int MainWindow::ShowCommand(int asked) const {
 std::string MainWindow::WindowPlacement() const {
   WINDOWPLACEMENT placement{};
   placement.length = sizeof(placement);
-  if (!GetWindowPlacement(hwnd(), &placement)) return {};
+  if (!GetWindowPlacement(Hwnd(), &placement)) return {};
   const RECT& r = placement.rcNormalPosition;
-  const bool maximized = IsWindowVisible(hwnd()) ? IsZoomed(hwnd()) != FALSE : restored_maximized_;
+  const bool maximized = IsWindowVisible(Hwnd()) ? IsZoomed(Hwnd()) != FALSE : restored_maximized_;
   return std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
          std::to_string(r.bottom) + (maximized ? " maximized" : "");
 }
@@ -445,10 +445,10 @@ void MainWindow::RestoreWindowPlacement(const std::string& placement) {
   if (r.right <= r.left || r.bottom <= r.top || MonitorFromRect(&r, MONITOR_DEFAULTTONULL) == nullptr) return;
   WINDOWPLACEMENT normal{};
   normal.length = sizeof(normal);
-  GetWindowPlacement(hwnd(), &normal);
+  GetWindowPlacement(Hwnd(), &normal);
   normal.rcNormalPosition = r;
-  normal.showCmd = IsWindowVisible(hwnd()) ? SW_SHOWNORMAL : SW_HIDE;
-  SetWindowPlacement(hwnd(), &normal);
+  normal.showCmd = IsWindowVisible(Hwnd()) ? SW_SHOWNORMAL : SW_HIDE;
+  SetWindowPlacement(Hwnd(), &normal);
   restored_maximized_ = !rest.empty();
 }
 
@@ -487,17 +487,17 @@ std::string MainWindow::StartProgram(const std::string& program, const std::stri
 // captions: a message box has no others.
 bool MainWindow::AskReplace(const std::string& title, const std::string& message, const std::string&,
                             const std::string&) {
-  return dialogs_.AskReplace(hwnd(), Wide(title), Wide(message));
+  return dialogs_.AskReplace(Hwnd(), Wide(title), Wide(message));
 }
 
 void MainWindow::ShowError(const std::string& title, const std::string& message) {
-  dialogs_.ShowError(hwnd(), Wide(title), Wide(message));
+  dialogs_.ShowError(Hwnd(), Wide(title), Wide(message));
 }
 
 void MainWindow::ShowWarning(const std::string& title, const std::string& message) {
-  dialogs_.ShowWarning(hwnd(), Wide(title), Wide(message));
+  dialogs_.ShowWarning(Hwnd(), Wide(title), Wide(message));
 }
 
-void MainWindow::Close() { PostMessageW(hwnd(), WM_CLOSE, 0, 0); }
+void MainWindow::Close() { PostMessageW(Hwnd(), WM_CLOSE, 0, 0); }
 
 }  // namespace quarvel::win32

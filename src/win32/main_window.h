@@ -25,13 +25,13 @@ class MainWindow final : public WindowBase, public window_logic::MainView {
  public:
   // Creating the window (hidden) runs the start-up sequence; an error in it
   // is shown and the window opens with the state as far as it got.
-  MainWindow(TAppState& state, ShellOpener& shell, UserDialogs& dialogs);
+  MainWindow(AppState& state, ShellOpener& shell, UserDialogs& dialogs);
 
   void AttachWindows(PreferencesWindow* preferences, InfoWindow* help, InfoWindow* about);
-  window_logic::MainWindowLogic& logic() { return logic_; }
-  UserDialogs& dialogs() { return dialogs_; }
+  window_logic::MainWindowLogic& Logic() { return logic_; }
+  UserDialogs& Dialogs() { return dialogs_; }
   // The browser column's current folder.
-  const std::wstring& folder() const { return folder_; }
+  const std::wstring& Folder() const { return folder_; }
   // How to show the window first: maximised when it was at the last end and
   // the start asks for nothing else.
   int ShowCommand(int asked) const;

@@ -33,7 +33,7 @@ std::wstring DialogFilter(const std::string& design_filter) {
 }  // namespace
 
 PreferencesWindow::PreferencesWindow(MainWindow& main_window)
-    : main_(main_window), logic_(main_window.logic(), *this) {
+    : main_(main_window), logic_(main_window.Logic(), *this) {
   CreateTopLevel(L"QuarvelPreferencesWindow", kPreferencesTitle, kPreferencesLeft, kPreferencesTop,
                  kPreferencesClientWidth, kPreferencesClientHeight, nullptr);
   for (std::size_t i = 0; i < std::size(kSettingRows); ++i) {
@@ -70,7 +70,7 @@ LRESULT PreferencesWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 void PreferencesWindow::SetCaption(std::string_view control, const std::string& caption) {
-  SetWindowTextW(control.empty() ? hwnd() : Control(control), Wide(caption).c_str());
+  SetWindowTextW(control.empty() ? Hwnd() : Control(control), Wide(caption).c_str());
 }
 
 std::string PreferencesWindow::DisplayText(std::string_view control) const {
@@ -87,7 +87,7 @@ void PreferencesWindow::SetDisplayText(std::string_view control, const std::stri
 // Windows keeps the design's filters and initial folders.
 std::string PreferencesWindow::ChooseFile(const std::string& design_filter, const std::string& design_folder,
                                           const std::string&, const std::string& remembered) {
-  return Utf8FromUtf16(main_.dialogs().ChooseFile(hwnd(), DialogFilter(design_filter), Wide(design_folder),
+  return Utf8FromUtf16(main_.Dialogs().ChooseFile(Hwnd(), DialogFilter(design_filter), Wide(design_folder),
                                                   Wide(remembered)));
 }
 

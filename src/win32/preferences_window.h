@@ -16,11 +16,11 @@ class PreferencesWindow final : public WindowBase, public window_logic::Preferen
  public:
   explicit PreferencesWindow(MainWindow& main_window);
 
-  window_logic::PreferencesLogic& logic() { return logic_; }
+  window_logic::PreferencesLogic& Logic() { return logic_; }
 
   // PreferencesView
   void Show() override { ShowAndRaise(); }
-  void Hide() override { ShowWindow(hwnd(), SW_HIDE); }
+  void Hide() override { ShowWindow(Hwnd(), SW_HIDE); }
   void SetCaption(std::string_view control, const std::string& caption) override;
   std::string DisplayText(std::string_view control) const override;
   void SetDisplayText(std::string_view control, const std::string& text) override;

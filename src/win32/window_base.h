@@ -24,7 +24,7 @@ class WindowBase {
   WindowBase& operator=(const WindowBase&) = delete;
   virtual ~WindowBase();
 
-  HWND hwnd() const { return hwnd_; }
+  HWND Hwnd() const { return hwnd_; }
   // The control of that design name, or null.
   HWND Control(std::string_view name) const;
   // Shows the window, or brings it to the front.
