@@ -4,27 +4,27 @@
 
 namespace quarvel {
 
-std::optional<TAxisOption> ParseAxisArgument(const std::string& text, const TAxisOption& fallback) {
+std::optional<AxisSetting> ParseAxisArgument(const std::string& text, const AxisSetting& fallback) {
   const auto colon = text.find(':');
   const std::string mode = text.substr(0, colon);
-  TAxisOption axis = fallback;
+  AxisSetting axis = fallback;
   if (mode == "increment") {
-    axis.Mode = TAxisMode::Increment;
+    axis.mode = AxisMode::Increment;
   } else if (mode == "random") {
-    axis.Mode = TAxisMode::Random;
+    axis.mode = AxisMode::Random;
   } else {
     return std::nullopt;
   }
   if (colon == std::string::npos) return axis;
   const std::string step = text.substr(colon + 1);
   if (step.empty() || step.size() > 4 || step.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-  axis.Step = std::stoi(step);
-  if (axis.Step > 2000) return std::nullopt;
+  axis.step = std::stoi(step);
+  if (axis.step > 2000) return std::nullopt;
   return axis;
 }
 
-std::string AxisArgumentText(const TAxisOption& axis) {
-  return (axis.Mode == TAxisMode::Increment ? "increment:" : "random:") + std::to_string(axis.Step);
+std::string AxisArgumentText(const AxisSetting& axis) {
+  return (axis.mode == AxisMode::Increment ? "increment:" : "random:") + std::to_string(axis.step);
 }
 
 }  // namespace quarvel

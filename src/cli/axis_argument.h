@@ -11,9 +11,9 @@ namespace quarvel {
 
 // "increment" or "random", optionally followed by ":" and a step from 0 to
 // 2000; without a step the axis keeps fallback's step. Nothing on error.
-std::optional<TAxisOption> ParseAxisArgument(const std::string& text, const TAxisOption& fallback);
+std::optional<AxisSetting> ParseAxisArgument(const std::string& text, const AxisSetting& fallback);
 
 // The MODE:STEP text of axis, which ParseAxisArgument reads back.
-std::string AxisArgumentText(const TAxisOption& axis);
+std::string AxisArgumentText(const AxisSetting& axis);
 
 }  // namespace quarvel

@@ -60,7 +60,7 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
   return args;
 }
 
-void UseUtf8Console() { static const ConsoleStreams streams; }
+void UseUtf8Console() { static const ConsoleStreams kStreams; }
 
 std::vector<std::string> ExpandPagePatterns(const std::vector<std::string>& pages) {
   std::vector<std::string> expanded;

@@ -10,8 +10,8 @@
 namespace quarvel {
 
 struct EmptyValues {
-  std::vector<std::string> Rest;  // the other arguments, in their order
-  std::set<std::string> Names;    // options given as "--name=", without "--"
+  std::vector<std::string> rest;  // the other arguments, in their order
+  std::set<std::string> names;    // options given as "--name=", without "--"
 };
 
 // Takes every "--name=" whose name is in value_options out of args, up to a

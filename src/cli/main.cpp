@@ -33,18 +33,18 @@ constexpr int kUsageError = 2;
 // The three axis options and the axis each sets.
 struct AxisOption {
   const char* name;
-  TAxisOption TPlacementOptions::*axis;
+  AxisSetting PlacementOptions::*axis;
   const char* help;
 };
 constexpr AxisOption kAxisOptions[] = {
-    {"x", &TPlacementOptions::AxisX, "X axis: MODE[:STEP], MODE increment or random, STEP 0..2000"},
-    {"y", &TPlacementOptions::AxisY, "Y axis: MODE[:STEP]"},
-    {"z", &TPlacementOptions::AxisZ, "Z axis: MODE[:STEP]"},
+    {"x", &PlacementOptions::axis_x, "X axis: MODE[:STEP], MODE increment or random, STEP 0..2000"},
+    {"y", &PlacementOptions::axis_y, "Y axis: MODE[:STEP]"},
+    {"z", &PlacementOptions::axis_z, "Z axis: MODE[:STEP]"},
 };
 
 struct Arguments {
   std::vector<std::string> pages;
-  TConversionOptions options;
+  ConversionOptions options;
   bool quiet = false;
   bool no_clobber = false;
   std::optional<std::string> settings_file, parts_list, favorites_file, author;
@@ -74,7 +74,7 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
       "piece lists and reports."};
   app.set_version_flag("--version", std::string("quarvel-convert ") + kProgramVersion + "\n" + kVersionNotice);
 
-  const TPlacementOptions defaults;
+  const PlacementOptions defaults;
   std::array<std::string, std::size(kAxisOptions)> axis_texts;
   std::string pieces = "one";
   bool gray = false;
@@ -90,7 +90,7 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
       ->check(CLI::IsMember({"one", "more"}))
       ->capture_default_str();
   app.add_flag("--gray", gray, "Gray pieces");
-  app.add_flag("--favorites", arguments.options.CreateFavorites,
+  app.add_flag("--favorites", arguments.options.create_favorites,
                "Also write the MLCad favourites file at the FavoritesPath setting");
   app.add_option("--settings", arguments.settings_file, "Read the eight settings from FILE instead of Quarvel.ini")
       ->check(CLI::Validator(
@@ -116,7 +116,7 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
   const std::vector<std::string> args = Utf8Arguments(argc, argv);
   const EmptyValues empty = TakeEmptyValues(std::vector<std::string>(args.begin() + 1, args.end()), value_options);
   try {
-    std::vector<std::string> reversed(empty.Rest.rbegin(), empty.Rest.rend());  // the order the parser takes
+    std::vector<std::string> reversed(empty.rest.rbegin(), empty.rest.rend());  // the order the parser takes
     app.parse(reversed);
   } catch (const CLI::CallForHelp& e) {
     return app.exit(e);
@@ -126,7 +126,7 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
     return UsageError(e.what());
   }
 
-  for (const std::string& name : empty.Names) {
+  for (const std::string& name : empty.names) {
     if (name == "author") arguments.author = std::string();
     else return UsageError("--" + name + ": empty value");
   }
@@ -143,29 +143,29 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
     const AxisOption& option = kAxisOptions[i];
     const auto axis = ParseAxisArgument(axis_texts[i], defaults.*option.axis);
     if (!axis) return UsageError(std::string("--") + option.name + ": bad MODE[:STEP] '" + axis_texts[i] + "'");
-    arguments.options.Placement.*option.axis = *axis;
+    arguments.options.placement.*option.axis = *axis;
   }
   arguments.pages = ExpandPagePatterns(arguments.pages);
-  arguments.options.Placement.ColorMode = gray ? TColorMode::GrayPieces : TColorMode::ColorPieces;
-  arguments.options.PiecesMode = pieces == "more" ? TPiecesMode::MorePieces : TPiecesMode::OnePiece;
+  arguments.options.placement.color_mode = gray ? ColorMode::GrayPieces : ColorMode::ColorPieces;
+  arguments.options.pieces_mode = pieces == "more" ? PiecesMode::MorePieces : PiecesMode::OnePiece;
   return std::nullopt;
 }
 
 // The settings file with the command line's overrides, and the parts index
 // they name. Raises.
-void LoadSetup(const Arguments& arguments, TSettings& settings, PartsIndex& parts) {
+void LoadSetup(const Arguments& arguments, Settings& settings, PartsIndex& parts) {
   LoadSettings(settings, StartupDefaults(), arguments.settings_file.value_or(SettingsFilePath()));
   // The settings file may come from Windows; the command line's paths are
   // this machine's already.
   settings = WithNativePaths(settings);
-  if (arguments.parts_list) settings.PartsListPath = *arguments.parts_list;
-  if (arguments.favorites_file) settings.FavoritesPath = *arguments.favorites_file;
-  if (arguments.author) settings.Author = *arguments.author;
-  parts.LoadPartsIndex(settings.PartsListPath, RealFileSystem());
+  if (arguments.parts_list) settings.parts_list_path = *arguments.parts_list;
+  if (arguments.favorites_file) settings.favorites_path = *arguments.favorites_file;
+  if (arguments.author) settings.author = *arguments.author;
+  parts.LoadPartsIndex(settings.parts_list_path, RealFileSystem());
   // The run goes on all the same, but every part will come out missing; say
   // why once, before the pages.
-  if (!RealFileSystem().FileExists(settings.PartsListPath)) {
-    std::cerr << "warning: no parts list at " << settings.PartsListPath << ": every part will be reported missing\n";
+  if (!RealFileSystem().FileExists(settings.parts_list_path)) {
+    std::cerr << "warning: no parts list at " << settings.parts_list_path << ": every part will be reported missing\n";
   }
 }
 
@@ -185,21 +185,21 @@ int main(int argc, char** argv) {
   try {
     Arguments arguments;
     if (const std::optional<int> status = ParseArguments(argc, argv, arguments)) return *status;
-    TSettings settings;
+    Settings settings;
     PartsIndex parts;
     LoadSetup(arguments, settings, parts);
     ColorTable colors;
     colors.FillColorTable();
     const std::uint64_t seed = arguments.seed ? *ParseSeed(*arguments.seed) : RandomSource::ClockSeed();
-    const TPageBatch batch{arguments.pages,
+    const PageBatch batch{arguments.pages,
                            arguments.options,
-                           settings.FavoritesPath,
-                           settings.Author,
+                           settings.favorites_path,
+                           settings.author,
                            seed,
                            arguments.quiet,
                            arguments.jobs,
                            arguments.no_clobber,
-                           {settings.PartsListPath, arguments.settings_file.value_or(SettingsFilePath())}};
+                           {settings.parts_list_path, arguments.settings_file.value_or(SettingsFilePath())}};
     PrepareRunSignals();
     const int status = ConvertPages(batch, parts, colors, RealFileSystem(), std::cout, std::cerr);
     return StandardOutputWritten() ? status : 1;

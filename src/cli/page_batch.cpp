@@ -22,9 +22,9 @@ namespace quarvel {
 namespace {
 
 struct PageResult {
-  std::string Out;
-  std::string Err;
-  bool Failed = false;
+  std::string out;
+  std::string err;
+  bool failed = false;
 };
 
 // Which pages are done, and their lines printed in the pages' order as soon
@@ -45,9 +45,9 @@ class Progress {
       results_[n] = std::move(result);
       while (done_before_ < results_.size() && results_[done_before_]) {
         const PageResult& done = *results_[done_before_];
-        out_ << done.Out << std::flush;
-        err_ << done.Err << std::flush;
-        if (done.Failed) status_ = 1;
+        out_ << done.out << std::flush;
+        err_ << done.err << std::flush;
+        if (done.failed) status_ = 1;
         ++done_before_;
       }
     }
@@ -68,13 +68,13 @@ class Progress {
 
 class BatchRun {
  public:
-  BatchRun(const TPageBatch& batch, std::vector<std::string> clashes, const ColorTable& colors, FileSystem& files,
+  BatchRun(const PageBatch& batch, std::vector<std::string> clashes, const ColorTable& colors, FileSystem& files,
            std::ostream& out, std::ostream& err)
       : batch_(batch),
         clashes_(std::move(clashes)),
         colors_(colors),
         files_(files),
-        progress_(batch.Pages.size(), out, err) {}
+        progress_(batch.pages.size(), out, err) {}
 
   // Takes pages until none is left, converting them with parts as the
   // worker's own index.
@@ -83,7 +83,7 @@ class BatchRun {
       std::size_t n;
       {
         std::lock_guard lock(take_mutex_);
-        if (next_page_ == batch_.Pages.size()) return;
+        if (next_page_ == batch_.pages.size()) return;
         n = next_page_++;
       }
       Convert(n, parts);
@@ -94,50 +94,50 @@ class BatchRun {
 
  private:
   void Convert(std::size_t n, PartsIndex& parts) {
-    const std::string& page = batch_.Pages[n];
+    const std::string& page = batch_.pages[n];
     RandomSource random;
-    random.Seed(SeedForPage(batch_.Seed, n));
+    random.Seed(SeedForPage(batch_.seed, n));
     std::string document_path, page_dialect;
-    TConversionContext context{parts,         colors_, random, files_, batch_.FavoritesPath, batch_.Author,
+    ConversionContext context{parts,         colors_, random, files_, batch_.favorites_path, batch_.author,
                                document_path, page_dialect};
     PageResult result;
     if (!clashes_[n].empty()) {
-      result.Err = page + ": " + clashes_[n] + '\n';
-      result.Failed = true;
+      result.err = page + ": " + clashes_[n] + '\n';
+      result.failed = true;
       progress_.Done(n, std::move(result));
       return;
     }
-    const std::string model = DeriveOutputNames(page).OutputBase + ".ldr";
-    if (batch_.NoClobber && files_.FileExists(model)) {
-      result.Err = page + ": " + model + " already exists; --no-clobber keeps it, so nothing was written\n";
-      result.Failed = true;
+    const std::string model = DeriveOutputNames(page).output_base + ".ldr";
+    if (batch_.no_clobber && files_.FileExists(model)) {
+      result.err = page + ": " + model + " already exists; --no-clobber keeps it, so nothing was written\n";
+      result.failed = true;
       progress_.Done(n, std::move(result));
       return;
     }
     try {
       // Every page writes the favourites file: the last page's stays.
-      const bool favorites = batch_.Options.CreateFavorites;
-      const TConversionSummary s = RunConversion(page, batch_.Options, context, [&](const std::string& output) {
-        if (favorites && output == batch_.FavoritesPath) progress_.WaitForPagesBefore(n);
+      const bool favorites = batch_.options.create_favorites;
+      const ConversionSummary s = RunConversion(page, batch_.options, context, [&](const std::string& output) {
+        if (favorites && output == batch_.favorites_path) progress_.WaitForPagesBefore(n);
       });
-      if (!batch_.Quiet) {
-        result.Out = SummaryLine(page, s, s.ModelPath) + '\n';
+      if (!batch_.quiet) {
+        result.out = SummaryLine(page, s, s.model_path) + '\n';
       }
       // Not an inventory page, most likely: the outputs are written all the
       // same, but a script should notice.
-      if (s.DifferentParts == 0) {
-        result.Err = page + ": warning: no inventory rows found\n";
-        result.Failed = true;
+      if (s.different_parts == 0) {
+        result.err = page + ": warning: no inventory rows found\n";
+        result.failed = true;
       }
     } catch (const std::exception& e) {
       // Any failure, the system's too (out of memory), ends this page only.
-      result.Err = page + ": " + MessageWithFile(e, ": ") + '\n';
-      result.Failed = true;
+      result.err = page + ": " + MessageWithFile(e, ": ") + '\n';
+      result.failed = true;
     }
     progress_.Done(n, std::move(result));
   }
 
-  const TPageBatch& batch_;
+  const PageBatch& batch_;
   const std::vector<std::string> clashes_;  // for each page, why it may not run, if it may not
   const ColorTable& colors_;
   FileSystem& files_;
@@ -152,15 +152,15 @@ std::uint64_t SeedForPage(std::uint64_t seed, std::size_t n) { return seed + n; 
 
 unsigned DefaultJobs() { return std::max(1u, std::thread::hardware_concurrency()); }
 
-int ConvertPages(const TPageBatch& batch, PartsIndex& parts, const ColorTable& colors, FileSystem& files,
+int ConvertPages(const PageBatch& batch, PartsIndex& parts, const ColorTable& colors, FileSystem& files,
                  std::ostream& out, std::ostream& err) {
   // No page may write what another page or the run reads, or what an
   // earlier page writes: each file is looked up once for the whole run.
-  const std::string favorites = batch.Options.CreateFavorites ? batch.FavoritesPath : std::string();
-  TRunClashes clashes = FindClashes({batch.Pages, batch.OtherInputs, favorites}, files);
-  if (!clashes.RunError.empty()) throw Error(clashes.RunError);
-  BatchRun run(batch, std::move(clashes.PageErrors), colors, files, out, err);
-  const std::size_t jobs = std::min<std::size_t>(std::max(1u, batch.Jobs), batch.Pages.size());
+  const std::string favorites = batch.options.create_favorites ? batch.favorites_path : std::string();
+  RunClashes clashes = FindClashes({batch.pages, batch.other_inputs, favorites}, files);
+  if (!clashes.run_error.empty()) throw Error(clashes.run_error);
+  BatchRun run(batch, std::move(clashes.page_errors), colors, files, out, err);
+  const std::size_t jobs = std::min<std::size_t>(std::max(1u, batch.jobs), batch.pages.size());
   // Each further worker writes its missing lists into its own copy of the
   // index.
   std::vector<PartsIndex> copies(jobs - 1, parts);

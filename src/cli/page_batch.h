@@ -12,22 +12,22 @@
 
 namespace quarvel {
 
-struct TPageBatch {
-  std::vector<std::string> Pages;
-  TConversionOptions Options;
-  std::string FavoritesPath;
-  std::string Author;
+struct PageBatch {
+  std::vector<std::string> pages;
+  ConversionOptions options;
+  std::string favorites_path;
+  std::string author;
   // Page n, counted from 0, is placed with the generator seeded Seed + n, so
   // that a page's model does not depend on the pages before it or on how
   // many run at once, and a single page gets Seed itself.
-  std::uint64_t Seed = 0;
-  bool Quiet = false;
-  unsigned Jobs = 1;
+  std::uint64_t seed = 0;
+  bool quiet = false;
+  unsigned jobs = 1;
   // An existing model makes its page fail with nothing written.
-  bool NoClobber = false;
+  bool no_clobber = false;
   // What the run reads besides the pages (the parts list, the settings
   // file), which no output may replace.
-  std::vector<std::string> OtherInputs;
+  std::vector<std::string> other_inputs;
 };
 
 // Page n's seed.
@@ -41,7 +41,7 @@ std::uint64_t SeedForPage(std::uint64_t seed, std::size_t n);
 // page's output fails before anything is written; a favourites file that is
 // an input fails the whole run (Error). Returns the exit status: 0, or 1
 // when a page failed or had no rows.
-int ConvertPages(const TPageBatch& batch, PartsIndex& parts, const ColorTable& colors, FileSystem& files,
+int ConvertPages(const PageBatch& batch, PartsIndex& parts, const ColorTable& colors, FileSystem& files,
                  std::ostream& out, std::ostream& err);
 
 // The number of pages the machine converts at once by default: its cores.
