@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QUARVEL_APP_ID);
   application.setWindowIcon(QIcon::fromTheme(QUARVEL_APP_ID));
   application.setQuitOnLastWindowClosed(false);
-  quarvel::TAppState state;
+  quarvel::AppState state;
   quarvel::ShellOpener& shell = quarvel::SystemShellOpener();
   quarvel::ui::MainWindow main_window(state, shell, quarvel::ui::SystemDialogs());
   quarvel::ui::PreferencesWindow preferences(main_window);
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   quarvel::ui::AboutWindow about(shell);
   main_window.AttachWindows(&preferences, &help, &about);
   if (!start.file.empty()) {
-    main_window.logic().SelectGivenFile(QFileInfo(QString::fromStdString(start.file)).absoluteFilePath().toStdString());
+    main_window.Logic().SelectGivenFile(QFileInfo(QString::fromStdString(start.file)).absoluteFilePath().toStdString());
   }
   main_window.show();
   quarvel::ui::QuitOnceShownIfSmokeCheck(main_window);
