@@ -84,7 +84,7 @@ const DefaultsCase kCases[] = {
 
 std::string At(const TempDir& dir, const char* text) {
   std::string out = text;
-  for (std::size_t at; (at = out.find('@')) != std::string::npos;) out.replace(at, 1, dir.path().string());
+  for (std::size_t at; (at = out.find('@')) != std::string::npos;) out.replace(at, 1, dir.Path().string());
   return out;
 }
 
@@ -107,8 +107,8 @@ TEST(DefaultSettingsTest, FollowTheLibraryAndProgramsOfThisMachine) {
 
     std::string library = c.library != nullptr ? At(dir, c.library) : SystemLdraw();
     if (library.empty()) library = dir / "home/ldraw";
-    const TSettings defaults = StartupDefaults();
-    EXPECT_EQ(defaults, (TSettings{At(dir, c.mlcad), library + "/parts.lst", library + "/MLC_Favorites.txt",
+    const Settings defaults = StartupDefaults();
+    EXPECT_EQ(defaults, (Settings{At(dir, c.mlcad), library + "/parts.lst", library + "/MLC_Favorites.txt",
                                    At(dir, c.notepad), "", At(dir, c.ldview), "", "Unknow"}));
     EXPECT_EQ(ResetDefaults(), defaults);
   }
@@ -118,10 +118,10 @@ TEST(DefaultSettingsTest, RelativePathEntriesGiveAbsolutePrograms) {
   TempDir dir;
   MakeProgram(dir / "tools/ldview");
   const auto cwd = fs::current_path();
-  fs::current_path(dir.path());
+  fs::current_path(dir.Path());
   ScopedEnvironment env;
   env.Set("PATH", "tools");
-  const std::string ldview = StartupDefaults().LdviewPath;
+  const std::string ldview = StartupDefaults().ldview_path;
   fs::current_path(cwd);
   EXPECT_EQ(ldview, dir / "tools/ldview");
 }
@@ -129,49 +129,49 @@ TEST(DefaultSettingsTest, RelativePathEntriesGiveAbsolutePrograms) {
 class SettingsLocationTest : public ::testing::Test {
  protected:
   SettingsLocationTest() {
-    fs::create_directories(dir / "bin");
-    env.Set("HOME", (dir / "home").c_str());
-    env.Set("XDG_CONFIG_HOME", nullptr);
+    fs::create_directories(dir_ / "bin");
+    env_.Set("HOME", (dir_ / "home").c_str());
+    env_.Set("XDG_CONFIG_HOME", nullptr);
   }
-  ~SettingsLocationTest() override { fs::permissions(dir / "bin", fs::perms::owner_all); }
-  std::string ExeFolder() const { return dir / "bin/"; }
+  ~SettingsLocationTest() override { fs::permissions(dir_ / "bin", fs::perms::owner_all); }
+  std::string ExeFolder() const { return dir_ / "bin/"; }
 
-  TempDir dir;
-  ScopedEnvironment env;
+  TempDir dir_;
+  ScopedEnvironment env_;
 };
 
 TEST_F(SettingsLocationTest, BesideTheExecutableWhenAFileIsThere) {
-  WriteBytes(dir / "bin/Quarvel.ini", "MLCAD=x\r\n");
-  env.Set("XDG_CONFIG_HOME", (dir / "cfg").c_str());
-  EXPECT_EQ(SettingsFilePathFor(ExeFolder()), dir / "bin/Quarvel.ini");
+  WriteBytes(dir_ / "bin/Quarvel.ini", "MLCAD=x\r\n");
+  env_.Set("XDG_CONFIG_HOME", (dir_ / "cfg").c_str());
+  EXPECT_EQ(SettingsFilePathFor(ExeFolder()), dir_ / "bin/Quarvel.ini");
 }
 
 TEST_F(SettingsLocationTest, ElseInTheUserConfigurationFolder) {
-  EXPECT_EQ(SettingsFilePathFor(ExeFolder()), dir / "home/.config/quarvel/Quarvel.ini");
-  env.Set("XDG_CONFIG_HOME", "relative/ignored");
-  EXPECT_EQ(SettingsFilePathFor(ExeFolder()), dir / "home/.config/quarvel/Quarvel.ini");
-  env.Set("XDG_CONFIG_HOME", (dir / "cfg").c_str());
-  EXPECT_EQ(SettingsFilePathFor(ExeFolder()), dir / "cfg/quarvel/Quarvel.ini");
+  EXPECT_EQ(SettingsFilePathFor(ExeFolder()), dir_ / "home/.config/quarvel/Quarvel.ini");
+  env_.Set("XDG_CONFIG_HOME", "relative/ignored");
+  EXPECT_EQ(SettingsFilePathFor(ExeFolder()), dir_ / "home/.config/quarvel/Quarvel.ini");
+  env_.Set("XDG_CONFIG_HOME", (dir_ / "cfg").c_str());
+  EXPECT_EQ(SettingsFilePathFor(ExeFolder()), dir_ / "cfg/quarvel/Quarvel.ini");
 }
 
 // Installed where the user may not write: saving makes the configuration
 // folder and the next start reads the file from there.
 TEST_F(SettingsLocationTest, SaveMakesTheFolderWhenTheExecutablesFolderIsReadOnly) {
-  fs::permissions(dir / "bin", fs::perms::owner_read | fs::perms::owner_exec);
+  fs::permissions(dir_ / "bin", fs::perms::owner_read | fs::perms::owner_exec);
   const std::string path = SettingsFilePathFor(ExeFolder());
-  const TSettings saved{"/usr/bin/leocad", "/l/parts.lst", "/l/fav.txt", "", "", "", "", "Me"};
+  const Settings saved{"/usr/bin/leocad", "/l/parts.lst", "/l/fav.txt", "", "", "", "", "Me"};
   SaveSettings(saved, path);
   EXPECT_EQ(SettingsFilePathFor(ExeFolder()), path);
-  TSettings back;
-  LoadSettings(back, TSettings{}, path);
+  Settings back;
+  LoadSettings(back, Settings{}, path);
   EXPECT_EQ(back, saved);
-  EXPECT_FALSE(fs::exists(dir / "bin/Quarvel.ini"));
+  EXPECT_FALSE(fs::exists(dir_ / "bin/Quarvel.ini"));
 }
 
 TEST_F(SettingsLocationTest, AFolderThatCannotBeMadeFailsTheSave) {
-  WriteBytes(dir / "home", "a file where the home folder should be");
+  WriteBytes(dir_ / "home", "a file where the home folder should be");
   try {
-    SaveSettings(TSettings{}, SettingsFilePathFor(ExeFolder()));
+    SaveSettings(Settings{}, SettingsFilePathFor(ExeFolder()));
     FAIL() << "saved";
   } catch (const InOutError& e) {
     EXPECT_STREQ(e.what(), "Invalid filename");

@@ -23,23 +23,23 @@ using testing::WriteBytes;
 TEST(DefaultSettingsTest, WindowsKeepsTheClassicPaths) {
   ScopedEnvironment env;
   env.Set("LDRAWDIR", nullptr);
-  EXPECT_EQ(StartupDefaults().MlcadPath, "c:\\ldraw\\apps\\mlcad\\mlcad.exe");
-  EXPECT_EQ(StartupDefaults().PartsListPath, "c:\\Ldraw\\parts.lst");
-  EXPECT_EQ(ResetDefaults().MlcadPath, "c:\\mlcad320\\mlcad.exe");
-  EXPECT_EQ(ResetDefaults().FavoritesPath, "c:\\mlcad320\\MLC_Favorites.txt");
-  EXPECT_EQ(ResetDefaults().Author, "Unknow");
+  EXPECT_EQ(StartupDefaults().mlcad_path, "c:\\ldraw\\apps\\mlcad\\mlcad.exe");
+  EXPECT_EQ(StartupDefaults().parts_list_path, "c:\\Ldraw\\parts.lst");
+  EXPECT_EQ(ResetDefaults().mlcad_path, "c:\\mlcad320\\mlcad.exe");
+  EXPECT_EQ(ResetDefaults().favorites_path, "c:\\mlcad320\\MLC_Favorites.txt");
+  EXPECT_EQ(ResetDefaults().author, "Unknow");
 }
 
 // LDRAWDIR counts only when it names a folder; a relative one is taken from
 // the working folder, and the favourites stay with MLCad.
 TEST(DefaultSettingsTest, LdrawDirNamesThePartsList) {
   TempDir dir;
-  std::filesystem::create_directories(dir.path() / "LDraw lib");
+  std::filesystem::create_directories(dir.Path() / "LDraw lib");
   WriteBytes(dir / "file", "");
   ScopedEnvironment env;
   const std::filesystem::path cwd = std::filesystem::current_path();
-  std::filesystem::current_path(dir.path());
-  const std::string folder = testing::Utf8(std::filesystem::canonical(dir.path() / "LDraw lib"));
+  std::filesystem::current_path(dir.Path());
+  const std::string folder = testing::Utf8(std::filesystem::canonical(dir.Path() / "LDraw lib"));
   const struct {
     std::string ldrawdir;
     std::string parts;
@@ -53,9 +53,9 @@ TEST(DefaultSettingsTest, LdrawDirNamesThePartsList) {
   };
   for (const auto& c : cases) {
     env.Set("LDRAWDIR", c.ldrawdir.c_str());
-    EXPECT_EQ(StartupDefaults().PartsListPath, c.parts) << c.ldrawdir;
-    EXPECT_EQ(ResetDefaults().PartsListPath, c.parts);
-    EXPECT_EQ(StartupDefaults().FavoritesPath, "c:\\ldraw\\apps\\mlcad\\MLC_Favorites.txt");
+    EXPECT_EQ(StartupDefaults().parts_list_path, c.parts) << c.ldrawdir;
+    EXPECT_EQ(ResetDefaults().parts_list_path, c.parts);
+    EXPECT_EQ(StartupDefaults().favorites_path, "c:\\ldraw\\apps\\mlcad\\MLC_Favorites.txt");
   }
   std::filesystem::current_path(cwd);
 }
@@ -63,20 +63,20 @@ TEST(DefaultSettingsTest, LdrawDirNamesThePartsList) {
 class SettingsLocationTest : public ::testing::Test {
  protected:
   SettingsLocationTest() {
-    std::filesystem::create_directories(dir.path() / "bin");
-    env.Set("APPDATA", (dir / "roaming").c_str());
+    std::filesystem::create_directories(dir_.Path() / "bin");
+    env_.Set("APPDATA", (dir_ / "roaming").c_str());
   }
-  TempDir dir;
-  ScopedEnvironment env;
-  std::string roaming_ini = dir / "roaming\\Quarvel\\Quarvel.ini";
+  TempDir dir_;
+  ScopedEnvironment env_;
+  std::string roaming_ini_ = dir_ / "roaming\\Quarvel\\Quarvel.ini";
 };
 
 // The portable way: an unpacked zip keeps its settings beside the program.
 TEST_F(SettingsLocationTest, BesideTheExecutableWhereItMayWrite) {
-  const std::string bin = dir / "bin\\";
+  const std::string bin = dir_ / "bin\\";
   EXPECT_EQ(SettingsFilePathFor(bin), bin + "Quarvel.ini");
   // Asking leaves nothing behind.
-  EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "bin"));
+  EXPECT_TRUE(std::filesystem::is_empty(dir_.Path() / "bin"));
   WriteBytes(bin + "Quarvel.ini", "MLCAD=x\r\n");
   EXPECT_EQ(SettingsFilePathFor(bin), bin + "Quarvel.ini");
 }
@@ -93,19 +93,19 @@ TEST_F(SettingsLocationTest, InTheRoamingDataWhereTheProgramMayNotWrite) {
     GTEST_SKIP() << "no folder here refuses new files";
   }
   if (GetFileAttributesW(L"Z:\\Quarvel.ini") != INVALID_FILE_ATTRIBUTES) GTEST_SKIP() << "a Quarvel.ini is there";
-  EXPECT_EQ(SettingsFilePathFor(root), roaming_ini);
-  env.Set("APPDATA", (dir / "roaming\\").c_str());
-  EXPECT_EQ(SettingsFilePathFor(root), roaming_ini);
+  EXPECT_EQ(SettingsFilePathFor(root), roaming_ini_);
+  env_.Set("APPDATA", (dir_ / "roaming\\").c_str());
+  EXPECT_EQ(SettingsFilePathFor(root), roaming_ini_);
 
-  const TSettings saved{"c:\\mlcad\\mlcad.exe", "d:\\LDraw\\parts.lst", "", "", "", "", "", "Me"};
+  const Settings saved{"c:\\mlcad\\mlcad.exe", "d:\\LDraw\\parts.lst", "", "", "", "", "", "Me"};
   SaveSettings(saved, SettingsFilePathFor(root));
-  TSettings back;
-  LoadSettings(back, TSettings{}, SettingsFilePathFor(root));
+  Settings back;
+  LoadSettings(back, Settings{}, SettingsFilePathFor(root));
   EXPECT_EQ(back, saved);
 
   // A file where the folder should be fails the save with the system's text.
-  std::filesystem::remove_all(dir.path() / "roaming");
-  WriteBytes(dir / "roaming", "");
+  std::filesystem::remove_all(dir_.Path() / "roaming");
+  WriteBytes(dir_ / "roaming", "");
   try {
     SaveSettings(saved, SettingsFilePathFor(root));
     FAIL() << "saved";

@@ -21,101 +21,101 @@ using testing::WriteBytes;
 
 class SettingsFileTest : public ::testing::Test {
  protected:
-  TSettings Load(const std::string& bytes) {
-    WriteBytes(path, bytes);
-    TSettings settings = StartupDefaults();
-    LoadSettings(settings, ResetDefaults(), path);
+  Settings Load(const std::string& bytes) {
+    WriteBytes(path_, bytes);
+    Settings settings = StartupDefaults();
+    LoadSettings(settings, ResetDefaults(), path_);
     return settings;
   }
-  TempDir dir;
-  std::string path = dir / "Quarvel.ini";
+  TempDir dir_;
+  std::string path_ = dir_ / "Quarvel.ini";
 };
 
 TEST_F(SettingsFileTest, NoFileTakesTheGivenDefaults) {
-  const TSettings given{"m", "p", "f", "n", "l", "v", "s", "a"};
-  TSettings settings;
-  LoadSettings(settings, given, path);
+  const Settings given{"m", "p", "f", "n", "l", "v", "s", "a"};
+  Settings settings;
+  LoadSettings(settings, given, path_);
   EXPECT_EQ(settings, given);
 }
 
 TEST_F(SettingsFileTest, ReadsByLinePositionOnly) {
-  EXPECT_EQ(Load(""), TSettings{});
-  EXPECT_EQ(Load("MLCAD=a\r\nPARTS=b\nFAVORITES=c\r\n"), (TSettings{"a", "b", "c", "", "", "", "", ""}));
+  EXPECT_EQ(Load(""), Settings{});
+  EXPECT_EQ(Load("MLCAD=a\r\nPARTS=b\nFAVORITES=c\r\n"), (Settings{"a", "b", "c", "", "", "", "", ""}));
   // Swapped keys of the same length swap the values; a blank around "="
   // keeps the rest; a line shorter than its key gives an empty value.
   EXPECT_EQ(Load("PARTS=p\r\nMLCAD=m\r\nFAVORITES = f\r\nNOTE\r\nLDD=  d  \r\nLDVIEW=v\r\nSR3DBUILDER=s\r\n"
                  "AUTHOR=Me\r\nextra=1\r\nextra=2\r\n"),
-            (TSettings{"p", "m", "= f", "", "  d  ", "v", "s", "Me"}));
+            (Settings{"p", "m", "= f", "", "  d  ", "v", "s", "Me"}));
 }
 
 // Paths saved on Windows name the same files here; the author is a name.
 TEST(SettingsPathsTest, WindowsSeparatorsBecomeThisMachines) {
-  const TSettings windows{"c:\\a.exe", "p\\parts.lst", "f\\x.txt", "n\\", "l\\", "v\\", "s\\", "A\\B"};
-  const TSettings native = WithNativePaths(windows);
+  const Settings windows{"c:\\a.exe", "p\\parts.lst", "f\\x.txt", "n\\", "l\\", "v\\", "s\\", "A\\B"};
+  const Settings native = WithNativePaths(windows);
   if (std::filesystem::path::preferred_separator == '\\') {
     EXPECT_EQ(native, windows);
   } else {
-    EXPECT_EQ(native, (TSettings{"c:/a.exe", "p/parts.lst", "f/x.txt", "n/", "l/", "v/", "s/", "A\\B"}));
+    EXPECT_EQ(native, (Settings{"c:/a.exe", "p/parts.lst", "f/x.txt", "n/", "l/", "v/", "s/", "A\\B"}));
   }
 }
 
 TEST_F(SettingsFileTest, SaveWritesEightLinesAndReadsBackTheSame) {
-  const TSettings settings{"/opt/mlcad ", "/l/parts.lst", "fav", "", "ldd", "ldview", "sr3d", ""};
-  SaveSettings(settings, path);
-  EXPECT_EQ(ReadBytes(path), CrLfLines({"MLCAD=/opt/mlcad ", "PARTS=/l/parts.lst", "FAVORITES=fav", "NOTEPAD=",
+  const Settings settings{"/opt/mlcad ", "/l/parts.lst", "fav", "", "ldd", "ldview", "sr3d", ""};
+  SaveSettings(settings, path_);
+  EXPECT_EQ(ReadBytes(path_), CrLfLines({"MLCAD=/opt/mlcad ", "PARTS=/l/parts.lst", "FAVORITES=fav", "NOTEPAD=",
                                         "LDD=ldd", "LDVIEW=ldview", "SR3DBUILDER=sr3d", "AUTHOR="}));
-  TSettings back;
-  LoadSettings(back, TSettings{}, path);
+  Settings back;
+  LoadSettings(back, Settings{}, path_);
   EXPECT_EQ(back, settings);
 }
 
 TEST_F(SettingsFileTest, FailuresKeepWhatWasAssigned) {
-  SaveSettings(TSettings{"1", "2", "3", "4", "5", "6", "7", "8"}, path);
-  const TSettings before{"a", "b", "c", "d", "e", "f", "g", "h"};
-  TSettings settings = before;
+  SaveSettings(Settings{"1", "2", "3", "4", "5", "6", "7", "8"}, path_);
+  const Settings before{"a", "b", "c", "d", "e", "f", "g", "h"};
+  Settings settings = before;
   testing::FaultyFileSystem open_fails(1, io_code::kAccessDenied);
-  EXPECT_THROW(LoadSettings(settings, TSettings{}, path, open_fails), InOutError);
+  EXPECT_THROW(LoadSettings(settings, Settings{}, path_, open_fails), InOutError);
   EXPECT_EQ(settings, before);
 
   testing::FaultyFileSystem third_read_fails(4, 100);
-  EXPECT_THROW(LoadSettings(settings, TSettings{}, path, third_read_fails), InOutError);
-  EXPECT_EQ(settings.PartsListPath, "2");
-  EXPECT_EQ(settings.FavoritesPath, "c");
+  EXPECT_THROW(LoadSettings(settings, Settings{}, path_, third_read_fails), InOutError);
+  EXPECT_EQ(settings.parts_list_path, "2");
+  EXPECT_EQ(settings.favorites_path, "c");
 
-  const std::string stored = ReadBytes(path);
+  const std::string stored = ReadBytes(path_);
   testing::FaultyFileSystem third_write_fails(4, io_code::kDiskFull);
-  EXPECT_THROW(SaveSettings(TSettings{"a", "b", "c", "d", "e", "f", "g", "h"}, path, third_write_fails), InOutError);
-  EXPECT_EQ(ReadBytes(path), stored);
+  EXPECT_THROW(SaveSettings(Settings{"a", "b", "c", "d", "e", "f", "g", "h"}, path_, third_write_fails), InOutError);
+  EXPECT_EQ(ReadBytes(path_), stored);
 }
 
 // Each operation of a load and a save made to fail in turn: a load keeps
 // the fields read before the failure, a save leaves the earlier file whole.
 TEST_F(SettingsFileTest, EveryFailurePointOfLoadAndSave) {
-  const TSettings stored{"1", "2", "3", "4", "5", "6", "7", "8"};
-  const TSettings before{"a", "b", "c", "d", "e", "f", "g", "h"};
+  const Settings stored{"1", "2", "3", "4", "5", "6", "7", "8"};
+  const Settings before{"a", "b", "c", "d", "e", "f", "g", "h"};
   // Operations: open, eight reads (or writes), close; a save then commits.
   for (int n = 1; n <= 11; ++n) {
-    SaveSettings(stored, path);
-    TSettings settings = before;
+    SaveSettings(stored, path_);
+    Settings settings = before;
     testing::FaultyFileSystem load_fails(n, 100);
     if (n <= 10) {
-      EXPECT_THROW(LoadSettings(settings, TSettings{}, path, load_fails), InOutError);
+      EXPECT_THROW(LoadSettings(settings, Settings{}, path_, load_fails), InOutError);
     }
     const int assigned = n == 10 ? 8 : n - 2;
-    TSettings expected = before;
+    Settings expected = before;
     for (int i = 0; i < assigned && n <= 10; ++i) expected.*kSettingRows[i].field = stored.*kSettingRows[i].field;
     EXPECT_EQ(settings, expected) << "load failing at " << n;
 
-    WriteBytes(path, "old");
+    WriteBytes(path_, "old");
     testing::FaultyFileSystem save_fails(n, io_code::kDiskFull);
     try {
-      SaveSettings(stored, path, save_fails);
+      SaveSettings(stored, path_, save_fails);
       ADD_FAILURE() << "no error at " << n;
     } catch (const InOutError& e) {
-      EXPECT_EQ(e.file(), path);
+      EXPECT_EQ(e.File(), path_);
     }
-    EXPECT_EQ(ReadBytes(path), "old") << "save failing at " << n;
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()), {}), 1);
+    EXPECT_EQ(ReadBytes(path_), "old") << "save failing at " << n;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(path_).parent_path()), {}), 1);
   }
 }
 

@@ -18,65 +18,65 @@ using testing::WriteBytes;
 
 class StartupSequenceTest : public ::testing::Test {
  protected:
-  StartupSequenceTest() { state.SettingsPath = dir / "Quarvel.ini"; }
+  StartupSequenceTest() { state_.settings_path = dir_ / "Quarvel.ini"; }
   void Startup() {
-    RunStartupSequence(state, [this] {
-      ++control_steps;
-      colors_filled_before_step = !state.Colors.ColorNames().front().empty();
+    RunStartupSequence(state_, [this] {
+      ++control_steps_;
+      colors_filled_before_step_ = !state_.colors.ColorNames().front().empty();
     });
   }
-  TempDir dir;
-  TAppState state;
-  int control_steps = 0;
-  bool colors_filled_before_step = true;
+  TempDir dir_;
+  AppState state_;
+  int control_steps_ = 0;
+  bool colors_filled_before_step_ = true;
 };
 
 TEST_F(StartupSequenceTest, FirstStartWithoutFiles) {
-  state.PagePath = std::string(1, 'x');  // not = "x": GCC 12 warns falsely (-Wrestrict) at -O3
-  state.DocumentPath = state.PagePath;
+  state_.page_path = std::string(1, 'x');  // not = "x": GCC 12 warns falsely (-Wrestrict) at -O3
+  state_.document_path = state_.page_path;
   Startup();
-  EXPECT_EQ(state.Settings, StartupDefaults());
-  EXPECT_EQ(state.PartsTable.PartsCount(), 0);
-  EXPECT_TRUE(state.DocumentPath.empty() && state.PagePath.empty());
-  EXPECT_EQ(control_steps, 1);
-  EXPECT_FALSE(colors_filled_before_step);  // the colour table is the last step
-  EXPECT_EQ(state.Colors.ColorNames().back(), "ScalaGray");
+  EXPECT_EQ(state_.settings, StartupDefaults());
+  EXPECT_EQ(state_.parts_table.PartsCount(), 0);
+  EXPECT_TRUE(state_.document_path.empty() && state_.page_path.empty());
+  EXPECT_EQ(control_steps_, 1);
+  EXPECT_FALSE(colors_filled_before_step_);  // the colour table is the last step
+  EXPECT_EQ(state_.colors.ColorNames().back(), "ScalaGray");
 }
 
 TEST_F(StartupSequenceTest, ResetThenStartupWithoutSettingsFile) {
-  ReloadSettingsAndIndex(state);
-  EXPECT_EQ(state.Settings, ResetDefaults());
+  ReloadSettingsAndIndex(state_);
+  EXPECT_EQ(state_.settings, ResetDefaults());
   Startup();
-  EXPECT_EQ(state.Settings, StartupDefaults());
+  EXPECT_EQ(state_.settings, StartupDefaults());
 }
 
 TEST_F(StartupSequenceTest, RemovedPartsListKeepsTheOldIndexAndDialectStays) {
-  WriteBytes(dir / "parts.lst", "3001.dat\n3002.dat\n");
-  WriteBytes(state.SettingsPath, "MLCAD=\r\nPARTS=" + (dir / "parts.lst") + "\r\n");
+  WriteBytes(dir_ / "parts.lst", "3001.dat\n3002.dat\n");
+  WriteBytes(state_.settings_path, "MLCAD=\r\nPARTS=" + (dir_ / "parts.lst") + "\r\n");
   Startup();
-  EXPECT_EQ(state.PartsTable.PartsCount(), 2);
-  state.PageDialect = "Explorer";
-  const auto colors = state.Colors.ColorCodes();
-  std::filesystem::remove(dir / "parts.lst");
-  ReloadSettingsAndIndex(state);
+  EXPECT_EQ(state_.parts_table.PartsCount(), 2);
+  state_.page_dialect = "Explorer";
+  const auto colors = state_.colors.ColorCodes();
+  std::filesystem::remove(dir_ / "parts.lst");
+  ReloadSettingsAndIndex(state_);
   Startup();
-  EXPECT_EQ(state.PartsTable.PartsCount(), 2);
-  EXPECT_TRUE(state.PartsTable.IsPartInIndex("3002.DAT"));
-  EXPECT_EQ(state.Settings.PartsListPath, dir / "parts.lst");
-  EXPECT_EQ(state.PageDialect, "Explorer");
-  EXPECT_EQ(state.Colors.ColorCodes(), colors);
+  EXPECT_EQ(state_.parts_table.PartsCount(), 2);
+  EXPECT_TRUE(state_.parts_table.IsPartInIndex("3002.DAT"));
+  EXPECT_EQ(state_.settings.parts_list_path, dir_ / "parts.lst");
+  EXPECT_EQ(state_.page_dialect, "Explorer");
+  EXPECT_EQ(state_.colors.ColorCodes(), colors);
 }
 
 TEST_F(StartupSequenceTest, UnreadableSettingsFileStopsTheSequence) {
-  WriteBytes(state.SettingsPath, "MLCAD=x\r\n");
+  WriteBytes(state_.settings_path, "MLCAD=x\r\n");
   testing::FaultyFileSystem open_fails(1, io_code::kAccessDenied);
-  state.Files = &open_fails;
-  state.DocumentPath = "kept";
+  state_.files = &open_fails;
+  state_.document_path = "kept";
   EXPECT_THROW(Startup(), InOutError);
-  EXPECT_EQ(state.Settings, TSettings{});
-  EXPECT_EQ(state.DocumentPath, "kept");
-  EXPECT_EQ(control_steps, 0);
-  EXPECT_TRUE(state.Colors.ColorNames().front().empty());
+  EXPECT_EQ(state_.settings, Settings{});
+  EXPECT_EQ(state_.document_path, "kept");
+  EXPECT_EQ(control_steps_, 0);
+  EXPECT_TRUE(state_.colors.ColorNames().front().empty());
 }
 
 }  // namespace

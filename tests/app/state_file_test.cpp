@@ -17,15 +17,15 @@ using testing::WriteBytes;
 
 TEST(StateFileTest, KeepsValuesAndModelsAcrossAWriteAndARead) {
   TempDir dir;
-  TStateFile state;
-  state.Values["language"] = "it";
+  StateFile state;
+  state.values["language"] = "it";
   state.RememberWrittenModel(dir / "a b.ldr", {12, 0xabcdef});
   state.RememberWrittenModel(dir / "c.ldr", {1, 2});
   state.RememberWrittenModel(dir / "a b.ldr", {13, 0xfedcba});
   ASSERT_TRUE(WriteStateFile(RealFileSystem(), dir / kStateFileName, state));
-  const TStateFile read = ReadStateFile(RealFileSystem(), dir / kStateFileName);
-  EXPECT_EQ(read.Values, state.Values);
-  EXPECT_EQ(read.WrittenModels, state.WrittenModels);
+  const StateFile read = ReadStateFile(RealFileSystem(), dir / kStateFileName);
+  EXPECT_EQ(read.values, state.values);
+  EXPECT_EQ(read.written_models, state.written_models);
   EXPECT_TRUE(read.IsWrittenModel(dir / "a b.ldr", {13, 0xfedcba}));
   EXPECT_FALSE(read.IsWrittenModel(dir / "a b.ldr", {12, 0xabcdef}));
   EXPECT_EQ(StateFilePathBeside(dir / "Quarvel.ini"), dir / kStateFileName);
@@ -34,23 +34,23 @@ TEST(StateFileTest, KeepsValuesAndModelsAcrossAWriteAndARead) {
 
 TEST(StateFileTest, DamagedOrMissingFilesGiveDefaults) {
   TempDir dir;
-  EXPECT_TRUE(ReadStateFile(RealFileSystem(), dir / "none.ini").Values.empty());
+  EXPECT_TRUE(ReadStateFile(RealFileSystem(), dir / "none.ini").values.empty());
   WriteBytes(dir / "bad.ini", "no equals sign\r\n=x\r\nmodel=12\r\nmodel=x 1 /a.ldr\r\nmodel=1 zz /b.ldr\r\n"
                               "model=3 ff /ok.ldr\r\nlanguage=en\r\n\xff\xfe\r\n");
-  const TStateFile read = ReadStateFile(RealFileSystem(), dir / "bad.ini");
-  EXPECT_EQ(read.Values, (std::map<std::string, std::string>{{"language", "en"}}));
-  ASSERT_EQ(read.WrittenModels.size(), 1u);
+  const StateFile read = ReadStateFile(RealFileSystem(), dir / "bad.ini");
+  EXPECT_EQ(read.values, (std::map<std::string, std::string>{{"language", "en"}}));
+  ASSERT_EQ(read.written_models.size(), 1u);
   EXPECT_TRUE(read.IsWrittenModel("/ok.ldr", {3, 0xff}));
   testing::FaultyFileSystem unreadable(1, 5);
-  EXPECT_TRUE(ReadStateFile(unreadable, dir / "bad.ini").WrittenModels.empty());
+  EXPECT_TRUE(ReadStateFile(unreadable, dir / "bad.ini").written_models.empty());
   testing::FaultyFileSystem unwritable(1, 5);
   EXPECT_FALSE(WriteStateFile(unwritable, dir / "out.ini", read));
 }
 
 TEST(StateFileTest, RemembersOnlyTheMostRecentModels) {
-  TStateFile state;
-  for (std::size_t i = 0; i <= TStateFile::kRememberedModels; ++i) state.RememberWrittenModel(std::to_string(i), {i, i});
-  EXPECT_EQ(state.WrittenModels.size(), TStateFile::kRememberedModels);
+  StateFile state;
+  for (std::size_t i = 0; i <= StateFile::kRememberedModels; ++i) state.RememberWrittenModel(std::to_string(i), {i, i});
+  EXPECT_EQ(state.written_models.size(), StateFile::kRememberedModels);
   EXPECT_FALSE(state.IsWrittenModel("0", {0, 0}));
   EXPECT_TRUE(state.IsWrittenModel("200", {200, 200}));
 }
@@ -62,11 +62,11 @@ TEST(StateFileTest, FingerprintsTellOneByteApart) {
   WriteBytes(dir / "m.ldr", "0 modem\r\n");
   const auto second = FingerprintOf(dir / "m.ldr");
   ASSERT_TRUE(first && second);
-  EXPECT_EQ(first->Size, 9u);
-  EXPECT_EQ(first->Size, second->Size);
-  EXPECT_NE(first->Hash, second->Hash);
+  EXPECT_EQ(first->size, 9u);
+  EXPECT_EQ(first->size, second->size);
+  EXPECT_NE(first->hash, second->hash);
   EXPECT_FALSE(FingerprintOf(dir / "none.ldr"));
-  EXPECT_FALSE(FingerprintOf(dir.path().string()));
+  EXPECT_FALSE(FingerprintOf(dir.Path().string()));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class ConvertCommandTest : public ::testing::Test {
   ConvertCommandTest() {
     for (const char* name : {"9120-1-mozilla.htm", "9120-1-explorer.htm", "9120-1-bricklink.xml",
                              "9120-1-brickstore.bsx", "parts.lst"}) {
-      std::filesystem::copy_file(std::filesystem::path(QUARVEL_EXAMPLES_DIR) / name, dir.path() / name);
+      std::filesystem::copy_file(std::filesystem::path(QUARVEL_EXAMPLES_DIR) / name, dir_.Path() / name);
     }
   }
 
@@ -44,28 +44,28 @@ class ConvertCommandTest : public ::testing::Test {
   // no settings or library of the machine's user takes part.
   // The args are separated by blanks.
   Result Run(const std::string& args, const std::string& exe = QUARVEL_CONVERT_EXE, std::string cwd = {}) {
-    if (cwd.empty()) cwd = dir.path().string();
-    quarvel::testing::Environment environment{{"HOME", home}, {"XDG_CONFIG_HOME", ""}, {"LDRAWDIR", ""}};
-    environment.insert(environment.end(), overrides.begin(), overrides.end());
-    if (limits.empty()) return quarvel::testing::RunProcess(exe, Words(args), cwd, environment);
+    if (cwd.empty()) cwd = dir_.Path().string();
+    quarvel::testing::Environment environment{{"HOME", home_}, {"XDG_CONFIG_HOME", ""}, {"LDRAWDIR", ""}};
+    environment.insert(environment.end(), overrides_.begin(), overrides_.end());
+    if (limits_.empty()) return quarvel::testing::RunProcess(exe, Words(args), cwd, environment);
     // The shell sets the limits, then becomes the program.
-    std::vector<std::string> words{"-c", limits + "exec \"$0\" \"$@\"", exe};
+    std::vector<std::string> words{"-c", limits_ + "exec \"$0\" \"$@\"", exe};
     for (std::string& word : Words(args)) words.push_back(std::move(word));
     return quarvel::testing::RunProcess("/bin/sh", words, cwd, environment);
   }
 
   // A copy of the program in a folder of its own, without Quarvel.ini.
   std::string InstalledCopy() {
-    std::filesystem::create_directories(dir / "bin");
-    const std::string exe = dir / ("bin/" + std::filesystem::path(QUARVEL_CONVERT_EXE).filename().string());
+    std::filesystem::create_directories(dir_ / "bin");
+    const std::string exe = dir_ / ("bin/" + std::filesystem::path(QUARVEL_CONVERT_EXE).filename().string());
     std::filesystem::copy_file(QUARVEL_CONVERT_EXE, exe);
     return exe;
   }
 
-  TempDir dir;
-  std::string home = dir / "home";
-  std::string limits;  // shell commands run before the program, such as "ulimit -v N && "
-  quarvel::testing::Environment overrides;  // set after the variables above
+  TempDir dir_;
+  std::string home_ = dir_ / "home";
+  std::string limits_;  // shell commands run before the program, such as "ulimit -v N && "
+  quarvel::testing::Environment overrides_;  // set after the variables above
 };
 
 TEST_F(ConvertCommandTest, ConvertsEachPageAndPrintsItsSummary) {
@@ -75,7 +75,7 @@ TEST_F(ConvertCommandTest, ConvertsEachPageAndPrintsItsSummary) {
             "9120-1-mozilla.htm: 130 pieces, 35 different parts, 2 missing -> 9120-1-mozilla.ldr\n"
             "9120-1-explorer.htm: 130 pieces, 35 different parts, 2 missing -> 9120-1-explorer.ldr\n");
   EXPECT_EQ(r.err, "");
-  const std::string report = ReadBytes(dir / "9120-1-mozilla.txt");
+  const std::string report = ReadBytes(dir_ / "9120-1-mozilla.txt");
   EXPECT_NE(report.find("MODEL NAME = 9120-1 Harbour Patrol\r\n"), std::string::npos);
   EXPECT_NE(report.find("\r\n3023.DAT\r\n4073.DAT\r\n"), std::string::npos);
 }
@@ -83,15 +83,15 @@ TEST_F(ConvertCommandTest, ConvertsEachPageAndPrintsItsSummary) {
 TEST_F(ConvertCommandTest, SameSeedSameModelInBothDialects) {
   const std::string options = "--parts-list parts.lst --pieces more --x increment:20 --y random:100 --z random:30 ";
   ASSERT_EQ(Run(options + "--seed 11 9120-1-mozilla.htm").status, 0);
-  const std::string first = ReadBytes(dir / "9120-1-mozilla.ldr");
+  const std::string first = ReadBytes(dir_ / "9120-1-mozilla.ldr");
   ASSERT_EQ(Run(options + "--seed 11 9120-1-explorer.htm").status, 0);
   ASSERT_EQ(Run(options + "--seed 11 9120-1-mozilla.htm").status, 0);
-  EXPECT_EQ(ReadBytes(dir / "9120-1-mozilla.ldr"), first);
+  EXPECT_EQ(ReadBytes(dir_ / "9120-1-mozilla.ldr"), first);
   // Only the name line differs.
   const auto pieces = [](const std::string& model) { return model.substr(model.find("\r\n1 ")); };
-  EXPECT_TRUE(pieces(ReadBytes(dir / "9120-1-explorer.ldr")) == pieces(first));
+  EXPECT_TRUE(pieces(ReadBytes(dir_ / "9120-1-explorer.ldr")) == pieces(first));
   ASSERT_EQ(Run(options + "--seed 12 9120-1-mozilla.htm").status, 0);
-  EXPECT_NE(ReadBytes(dir / "9120-1-mozilla.ldr"), first);
+  EXPECT_NE(ReadBytes(dir_ / "9120-1-mozilla.ldr"), first);
 }
 
 // The example set as a BrickLink XML file and as a BrickStore document: all
@@ -107,7 +107,7 @@ TEST_F(ConvertCommandTest, InventoryFilesOfTheExampleSetGiveTheGoldenOutputs) {
     EXPECT_EQ(r.out, std::string(input) + ": 131 pieces, 36 different parts, 2 missing -> " + base + ".ldr\n");
     const std::filesystem::path golden = std::filesystem::path(QUARVEL_GOLDEN_DIR) / (std::string(kind) + "-one");
     for (const std::string& output : {base + ".ldr", base + ".inv", base + ".txt", std::string("MLC_Favorites.txt")}) {
-      EXPECT_TRUE(ReadBytes(dir / output) == ReadBytes(quarvel::testing::Utf8(golden / output))) << output;
+      EXPECT_TRUE(ReadBytes(dir_ / output) == ReadBytes(quarvel::testing::Utf8(golden / output))) << output;
     }
   }
 }
@@ -123,9 +123,9 @@ TEST_F(ConvertCommandTest, JobsChangeNothingButTheTime) {
                                             "9120-1-explorer.inv",   "9120-1-bricklink.txt",  "9120-1-brickstore.ldr",
                                             "9120-1-brickstore.inv", "fav.txt"};
   const auto run = [&](const std::string& jobs) {
-    for (const auto& name : outputs) std::filesystem::remove(dir / name);
+    for (const auto& name : outputs) std::filesystem::remove(dir_ / name);
     Result r = Run(options + jobs + " " + pages);
-    for (const auto& name : outputs) r.out += name + "\n" + ReadBytes(dir / name);
+    for (const auto& name : outputs) r.out += name + "\n" + ReadBytes(dir_ / name);
     return r;
   };
   const Result serial = run("--jobs 1");
@@ -139,9 +139,9 @@ TEST_F(ConvertCommandTest, JobsChangeNothingButTheTime) {
     EXPECT_EQ(parallel.err, serial.err) << jobs;
     EXPECT_TRUE(parallel.out == serial.out) << jobs;
   }
-  const std::string batch_model = ReadBytes(dir / "9120-1-explorer.ldr");
+  const std::string batch_model = ReadBytes(dir_ / "9120-1-explorer.ldr");
   ASSERT_EQ(Run("--seed 5 --pieces more --parts-list parts.lst 9120-1-explorer.htm").status, 0);
-  EXPECT_EQ(ReadBytes(dir / "9120-1-explorer.ldr"), batch_model);
+  EXPECT_EQ(ReadBytes(dir_ / "9120-1-explorer.ldr"), batch_model);
   EXPECT_EQ(Run("--jobs 0 9120-1-mozilla.htm").status, 2);
 }
 
@@ -150,21 +150,21 @@ TEST_F(ConvertCommandTest, AFailingPageDoesNotStopTheOthers) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "absent.htm: File not found: absent.htm\n");
-  EXPECT_TRUE(std::filesystem::exists(dir / "9120-1-mozilla.ldr"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "9120-1-mozilla.ldr"));
 }
 
 TEST_F(ConvertCommandTest, NoClobberFailsThePageOfAnExistingModelAndWritesNothing) {
-  WriteBytes(dir / "9120-1-mozilla.ldr", "0 my own work\r\n");
+  WriteBytes(dir_ / "9120-1-mozilla.ldr", "0 my own work\r\n");
   const auto r = Run("--quiet --no-clobber --parts-list parts.lst 9120-1-mozilla.htm 9120-1-explorer.htm");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "9120-1-mozilla.htm: 9120-1-mozilla.ldr already exists; --no-clobber keeps it, so nothing was "
                    "written\n");
-  EXPECT_EQ(ReadBytes(dir / "9120-1-mozilla.ldr"), "0 my own work\r\n");
-  EXPECT_FALSE(std::filesystem::exists(dir / "9120-1-mozilla.txt"));
-  EXPECT_TRUE(std::filesystem::exists(dir / "9120-1-explorer.ldr"));
+  EXPECT_EQ(ReadBytes(dir_ / "9120-1-mozilla.ldr"), "0 my own work\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "9120-1-mozilla.txt"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "9120-1-explorer.ldr"));
   // Without it, scripts keep replacing.
   EXPECT_EQ(Run("--quiet --parts-list parts.lst 9120-1-mozilla.htm").status, 0);
-  EXPECT_NE(ReadBytes(dir / "9120-1-mozilla.ldr"), "0 my own work\r\n");
+  EXPECT_NE(ReadBytes(dir_ / "9120-1-mozilla.ldr"), "0 my own work\r\n");
 }
 
 // Any failure, the system's too, ends its page with "PAGE: MESSAGE" and the
@@ -175,13 +175,13 @@ TEST_F(ConvertCommandTest, RunningOutOfMemoryEndsThatPageOnly) {
   GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #endif
   if (quarvel::testing::OnWindows()) GTEST_SKIP() << "no shell here to limit a program's memory";
-  WriteBytes(dir / "endless.htm", "<html>\n" + std::string(std::size_t{64} << 20, 'x'));
-  limits = "ulimit -v 100000 && ";
+  WriteBytes(dir_ / "endless.htm", "<html>\n" + std::string(std::size_t{64} << 20, 'x'));
+  limits_ = "ulimit -v 100000 && ";
   const auto r = Run("--quiet --parts-list parts.lst endless.htm 9120-1-mozilla.htm");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "endless.htm: std::bad_alloc\n");
-  EXPECT_TRUE(std::filesystem::exists(dir / "9120-1-mozilla.ldr"));
-  EXPECT_FALSE(std::filesystem::exists(dir / "endless.ldr"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "9120-1-mozilla.ldr"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "endless.ldr"));
 }
 
 TEST_F(ConvertCommandTest, UsageErrorsExitWithTwo) {
@@ -193,9 +193,9 @@ TEST_F(ConvertCommandTest, UsageErrorsExitWithTwo) {
     const auto r = Run(args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
-    EXPECT_FALSE(std::filesystem::exists(dir / "9120-1-mozilla.ldr")) << args;
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "9120-1-mozilla.ldr")) << args;
   }
-  EXPECT_EQ(ReadBytes(dir / "9120-1-mozilla.htm").substr(0, 4), "<!--");
+  EXPECT_EQ(ReadBytes(dir_ / "9120-1-mozilla.htm").substr(0, 4), "<!--");
   EXPECT_EQ(Run("--help").status, 0);
   EXPECT_EQ(Run("--version").out, std::string("quarvel-convert ") + quarvel::kProgramVersion +
                                       "\nCopyright (C) 2026 The Quarvel Converter team\n"
@@ -214,11 +214,11 @@ TEST_F(ConvertCommandTest, EmptyPathsAndSeedsOutOfRangeAreUsageErrors) {
   };
   for (std::vector<std::string> args : cases) {
     args.push_back("9120-1-mozilla.htm");
-    const auto r = quarvel::testing::RunProcess(QUARVEL_CONVERT_EXE, args, dir.path().string(),
-                                                {{"HOME", home}, {"XDG_CONFIG_HOME", ""}, {"LDRAWDIR", ""}});
+    const auto r = quarvel::testing::RunProcess(QUARVEL_CONVERT_EXE, args, dir_.Path().string(),
+                                                {{"HOME", home_}, {"XDG_CONFIG_HOME", ""}, {"LDRAWDIR", ""}});
     EXPECT_EQ(r.status, 2) << args[0] << " " << args[1];
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-    EXPECT_FALSE(std::filesystem::exists(dir / "9120-1-mozilla.ldr")) << args[0] << " " << args[1];
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "9120-1-mozilla.ldr")) << args[0] << " " << args[1];
   }
   EXPECT_EQ(Run("--quiet --parts-list parts.lst --seed 18446744073709551615 9120-1-mozilla.htm").status, 0);
 }
@@ -230,41 +230,41 @@ TEST_F(ConvertCommandTest, InputsMustBeRegularFilesOfBoundedLines) {
   auto r = Run("--quiet --parts-list parts.lst /dev/null 9120-1-mozilla.htm");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "/dev/null: Not a regular file: /dev/null\n");
-  EXPECT_TRUE(std::filesystem::exists(dir / "9120-1-mozilla.ldr"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "9120-1-mozilla.ldr"));
   for (const char* option : {"--parts-list", "--settings"}) {
     r = Run(std::string("--quiet ") + option + " /dev/zero 9120-1-mozilla.htm");
     EXPECT_EQ(r.status, 1) << option;
     EXPECT_EQ(r.err, "quarvel-convert: Not a regular file: /dev/zero\n") << option;
   }
-  WriteBytes(dir / "long.htm", "<html>\n\n");
-  std::filesystem::resize_file(dir / "long.htm", 8 + (std::size_t{64} << 20) + 1);  // line 3: zeros
+  WriteBytes(dir_ / "long.htm", "<html>\n\n");
+  std::filesystem::resize_file(dir_ / "long.htm", 8 + (std::size_t{64} << 20) + 1);  // line 3: zeros
   r = Run("--quiet --parts-list parts.lst long.htm");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "long.htm: Line longer than 64 MB at line 3: long.htm\n");
-  EXPECT_FALSE(std::filesystem::exists(dir / "long.ldr"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "long.ldr"));
 }
 
 // Standard output that takes nothing is an error; the run itself is done.
 TEST_F(ConvertCommandTest, StandardOutputThatCannotBeWrittenFails) {
   if (!quarvel::testing::FullDiskPath() || quarvel::testing::OnWindows()) GTEST_SKIP() << "no full device here";
-  limits = "exec >" + *quarvel::testing::FullDiskPath() + " && ";
+  limits_ = "exec >" + *quarvel::testing::FullDiskPath() + " && ";
   const auto r = Run("--parts-list parts.lst 9120-1-mozilla.htm");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "quarvel-convert: cannot write to standard output\n");
-  EXPECT_TRUE(std::filesystem::exists(dir / "9120-1-mozilla.ldr"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "9120-1-mozilla.ldr"));
 }
 
 TEST_F(ConvertCommandTest, SettingsFileAndOverrides) {
-  WriteBytes(dir / "my.ini", "MLCAD=\r\nPARTS=parts.lst\r\nFAVORITES=fav.txt\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\n"
+  WriteBytes(dir_ / "my.ini", "MLCAD=\r\nPARTS=parts.lst\r\nFAVORITES=fav.txt\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\n"
                              "SR3DBUILDER=\r\nAUTHOR=Ann\r\n");
   ASSERT_EQ(Run("--settings my.ini --favorites --gray 9120-1-mozilla.htm").status, 0);
-  EXPECT_NE(ReadBytes(dir / "9120-1-mozilla.ldr").find("0 Author: Ann\r\n"), std::string::npos);
-  EXPECT_NE(ReadBytes(dir / "9120-1-mozilla.ldr").find("1 8 "), std::string::npos);
-  EXPECT_EQ(ReadBytes(dir / "fav.txt").substr(0, 23), "[FAVORITES]\r\n3001.DAT\r\n");
+  EXPECT_NE(ReadBytes(dir_ / "9120-1-mozilla.ldr").find("0 Author: Ann\r\n"), std::string::npos);
+  EXPECT_NE(ReadBytes(dir_ / "9120-1-mozilla.ldr").find("1 8 "), std::string::npos);
+  EXPECT_EQ(ReadBytes(dir_ / "fav.txt").substr(0, 23), "[FAVORITES]\r\n3001.DAT\r\n");
 
   ASSERT_EQ(Run("--settings my.ini --author Bo --favorites --favorites-file f2.txt 9120-1-mozilla.htm").status, 0);
-  EXPECT_NE(ReadBytes(dir / "9120-1-mozilla.ldr").find("0 Author: Bo\r\n"), std::string::npos);
-  EXPECT_TRUE(std::filesystem::exists(dir / "f2.txt"));
+  EXPECT_NE(ReadBytes(dir_ / "9120-1-mozilla.ldr").find("0 Author: Bo\r\n"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "f2.txt"));
 }
 
 TEST_F(ConvertCommandTest, ReadsQuarvelIniBesideItsExecutableElseInTheConfigFolder) {
@@ -273,17 +273,17 @@ TEST_F(ConvertCommandTest, ReadsQuarvelIniBesideItsExecutableElseInTheConfigFold
   // No settings file and no library: every part is missing, and it says why.
   auto r = Run("9120-1-mozilla.htm", exe);
   EXPECT_EQ(r.out, "9120-1-mozilla.htm: 130 pieces, 35 different parts, 35 missing -> 9120-1-mozilla.ldr\n");
-  EXPECT_EQ(r.err, "warning: no parts list at " + home + "/ldraw/parts.lst: every part will be reported missing\n");
-  EXPECT_NE(ReadBytes(dir / "9120-1-mozilla.ldr").find("0 Author: Unknow\r\n"), std::string::npos);
+  EXPECT_EQ(r.err, "warning: no parts list at " + home_ + "/ldraw/parts.lst: every part will be reported missing\n");
+  EXPECT_NE(ReadBytes(dir_ / "9120-1-mozilla.ldr").find("0 Author: Unknow\r\n"), std::string::npos);
 
-  std::filesystem::create_directories(home + "/.config/quarvel");
-  WriteBytes(home + "/.config/quarvel/Quarvel.ini", "MLCAD=\r\nPARTS=" + (dir / "parts.lst") + "\r\n");
+  std::filesystem::create_directories(home_ + "/.config/quarvel");
+  WriteBytes(home_ + "/.config/quarvel/Quarvel.ini", "MLCAD=\r\nPARTS=" + (dir_ / "parts.lst") + "\r\n");
   r = Run("9120-1-mozilla.htm", exe);
   EXPECT_EQ(r.out, "9120-1-mozilla.htm: 130 pieces, 35 different parts, 2 missing -> 9120-1-mozilla.ldr\n");
   EXPECT_EQ(r.err, "");
 
   // One beside the executable wins.
-  WriteBytes(dir / "bin/Quarvel.ini", "MLCAD=\r\nPARTS=nowhere.lst\r\n");
+  WriteBytes(dir_ / "bin/Quarvel.ini", "MLCAD=\r\nPARTS=nowhere.lst\r\n");
   EXPECT_EQ(Run("--quiet 9120-1-mozilla.htm", exe).err,
             "warning: no parts list at nowhere.lst: every part will be reported missing\n");
 }
@@ -304,30 +304,30 @@ TEST_F(ConvertCommandTest, NoPartsListWarnsOnceAndTheRunGoesOn) {
 TEST_F(ConvertCommandTest, FirstRunFindsTheHomeLibraryAndLeavesTheWorkingFolderEmpty) {
   if (quarvel::testing::OnWindows()) GTEST_SKIP() << "on Windows the defaults are the classic c:\\ paths";
   const std::string exe = InstalledCopy();
-  std::filesystem::permissions(dir / "bin", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  std::filesystem::create_directories(home + "/ldraw");
-  std::filesystem::copy_file(dir / "parts.lst", home + "/ldraw/parts.lst");
-  std::filesystem::create_directories(dir / "empty");
-  auto r = Run("--favorites ../9120-1-mozilla.htm", exe, dir / "empty");
+  std::filesystem::permissions(dir_ / "bin", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  std::filesystem::create_directories(home_ + "/ldraw");
+  std::filesystem::copy_file(dir_ / "parts.lst", home_ + "/ldraw/parts.lst");
+  std::filesystem::create_directories(dir_ / "empty");
+  auto r = Run("--favorites ../9120-1-mozilla.htm", exe, dir_ / "empty");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, "../9120-1-mozilla.htm: 130 pieces, 35 different parts, 2 missing -> ../9120-1-mozilla.ldr\n");
-  EXPECT_EQ(ReadBytes(home + "/ldraw/MLC_Favorites.txt").substr(0, 23), "[FAVORITES]\r\n3001.DAT\r\n");
-  EXPECT_TRUE(std::filesystem::is_empty(dir / "empty"));
+  EXPECT_EQ(ReadBytes(home_ + "/ldraw/MLC_Favorites.txt").substr(0, 23), "[FAVORITES]\r\n3001.DAT\r\n");
+  EXPECT_TRUE(std::filesystem::is_empty(dir_ / "empty"));
 
   // Settings written on Windows: the paths name nothing here, and nothing is
   // made under a name that holds a backslash.
-  std::filesystem::create_directories(home + "/.config/quarvel");
-  WriteBytes(home + "/.config/quarvel/Quarvel.ini",
+  std::filesystem::create_directories(home_ + "/.config/quarvel");
+  WriteBytes(home_ + "/.config/quarvel/Quarvel.ini",
              "MLCAD=c:\\ldraw\\apps\\mlcad\\mlcad.exe\r\nPARTS=c:\\Ldraw\\parts.lst\r\n"
              "FAVORITES=c:\\ldraw\\apps\\mlcad\\MLC_Favorites.txt\r\n");
-  r = Run("--favorites ../9120-1-mozilla.htm", exe, dir / "empty");
+  r = Run("--favorites ../9120-1-mozilla.htm", exe, dir_ / "empty");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
             "warning: no parts list at c:/Ldraw/parts.lst: every part will be reported missing\n"
             "../9120-1-mozilla.htm: Invalid filename: c:/ldraw/apps/mlcad/MLC_Favorites.txt\n");
-  EXPECT_TRUE(std::filesystem::is_empty(dir / "empty"));
-  std::filesystem::permissions(dir / "bin", std::filesystem::perms::owner_all);
+  EXPECT_TRUE(std::filesystem::is_empty(dir_ / "empty"));
+  std::filesystem::permissions(dir_ / "bin", std::filesystem::perms::owner_all);
 }
 
 // Without Quarvel.ini the defaults of the platform apply; on Windows those
@@ -341,12 +341,12 @@ TEST_F(ConvertCommandTest, WindowsKeepsItsSettingsBesideTheExecutable) {
   EXPECT_EQ(r.err, "warning: no parts list at c:\\Ldraw\\parts.lst: every part will be reported missing\n");
   // LDraw programs find the library through LDRAWDIR, and so does this one
   // when no settings file names a parts list.
-  overrides = {{"LDRAWDIR", quarvel::testing::Utf8(dir.path())}};
+  overrides_ = {{"LDRAWDIR", quarvel::testing::Utf8(dir_.Path())}};
   r = Run("9120-1-mozilla.htm", exe);
   EXPECT_EQ(r.out, "9120-1-mozilla.htm: 130 pieces, 35 different parts, 2 missing -> 9120-1-mozilla.ldr\n");
   EXPECT_EQ(r.err, "");
-  WriteBytes(dir / "bin/Quarvel.ini", "MLCAD=\r\nPARTS=" + (dir / "parts.lst") + "\r\n");
-  overrides.clear();
+  WriteBytes(dir_ / "bin/Quarvel.ini", "MLCAD=\r\nPARTS=" + (dir_ / "parts.lst") + "\r\n");
+  overrides_.clear();
   r = Run("9120-1-mozilla.htm", exe);
   EXPECT_EQ(r.out, "9120-1-mozilla.htm: 130 pieces, 35 different parts, 2 missing -> 9120-1-mozilla.ldr\n");
   EXPECT_EQ(r.err, "");
@@ -361,9 +361,9 @@ TEST_F(ConvertCommandTest, WindowsHelpAndNamePatterns) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out, Run("--help").out);
 
-  std::filesystem::create_directories(dir / "sub/folder.htm");
+  std::filesystem::create_directories(dir_ / "sub/folder.htm");
   for (const char* name : {"c.htm", "B.htm", "a.htm", "a.xml"}) {
-    std::filesystem::copy_file(dir / "9120-1-mozilla.htm", dir / (std::string("sub/") + name));
+    std::filesystem::copy_file(dir_ / "9120-1-mozilla.htm", dir_ / (std::string("sub/") + name));
   }
   const std::string summary = ": 130 pieces, 35 different parts, 2 missing -> ";
   auto r = Run("--parts-list parts.lst --jobs 1 sub\\*.HTM ?120-1-e*.htm none*.htm");
@@ -378,7 +378,7 @@ TEST_F(ConvertCommandTest, WindowsHelpAndNamePatterns) {
 }
 
 TEST_F(ConvertCommandTest, PartsListThatIsAFolderCountsAsNone) {
-  std::filesystem::create_directory(dir / "folder.lst");
+  std::filesystem::create_directory(dir_ / "folder.lst");
   EXPECT_EQ(Run("--quiet --parts-list folder.lst 9120-1-mozilla.htm").status, 0);
 }
 
@@ -396,18 +396,18 @@ TEST_F(ConvertCommandTest, UnreadableSettingsOrPartsListFail) {
 // Any file name works, also outside the machine's 8-bit code page.
 TEST_F(ConvertCommandTest, PageNamedOutsideTheCodePage) {
   const std::string name = "\xc3\xa9t\xc3\xa9-\xce\xb4-\xe6\x97\xa5";  // été-δ-日
-  std::filesystem::copy_file(dir.path() / "9120-1-mozilla.htm", quarvel::testing::PathFromUtf8(dir / (name + ".htm")));
-  WriteBytes(dir / (name + ".ini"), "MLCAD=\r\nPARTS=parts.lst\r\n");
+  std::filesystem::copy_file(dir_.Path() / "9120-1-mozilla.htm", quarvel::testing::PathFromUtf8(dir_ / (name + ".htm")));
+  WriteBytes(dir_ / (name + ".ini"), "MLCAD=\r\nPARTS=parts.lst\r\n");
   const auto r = Run("--settings " + name + ".ini " + name + ".htm");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, name + ".htm: 130 pieces, 35 different parts, 2 missing -> " + name + ".ldr\n");
-  EXPECT_EQ(ReadBytes(dir / (name + ".ldr")).substr(0, 25), "0 9120-1 Harbour Patrol\r\n");
+  EXPECT_EQ(ReadBytes(dir_ / (name + ".ldr")).substr(0, 25), "0 9120-1 Harbour Patrol\r\n");
 }
 
 // Another program (this test) holds the page open and shares it with nobody.
 TEST_F(ConvertCommandTest, PageHeldOpenByAnotherProgram) {
-  quarvel::testing::HeldOpenFile held(dir / "9120-1-mozilla.htm");
-  if (!held.skip_reason().empty()) GTEST_SKIP() << held.skip_reason();
+  quarvel::testing::HeldOpenFile held(dir_ / "9120-1-mozilla.htm");
+  if (!held.SkipReason().empty()) GTEST_SKIP() << held.SkipReason();
   const auto r = Run("--quiet --parts-list parts.lst 9120-1-mozilla.htm");
   EXPECT_EQ(r.status, 1);
   // Windows explains its code in its own words, which differ between versions.
@@ -417,13 +417,13 @@ TEST_F(ConvertCommandTest, PageHeldOpenByAnotherProgram) {
 }
 
 TEST_F(ConvertCommandTest, EmptyAuthorAndPagesWithoutRows) {
-  WriteBytes(dir / "empty.htm", "");
-  WriteBytes(dir / "other.htm", "<html><body>not an inventory</body></html>\n");
+  WriteBytes(dir_ / "empty.htm", "");
+  WriteBytes(dir_ / "other.htm", "<html><body>not an inventory</body></html>\n");
   const auto r = Run("--quiet --parts-list parts.lst --author= empty.htm 9120-1-mozilla.htm other.htm");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "empty.htm: warning: no inventory rows found\nother.htm: warning: no inventory rows found\n");
-  EXPECT_NE(ReadBytes(dir / "9120-1-mozilla.ldr").find("0 Author: \r\n"), std::string::npos);
-  EXPECT_EQ(ReadBytes(dir / "empty.ldr"), "0\r\n");
+  EXPECT_NE(ReadBytes(dir_ / "9120-1-mozilla.ldr").find("0 Author: \r\n"), std::string::npos);
+  EXPECT_EQ(ReadBytes(dir_ / "empty.ldr"), "0\r\n");
 }
 
 // Real files that fail or need care, each over the outputs of an earlier good
@@ -450,30 +450,30 @@ TEST_F(ConvertCommandTest, RealFilesAllOrNothing) {
       skipped += " " + c.name + " (not on this platform);";
       continue;
     }
-    std::filesystem::remove_all(dir / "locked");
-    std::filesystem::remove_all(dir / "models");
-    for (const auto& name : outputs) std::filesystem::remove_all(dir / name);
+    std::filesystem::remove_all(dir_ / "locked");
+    std::filesystem::remove_all(dir_ / "models");
+    for (const auto& name : outputs) std::filesystem::remove_all(dir_ / name);
     if (c.setup == "linked model") {
-      std::filesystem::create_directory(dir / "models");
-      WriteBytes(dir / "models/real.ldr", "");
-      std::filesystem::create_symlink("models/real.ldr", dir / outputs[0]);
+      std::filesystem::create_directory(dir_ / "models");
+      WriteBytes(dir_ / "models/real.ldr", "");
+      std::filesystem::create_symlink("models/real.ldr", dir_ / outputs[0]);
     }
     ASSERT_EQ(Run("--quiet --parts-list parts.lst --favorites --favorites-file fav.txt --author Earlier " + page).status, 0);
     std::vector<std::string> earlier;
-    for (const auto& name : outputs) earlier.push_back(ReadBytes(dir / name));
+    for (const auto& name : outputs) earlier.push_back(ReadBytes(dir_ / name));
     if (c.setup == "folder model") {
-      std::filesystem::remove(dir / outputs[0]);
-      std::filesystem::create_directory(dir / outputs[0]);
+      std::filesystem::remove(dir_ / outputs[0]);
+      std::filesystem::create_directory(dir_ / outputs[0]);
       earlier[0] = "a folder";
     }
     std::optional<Unwritable> lock;
     if (c.setup == "locked") {
-      std::filesystem::create_directory(dir / "locked");
-      lock.emplace(dir / "locked");
+      std::filesystem::create_directory(dir_ / "locked");
+      lock.emplace(dir_ / "locked");
     }
-    if (c.setup == "read-only model") lock.emplace(dir / outputs[0]);
-    if (lock && !lock->ok()) {
-      skipped += " " + c.name + " (" + lock->skip_reason() + ");";
+    if (c.setup == "read-only model") lock.emplace(dir_ / outputs[0]);
+    if (lock && !lock->Ok()) {
+      skipped += " " + c.name + " (" + lock->SkipReason() + ");";
       continue;
     }
 
@@ -483,16 +483,16 @@ TEST_F(ConvertCommandTest, RealFilesAllOrNothing) {
     EXPECT_EQ(r.err, c.err.empty() ? "" : page + ": " + c.err + "\n") << c.name;
     EXPECT_EQ(r.status, c.err.empty() ? 0 : 1) << c.name;
     for (std::size_t i = 0; i < outputs.size() && !c.err.empty(); ++i) {
-      const std::string path = dir / outputs[i];
+      const std::string path = dir_ / outputs[i];
       EXPECT_EQ(std::filesystem::is_directory(path) ? "a folder" : ReadBytes(path), earlier[i]) << c.name;
     }
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_.Path())) {
       EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << c.name << ": " << entry.path();
     }
   }
   if (quarvel::testing::NewFileMode()) {
-    EXPECT_TRUE(std::filesystem::is_symlink(dir / outputs[0]));
-    EXPECT_NE(ReadBytes(dir / "models/real.ldr").find("0 Author: Now\r\n"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir_ / outputs[0]));
+    EXPECT_NE(ReadBytes(dir_ / "models/real.ldr").find("0 Author: Now\r\n"), std::string::npos);
   }
   if (full) {
     EXPECT_TRUE(std::filesystem::is_character_file(*full));
@@ -508,22 +508,22 @@ TEST_F(ConvertCommandTest, RealFilesAllOrNothing) {
 // which may come from Windows; a page named here is the file of that name.
 TEST_F(ConvertCommandTest, BackslashesSeparateFoldersOnlyInSettings) {
   if (quarvel::testing::OnWindows()) GTEST_SKIP() << "both separators are Windows' own";
-  std::filesystem::create_directories(dir / "a");
-  std::filesystem::copy_file(dir / "9120-1-mozilla.htm", dir / "a/b.htm");
-  std::filesystem::copy_file(dir / "9120-1-mozilla.htm", dir / "a\\b.htm");
-  std::filesystem::create_directories(dir / "lib");
-  std::filesystem::copy_file(dir / "parts.lst", dir / "lib/parts.lst");
-  WriteBytes(dir / "s.ini", "MLCAD=\r\nPARTS=lib\\parts.lst\r\n");
+  std::filesystem::create_directories(dir_ / "a");
+  std::filesystem::copy_file(dir_ / "9120-1-mozilla.htm", dir_ / "a/b.htm");
+  std::filesystem::copy_file(dir_ / "9120-1-mozilla.htm", dir_ / "a\\b.htm");
+  std::filesystem::create_directories(dir_ / "lib");
+  std::filesystem::copy_file(dir_ / "parts.lst", dir_ / "lib/parts.lst");
+  WriteBytes(dir_ / "s.ini", "MLCAD=\r\nPARTS=lib\\parts.lst\r\n");
   const auto r = Run("--settings s.ini a\\b.htm");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "a\\b.htm: 130 pieces, 35 different parts, 2 missing -> a\\b.ldr\n");
-  EXPECT_TRUE(std::filesystem::exists(dir / "a\\b.ldr"));
-  EXPECT_FALSE(std::filesystem::exists(dir / "a/b.ldr"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "a\\b.ldr"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "a/b.ldr"));
 }
 
 TEST_F(ConvertCommandTest, OutputsNeverReplaceInputsOrEachOther) {
-  const std::string page = ReadBytes(dir / "9120-1-mozilla.htm");
-  const std::string parts = ReadBytes(dir / "parts.lst");
+  const std::string page = ReadBytes(dir_ / "9120-1-mozilla.htm");
+  const std::string parts = ReadBytes(dir_ / "parts.lst");
   struct Case {
     std::string name;
     std::vector<std::pair<std::string, std::string>> files;  // made before the run: path, bytes
@@ -557,14 +557,14 @@ TEST_F(ConvertCommandTest, OutputsNeverReplaceInputsOrEachOther) {
   for (const auto& c : cases) {
     if (c.needs_links && !links) continue;
     const TempDir run_dir;
-    std::filesystem::copy_file(dir / "parts.lst", run_dir / "parts.lst");
+    std::filesystem::copy_file(dir_ / "parts.lst", run_dir / "parts.lst");
     for (const auto& [path, bytes] : c.files) {
-      std::filesystem::create_directories((run_dir.path() / path).parent_path());
+      std::filesystem::create_directories((run_dir.Path() / path).parent_path());
       WriteBytes(run_dir / path, bytes);
     }
     if (c.needs_links) std::filesystem::create_directory_symlink("d", run_dir / "L");
     const std::string parts_list = c.args.find("--parts-list") == std::string::npos ? "--parts-list parts.lst " : "";
-    const auto r = Run("--quiet --jobs 2 " + parts_list + c.args, QUARVEL_CONVERT_EXE, run_dir.path().string());
+    const auto r = Run("--quiet --jobs 2 " + parts_list + c.args, QUARVEL_CONVERT_EXE, run_dir.Path().string());
     EXPECT_EQ(r.status, 1) << c.name;
     EXPECT_EQ(r.err, c.err) << c.name;
     for (const auto& [path, bytes] : c.files) EXPECT_EQ(ReadBytes(run_dir / path), bytes) << c.name << ": " << path;

@@ -33,13 +33,13 @@ TEST_P(GoldenOutputsTest, SameBytesAsCommitted) {
       std::filesystem::path(QUARVEL_GOLDEN_DIR) / (GetParam().dialect + "-" + GetParam().pieces);
   TempDir dir;
   for (const std::string& name : {page + ".htm", std::string("parts.lst")}) {
-    std::filesystem::copy_file(std::filesystem::path(QUARVEL_EXAMPLES_DIR) / name, dir.path() / name);
+    std::filesystem::copy_file(std::filesystem::path(QUARVEL_EXAMPLES_DIR) / name, dir.Path() / name);
   }
   const auto r = quarvel::testing::RunProcess(
       QUARVEL_CONVERT_EXE,
       {"--quiet", "--seed", "2026", "--pieces", GetParam().pieces, "--parts-list", "parts.lst", "--author",
        "Golden", "--favorites", "--favorites-file", "MLC_Favorites.txt", page + ".htm"},
-      dir.path().string());
+      dir.Path().string());
   ASSERT_EQ(r.status, 0) << r.err;
   for (const std::string& name : {page + ".ldr", page + ".inv", page + ".txt", std::string("MLC_Favorites.txt")}) {
     const std::string expected = ReadBytes((golden / name).string());
@@ -62,28 +62,28 @@ TEST(DeepFolderTest, SameBytesAsCommitted) {
   const std::string long_form = quarvel::testing::OnWindows() ? "\\\\?\\" : "";
   for (int i = 0; deep.native().size() < 300; ++i) {
     deep /= "folder-" + std::to_string(i) + std::string(40, 'x');
-    std::filesystem::create_directory(long_form + Utf8(dir.path() / deep));
+    std::filesystem::create_directory(long_form + Utf8(dir.Path() / deep));
   }
   const std::string page = "9120-1-mozilla";
   for (const std::string& name : {page + ".htm", std::string("parts.lst")}) {
-    WriteBytes(long_form + Utf8(dir.path() / deep / name), ReadBytes(Utf8(std::filesystem::path(QUARVEL_EXAMPLES_DIR) / name)));
+    WriteBytes(long_form + Utf8(dir.Path() / deep / name), ReadBytes(Utf8(std::filesystem::path(QUARVEL_EXAMPLES_DIR) / name)));
   }
   const std::filesystem::path golden = std::filesystem::path(QUARVEL_GOLDEN_DIR) / "mozilla-one";
-  for (const std::filesystem::path& folder : {deep, dir.path() / deep}) {
+  for (const std::filesystem::path& folder : {deep, dir.Path() / deep}) {
     SCOPED_TRACE(Utf8(folder));
     const auto r = quarvel::testing::RunProcess(
         QUARVEL_CONVERT_EXE,
         {"--quiet", "--seed", "2026", "--pieces", "one", "--parts-list", Utf8(folder / "parts.lst"), "--author",
          "Golden", "--favorites", "--favorites-file", Utf8(folder / "MLC_Favorites.txt"), Utf8(folder / (page + ".htm"))},
-        dir.path().string());
+        dir.Path().string());
     ASSERT_EQ(r.status, 0) << r.err;
     for (const std::string& name : {page + ".ldr", page + ".inv", page + ".txt", std::string("MLC_Favorites.txt")}) {
-      EXPECT_TRUE(ReadBytes(long_form + Utf8(dir.path() / deep / name)) == ReadBytes(Utf8(golden / name))) << name;
-      EXPECT_TRUE(std::filesystem::remove(long_form + Utf8(dir.path() / deep / name))) << name;
+      EXPECT_TRUE(ReadBytes(long_form + Utf8(dir.Path() / deep / name)) == ReadBytes(Utf8(golden / name))) << name;
+      EXPECT_TRUE(std::filesystem::remove(long_form + Utf8(dir.Path() / deep / name))) << name;
     }
   }
   std::error_code ec;
-  std::filesystem::remove_all(long_form + Utf8(dir.path() / deep.begin()->string()), ec);
+  std::filesystem::remove_all(long_form + Utf8(dir.Path() / deep.begin()->string()), ec);
 }
 
 }  // namespace

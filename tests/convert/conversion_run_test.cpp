@@ -107,14 +107,14 @@ class ConversionRunTest : public ::testing::Test, public testing::ConversionSetu
   ConversionRunTest() {
     WriteBytes(dir / "parts.lst", "3001.dat                   Brick  2 x  4\n3020.dat Plate 2 x 4\n");
     parts.LoadPartsIndex(dir / "parts.lst", RealFileSystem());
-    options.Placement = {{TAxisMode::Increment, 400}, {TAxisMode::Increment, 0}, {TAxisMode::Increment, 400}};
-    options.CreateFavorites = true;
+    options.placement = {{AxisMode::Increment, 400}, {AxisMode::Increment, 0}, {AxisMode::Increment, 400}};
+    options.create_favorites = true;
   }
 
   using ConversionSetup::Run;  // not the test's own Run
 
   // Converts a page made of these bytes, saved as name.
-  TConversionSummary RunPage(const std::string& bytes, const std::string& name = "page.htm") {
+  ConversionSummary RunPage(const std::string& bytes, const std::string& name = "page.htm") {
     WriteBytes(dir / name, bytes);
     return Run(dir / name);
   }
@@ -129,10 +129,10 @@ TEST_F(ConversionRunTest, WorkedExampleInBothDialects) {
     EXPECT_EQ(Output("6000.inv"), kWorkedPieceList) << dialect;
     EXPECT_EQ(Output("MLC_Favorites.txt"), kWorkedFavorites) << dialect;
     EXPECT_EQ(document_path, dir / "6000.txt");
-    EXPECT_EQ(summary.TotalPieces, 3);
-    EXPECT_EQ(summary.DifferentParts, 2);
-    EXPECT_EQ(summary.MissingParts, 1);
-    EXPECT_EQ(summary.ModelPath, dir / "6000.ldr");
+    EXPECT_EQ(summary.total_pieces, 3);
+    EXPECT_EQ(summary.different_parts, 2);
+    EXPECT_EQ(summary.missing_parts, 1);
+    EXPECT_EQ(summary.model_path, dir / "6000.ldr");
   }
 }
 
@@ -148,8 +148,8 @@ TEST(OutputNamesTest, ExtensionOfTheFileNameOnly) {
   };
   for (const auto& [path, base, model] : cases) {
     const auto names = DeriveOutputNames(path);
-    EXPECT_EQ(names.OutputBase, base) << path;
-    EXPECT_EQ(names.ModelName, model) << path;
+    EXPECT_EQ(names.output_base, base) << path;
+    EXPECT_EQ(names.model_name, model) << path;
   }
 }
 
@@ -186,16 +186,16 @@ std::string Row(const std::string& quantity, const std::string& part, const std:
 TEST_F(ConversionRunTest, PiecesPerRowInBothModes) {
   const std::string page = "<html>\n" + Row("3", "3001") + Row("0", "3020") + Row("-2", "3020") + Row("3", "777");
   struct Case {
-    TPiecesMode mode;
+    PiecesMode mode;
     std::string counts;
     std::size_t pieces, missing;
   };
   const Case cases[] = {
-      {TPiecesMode::OnePiece, "TOTAL PIECES = 4\r\nDIFFERENT PARTS = 4\r\nMISSING PARTS = 1\r\n", 3, 1},
-      {TPiecesMode::MorePieces, "TOTAL PIECES = 4\r\nDIFFERENT PARTS = 4\r\nMISSING PARTS = 3\r\n", 3, 3},
+      {PiecesMode::OnePiece, "TOTAL PIECES = 4\r\nDIFFERENT PARTS = 4\r\nMISSING PARTS = 1\r\n", 3, 1},
+      {PiecesMode::MorePieces, "TOTAL PIECES = 4\r\nDIFFERENT PARTS = 4\r\nMISSING PARTS = 3\r\n", 3, 3},
   };
   for (const auto& c : cases) {
-    options.PiecesMode = c.mode;
+    options.pieces_mode = c.mode;
     RunPage(page);
     const std::string model = Output("page.ldr");
     const std::string report = Output("page.txt");
@@ -236,7 +236,7 @@ TEST_F(ConversionRunTest, EveryMissingNameReachesTheReportBeyondTenThousandSlots
   std::string page = "<html>\n";
   for (int i = 0; i < 25; ++i) page += Row("1", std::string("m").append(std::to_string(i)));
   const auto summary = RunPage(page);
-  EXPECT_EQ(summary.MissingParts, 25);
+  EXPECT_EQ(summary.missing_parts, 25);
   const std::string report = Output("page.txt");
   EXPECT_NE(report.find("M0.DAT\r\n"), std::string::npos);
   EXPECT_NE(report.find("M24.DAT\r\n" + kSeparator + "\r\n"), std::string::npos);
@@ -262,31 +262,31 @@ TEST_F(ConversionRunTest, FailedRunsLeaveTheFolderAsItWas) {
     std::string page;  // the page's file name in the scratch folder; empty for no page path
     std::string bytes;  // the page's bytes; nothing for no page file
     std::string favorites;  // in the scratch folder unless absolute
-    TPiecesMode mode;
+    PiecesMode mode;
     std::string error;
     std::string file;  // in the scratch folder unless absolute or empty
     std::string document;  // likewise; "before" for untouched
   };
   const Case cases[] = {
-      {"quantity with a blank, one piece", "page.htm", bad_quantity, "MLC_Favorites.txt", TPiecesMode::OnePiece,
+      {"quantity with a blank, one piece", "page.htm", bad_quantity, "MLC_Favorites.txt", PiecesMode::OnePiece,
        "'2 ' is not a valid integer value", "", "page.txt"},
-      {"quantity with a blank, more pieces", "page.htm", bad_quantity, "MLC_Favorites.txt", TPiecesMode::MorePieces,
+      {"quantity with a blank, more pieces", "page.htm", bad_quantity, "MLC_Favorites.txt", PiecesMode::MorePieces,
        "'2 ' is not a valid integer value", "", "page.txt"},
-      {"missing page", "absent.htm", "", "MLC_Favorites.txt", TPiecesMode::OnePiece, "File not found", "absent.htm",
+      {"missing page", "absent.htm", "", "MLC_Favorites.txt", PiecesMode::OnePiece, "File not found", "absent.htm",
        "before"},
-      {"no page selected", "", "", "MLC_Favorites.txt", TPiecesMode::OnePiece, "No inventory page is selected", "",
+      {"no page selected", "", "", "MLC_Favorites.txt", PiecesMode::OnePiece, "No inventory page is selected", "",
        "before"},
       {"favourites in a missing folder", "page.htm", kMozillaPage, "no-folder/MLC_Favorites.txt",
-       TPiecesMode::OnePiece, "Invalid filename", "no-folder/MLC_Favorites.txt", "page.ldr"},
-      {"favourites on a full device", "page.htm", kMozillaPage, "/dev/full", TPiecesMode::OnePiece, "Disk full",
+       PiecesMode::OnePiece, "Invalid filename", "no-folder/MLC_Favorites.txt", "page.ldr"},
+      {"favourites on a full device", "page.htm", kMozillaPage, "/dev/full", PiecesMode::OnePiece, "Disk full",
        "/dev/full", "page.txt"},
-      {"page named like its report", "x.txt", kMozillaPage, "MLC_Favorites.txt", TPiecesMode::OnePiece,
+      {"page named like its report", "x.txt", kMozillaPage, "MLC_Favorites.txt", PiecesMode::OnePiece,
        "The page would be overwritten by its output", "x.txt", "before"},
-      {"page named like its model", "x.ldr", kMozillaPage, "MLC_Favorites.txt", TPiecesMode::OnePiece,
+      {"page named like its model", "x.ldr", kMozillaPage, "MLC_Favorites.txt", PiecesMode::OnePiece,
        "The page would be overwritten by its output", "x.ldr", "before"},
-      {"page named like its piece list", "x.inv", kMozillaPage, "MLC_Favorites.txt", TPiecesMode::OnePiece,
+      {"page named like its piece list", "x.inv", kMozillaPage, "MLC_Favorites.txt", PiecesMode::OnePiece,
        "The page would be overwritten by its output", "x.inv", "before"},
-      {"page is the favourites file", "fav.htm", kMozillaPage, "fav.htm", TPiecesMode::OnePiece,
+      {"page is the favourites file", "fav.htm", kMozillaPage, "fav.htm", PiecesMode::OnePiece,
        "The page would be overwritten by its output", "fav.htm", "before"},
   };
   const auto in_dir = [this](const std::string& name) {
@@ -296,7 +296,7 @@ TEST_F(ConversionRunTest, FailedRunsLeaveTheFolderAsItWas) {
   const std::optional<std::string> full_disk = testing::FullDiskPath();
   std::string skipped;
   for (const Case& c : cases) {
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
       if (entry.path().filename() != "parts.lst") std::filesystem::remove_all(entry.path());
     }
     if (c.favorites == "/dev/full" && !full_disk) {
@@ -306,24 +306,24 @@ TEST_F(ConversionRunTest, FailedRunsLeaveTheFolderAsItWas) {
     if (!c.bytes.empty()) WriteBytes(dir / c.page, c.bytes);
     WriteBytes(dir / "page.ldr", "earlier model");
     favorites_path = c.favorites == "/dev/full" ? *full_disk : in_dir(c.favorites);
-    options.PiecesMode = c.mode;
+    options.pieces_mode = c.mode;
     document_path = "before";
-    const auto before = FolderContents(dir.path());
+    const auto before = FolderContents(dir.Path());
     try {
       Run(in_dir(c.page));
       ADD_FAILURE() << c.name << ": no error";
     } catch (const Error& e) {
       EXPECT_EQ(e.what(), c.error) << c.name;
-      EXPECT_EQ(e.file(), in_dir(c.file)) << c.name;
+      EXPECT_EQ(e.File(), in_dir(c.file)) << c.name;
     }
     EXPECT_EQ(document_path, in_dir(c.document)) << c.name;
-    EXPECT_EQ(FolderContents(dir.path()), before) << c.name;
+    EXPECT_EQ(FolderContents(dir.Path()), before) << c.name;
   }
   if (!skipped.empty()) GTEST_SKIP() << "no always-full device on this platform for" << skipped;
 }
 
 TEST_F(ConversionRunTest, FavoritesOffLeavesTheFileAlone) {
-  options.CreateFavorites = false;
+  options.create_favorites = false;
   WriteBytes(favorites_path, "old contents");
   RunPage(kExplorerPage);
   EXPECT_EQ(Output("MLC_Favorites.txt"), "old contents");
@@ -359,7 +359,7 @@ TEST_F(ConversionRunTest, EveryFailurePointLeavesTheEarlierOutputs) {
     testing::FaultyFileSystem counter(0, 0);
     Run(dir / "page.htm", counter);
     for (const auto& name : outputs) good[name] = Output(name);
-    const std::int64_t operations = counter.operations();
+    const std::int64_t operations = counter.Operations();
     const auto handles = testing::OpenHandleCount();
 
     for (std::int64_t n = 1; n <= operations; ++n) {
@@ -372,8 +372,8 @@ TEST_F(ConversionRunTest, EveryFailurePointLeavesTheEarlierOutputs) {
           ADD_FAILURE() << "no error at " << n;
         } catch (const InOutError& e) {
           EXPECT_EQ(e.what(), InOutErrorText(code));
-          EXPECT_TRUE(e.file() == dir / "page.htm" || e.file() == favorites_path || e.file().starts_with(dir / "page."))
-              << e.file();
+          EXPECT_TRUE(e.File() == dir / "page.htm" || e.File() == favorites_path || e.File().starts_with(dir / "page."))
+              << e.File();
         }
         ++injected;
         if (handles) {
@@ -385,7 +385,7 @@ TEST_F(ConversionRunTest, EveryFailurePointLeavesTheEarlierOutputs) {
             EXPECT_FALSE(held.value_or(false)) << name << " left open at failure " << n;
           }
         }
-        EXPECT_EQ(HiddenFiles(dir.path()), 0u) << "a temporary left at failure " << n;
+        EXPECT_EQ(HiddenFiles(dir.Path()), 0u) << "a temporary left at failure " << n;
         for (std::int64_t i = 0; i < 4; ++i) {
           const std::string& name = outputs[i];
           EXPECT_TRUE(Output(name) == earlier[name]) << name << " at failure " << n;
@@ -409,11 +409,11 @@ TEST_F(ConversionRunTest, AFailedRunCreatesNoOutput) {
   WriteBytes(dir / "page.htm", kExplorerPage);
   testing::FaultyFileSystem counter(0, 0);
   Run(dir / "page.htm", counter);
-  for (std::int64_t n = 1; n <= counter.operations(); ++n) {
+  for (std::int64_t n = 1; n <= counter.Operations(); ++n) {
     for (const char* name : {"page.ldr", "page.inv", "MLC_Favorites.txt", "page.txt"}) std::filesystem::remove(dir / name);
     testing::FaultyFileSystem faulty(n, 101);
     EXPECT_THROW(Run(dir / "page.htm", faulty), InOutError);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << n;  // parts.lst, page
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2) << n;  // parts.lst, page
   }
 }
 

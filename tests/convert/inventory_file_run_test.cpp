@@ -46,8 +46,8 @@ class InventoryFileRunTest : public ::testing::Test, public testing::ConversionS
     if (!XmlInventoriesReadable()) GTEST_SKIP() << "this build has no XML parser";
   }
   InventoryFileRunTest() {
-    options.Placement = {{TAxisMode::Increment, 10}, {TAxisMode::Increment, 0}, {TAxisMode::Increment, 0}};
-    options.CreateFavorites = true;
+    options.placement = {{AxisMode::Increment, 10}, {AxisMode::Increment, 0}, {AxisMode::Increment, 0}};
+    options.create_favorites = true;
     WriteBytes(favorites_path, "old favourites");
     LoadParts((kFixtures / "interop/parts.lst").string());
   }
@@ -58,19 +58,19 @@ class InventoryFileRunTest : public ::testing::Test, public testing::ConversionS
   // folder, as a real library has it; 3023 (moved to 3023b) is in the folder
   // only, under a name in other letter case.
   void UseLibraryWithPartsFolder() {
-    fs::create_directories(dir.path() / "ldraw");
-    fs::copy(kFixtures / "ldraw-mini/parts", dir.path() / "ldraw/parts", fs::copy_options::recursive);
+    fs::create_directories(dir.Path() / "ldraw");
+    fs::copy(kFixtures / "ldraw-mini/parts", dir.Path() / "ldraw/parts", fs::copy_options::recursive);
     // Written anew rather than renamed: a rename that only changes the case
     // keeps the old name on a file system that ignores case.
     const std::string moved = ReadBytes(dir / "ldraw/parts/3023.dat");
-    fs::remove(dir.path() / "ldraw/parts/3023.dat");
+    fs::remove(dir.Path() / "ldraw/parts/3023.dat");
     WriteBytes(dir / "ldraw/parts/3023.Dat", moved);
-    fs::copy_file(kFixtures / "interop/parts.lst", dir.path() / "ldraw/parts.lst");
+    fs::copy_file(kFixtures / "interop/parts.lst", dir.Path() / "ldraw/parts.lst");
     LoadParts(dir / "ldraw/parts.lst");
   }
 
   // Converts a file made of these bytes, saved as name.
-  TConversionSummary Run(const std::string& name, const std::string& bytes, FileSystem& files = RealFileSystem()) {
+  ConversionSummary Run(const std::string& name, const std::string& bytes, FileSystem& files = RealFileSystem()) {
     WriteBytes(dir / name, bytes);
     return ConversionSetup::Run(dir / name, files);
   }
@@ -148,7 +148,7 @@ TEST_F(InventoryFileRunTest, FilesThatAreNoInventoryNameTheReasonTheLineAndTheFi
       ADD_FAILURE() << "no error: " << message;
     } catch (const Error& e) {
       EXPECT_EQ(e.what(), message);
-      EXPECT_EQ(e.file(), dir / "bad.xml");
+      EXPECT_EQ(e.File(), dir / "bad.xml");
     }
     for (const char* output : {"bad.ldr", "bad.inv", "bad.txt"}) EXPECT_FALSE(fs::exists(dir / output)) << message;
     EXPECT_EQ(Output("MLC_Favorites.txt"), "old favourites");
@@ -160,7 +160,7 @@ TEST_F(InventoryFileRunTest, ToldFromAPageByContentNotByName) {
   const auto summary = Run("6000.htm", "\r\n  \n<INVENTORY>\n" + BrickLinkItem("3001", "5", "2") +
                                            BrickLinkItem("99999", "7", "1") + "</INVENTORY>\n");
   EXPECT_EQ(dialect, "BrickLink XML");
-  EXPECT_EQ(summary.TotalPieces, 3);
+  EXPECT_EQ(summary.total_pieces, 3);
   // The title is the file name without extension; the colour column shows
   // LDraw's colour names.
   EXPECT_EQ(Output("6000.ldr"), CrLfLines({
@@ -178,7 +178,7 @@ TEST_F(InventoryFileRunTest, ToldFromAPageByContentNotByName) {
                                     "99999.DAT ********* 1 ***** 1 ***** Blue *************************\r\n"),
             std::string::npos);
   // Gray pieces stay gray.
-  options.Placement.ColorMode = TColorMode::GrayPieces;
+  options.placement.color_mode = ColorMode::GrayPieces;
   Run("6000.htm", "<INVENTORY>" + BrickLinkItem("3001", "5", "2") + "</INVENTORY>");
   EXPECT_NE(Output("6000.ldr").find("1 8 10 0 0 1 0 0 0 1 0 0 0 1 3001.DAT\r\n"), std::string::npos);
 }
@@ -199,7 +199,7 @@ TEST_F(InventoryFileRunTest, InventoriesAreToldByTheirRootWhateverComesFirst) {
   for (const auto& bytes : starts) {
     const auto summary = Run("set.htm", bytes);
     EXPECT_EQ(dialect, "BrickLink XML") << bytes;
-    EXPECT_EQ(summary.TotalPieces, 2) << bytes;
+    EXPECT_EQ(summary.total_pieces, 2) << bytes;
     EXPECT_NE(Output("set.ldr").find(" 3001.DAT\r\n"), std::string::npos) << bytes;
   }
 }
@@ -209,9 +209,9 @@ TEST_F(InventoryFileRunTest, InventoriesAreToldByTheirRootWhateverComesFirst) {
 // read as a row, the lines after it are.
 TEST_F(InventoryFileRunTest, BlankLinesAtTheStartOfAPageAreReadAsBefore) {
   const std::string row = "<td>1</td><td><a href=\"/inv/parts/3001\">3001</a></td><td>Red</td><td>B</td>\n";
-  EXPECT_EQ(Run("p.htm", "\n \n" + row + row).DifferentParts, 2);
+  EXPECT_EQ(Run("p.htm", "\n \n" + row + row).different_parts, 2);
   EXPECT_EQ(dialect, "Mozilla");
-  EXPECT_EQ(Run("p.htm", row + row).DifferentParts, 1);
+  EXPECT_EQ(Run("p.htm", row + row).different_parts, 1);
 }
 
 const std::string kMovedPage =
@@ -222,10 +222,10 @@ const std::string kMovedPage =
 
 TEST_F(InventoryFileRunTest, MovedPartFoundInThePartsFolderFromAPageAndFromAFile) {
   UseLibraryWithPartsFolder();
-  options.PiecesMode = TPiecesMode::MorePieces;
+  options.pieces_mode = PiecesMode::MorePieces;
   CountingFileSystem files;
   auto summary = Run("page.htm", kMovedPage, files);
-  EXPECT_EQ(summary.MissingParts, 1);  // 3004 only
+  EXPECT_EQ(summary.missing_parts, 1);  // 3004 only
   const std::string model = Output("page.ldr");
   EXPECT_NE(model.find("1 0 10 0 0 1 0 0 0 1 0 0 0 1 3023.DAT\r\n"), std::string::npos);
   EXPECT_NE(model.find("0 3004.DAT Red (4)   Brick 1 x 2   missing\r\n"), std::string::npos);
@@ -241,14 +241,14 @@ TEST_F(InventoryFileRunTest, MovedPartFoundInThePartsFolderFromAPageAndFromAFile
   EXPECT_EQ(files.opened["3023.Dat"], 1);
 
   summary = Run("moved.xml", "<INVENTORY>" + BrickLinkItem("3023", "11", "2") + "</INVENTORY>");
-  EXPECT_EQ(summary.MissingParts, 0);
+  EXPECT_EQ(summary.missing_parts, 0);
   EXPECT_NE(Output("moved.txt").find("3023.DAT            2       0       Black   moved to 3023b\r\n"),
             std::string::npos);
 }
 
 TEST_F(InventoryFileRunTest, WithoutAPartsFolderMovedPartsStayMissing) {
   const auto summary = Run("page.htm", kMovedPage);  // interop/parts.lst has no parts folder beside it
-  EXPECT_EQ(summary.MissingParts, 3);
+  EXPECT_EQ(summary.missing_parts, 3);
   EXPECT_EQ(Output("page.txt").find("moved"), std::string::npos);
 }
 

@@ -109,7 +109,7 @@ class LeoCadInteropTest : public ::testing::TestWithParam<std::string> {};
 TEST_P(LeoCadInteropTest, EveryFoundPieceComesBackWithItsColourAndPlace) {
   if (!HaveLeoCad()) GTEST_SKIP() << "LeoCAD or xvfb-run is not installed";
   TempDir dir;
-  std::filesystem::copy_file(kFixtures / "interop/9001-1-sampler.htm", dir.path() / "set.htm");
+  std::filesystem::copy_file(kFixtures / "interop/9001-1-sampler.htm", dir.Path() / "set.htm");
   std::vector<std::string> convert = {"--quiet", "--parts-list", (kFixtures / "interop/parts.lst").string(),
                                       "--x", "increment:100", "--y", "increment:0", "--z", "increment:60"};
   if (!GetParam().empty()) {
@@ -118,12 +118,12 @@ TEST_P(LeoCadInteropTest, EveryFoundPieceComesBackWithItsColourAndPlace) {
     if (blank != std::string::npos) convert.push_back(GetParam().substr(blank + 1));
   }
   convert.push_back(dir / "set.htm");
-  const auto converted = RunProcess(QUARVEL_CONVERT_EXE, convert, dir.path().string());
+  const auto converted = RunProcess(QUARVEL_CONVERT_EXE, convert, dir.Path().string());
   ASSERT_EQ(converted.status, 0) << converted.err;
   const std::string obj = dir / "set.obj";
   const auto exported = RunProcess("timeout", {"120", "xvfb-run", "-a", "leocad", "-l",
                                                (kFixtures / "ldraw-mini").string(), "-obj", obj, "set.ldr"},
-                                   dir.path().string());
+                                   dir.Path().string());
   ASSERT_EQ(exported.status, 0) << exported.err;
 
   const auto pieces = PiecesOf(dir / "set.ldr");

@@ -14,8 +14,8 @@ struct ConversionSetup {
   ConversionSetup() { colors.FillColorTable(); }
 
   // Converts the file at path with the options and context set here.
-  TConversionSummary Run(const std::string& path, FileSystem& files = RealFileSystem()) {
-    TConversionContext context{parts, colors, random, files, favorites_path, author, document_path, dialect};
+  ConversionSummary Run(const std::string& path, FileSystem& files = RealFileSystem()) {
+    ConversionContext context{parts, colors, random, files, favorites_path, author, document_path, dialect};
     return RunConversion(path, options, context);
   }
 
@@ -25,7 +25,7 @@ struct ConversionSetup {
   PartsIndex parts;
   ColorTable colors;
   RandomSource random;
-  TConversionOptions options;
+  ConversionOptions options;
   std::string favorites_path = dir / "MLC_Favorites.txt";
   std::string author = "Builder";
   std::string document_path = "before";

@@ -21,10 +21,10 @@ class FaultyFileSystem : public FileSystem {
   FaultyFileSystem(std::int64_t fail_at, int code, FileSystem& inner = RealFileSystem())
       : fail_at_(fail_at), code_(code), inner_(inner) {}
 
-  std::int64_t operations() const { return count_; }
-  bool failed() const { return failed_; }
+  std::int64_t Operations() const { return count_; }
+  bool Failed() const { return failed_; }
   // The file of the operation made to fail.
-  const std::string& failed_path() const { return failed_path_; }
+  const std::string& FailedPath() const { return failed_path_; }
 
   bool FileExists(const std::string& path) override { return inner_.FileExists(path); }
 

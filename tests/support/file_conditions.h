@@ -20,8 +20,8 @@ class Unwritable {
   Unwritable(const Unwritable&) = delete;
   Unwritable& operator=(const Unwritable&) = delete;
   // Empty when the path now refuses writing; else why it could not be made so.
-  const std::string& skip_reason() const { return skip_reason_; }
-  bool ok() const { return skip_reason_.empty(); }
+  const std::string& SkipReason() const { return skip_reason_; }
+  bool Ok() const { return skip_reason_.empty(); }
 
  private:
   std::string path_;
@@ -37,7 +37,7 @@ class HeldOpenFile {
   ~HeldOpenFile();
   HeldOpenFile(const HeldOpenFile&) = delete;
   HeldOpenFile& operator=(const HeldOpenFile&) = delete;
-  const std::string& skip_reason() const { return skip_reason_; }
+  const std::string& SkipReason() const { return skip_reason_; }
 
  private:
   [[maybe_unused]] void* handle_ = nullptr;  // the Windows handle; unused elsewhere

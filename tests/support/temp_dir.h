@@ -37,7 +37,7 @@ class TempDir {
 
   // The full path of name inside the folder.
   std::string operator/(const std::string& name) const { return Utf8(path_ / PathFromUtf8(name)); }
-  const std::filesystem::path& path() const { return path_; }
+  const std::filesystem::path& Path() const { return path_; }
 
  private:
   std::filesystem::path path_;

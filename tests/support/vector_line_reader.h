@@ -15,7 +15,7 @@ class VectorLineReader : public LineReader {
   bool AtEnd() override { return next_ >= lines_.size(); }
   void ReadLine(std::string* line) override { *line = AtEnd() ? std::string() : lines_[next_++]; }
   void Close() override {}
-  std::size_t consumed() const { return next_; }
+  std::size_t Consumed() const { return next_; }
 
  private:
   std::vector<std::string> lines_;

@@ -43,15 +43,15 @@ QStringList EnabledButtons(const Windows& w) {
 const QStringList kAlwaysEnabled = {"Button10", "Button11", "Button19", "Button16", "Button3", "Button4", "Button18"};
 
 // The options a conversion would take, as text.
-QString OptionsText(const TConversionOptions& options) {
-  auto axis = [](const char* name, const TAxisOption& a) {
-    return QString("%1 %2 %3").arg(name, a.Mode == TAxisMode::Increment ? "increment" : "random").arg(a.Step);
+QString OptionsText(const ConversionOptions& options) {
+  auto axis = [](const char* name, const AxisSetting& a) {
+    return QString("%1 %2 %3").arg(name, a.mode == AxisMode::Increment ? "increment" : "random").arg(a.step);
   };
-  return QStringList({axis("X", options.Placement.AxisX), axis("Y", options.Placement.AxisY),
-                      axis("Z", options.Placement.AxisZ),
-                      options.PiecesMode == TPiecesMode::OnePiece ? "one piece" : "more pieces",
-                      options.Placement.ColorMode == TColorMode::ColorPieces ? "color" : "gray",
-                      options.CreateFavorites ? "favourites" : "no favourites"})
+  return QStringList({axis("X", options.placement.axis_x), axis("Y", options.placement.axis_y),
+                      axis("Z", options.placement.axis_z),
+                      options.pieces_mode == PiecesMode::OnePiece ? "one piece" : "more pieces",
+                      options.placement.color_mode == ColorMode::ColorPieces ? "color" : "gray",
+                      options.create_favorites ? "favourites" : "no favourites"})
       .join(", ");
 }
 
@@ -79,11 +79,11 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.Files()->count(), 0);
     QCOMPARE(w.Files()->mask(), QString("xyz*.xyz"));
     QCOMPARE(w.main->windowTitle(), QString("Quarvel_Converter"));
-    QVERIFY(w.state.Settings == StartupDefaults());
-    QCOMPARE(w.state.PartsTable.PartsCount(), 0);
-    QCOMPARE(w.state.Colors.ColorNames().back(), std::string("ScalaGray"));
+    QVERIFY(w.state.settings == StartupDefaults());
+    QCOMPARE(w.state.parts_table.PartsCount(), 0);
+    QCOMPARE(w.state.colors.ColorNames().back(), std::string("ScalaGray"));
     QVERIFY(w.dialogs.errors.isEmpty());
-    QCOMPARE(OptionsText(w.main->ConversionOptions()), kStartOptions);
+    QCOMPARE(OptionsText(w.main->ChosenConversionOptions()), kStartOptions);
     QCOMPARE(StepDisplays(w), QStringList({"400", "0", "400"}));
   }
 
@@ -98,7 +98,7 @@ class MainWindowTest : public QObject {
       w.Main<QScrollBar>(bar)->setValue(step);
       step += 11;
     }
-    QCOMPARE(OptionsText(w.main->ConversionOptions()),
+    QCOMPARE(OptionsText(w.main->ChosenConversionOptions()),
              QString("X increment 11, Y random 22, Z increment 33, one piece, color, no favourites"));
     QCOMPARE(StepDisplays(w), QStringList({"11", "22", "33"}));
   }
@@ -127,13 +127,13 @@ class MainWindowTest : public QObject {
     w.BrowseScratchFolder();
     w.Main<QLineEdit>("Edit5")->setText("previous");
     w.Click(view.toLatin1());
-    if (!file.isEmpty()) QVERIFY(w.Files()->selectFile(file));
+    if (!file.isEmpty()) QVERIFY(w.Files()->SelectFile(file));
     if (!select.isEmpty()) w.Click(select.toLatin1());
     QCOMPARE(EnabledButtons(w), enabled + kAlwaysEnabled);
     if (select.isEmpty()) return;
     const std::string path = file.isEmpty() ? "" : w.dir / file.toStdString();
-    QCOMPARE(w.state.DocumentPath, path);
-    QCOMPARE(w.state.PagePath, select == "Button2" ? path : "");
+    QCOMPARE(w.state.document_path, path);
+    QCOMPARE(w.state.page_path, select == "Button2" ? path : "");
     QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), file.isEmpty() ? QString("previous") : file);
   }
 
@@ -166,7 +166,7 @@ class MainWindowTest : public QObject {
     for (int i = 0; i < w.Files()->count(); ++i) listed << w.Files()->item(i)->text();
     QCOMPARE(listed, QStringList({"a.htm", "b.xml", "bad.xml", "c.bsx"}));
 
-    w.Files()->selectFile("bad.xml");
+    w.Files()->SelectFile("bad.xml");
     w.Click("Button2");
     w.Click("Button15");
     QCOMPARE(w.dialogs.errors, QStringList({"Not well-formed XML: no element found at line 2\n" +
@@ -179,8 +179,8 @@ class MainWindowTest : public QObject {
     w.Click("Button15");
     QCOMPARE(w.dialogs.errors.size(), 1);
     QVERIFY(w.Enabled("Button13"));
-    QCOMPARE(w.state.DocumentPath, w.dir / "b.txt");
-    QCOMPARE(w.state.PageDialect, std::string("BrickLink XML"));
+    QCOMPARE(w.state.document_path, w.dir / "b.txt");
+    QCOMPARE(w.state.page_dialect, std::string("BrickLink XML"));
     QVERIFY(ReadBytes(w.dir / "b.txt").find("Red") != std::string::npos);
   }
 
@@ -192,7 +192,7 @@ class MainWindowTest : public QObject {
     WriteBytes(w.dir / "page.htm", kPage);
     WriteBytes(w.dir / "other.htm", kPage);
     QVERIFY(w.SelectPage("page.htm"));
-    w.Files()->selectFile("other.htm");
+    w.Files()->SelectFile("other.htm");
     WriteBytes(w.dir / "saved meanwhile.htm", kPage);
     QCOMPARE(w.Files()->count(), 2);
     w.Click("Button15");
@@ -205,7 +205,7 @@ class MainWindowTest : public QObject {
              qPrintable(status));
     QVERIFY(w.Main<QLabel>("Label90")->isVisible());
     QCOMPARE(w.Files()->count(), 3);
-    QCOMPARE(w.Files()->selectedPath(), QString::fromStdString(w.dir / "other.htm"));
+    QCOMPARE(w.Files()->SelectedPath(), QString::fromStdString(w.dir / "other.htm"));
   }
 
   // A file dropped on the window, or given on the command line, is
@@ -223,10 +223,10 @@ class MainWindowTest : public QObject {
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w.main.get(), &drop);
     QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString("set.htm"));
-    QCOMPARE(w.state.PagePath, w.dir / "set.htm");
+    QCOMPARE(w.state.page_path, w.dir / "set.htm");
     QVERIFY(w.Enabled("Button15"));
-    w.main->logic().SelectGivenFile(w.dir / "models/set.ldr");
-    QCOMPARE(w.Files()->folder(), QString::fromStdString(w.dir / "models"));
+    w.main->Logic().SelectGivenFile(w.dir / "models/set.ldr");
+    QCOMPARE(w.Files()->Folder(), QString::fromStdString(w.dir / "models"));
     QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString("set.ldr"));
     QVERIFY(w.Enabled("Button5"));
     QVERIFY(w.dialogs.errors.isEmpty());
@@ -242,11 +242,11 @@ class MainWindowTest : public QObject {
     const auto found = folders->findItems("sets", Qt::MatchEndsWith);
     QCOMPARE(found.size(), 1);
     QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, folders->visualItemRect(found.first()).center());
-    QCOMPARE(folders->folder(), QString::fromStdString(w.dir / "sets"));
+    QCOMPARE(folders->Folder(), QString::fromStdString(w.dir / "sets"));
     w.Click("Button14");
-    QVERIFY(w.Files()->selectFile("set.htm"));
+    QVERIFY(w.Files()->SelectFile("set.htm"));
     emit w.Files()->itemActivated(w.Files()->currentItem());
-    QCOMPARE(w.state.PagePath, w.dir / "sets/set.htm");
+    QCOMPARE(w.state.page_path, w.dir / "sets/set.htm");
     QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString("set.htm"));
     QVERIFY(w.Enabled("Button15"));
   }
@@ -270,13 +270,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(end->parentWidget()->width() - end->x(), end_from_right);
     QCOMPARE(end->y(), 488);
 
-    w.main->logic().OnClosing();
+    w.main->Logic().OnClosing();
     {
       MainWindow again(w.state, w.shell, w.dialogs);
       QCOMPARE(again.size(), first + QSize(200, 100));
       again.showMaximized();
       QTRY_VERIFY(again.isMaximized());
-      again.logic().OnClosing();
+      again.Logic().OnClosing();
     }
     MainWindow maximised(w.state, w.shell, w.dialogs);
     maximised.show();
@@ -368,8 +368,8 @@ class MainWindowTest : public QObject {
     QVERIFY2(w.dialogs.errors.isEmpty(), qPrintable(w.dialogs.errors.join("; ")));
     QVERIFY(!w.Enabled("Button15"));
     QVERIFY(w.Enabled("Button13"));
-    QCOMPARE(w.state.DocumentPath, w.dir / "set.txt");
-    QCOMPARE(w.state.PageDialect, std::string("Mozilla"));
+    QCOMPARE(w.state.document_path, w.dir / "set.txt");
+    QCOMPARE(w.state.page_dialect, std::string("Mozilla"));
     const std::string model = ReadBytes(w.dir / "set.ldr");
     QVERIFY(model.find("0 Author: Tester\r\n") != std::string::npos);
     QVERIFY(model.find("1 4 20 0 ") != std::string::npos);
@@ -395,7 +395,7 @@ class MainWindowTest : public QObject {
     QVERIFY(w.dialogs.warnings.isEmpty());  // a run that failed warns of nothing more
     QVERIFY(w.Enabled("Button15"));
     QVERIFY(!w.Enabled("Button13"));
-    QCOMPARE(w.state.DocumentPath, w.dir / "bad.txt");
+    QCOMPARE(w.state.document_path, w.dir / "bad.txt");
   }
 
   void openAndRunCommandsUseTheShell() {
@@ -444,7 +444,7 @@ class MainWindowTest : public QObject {
   void conversionWithoutPartsListWarnsInTheActiveLanguage() {
     Windows w;
     const std::string none = w.dir / "none.lst";
-    WriteBytes(w.state.SettingsPath, "MLCAD=\r\nPARTS=" + none + "\r\n");
+    WriteBytes(w.state.settings_path, "MLCAD=\r\nPARTS=" + none + "\r\n");
     WriteBytes(w.dir / "set.htm", kPage);
     auto convert = [&w] {
       w.Click("Button3");
@@ -465,7 +465,7 @@ class MainWindowTest : public QObject {
                               "libreria LDraw con Imposta Preferenze."}));
     // With a parts list loaded, no warning.
     WriteBytes(w.dir / "parts.lst", "3001.dat Brick 2 x 4\n");
-    WriteBytes(w.state.SettingsPath, "MLCAD=\r\nPARTS=" + (w.dir / "parts.lst") + "\r\n");
+    WriteBytes(w.state.settings_path, "MLCAD=\r\nPARTS=" + (w.dir / "parts.lst") + "\r\n");
     convert();
     QCOMPARE(w.dialogs.warnings.size(), 2);
     QVERIFY(!w.Enabled("Button15") && w.Enabled("Button13"));
@@ -499,12 +499,12 @@ class MainWindowTest : public QObject {
       return false;
     };
     w.BrowseScratchFolder();
-    const QString home_drive = drives->drive();
+    const QString home_drive = drives->Drive();
     QVERIFY(enter(mount_point));
     const QString stick = QString::fromStdString(mount_point);
-    QCOMPARE(folders->folder(), stick);
-    QCOMPARE(drives->drive(), stick);
-    QCOMPARE(w.Files()->folder(), stick);
+    QCOMPARE(folders->Folder(), stick);
+    QCOMPARE(drives->Drive(), stick);
+    QCOMPARE(w.Files()->Folder(), stick);
     // The open folder and its ancestors show the open icon, subfolders the closed one.
     const auto image = [](const QIcon& icon) { return icon.pixmap(16).toImage(); };
     const QImage open = image(folders->style()->standardIcon(QStyle::SP_DirOpenIcon));
@@ -517,8 +517,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(folders->currentItem()->data(Qt::UserRole).toString(), stick);
 
     QVERIFY(enter(w.dir.path().string()));
-    QCOMPARE(folders->folder(), QString::fromStdString(w.dir.path().string()));
-    QCOMPARE(drives->drive(), home_drive);
+    QCOMPARE(folders->Folder(), QString::fromStdString(w.dir.path().string()));
+    QCOMPARE(drives->Drive(), home_drive);
   }
 
   void resetRestoresTheControls() {
@@ -537,9 +537,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.Files()->mask(), QString("xyz*.xyz"));
     QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString());
     QCOMPARE(StepDisplays(w), QStringList({"400", "0", "400"}));
-    QCOMPARE(OptionsText(w.main->ConversionOptions()), kStartOptions);
-    QVERIFY(w.state.DocumentPath.empty() && w.state.PagePath.empty());
-    QVERIFY(w.state.Settings == ResetDefaults());
+    QCOMPARE(OptionsText(w.main->ChosenConversionOptions()), kStartOptions);
+    QVERIFY(w.state.document_path.empty() && w.state.page_path.empty());
+    QVERIFY(w.state.settings == ResetDefaults());
     for (const char* name : {"RadioButton2", "RadioButton5", "RadioButton4", "RadioButton8", "RadioButton10",
                              "RadioButton13"}) {
       QVERIFY2(w.Main<QRadioButton>(name)->isChecked(), name);
@@ -565,30 +565,30 @@ class MainWindowTest : public QObject {
   void unreadableSettingsFileAtStartup() {
     quarvel::testing::FaultyFileSystem open_fails(1, 5);
     Windows w("MLCAD=x\r\n", &open_fails);
-    QCOMPARE(w.dialogs.errors, QStringList({"File access denied\n" + QString::fromStdString(w.state.SettingsPath)}));
-    QVERIFY(w.state.Settings == TSettings{});
+    QCOMPARE(w.dialogs.errors, QStringList({"File access denied\n" + QString::fromStdString(w.state.settings_path)}));
+    QVERIFY(w.state.settings == Settings{});
     QVERIFY(w.Enabled("Button2") && w.Enabled("Button15"));  // as designed: the sequence stopped first
-    QCOMPARE(w.state.Colors.ColorNames().front(), std::string());
+    QCOMPARE(w.state.colors.ColorNames().front(), std::string());
   }
 
   // Every file operation of a conversion made to fail in turn: the error
   // shows, Convert stays enabled and Report keeps its state.
   void everyFailurePointOfAConversion() {
     Windows w;
-    w.state.Settings.FavoritesPath = w.dir / "fav.txt";
+    w.state.settings.favorites_path = w.dir / "fav.txt";
     WriteBytes(w.dir / "set.htm", kPage);
     QVERIFY(w.SelectPage("set.htm"));
     w.Main<QRadioButton>("RadioButton12")->setChecked(true);
-    w.state.Settings.FavoritesPath = w.dir / "fav.txt";
+    w.state.settings.favorites_path = w.dir / "fav.txt";
     quarvel::testing::FaultyFileSystem counter(0, 0);
-    w.state.Files = &counter;
+    w.state.files = &counter;
     w.Click("Button15");
     QVERIFY(w.dialogs.errors.isEmpty());
     for (std::int64_t n = 1; n <= counter.operations(); ++n) {
       w.Main("Button15")->setEnabled(true);
       w.Main("Button13")->setEnabled(n % 2 == 0);
       quarvel::testing::FaultyFileSystem faulty(n, 101);
-      w.state.Files = &faulty;
+      w.state.files = &faulty;
       w.dialogs.errors.clear();
       w.Click("Button15");
       QCOMPARE(w.dialogs.errors.size(), 1);
@@ -599,7 +599,7 @@ class MainWindowTest : public QObject {
       QVERIFY(w.Enabled("Button15"));
       QCOMPARE(w.Enabled("Button13"), n % 2 == 0);
     }
-    w.state.Files = &RealFileSystem();
+    w.state.files = &RealFileSystem();
   }
 
   void realFailingFilesShowTheirErrorAndTheProgramGoesOn() {
@@ -615,11 +615,11 @@ class MainWindowTest : public QObject {
     QVERIFY(w.Enabled("Button13"));
 
     // An unreadable parts list at Reset: the error shows, the controls stay.
-    WriteBytes(w.state.SettingsPath, "MLCAD=\r\nPARTS=/proc/self/mem\r\n");
+    WriteBytes(w.state.settings_path, "MLCAD=\r\nPARTS=/proc/self/mem\r\n");
     w.Click("Button3");
     QCOMPARE(w.dialogs.errors.last(), QString("I/O error 30\n/proc/self/mem"));
     QVERIFY(w.Enabled("Button13"));  // the control reset did not run
-    QCOMPARE(w.state.Settings.PartsListPath, std::string("/proc/self/mem"));
+    QCOMPARE(w.state.settings.parts_list_path, std::string("/proc/self/mem"));
   }
 
   // Real files that fail or need care, over earlier outputs: the error box
@@ -666,7 +666,7 @@ class MainWindowTest : public QObject {
       lock.emplace(w.dir / "locked");
     }
     if (setup == "read-only model") lock.emplace(w.dir / "set.ldr");
-    if (lock && !lock->ok()) QSKIP(lock->skip_reason().c_str());
+    if (lock && !lock->ok()) QSKIP(lock->SkipReason().c_str());
     QVERIFY(w.SelectPage("set.htm"));
     w.Main<QRadioButton>("RadioButton12")->setChecked(true);
     w.dialogs.replace = true;  // the earlier model is not this program's: the user is asked, and replaces it
@@ -675,7 +675,7 @@ class MainWindowTest : public QObject {
 
     QCOMPARE(w.dialogs.errors,
              error.isEmpty() ? QStringList() : QStringList({error.replace("%1", QString::fromStdString(folder))}));
-    QCOMPARE(w.state.DocumentPath, w.dir / document.toStdString());
+    QCOMPARE(w.state.document_path, w.dir / document.toStdString());
     QCOMPARE(w.Enabled("Button15"), !error.isEmpty());
     QCOMPARE(w.Enabled("Button13"), error.isEmpty());
     for (std::size_t i = 0; i < outputs.size(); ++i) {

@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
   for (const char* name : kExamplePages) QFile::copy(QStringLiteral(QUARVEL_EXAMPLES_DIR "/") + name, sets + "/" + name);
   QDir::setCurrent(sets);
 
-  quarvel::TAppState state;
-  state.SettingsPath = scratch.filePath("Quarvel.ini").toStdString();
+  quarvel::AppState state;
+  state.settings_path = scratch.filePath("Quarvel.ini").toStdString();
   quarvel::ui::testing::RecordingShell shell;
   quarvel::ui::testing::ScriptedDialogs dialogs;
   quarvel::ui::MainWindow main_window(state, shell, dialogs);
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
   help.hide();
   about.hide();
   main_window.show();
-  main_window.logic().SelectGivenFile((sets + "/9120-1-mozilla.htm").toStdString());
+  main_window.Logic().SelectGivenFile((sets + "/9120-1-mozilla.htm").toStdString());
   main_window.findChild<QPushButton*>("Button15")->click();
   application.processEvents();
   const QString scale = twice_the_scale ? "-200" : "";

@@ -41,18 +41,18 @@ class SecondaryWindowsTest : public QObject {
     w.Click("Button18");
     QVERIFY(w.preferences->isVisible());
     auto* display = w.Prefs<QLineEdit>("Edit1");
-    QCOMPARE(display->text(), QString::fromStdString(StartupDefaults().MlcadPath));
+    QCOMPARE(display->text(), QString::fromStdString(StartupDefaults().mlcad_path));
     QVERIFY(!display->isReadOnly());
     w.dialogs.answers = {"", "/picked/mlcad"};
     w.Prefs("Button1")->click();  // cancelled at first use
-    QCOMPARE(display->text(), QString::fromStdString(StartupDefaults().MlcadPath));
+    QCOMPARE(display->text(), QString::fromStdString(StartupDefaults().mlcad_path));
     w.Prefs("Button1")->click();
     QCOMPARE(display->text(), QString("/picked/mlcad"));
     w.preferences->close();
     QVERIFY(!w.preferences->isVisible());
-    QVERIFY(!std::filesystem::exists(w.state.SettingsPath));
+    QVERIFY(!std::filesystem::exists(w.state.settings_path));
     w.Click("Button18");
-    QCOMPARE(display->text(), QString::fromStdString(StartupDefaults().MlcadPath));
+    QCOMPARE(display->text(), QString::fromStdString(StartupDefaults().mlcad_path));
     w.Prefs("Button1")->click();  // cancelled after an earlier pick: the pick again
     QCOMPARE(display->text(), QString("/picked/mlcad"));
     QCOMPARE(w.dialogs.remembered_names, QStringList({"", "", "/picked/mlcad"}));
@@ -75,10 +75,10 @@ class SecondaryWindowsTest : public QObject {
     QTest::keyClicks(ldview, "/usr/bin/ldview");
     w.Prefs("Button8")->click();
     QVERIFY2(w.dialogs.errors.isEmpty(), qPrintable(w.dialogs.errors.join("; ")));
-    QCOMPARE(ReadBytes(w.state.SettingsPath),
+    QCOMPARE(ReadBytes(w.state.settings_path),
              std::string("MLCAD=m\r\nPARTS=p\r\nFAVORITES=f\r\nNOTEPAD=n\r\nLDD=d\r\nLDVIEW=/usr/bin/ldview\r\n"
                          "SR3DBUILDER=s\r\nAUTHOR=Zo\xC3\xAB Brick\r\n"));
-    QCOMPARE(w.state.Settings.Author, std::string("Zo\xC3\xAB Brick"));
+    QCOMPARE(w.state.settings.author, std::string("Zo\xC3\xAB Brick"));
   }
 
   void eachDisplayShowsItsSetting() {
@@ -104,7 +104,7 @@ class SecondaryWindowsTest : public QObject {
     environment.Set("HOME", (w.dir / "home").c_str());
     std::filesystem::create_directories(w.dir / "apps");
     WriteBytes(w.dir / "apps/mlcad", "");
-    WriteBytes(w.state.SettingsPath, "MLCAD=" + (w.dir / "apps/mlcad") + "\r\nPARTS=" + (w.dir / "none/parts.lst") + "\r\n");
+    WriteBytes(w.state.settings_path, "MLCAD=" + (w.dir / "apps/mlcad") + "\r\nPARTS=" + (w.dir / "none/parts.lst") + "\r\n");
     w.Click("Button3");
     w.Click("Button18");
     w.Prefs("Button1")->click();
@@ -120,14 +120,14 @@ class SecondaryWindowsTest : public QObject {
   void closingResetsTheMainWindowAndRerunsStartUp() {
     Windows w;
     w.Main<QRadioButton>("RadioButton9")->setChecked(true);
-    w.state.DocumentPath = "doc";
+    w.state.document_path = "doc";
     w.Click("Button18");
     w.preferences->close();
     // Reset took the Reset defaults, then the start-up sequence the start-up ones.
-    QVERIFY(w.state.Settings == StartupDefaults());
+    QVERIFY(w.state.settings == StartupDefaults());
     QVERIFY(w.Main<QRadioButton>("RadioButton8")->isChecked());
     QVERIFY(!w.Enabled("Button2") && !w.Enabled("Button15"));
-    QVERIFY(w.state.DocumentPath.empty());
+    QVERIFY(w.state.document_path.empty());
     QVERIFY(w.dialogs.errors.isEmpty());
   }
 
@@ -140,31 +140,31 @@ class SecondaryWindowsTest : public QObject {
     w.Prefs("Button8")->click();
     QVERIFY(w.dialogs.errors.isEmpty());
     QVERIFY(!w.preferences->isVisible());
-    QCOMPARE(ReadBytes(w.state.SettingsPath),
-             CrLfLines({"MLCAD=" + StartupDefaults().MlcadPath, "PARTS=" + (w.dir / "parts.lst"),
-                        "FAVORITES=" + StartupDefaults().FavoritesPath, "NOTEPAD=" + StartupDefaults().NotepadPath,
-                        "LDD=" + StartupDefaults().LddPath, "LDVIEW=" + StartupDefaults().LdviewPath,
-                        "SR3DBUILDER=" + StartupDefaults().Sr3dBuilderPath, "AUTHOR=Unknow"}));
-    QCOMPARE(w.state.PartsTable.PartsCount(), 2);
-    QCOMPARE(w.state.Settings.PartsListPath, w.dir / "parts.lst");
+    QCOMPARE(ReadBytes(w.state.settings_path),
+             CrLfLines({"MLCAD=" + StartupDefaults().mlcad_path, "PARTS=" + (w.dir / "parts.lst"),
+                        "FAVORITES=" + StartupDefaults().favorites_path, "NOTEPAD=" + StartupDefaults().notepad_path,
+                        "LDD=" + StartupDefaults().ldd_path, "LDVIEW=" + StartupDefaults().ldview_path,
+                        "SR3DBUILDER=" + StartupDefaults().sr3d_builder_path, "AUTHOR=Unknow"}));
+    QCOMPARE(w.state.parts_table.PartsCount(), 2);
+    QCOMPARE(w.state.settings.parts_list_path, w.dir / "parts.lst");
   }
 
   void saveMakesTheSettingsFolder() {
     Windows w;
-    w.state.SettingsPath = w.dir / "config/quarvel/Quarvel.ini";
+    w.state.settings_path = w.dir / "config/quarvel/Quarvel.ini";
     w.Click("Button18");
     w.Prefs("Button8")->click();
     QVERIFY(w.dialogs.errors.isEmpty());
-    QCOMPARE(ReadBytes(w.state.SettingsPath).substr(0, 6), std::string("MLCAD="));
+    QCOMPARE(ReadBytes(w.state.settings_path).substr(0, 6), std::string("MLCAD="));
   }
 
   void failedSaveKeepsTheWindowOpen() {
     Windows w;
     WriteBytes(w.dir / "a-file", "");
-    w.state.SettingsPath = w.dir / "a-file/Quarvel.ini";
+    w.state.settings_path = w.dir / "a-file/Quarvel.ini";
     w.Click("Button18");
     w.Prefs("Button8")->click();
-    QCOMPARE(w.dialogs.errors, QStringList({"Invalid filename\n" + QString::fromStdString(w.state.SettingsPath)}));
+    QCOMPARE(w.dialogs.errors, QStringList({"Invalid filename\n" + QString::fromStdString(w.state.settings_path)}));
     QVERIFY(w.preferences->isVisible());
   }
 
@@ -190,7 +190,7 @@ class SecondaryWindowsTest : public QObject {
     save->setFocus();
     QTest::keyClick(save, Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(!w.preferences->isVisible());
-    QVERIFY(!ReadBytes(w.state.SettingsPath).empty());
+    QVERIFY(!ReadBytes(w.state.settings_path).empty());
   }
 
   // One control of every kind the languages caption, with its literal
@@ -258,11 +258,11 @@ class SecondaryWindowsTest : public QObject {
              QString("Distribuito con la GNU General Public License, versione 3 o successiva."));
     // The core's error, in the error box, speaks Italian too: Convert with
     // no page, as the logic runs it whether or not the button is enabled.
-    w.main->logic().Click("Button15");
+    w.main->Logic().Click("Button15");
     QCOMPARE(w.dialogs.errors.last(), QString::fromUtf8("Nessuna pagina d'inventario \xC3\xA8 selezionata"));
     english->trigger();
     QCOMPARE(w.about->findChild<QLabel*>(kLicenceLabel)->text(), QString(kLicenceLine));
-    w.main->logic().Click("Button15");
+    w.main->Logic().Click("Button15");
     QCOMPARE(w.dialogs.errors.last(), QString("No inventory page is selected"));
     italian->trigger();
     // Reset and the start-up sequence leave the language alone.

@@ -32,9 +32,9 @@ inline QString WithoutMnemonic(QString caption) {
 struct Windows {
   // settings: the settings file's bytes, or nothing for no file.
   explicit Windows(const char* settings = nullptr, FileSystem* files = nullptr) {
-    state.SettingsPath = dir / "Quarvel.ini";
-    if (settings != nullptr) quarvel::testing::WriteBytes(state.SettingsPath, settings);
-    if (files != nullptr) state.Files = files;
+    state.settings_path = dir / "Quarvel.ini";
+    if (settings != nullptr) quarvel::testing::WriteBytes(state.settings_path, settings);
+    if (files != nullptr) state.files = files;
     main = std::make_unique<MainWindow>(state, shell, dialogs);
     preferences = std::make_unique<PreferencesWindow>(*main);
     help = std::make_unique<HelpWindow>(shell);
@@ -59,14 +59,14 @@ struct Windows {
   bool Enabled(const char* name) const { return Main<QWidget>(name)->isEnabled(); }
   FileListBox* Files() const { return Main<FileListBox>("FileListBox1"); }
   // Makes the scratch folder the browser's current folder.
-  void BrowseScratchFolder() const { Main<DirectoryListBox>("DirectoryListBox1")->setFolder(dir.path().string().c_str()); }
+  void BrowseScratchFolder() const { Main<DirectoryListBox>("DirectoryListBox1")->SetFolder(dir.path().string().c_str()); }
   // In the scratch folder: lists its files with the View button view,
   // selects name in the list and presses the Select button select. False
   // when the list does not show name.
   bool SelectFile(const char* view, const char* name, const char* select) const {
     BrowseScratchFolder();
     Click(view);
-    const bool listed = Files()->selectFile(name);
+    const bool listed = Files()->SelectFile(name);
     Click(select);
     return listed;
   }
@@ -74,7 +74,7 @@ struct Windows {
   bool SelectPage(const char* name) const { return SelectFile("Button14", name, "Button2"); }
 
   quarvel::testing::TempDir dir;
-  TAppState state;
+  AppState state;
   RecordingShell shell;
   ScriptedDialogs dialogs;
   std::unique_ptr<MainWindow> main;

@@ -81,8 +81,8 @@ int wmain(int argc, wchar_t** argv) {
     }
   }
   std::filesystem::current_path(sets);
-  quarvel::TAppState state;
-  state.SettingsPath = (home / L"Quarvel.ini").string();
+  quarvel::AppState state;
+  state.settings_path = (home / L"Quarvel.ini").string();
   quarvel::win32::testing::RecordingShell shell;
   quarvel::win32::testing::ScriptedDialogs dialogs;
   quarvel::win32::MainWindow main_window(state, shell, dialogs);
@@ -90,20 +90,20 @@ int wmain(int argc, wchar_t** argv) {
   const std::unique_ptr<quarvel::win32::InfoWindow> help(quarvel::win32::CreateHelpWindow(shell));
   const std::unique_ptr<quarvel::win32::InfoWindow> about(quarvel::win32::CreateAboutWindow(shell));
   main_window.AttachWindows(&preferences, help.get(), about.get());
-  ShowWindow(main_window.hwnd(), SW_SHOW);
-  preferences.logic().ShowWithSettings();
-  ShowWindow(help->hwnd(), SW_SHOW);
-  ShowWindow(about->hwnd(), SW_SHOW);
+  ShowWindow(main_window.Hwnd(), SW_SHOW);
+  preferences.Logic().ShowWithSettings();
+  ShowWindow(help->Hwnd(), SW_SHOW);
+  ShowWindow(about->Hwnd(), SW_SHOW);
   bool saved = true;
   for (const char* language : {"en", "it"}) {
     if (std::string(language) == "it") {
-      SendMessageW(main_window.hwnd(), WM_COMMAND, MAKEWPARAM(quarvel::win32::ControlId("Italian1"), 0), 0);
+      SendMessageW(main_window.Hwnd(), WM_COMMAND, MAKEWPARAM(quarvel::win32::ControlId("Italian1"), 0), 0);
     }
     const std::string suffix = std::string("-") + language + ".bmp";
-    saved &= SaveWindow(main_window.hwnd(), out / ("windows-main" + suffix));
-    saved &= SaveWindow(preferences.hwnd(), out / ("windows-preferences" + suffix));
-    saved &= SaveWindow(help->hwnd(), out / ("windows-help" + suffix));
-    saved &= SaveWindow(about->hwnd(), out / ("windows-about" + suffix));
+    saved &= SaveWindow(main_window.Hwnd(), out / ("windows-main" + suffix));
+    saved &= SaveWindow(preferences.Hwnd(), out / ("windows-preferences" + suffix));
+    saved &= SaveWindow(help->Hwnd(), out / ("windows-help" + suffix));
+    saved &= SaveWindow(about->Hwnd(), out / ("windows-about" + suffix));
   }
   return saved ? 0 : 1;
 }

@@ -37,50 +37,50 @@ std::wstring Text(HWND control) {
 class WindowsTest : public ::testing::Test {
  protected:
   void Open(const std::string& settings) {
-    state.SettingsPath = dir / "Quarvel.ini";
-    WriteBytes(state.SettingsPath, settings);
-    previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
-    main = std::make_unique<MainWindow>(state, shell, dialogs);
-    preferences = std::make_unique<PreferencesWindow>(*main);
-    help.reset(CreateHelpWindow(shell));
-    about.reset(CreateAboutWindow(shell));
-    main->AttachWindows(preferences.get(), help.get(), about.get());
+    state_.settings_path = dir_ / "Quarvel.ini";
+    WriteBytes(state_.settings_path, settings);
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_.Path());
+    main_ = std::make_unique<MainWindow>(state_, shell_, dialogs_);
+    preferences_ = std::make_unique<PreferencesWindow>(*main_);
+    help_.reset(CreateHelpWindow(shell_));
+    about_.reset(CreateAboutWindow(shell_));
+    main_->AttachWindows(preferences_.get(), help_.get(), about_.get());
   }
   ~WindowsTest() override {
-    about.reset();
-    help.reset();
-    preferences.reset();
-    main.reset();
-    if (!previous.empty()) std::filesystem::current_path(previous);
+    about_.reset();
+    help_.reset();
+    preferences_.reset();
+    main_.reset();
+    if (!previous_.empty()) std::filesystem::current_path(previous_);
   }
 
-  HWND Main(const char* name) const { return main->Control(name); }
+  HWND Main(const char* name) const { return main_->Control(name); }
   // A click on a button or radio button; a disabled one takes none.
   void Click(HWND window, const char* name) const {
     HWND control = GetDlgItem(window, ControlId(name));
     ASSERT_NE(control, nullptr) << name;
     SendMessageW(control, BM_CLICK, 0, 0);
   }
-  void Click(const char* name) const { Click(main->hwnd(), name); }
-  void Menu(const char* item) const { SendMessageW(main->hwnd(), WM_COMMAND, MAKEWPARAM(ControlId(item), 0), 0); }
+  void Click(const char* name) const { Click(main_->Hwnd(), name); }
+  void Menu(const char* item) const { SendMessageW(main_->Hwnd(), WM_COMMAND, MAKEWPARAM(ControlId(item), 0), 0); }
   // Selects a file in the file list as a click on it does.
   void SelectFile(const std::wstring& name) const {
     HWND list = Main("FileListBox1");
     ASSERT_NE(SendMessageW(list, LB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(name.c_str())), LB_ERR);
-    SendMessageW(main->hwnd(), WM_COMMAND, MAKEWPARAM(ControlId("FileListBox1"), LBN_SELCHANGE),
+    SendMessageW(main_->Hwnd(), WM_COMMAND, MAKEWPARAM(ControlId("FileListBox1"), LBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(list));
   }
   bool Enabled(const char* name) const { return IsWindowEnabled(Main(name)) != FALSE; }
 
-  TempDir dir;
-  std::filesystem::path previous;
-  TAppState state;
-  RecordingShell shell;
-  ScriptedDialogs dialogs;
-  std::unique_ptr<MainWindow> main;
-  std::unique_ptr<PreferencesWindow> preferences;
-  std::unique_ptr<InfoWindow> help, about;
+  TempDir dir_;
+  std::filesystem::path previous_;
+  AppState state_;
+  RecordingShell shell_;
+  ScriptedDialogs dialogs_;
+  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<PreferencesWindow> preferences_;
+  std::unique_ptr<InfoWindow> help_, about_;
 };
 
 struct GoldenCase {
@@ -93,12 +93,12 @@ class ClickThroughTest : public WindowsTest, public ::testing::WithParamInterfac
 TEST_P(ClickThroughTest, ConvertWritesTheGoldenOutputs) {
   const std::string page = std::string("9120-1-") + GetParam().dialect;
   for (const std::string& name : {page + ".htm", std::string("parts.lst")}) {
-    std::filesystem::copy_file(std::filesystem::path(QUARVEL_EXAMPLES_DIR) / name, dir.path() / name);
+    std::filesystem::copy_file(std::filesystem::path(QUARVEL_EXAMPLES_DIR) / name, dir_.Path() / name);
   }
   Open("MLCAD=\r\nPARTS=parts.lst\r\nFAVORITES=MLC_Favorites.txt\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\nSR3DBUILDER=\r\n"
        "AUTHOR=Golden\r\n");
-  ASSERT_TRUE(dialogs.errors.empty()) << Utf8FromUtf16(dialogs.errors[0]);
-  EXPECT_EQ(main->folder(), dir.path().wstring());
+  ASSERT_TRUE(dialogs_.errors.empty()) << Utf8FromUtf16(dialogs_.errors[0]);
+  EXPECT_EQ(main_->Folder(), dir_.Path().wstring());
   EXPECT_EQ(SendMessageW(Main("FileListBox1"), LB_GETCOUNT, 0, 0), 0);
   EXPECT_FALSE(Enabled("Button2"));
 
@@ -111,13 +111,13 @@ TEST_P(ClickThroughTest, ConvertWritesTheGoldenOutputs) {
   ASSERT_TRUE(Enabled("Button15"));
   if (std::string(GetParam().pieces) == "more") Click("RadioButton9");
   Click("RadioButton12");
-  EXPECT_EQ(dialogs.warnings, std::vector<std::wstring>{
+  EXPECT_EQ(dialogs_.warnings, std::vector<std::wstring>{
                                   L"Warning ... with this option you will overwrite MLC_Favorites.txt"});
   Click("RadioButton12");  // already selected: no second warning
-  EXPECT_EQ(dialogs.warnings.size(), 1u);
-  state.Random.Seed(2026);
+  EXPECT_EQ(dialogs_.warnings.size(), 1u);
+  state_.random.Seed(2026);
   Click("Button15");
-  ASSERT_TRUE(dialogs.errors.empty()) << Utf8FromUtf16(dialogs.errors[0]);
+  ASSERT_TRUE(dialogs_.errors.empty()) << Utf8FromUtf16(dialogs_.errors[0]);
   EXPECT_FALSE(Enabled("Button15"));
   EXPECT_TRUE(Enabled("Button13"));
 
@@ -126,26 +126,26 @@ TEST_P(ClickThroughTest, ConvertWritesTheGoldenOutputs) {
   for (const std::string& name : {page + ".ldr", page + ".inv", page + ".txt", std::string("MLC_Favorites.txt")}) {
     const std::string expected = ReadBytes((golden / name).string());
     ASSERT_FALSE(expected.empty()) << "no golden file " << name;
-    EXPECT_TRUE(ReadBytes(dir / name) == expected) << name << " differs from the golden file";
+    EXPECT_TRUE(ReadBytes(dir_ / name) == expected) << name << " differs from the golden file";
   }
   Click("Button13");
-  EXPECT_EQ(shell.opened, std::vector<std::string>{dir / (page + ".txt")});
+  EXPECT_EQ(shell_.opened, std::vector<std::string>{dir_ / (page + ".txt")});
   const std::wstring status = Text(Main("Label90"));
   EXPECT_EQ(status.rfind(Utf16FromUtf8(page + ".htm: "), 0), 0u) << Utf8FromUtf16(status);
   EXPECT_TRUE(status.ends_with(Utf16FromUtf8(" missing -> " + page + ".ldr"))) << Utf8FromUtf16(status);
 
   // The model changed since, as an LDraw editor saves it: Cancel keeps it.
-  const std::string edited = ReadBytes(dir / (page + ".ldr")) + "0 my own work\r\n";
-  WriteBytes(dir / (page + ".ldr"), edited);
+  const std::string edited = ReadBytes(dir_ / (page + ".ldr")) + "0 my own work\r\n";
+  WriteBytes(dir_ / (page + ".ldr"), edited);
   Click("Button3");
   Click("Button14");
   SelectFile(Utf16FromUtf8(page + ".htm"));
   Click("Button2");
   Click("Button15");
-  ASSERT_EQ(dialogs.questions.size(), 1u);
-  EXPECT_EQ(dialogs.questions[0],
+  ASSERT_EQ(dialogs_.questions.size(), 1u);
+  EXPECT_EQ(dialogs_.questions[0],
             Utf16FromUtf8(page + ".ldr already exists and was changed since it was converted. Replace it?"));
-  EXPECT_EQ(ReadBytes(dir / (page + ".ldr")), edited);
+  EXPECT_EQ(ReadBytes(dir_ / (page + ".ldr")), edited);
 }
 
 INSTANTIATE_TEST_SUITE_P(ExamplePages, ClickThroughTest,
@@ -155,25 +155,25 @@ INSTANTIATE_TEST_SUITE_P(ExamplePages, ClickThroughTest,
 TEST_F(WindowsTest, StepBarsMirrorAndResetBringsTheOptionsBack) {
   Open("MLCAD=\r\n");
   HWND bar = Main("ScrollBar3");
-  SendMessageW(main->hwnd(), WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 2000), reinterpret_cast<LPARAM>(bar));
+  SendMessageW(main_->Hwnd(), WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 2000), reinterpret_cast<LPARAM>(bar));
   EXPECT_EQ(Text(Main("Edit3")), L"2000");
-  SendMessageW(main->hwnd(), WM_HSCROLL, MAKEWPARAM(SB_LINELEFT, 0), reinterpret_cast<LPARAM>(bar));
-  SendMessageW(main->hwnd(), WM_HSCROLL, MAKEWPARAM(SB_PAGELEFT, 0), reinterpret_cast<LPARAM>(bar));
+  SendMessageW(main_->Hwnd(), WM_HSCROLL, MAKEWPARAM(SB_LINELEFT, 0), reinterpret_cast<LPARAM>(bar));
+  SendMessageW(main_->Hwnd(), WM_HSCROLL, MAKEWPARAM(SB_PAGELEFT, 0), reinterpret_cast<LPARAM>(bar));
   EXPECT_EQ(Text(Main("Edit3")), L"1989");
   Click("RadioButton1");
-  EXPECT_TRUE(main->logic().ConversionOptions().Placement.AxisX.Mode == TAxisMode::Increment);
+  EXPECT_TRUE(main_->Logic().ChosenConversionOptions().placement.axis_x.mode == AxisMode::Increment);
   EXPECT_EQ(SendMessageW(Main("RadioButton2"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
   Click("Button3");
   EXPECT_EQ(Text(Main("Edit3")), L"0");
-  EXPECT_TRUE(main->logic().ConversionOptions().Placement.AxisX.Mode == TAxisMode::Random);
+  EXPECT_TRUE(main_->Logic().ChosenConversionOptions().placement.axis_x.mode == AxisMode::Random);
   EXPECT_EQ(SendMessageW(Main("RadioButton2"), BM_GETCHECK, 0, 0), BST_CHECKED);
-  EXPECT_TRUE(dialogs.errors.empty());
+  EXPECT_TRUE(dialogs_.errors.empty());
 }
 
 TEST_F(WindowsTest, ItalianCaptionsReachBothWindows) {
   Open("MLCAD=\r\n");
   Menu("Italian1");
-  HMENU menu = GetMenu(main->hwnd());
+  HMENU menu = GetMenu(main_->Hwnd());
   EXPECT_TRUE(GetMenuState(menu, UINT(ControlId("Italian1")), MF_BYCOMMAND) & MF_CHECKED);
   EXPECT_FALSE(GetMenuState(menu, UINT(ControlId("English1")), MF_BYCOMMAND) & MF_CHECKED);
   wchar_t popup[32] = {};
@@ -184,87 +184,87 @@ TEST_F(WindowsTest, ItalianCaptionsReachBothWindows) {
   EXPECT_STREQ(item, L"Autore");
   EXPECT_EQ(Text(Main("RadioButton9")), L"pi\u00f9 pezzi per ogni tipo");
   EXPECT_EQ(Text(Main("Button3")), L"&Resetta");
-  EXPECT_EQ(Text(main->hwnd()), L"Quarvel_Converter");
-  EXPECT_EQ(Text(preferences->hwnd()), L"Preferenze");
-  EXPECT_EQ(Text(preferences->Control("Button8")), L"&Salva Cambiamenti");
-  EXPECT_EQ(Text(preferences->Control("Label3")), L"&MLCad");
-  EXPECT_EQ(Text(help->hwnd()), L"Guida");
-  EXPECT_EQ(Text(about->Control("Label7")), L"Versione");
-  EXPECT_EQ(Text(about->Control("Label9")), L"Distribuito con la GNU General Public License, versione 3 o successiva.");
-  main->logic().Click("Button15");  // Convert with no page selected
-  EXPECT_EQ(dialogs.errors, std::vector<std::wstring>{L"Nessuna pagina d'inventario \u00e8 selezionata"});
+  EXPECT_EQ(Text(main_->Hwnd()), L"Quarvel_Converter");
+  EXPECT_EQ(Text(preferences_->Hwnd()), L"Preferenze");
+  EXPECT_EQ(Text(preferences_->Control("Button8")), L"&Salva Cambiamenti");
+  EXPECT_EQ(Text(preferences_->Control("Label3")), L"&MLCad");
+  EXPECT_EQ(Text(help_->Hwnd()), L"Guida");
+  EXPECT_EQ(Text(about_->Control("Label7")), L"Versione");
+  EXPECT_EQ(Text(about_->Control("Label9")), L"Distribuito con la GNU General Public License, versione 3 o successiva.");
+  main_->Logic().Click("Button15");  // Convert with no page selected
+  EXPECT_EQ(dialogs_.errors, std::vector<std::wstring>{L"Nessuna pagina d'inventario \u00e8 selezionata"});
   Click("RadioButton12");
-  EXPECT_EQ(dialogs.warnings, std::vector<std::wstring>{
+  EXPECT_EQ(dialogs_.warnings, std::vector<std::wstring>{
                                   L"Attenzione ... con questa opzione il file MLC_Favorites.txt sar\u00e0 riscritto"});
 }
 
 TEST_F(WindowsTest, PreferencesChangeAndSaveRoundTrip) {
-  WriteBytes(dir / "parts.lst", "3001.dat Brick 2 x 4\n");
+  WriteBytes(dir_ / "parts.lst", "3001.dat Brick 2 x 4\n");
   Open("MLCAD=c:\\mlcad\\mlcad.exe\r\nPARTS=\r\nFAVORITES=\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\nSR3DBUILDER=\r\n"
        "AUTHOR=Tester\r\n");
   Click("Button18");
-  EXPECT_TRUE(IsWindowVisible(preferences->hwnd()));
-  EXPECT_EQ(Text(preferences->Control("Edit1")), L"c:\\mlcad\\mlcad.exe");
-  dialogs.answers = {Utf16FromUtf8(dir / "parts.lst")};
-  Click(preferences->hwnd(), "Button2");
-  EXPECT_EQ(dialogs.filters.at(0), std::wstring(L"Parts (*.lst)\0*.lst\0", 20));
-  EXPECT_EQ(dialogs.folders.at(0), L"c:\\Ldraw");
-  Click(preferences->hwnd(), "Button8");
-  ASSERT_TRUE(dialogs.errors.empty()) << Utf8FromUtf16(dialogs.errors[0]);
-  EXPECT_FALSE(IsWindowVisible(preferences->hwnd()));
-  EXPECT_EQ(ReadBytes(state.SettingsPath), "MLCAD=c:\\mlcad\\mlcad.exe\r\nPARTS=" + (dir / "parts.lst") +
+  EXPECT_TRUE(IsWindowVisible(preferences_->Hwnd()));
+  EXPECT_EQ(Text(preferences_->Control("Edit1")), L"c:\\mlcad\\mlcad.exe");
+  dialogs_.answers = {Utf16FromUtf8(dir_ / "parts.lst")};
+  Click(preferences_->Hwnd(), "Button2");
+  EXPECT_EQ(dialogs_.filters.at(0), std::wstring(L"Parts (*.lst)\0*.lst\0", 20));
+  EXPECT_EQ(dialogs_.folders.at(0), L"c:\\Ldraw");
+  Click(preferences_->Hwnd(), "Button8");
+  ASSERT_TRUE(dialogs_.errors.empty()) << Utf8FromUtf16(dialogs_.errors[0]);
+  EXPECT_FALSE(IsWindowVisible(preferences_->Hwnd()));
+  EXPECT_EQ(ReadBytes(state_.settings_path), "MLCAD=c:\\mlcad\\mlcad.exe\r\nPARTS=" + (dir_ / "parts.lst") +
                                                "\r\nFAVORITES=\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\nSR3DBUILDER=\r\n"
                                                "AUTHOR=Tester\r\n");
-  EXPECT_EQ(state.PartsTable.PartsCount(), 1);
+  EXPECT_EQ(state_.parts_table.PartsCount(), 1);
   // Escape closes it as the close box does, which writes nothing.
   Click("Button18");
-  SendMessageW(preferences->hwnd(), WM_COMMAND, IDCANCEL, 0);
-  EXPECT_FALSE(IsWindowVisible(preferences->hwnd()));
+  SendMessageW(preferences_->Hwnd(), WM_COMMAND, IDCANCEL, 0);
+  EXPECT_FALSE(IsWindowVisible(preferences_->Hwnd()));
 }
 
 TEST_F(WindowsTest, ReadOnlyOutputShowsTheErrorBoxAndKeepsTheWindowUsable) {
   std::filesystem::copy_file(std::filesystem::path(QUARVEL_EXAMPLES_DIR) / "9120-1-mozilla.htm",
-                             dir.path() / "9120-1-mozilla.htm");
-  WriteBytes(dir / "9120-1-mozilla.ldr", "old model\r\n");
-  quarvel::testing::Unwritable read_only(dir / "9120-1-mozilla.ldr");
-  if (!read_only.ok()) GTEST_SKIP() << read_only.skip_reason();
+                             dir_.Path() / "9120-1-mozilla.htm");
+  WriteBytes(dir_ / "9120-1-mozilla.ldr", "old model\r\n");
+  quarvel::testing::Unwritable read_only(dir_ / "9120-1-mozilla.ldr");
+  if (!read_only.Ok()) GTEST_SKIP() << read_only.SkipReason();
   Open("MLCAD=\r\n");
   Click("Button14");
   SelectFile(L"9120-1-mozilla.htm");
   Click("Button2");
-  dialogs.replace = true;  // the old model is not this program's: the user is asked, and replaces it
+  dialogs_.replace = true;  // the old model is not this program's: the user is asked, and replaces it
   Click("Button15");
-  ASSERT_EQ(dialogs.questions.size(), 1u);
-  ASSERT_EQ(dialogs.errors.size(), 1u);
-  EXPECT_EQ(dialogs.errors[0], L"File access denied\n" + Utf16FromUtf8(dir / "9120-1-mozilla.ldr"));
-  EXPECT_EQ(dialogs.error_titles[0], L"Quarvel_Converter");
+  ASSERT_EQ(dialogs_.questions.size(), 1u);
+  ASSERT_EQ(dialogs_.errors.size(), 1u);
+  EXPECT_EQ(dialogs_.errors[0], L"File access denied\n" + Utf16FromUtf8(dir_ / "9120-1-mozilla.ldr"));
+  EXPECT_EQ(dialogs_.error_titles[0], L"Quarvel_Converter");
   EXPECT_TRUE(Enabled("Button15"));
-  EXPECT_EQ(ReadBytes(dir / "9120-1-mozilla.ldr"), "old model\r\n");
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "9120-1-mozilla.txt"));
+  EXPECT_EQ(ReadBytes(dir_ / "9120-1-mozilla.ldr"), "old model\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "9120-1-mozilla.txt"));
 }
 
 TEST_F(WindowsTest, FoldersAreEnteredFromTheListAndAMissingOneIsAnError) {
-  std::filesystem::create_directory(dir.path() / "sub");
-  WriteBytes(dir / "sub/inner.htm", "");
+  std::filesystem::create_directory(dir_.Path() / "sub");
+  WriteBytes(dir_ / "sub/inner.htm", "");
   Open("MLCAD=\r\n");
   Click("Button14");
   HWND folders = Main("DirectoryListBox1");
   const auto count = SendMessageW(folders, LB_GETCOUNT, 0, 0);
   SendMessageW(folders, LB_SETCURSEL, count - 1, 0);  // the last row: the one subfolder
-  std::filesystem::remove_all(dir.path() / "sub");
-  SendMessageW(main->hwnd(), WM_COMMAND, MAKEWPARAM(ControlId("DirectoryListBox1"), LBN_DBLCLK),
+  std::filesystem::remove_all(dir_.Path() / "sub");
+  SendMessageW(main_->Hwnd(), WM_COMMAND, MAKEWPARAM(ControlId("DirectoryListBox1"), LBN_DBLCLK),
                reinterpret_cast<LPARAM>(folders));
-  ASSERT_EQ(dialogs.errors.size(), 1u);
-  EXPECT_EQ(main->folder(), dir.path().wstring());
-  std::filesystem::create_directory(dir.path() / "sub");
-  WriteBytes(dir / "sub/inner.htm", "");
-  SendMessageW(main->hwnd(), WM_COMMAND, MAKEWPARAM(ControlId("DirectoryListBox1"), LBN_DBLCLK),
+  ASSERT_EQ(dialogs_.errors.size(), 1u);
+  EXPECT_EQ(main_->Folder(), dir_.Path().wstring());
+  std::filesystem::create_directory(dir_.Path() / "sub");
+  WriteBytes(dir_ / "sub/inner.htm", "");
+  SendMessageW(main_->Hwnd(), WM_COMMAND, MAKEWPARAM(ControlId("DirectoryListBox1"), LBN_DBLCLK),
                reinterpret_cast<LPARAM>(folders));
-  EXPECT_EQ(main->folder(), (dir.path() / "sub").wstring());
+  EXPECT_EQ(main_->Folder(), (dir_.Path() / "sub").wstring());
   EXPECT_EQ(SendMessageW(Main("FileListBox1"), LB_GETCOUNT, 0, 0), 1);
   // A double-click on a file selects it.
   SelectFile(L"inner.htm");
-  SendMessageW(main->hwnd(), WM_COMMAND, MAKEWPARAM(ControlId("FileListBox1"), LBN_DBLCLK),
+  SendMessageW(main_->Hwnd(), WM_COMMAND, MAKEWPARAM(ControlId("FileListBox1"), LBN_DBLCLK),
                reinterpret_cast<LPARAM>(Main("FileListBox1")));
   EXPECT_EQ(Text(Main("Edit5")), L"inner.htm");
   EXPECT_TRUE(Enabled("Button15"));
@@ -273,27 +273,27 @@ TEST_F(WindowsTest, FoldersAreEnteredFromTheListAndAMissingOneIsAnError) {
 // A click on a folder opens it; the arrow keys only move the selection; the
 // second press of a double-click does not open a folder of the new list.
 TEST_F(WindowsTest, AClickOnAFolderOpensItAndTheArrowKeysDoNot) {
-  std::filesystem::create_directory(dir.path() / "a");
-  std::filesystem::create_directory(dir.path() / "b");
-  std::filesystem::create_directory(dir.path() / "b/inner");
+  std::filesystem::create_directory(dir_.Path() / "a");
+  std::filesystem::create_directory(dir_.Path() / "b");
+  std::filesystem::create_directory(dir_.Path() / "b/inner");
   Open("MLCAD=\r\n");
   HWND folders = Main("DirectoryListBox1");
   const auto count = SendMessageW(folders, LB_GETCOUNT, 0, 0);
   SendMessageW(folders, LB_SETCURSEL, count - 2, 0);  // "a"
   SendMessageW(folders, WM_KEYDOWN, VK_DOWN, 0);
   EXPECT_EQ(SendMessageW(folders, LB_GETCURSEL, 0, 0), count - 1);
-  EXPECT_EQ(main->folder(), dir.path().wstring());
+  EXPECT_EQ(main_->Folder(), dir_.Path().wstring());
 
   RECT row{};
   SendMessageW(folders, LB_GETITEMRECT, WPARAM(count - 1), reinterpret_cast<LPARAM>(&row));  // "b"
   const LPARAM point = MAKELPARAM((row.left + row.right) / 2, (row.top + row.bottom) / 2);
   SendMessageW(folders, WM_LBUTTONDOWN, MK_LBUTTON, point);
   SendMessageW(folders, WM_LBUTTONUP, 0, point);
-  EXPECT_EQ(main->folder(), (dir.path() / "b").wstring());
+  EXPECT_EQ(main_->Folder(), (dir_.Path() / "b").wstring());
   SendMessageW(folders, LB_SETCURSEL, SendMessageW(folders, LB_GETCOUNT, 0, 0) - 1, 0);  // "inner"
-  SendMessageW(main->hwnd(), WM_COMMAND, MAKEWPARAM(ControlId("DirectoryListBox1"), LBN_DBLCLK),
+  SendMessageW(main_->Hwnd(), WM_COMMAND, MAKEWPARAM(ControlId("DirectoryListBox1"), LBN_DBLCLK),
                reinterpret_cast<LPARAM>(folders));
-  EXPECT_EQ(main->folder(), (dir.path() / "b").wstring());
+  EXPECT_EQ(main_->Folder(), (dir_.Path() / "b").wstring());
 }
 
 // The main window is resizable: the lists take the room, the buttons keep
@@ -304,14 +304,14 @@ TEST_F(WindowsTest, ResizingGrowsTheListsAndIsRemembered) {
   const auto rect_of = [this](const char* name) {
     RECT r{};
     GetWindowRect(Main(name), &r);
-    MapWindowPoints(nullptr, main->hwnd(), reinterpret_cast<POINT*>(&r), 2);
+    MapWindowPoints(nullptr, main_->Hwnd(), reinterpret_cast<POINT*>(&r), 2);
     return r;
   };
   RECT window{};
-  GetWindowRect(main->hwnd(), &window);
+  GetWindowRect(main_->Hwnd(), &window);
   const int width = window.right - window.left, height = window.bottom - window.top;
   const RECT files = rect_of("FileListBox1"), folders = rect_of("DirectoryListBox1"), end = rect_of("Button4");
-  SetWindowPos(main->hwnd(), nullptr, 0, 0, width + 200, height + 100, SWP_NOMOVE | SWP_NOZORDER);
+  SetWindowPos(main_->Hwnd(), nullptr, 0, 0, width + 200, height + 100, SWP_NOMOVE | SWP_NOZORDER);
   const RECT wider_files = rect_of("FileListBox1"), wider_folders = rect_of("DirectoryListBox1");
   EXPECT_EQ(wider_files.right - wider_files.left, files.right - files.left + 200);
   EXPECT_EQ(wider_folders.right - wider_folders.left, folders.right - folders.left + 200);
@@ -319,32 +319,32 @@ TEST_F(WindowsTest, ResizingGrowsTheListsAndIsRemembered) {
   EXPECT_EQ(rect_of("Button4").left, end.left + 200);
   EXPECT_EQ(rect_of("Button4").top, end.top);
 
-  main->logic().OnClosing();
-  preferences.reset();
-  main = std::make_unique<MainWindow>(state, shell, dialogs);
-  GetWindowRect(main->hwnd(), &window);
+  main_->Logic().OnClosing();
+  preferences_.reset();
+  main_ = std::make_unique<MainWindow>(state_, shell_, dialogs_);
+  GetWindowRect(main_->Hwnd(), &window);
   EXPECT_EQ(window.right - window.left, width + 200);
   EXPECT_EQ(window.bottom - window.top, height + 100);
-  SetWindowPos(main->hwnd(), nullptr, 0, 0, width / 2, height / 2, SWP_NOMOVE | SWP_NOZORDER);
-  GetWindowRect(main->hwnd(), &window);
+  SetWindowPos(main_->Hwnd(), nullptr, 0, 0, width / 2, height / 2, SWP_NOMOVE | SWP_NOZORDER);
+  GetWindowRect(main_->Hwnd(), &window);
   EXPECT_EQ(window.right - window.left, width);
   EXPECT_EQ(window.bottom - window.top, height);
 }
 
 TEST_F(WindowsTest, EnterPressesTheFocusedButtonAndEscapeClosesPreferences) {
   Open("MLCAD=\r\n");
-  ShowWindow(main->hwnd(), SW_SHOW);
+  ShowWindow(main_->Hwnd(), SW_SHOW);
   Click("Button14");
   ASSERT_FALSE(Enabled("Button14"));
   SetFocus(Main("Button3"));
   MSG enter{Main("Button3"), WM_KEYDOWN, VK_RETURN, 0, 0, {}};
-  EXPECT_TRUE(HandleKeyboard(enter, {main->hwnd(), preferences->hwnd()}));
+  EXPECT_TRUE(HandleKeyboard(enter, {main_->Hwnd(), preferences_->Hwnd()}));
   EXPECT_TRUE(Enabled("Button14"));  // Reset ran
   Click("Button18");
-  MSG escape{preferences->Control("Edit1"), WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
-  EXPECT_TRUE(HandleKeyboard(escape, {main->hwnd(), preferences->hwnd()}));
-  EXPECT_FALSE(IsWindowVisible(preferences->hwnd()));
-  ShowWindow(main->hwnd(), SW_HIDE);
+  MSG escape{preferences_->Control("Edit1"), WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
+  EXPECT_TRUE(HandleKeyboard(escape, {main_->Hwnd(), preferences_->Hwnd()}));
+  EXPECT_FALSE(IsWindowVisible(preferences_->Hwnd()));
+  ShowWindow(main_->Hwnd(), SW_HIDE);
 }
 
 TEST(FolderListingTest, RootsParentsAndLongPaths) {
@@ -373,7 +373,7 @@ TEST(FolderListingTest, RootsParentsAndLongPaths) {
 }
 
 TEST_F(WindowsTest, FoldersDeeperThan260CharactersAreListed) {
-  std::filesystem::path deep = dir.path();
+  std::filesystem::path deep = dir_.Path();
   for (int level = 0; deep.wstring().size() < 300; ++level) deep /= std::wstring(40, wchar_t(L'a' + level));
   std::filesystem::create_directories(LongPath(deep.wstring()));
   const std::wstring page = LongPath((deep / L"page.htm").wstring());
@@ -385,7 +385,7 @@ TEST_F(WindowsTest, FoldersDeeperThan260CharactersAreListed) {
   EXPECT_EQ(entries.files, std::vector<std::wstring>{L"page.htm"});
   // The scratch folder's own removal stops at paths this long: undo by hand.
   DeleteFileW(page.c_str());
-  for (std::filesystem::path folder = deep; folder != dir.path(); folder = folder.parent_path()) {
+  for (std::filesystem::path folder = deep; folder != dir_.Path(); folder = folder.parent_path()) {
     RemoveDirectoryW(LongPath(folder.wstring()).c_str());
   }
 }

@@ -19,14 +19,14 @@ class FakeMainView : public MainView {
  public:
   FakeMainView() {
     for (const ButtonDesign& button : kButtons) enabled[button.name] = button.enabled;
-    const TPlacementOptions defaults;
+    const PlacementOptions defaults;
     for (const AxisDesign& axis : kAxes) {
-      const bool increment = (defaults.*axis.option).Mode == TAxisMode::Increment;
+      const bool increment = (defaults.*axis.option).mode == AxisMode::Increment;
       checked[axis.increment] = increment;
       checked[axis.random] = !increment;
-      scroll[axis.step] = (defaults.*axis.option).Step;
+      scroll[axis.step] = (defaults.*axis.option).step;
       enabled[axis.step] = true;
-      displays[axis.step_display] = std::to_string((defaults.*axis.option).Step);
+      displays[axis.step_display] = std::to_string((defaults.*axis.option).step);
     }
     for (const OptionGroupDesign& group : kOptionGroups) {
       checked[group.first.name] = group.first.checked;

@@ -48,34 +48,34 @@ Names WithAlwaysEnabled(Names names) {
 class WindowLogicTest : public ::testing::Test {
  protected:
   WindowLogicTest() {
-    state.SettingsPath = dir / "Quarvel.ini";
-    main.AttachPreferences(&preferences);
+    state_.settings_path = dir_ / "Quarvel.ini";
+    main_.AttachPreferences(&preferences_);
   }
   // The settings file's bytes, then the window's creation.
   void Start(const std::string& settings = {}) {
-    if (!settings.empty()) WriteBytes(state.SettingsPath, settings);
-    main.Start();
+    if (!settings.empty()) WriteBytes(state_.settings_path, settings);
+    main_.Start();
   }
   void Click(const Names& buttons) {
-    for (const std::string& button : buttons) ASSERT_TRUE(main.Click(button)) << button;
+    for (const std::string& button : buttons) ASSERT_TRUE(main_.Click(button)) << button;
   }
   // The enabled buttons in design order, with the seven that always are.
-  Names Enabled() const { return view.EnabledButtons(); }
+  Names Enabled() const { return view_.EnabledButtons(); }
 
-  TempDir dir;
-  TAppState state;
-  FakeMainView view;
-  FakePreferencesView preferences_view;
-  MainWindowLogic main{state, view};
-  PreferencesLogic preferences{main, preferences_view};
+  TempDir dir_;
+  AppState state_;
+  FakeMainView view_;
+  FakePreferencesView preferences_view_;
+  MainWindowLogic main_{state_, view_};
+  PreferencesLogic preferences_{main_, preferences_view_};
 };
 
 TEST_F(WindowLogicTest, StartupControlStepDisablesSelectAndConvert) {
   Start();
   EXPECT_EQ(Enabled(), WithAlwaysEnabled({"Button14", "Button1", "Button8"}));
-  EXPECT_EQ(state.Settings, StartupDefaults());
-  EXPECT_TRUE(view.errors.empty());
-  EXPECT_FALSE(main.Click("Button99"));
+  EXPECT_EQ(state_.settings, StartupDefaults());
+  EXPECT_TRUE(view_.errors.empty());
+  EXPECT_FALSE(main_.Click("Button99"));
 }
 
 // Each row: the clicks, the file selected in the list, and the buttons enabled afterwards besides the seven that always are.
@@ -101,37 +101,37 @@ TEST_F(WindowLogicTest, CommandTable) {
   };
   for (const Case& c : cases) {
     FakeMainView fresh;
-    view = fresh;
+    view_ = fresh;
     Start();
-    view.selected = c.selected;
+    view_.selected = c.selected;
     Click(c.clicks);
     SCOPED_TRACE(c.clicks.back());
     EXPECT_EQ(Enabled(), WithAlwaysEnabled(c.enabled));
-    EXPECT_EQ(view.mask, c.mask);
+    EXPECT_EQ(view_.mask, c.mask);
   }
 }
 
 TEST_F(WindowLogicTest, SelectShowsTheFileNameAndSetsThePaths) {
   Start();
-  view.displays[kSelectedDisplay] = "previous";
-  view.selected = "C:\\sets\\deep\\page.htm";
+  view_.displays[kSelectedDisplay] = "previous";
+  view_.selected = "C:\\sets\\deep\\page.htm";
   Click({"Button14", "Button2"});
-  EXPECT_EQ(view.displays[kSelectedDisplay], "page.htm");
-  EXPECT_EQ(state.DocumentPath, view.selected);
-  EXPECT_EQ(state.PagePath, view.selected);
+  EXPECT_EQ(view_.displays[kSelectedDisplay], "page.htm");
+  EXPECT_EQ(state_.document_path, view_.selected);
+  EXPECT_EQ(state_.page_path, view_.selected);
   // Nothing selected: both paths emptied, the display and buttons kept.
-  view.selected = "";
-  view.enabled["Button2"] = true;
+  view_.selected = "";
+  view_.enabled["Button2"] = true;
   Click({"Button2"});
-  EXPECT_EQ(state.PagePath, "");
-  EXPECT_EQ(view.displays[kSelectedDisplay], "page.htm");
-  EXPECT_TRUE(view.enabled["Button2"]);
+  EXPECT_EQ(state_.page_path, "");
+  EXPECT_EQ(view_.displays[kSelectedDisplay], "page.htm");
+  EXPECT_TRUE(view_.enabled["Button2"]);
   // Select ldr sets only the document path.
-  view.selected = "/models/m.ldr";
-  view.enabled["Button6"] = true;
+  view_.selected = "/models/m.ldr";
+  view_.enabled["Button6"] = true;
   Click({"Button6"});
-  EXPECT_EQ(state.DocumentPath, "/models/m.ldr");
-  EXPECT_EQ(state.PagePath, "");
+  EXPECT_EQ(state_.document_path, "/models/m.ldr");
+  EXPECT_EQ(state_.page_path, "");
 }
 
 TEST_F(WindowLogicTest, OpenAndRunCommandsUseTheShellAndShowItsFailure) {
@@ -139,15 +139,15 @@ TEST_F(WindowLogicTest, OpenAndRunCommandsUseTheShellAndShowItsFailure) {
         "SR3DBUILDER=/opt/sr3d\r\nAUTHOR=\r\n");
   Click({"Button10", "Button11", "Button16", "Button19", "Button12"});
   // Nothing converted or selected: each program starts bare.
-  EXPECT_EQ(view.started, (Names{"/opt/mlcad||", "/opt/ldd||", "/opt/ldview||", "/opt/sr3d||"}));
-  EXPECT_EQ(view.opened, Names{""});
-  EXPECT_TRUE(view.errors.empty());
-  view.shell_failure = "Cannot open m.ldr: File not found";
-  view.enabled["Button5"] = view.enabled["Button7"] = true;
+  EXPECT_EQ(view_.started, (Names{"/opt/mlcad||", "/opt/ldd||", "/opt/ldview||", "/opt/sr3d||"}));
+  EXPECT_EQ(view_.opened, Names{""});
+  EXPECT_TRUE(view_.errors.empty());
+  view_.shell_failure = "Cannot open m.ldr: File not found";
+  view_.enabled["Button5"] = view_.enabled["Button7"] = true;
   Click({"Button5"});
-  EXPECT_EQ(view.errors, Names{view.shell_failure});
-  EXPECT_EQ(view.error_titles, Names{"Quarvel_Converter"});
-  EXPECT_FALSE(view.enabled["Button5"] || view.enabled["Button7"]);
+  EXPECT_EQ(view_.errors, Names{view_.shell_failure});
+  EXPECT_EQ(view_.error_titles, Names{"Quarvel_Converter"});
+  EXPECT_FALSE(view_.enabled["Button5"] || view_.enabled["Button7"]);
 }
 
 // Each row: the settings, the clicks after a page or model was selected in
@@ -159,14 +159,14 @@ TEST_F(WindowLogicTest, RunAndReportOpenTheModelOrSayWhyNot) {
     Names clicks;
     Names started, opened, errors;
   };
-  const std::string page = dir / "set.htm", model = dir / "set.ldr", report = dir / "set.txt";
-  const std::string folder = dir.path().string(), lxf = dir / "set.lxf";
+  const std::string page = dir_ / "set.htm", model = dir_ / "set.ldr", report = dir_ / "set.txt";
+  const std::string folder = dir_.Path().string(), lxf = dir_ / "set.lxf";
   const std::string all = "MLCAD=/m\r\nPARTS=\r\nFAVORITES=\r\nNOTEPAD=/n\r\nLDD=/d\r\nLDVIEW=/v\r\nSR3DBUILDER=/s\r\n";
   const Case cases[] = {
       {all, page, {"Button14", "Button2", "Button15", "Button10", "Button16", "Button19"},
        {"/m|" + model + "|" + folder, "/v|" + model + "|" + folder, "/s|" + model + "|" + folder}, {}, {}},
       {all, "other.ldr", {"Button1", "Button6", "Button10", "Button11"},
-       {"/m|" + (dir / "other.ldr") + "|" + folder, "/d||"}, {}, {}},
+       {"/m|" + (dir_ / "other.ldr") + "|" + folder, "/d||"}, {}, {}},
       {all, "set.lxf", {"Button8", "Button9", "Button11", "Button10"}, {"/d|" + lxf + "|" + folder, "/m||"}, {}, {}},
       {all, page, {"Button14", "Button2", "Button15", "Button13"}, {"/n|" + report + "|" + folder}, {}, {}},
       {"MLCAD=\r\n", page, {"Button14", "Button2", "Button15", "Button13"}, {}, {report}, {}},
@@ -181,16 +181,16 @@ TEST_F(WindowLogicTest, RunAndReportOpenTheModelOrSayWhyNot) {
   };
   WriteBytes(page, "<td>1</td><td><a href=\"/inv/parts/3003\">3003</a></td><td>Blue</td><td>Brick</td>\n");
   WriteBytes(lxf, "");
-  WriteBytes(dir / "other.ldr", "");
+  WriteBytes(dir_ / "other.ldr", "");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clicks.back());
-    TAppState fresh_state;
-    fresh_state.SettingsPath = state.SettingsPath;
+    AppState fresh_state;
+    fresh_state.settings_path = state_.settings_path;
     FakeMainView shown;
     MainWindowLogic logic(fresh_state, shown);
-    WriteBytes(state.SettingsPath, c.settings);
+    WriteBytes(state_.settings_path, c.settings);
     logic.Start();
-    shown.selected = c.selected.find('/') == std::string::npos ? dir / c.selected : c.selected;
+    shown.selected = c.selected.find('/') == std::string::npos ? dir_ / c.selected : c.selected;
     for (const std::string& button : c.clicks) logic.Click(button);
     EXPECT_EQ(shown.started, c.started);
     EXPECT_EQ(shown.opened, c.opened);
@@ -205,20 +205,20 @@ std::string PageRow(const char* quantity, const char* part) {
 
 TEST_F(WindowLogicTest, ConvertUsesThePageShownAsSelectedAndSaysWhatItMade) {
   Start();
-  WriteBytes(dir / "a.htm", "<html>\n" + PageRow("3", "3003") + PageRow("2", "3001"));
-  WriteBytes(dir / "b.htm", "<html>\n" + PageRow("1", "3003"));
-  view.selected = dir / "a.htm";
+  WriteBytes(dir_ / "a.htm", "<html>\n" + PageRow("3", "3003") + PageRow("2", "3001"));
+  WriteBytes(dir_ / "b.htm", "<html>\n" + PageRow("1", "3003"));
+  view_.selected = dir_ / "a.htm";
   Click({"Button14", "Button2"});
   // Another row highlighted afterwards is not the page shown as selected.
-  view.selected = dir / "b.htm";
+  view_.selected = dir_ / "b.htm";
   Click({"Button15"});
-  EXPECT_TRUE(view.errors.empty()) << view.errors[0];
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "a.ldr"));
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "b.ldr"));
-  EXPECT_EQ(view.status, "a.htm: 5 pieces, 2 different parts, 2 missing -> a.ldr");
-  EXPECT_EQ(view.refreshes, 1);
+  EXPECT_TRUE(view_.errors.empty()) << view_.errors[0];
+  EXPECT_TRUE(std::filesystem::exists(dir_.Path() / "a.ldr"));
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "b.ldr"));
+  EXPECT_EQ(view_.status, "a.htm: 5 pieces, 2 different parts, 2 missing -> a.ldr");
+  EXPECT_EQ(view_.refreshes, 1);
   Click({"Button3"});
-  EXPECT_EQ(view.status, "");
+  EXPECT_EQ(view_.status, "");
 }
 
 // Convert, then what happens to the model on disk, then convert again with
@@ -239,28 +239,28 @@ TEST_F(WindowLogicTest, AnEditedModelIsReplacedOnlyWhenTheUserSaysSo) {
       {"edited, Replace", Edit::Appended, false, true, true},
       {"edited, same size, Cancel", Edit::SameSize, true, false, true},
   };
-  const std::string page = dir / "set.htm", model = dir / "set.ldr";
+  const std::string page = dir_ / "set.htm", model = dir_ / "set.ldr";
   WriteBytes(page, "<html>\n" + PageRow("1", "3003"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove(dir.path() / "set.ldr");
-    std::filesystem::remove(dir.path() / "quarvel-state.ini");
-    view = FakeMainView();
+    std::filesystem::remove(dir_.Path() / "set.ldr");
+    std::filesystem::remove(dir_.Path() / "quarvel-state.ini");
+    view_ = FakeMainView();
     Start();
-    view.selected = page;
+    view_.selected = page;
     Click({"Button14", "Button2", "Button15"});
-    ASSERT_TRUE(view.questions.empty());
+    ASSERT_TRUE(view_.questions.empty());
     std::string edited = ReadBytes(model);
     if (c.edit == Edit::Appended) edited += "0 my own work\r\n";
     if (c.edit == Edit::SameSize) edited[edited.size() - 3] ^= 1;
     WriteBytes(model, edited);
 
-    TAppState restarted_state;
-    restarted_state.SettingsPath = state.SettingsPath;
+    AppState restarted_state;
+    restarted_state.settings_path = state_.settings_path;
     FakeMainView restarted_view;
     MainWindowLogic restarted(restarted_state, restarted_view);
-    MainWindowLogic& logic = c.restart ? restarted : main;
-    FakeMainView& shown = c.restart ? restarted_view : view;
+    MainWindowLogic& logic = c.restart ? restarted : main_;
+    FakeMainView& shown = c.restart ? restarted_view : view_;
     if (c.restart) logic.Start();
     shown.selected = page;
     shown.replace = c.replace;
@@ -286,18 +286,18 @@ TEST_F(WindowLogicTest, AnEditedModelIsReplacedOnlyWhenTheUserSaysSo) {
 // from the state file beside the settings, which keeps its eight lines.
 TEST_F(WindowLogicTest, TheNextStartRemembersLanguageFolderPlaceAndOptions) {
   Start("MLCAD=\r\n");
-  main.ChooseLanguage(Language::Italian);
-  view.folder = dir / "sets";
-  view.placement = "opaque placement";
+  main_.ChooseLanguage(Language::Italian);
+  view_.folder = dir_ / "sets";
+  view_.placement = "opaque placement";
   for (const char* name : {"RadioButton1", "RadioButton4", "RadioButton9", "RadioButton11", "RadioButton12"}) {
-    view.SetChecked(name, true);
+    view_.SetChecked(name, true);
   }
-  view.scroll["ScrollBar3"] = 120;
-  main.OnClosing();
-  EXPECT_EQ(ReadBytes(state.SettingsPath), "MLCAD=\r\n");
+  view_.scroll["ScrollBar3"] = 120;
+  main_.OnClosing();
+  EXPECT_EQ(ReadBytes(state_.settings_path), "MLCAD=\r\n");
 
-  TAppState next_state;
-  next_state.SettingsPath = state.SettingsPath;
+  AppState next_state;
+  next_state.settings_path = state_.settings_path;
   FakeMainView next;
   MainWindowLogic restarted(next_state, next);
   restarted.Start();
@@ -312,147 +312,147 @@ TEST_F(WindowLogicTest, TheNextStartRemembersLanguageFolderPlaceAndOptions) {
   EXPECT_EQ(next_preferences_view.captions[""], "Preferenze");
   EXPECT_EQ(help.captions[""], "Guida");
   EXPECT_EQ(about.captions["Label7"], "Versione");
-  EXPECT_EQ(next.folder, dir / "sets");
+  EXPECT_EQ(next.folder, dir_ / "sets");
   EXPECT_EQ(next.placement, "opaque placement");
-  const TConversionOptions options = restarted.ConversionOptions();
-  EXPECT_EQ(options.Placement.AxisX.Mode, TAxisMode::Increment);
-  EXPECT_EQ(options.Placement.AxisZ.Mode, TAxisMode::Random);
-  EXPECT_EQ(options.Placement.AxisY.Step, 120);
+  const ConversionOptions options = restarted.ChosenConversionOptions();
+  EXPECT_EQ(options.placement.axis_x.mode, AxisMode::Increment);
+  EXPECT_EQ(options.placement.axis_z.mode, AxisMode::Random);
+  EXPECT_EQ(options.placement.axis_y.step, 120);
   EXPECT_EQ(next.displays["Edit3"], "120");
-  EXPECT_EQ(options.PiecesMode, TPiecesMode::MorePieces);
-  EXPECT_EQ(options.Placement.ColorMode, TColorMode::GrayPieces);
+  EXPECT_EQ(options.pieces_mode, PiecesMode::MorePieces);
+  EXPECT_EQ(options.placement.color_mode, ColorMode::GrayPieces);
   // Favourites overwrite a file: each start begins without them.
-  EXPECT_FALSE(options.CreateFavorites);
+  EXPECT_FALSE(options.create_favorites);
   EXPECT_TRUE(next.warnings.empty());
 }
 
 TEST_F(WindowLogicTest, ClosingMakesTheSettingsFolderToRememberIn) {
-  state.SettingsPath = dir / "config/quarvel/Quarvel.ini";
+  state_.settings_path = dir_ / "config/quarvel/Quarvel.ini";
   Start();
-  main.OnClosing();
-  EXPECT_NE(ReadBytes(dir / "config/quarvel/quarvel-state.ini").find("language=English\r\n"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "config/quarvel/Quarvel.ini"));
+  main_.OnClosing();
+  EXPECT_NE(ReadBytes(dir_ / "config/quarvel/quarvel-state.ini").find("language=English\r\n"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "config/quarvel/Quarvel.ini"));
 }
 
 TEST_F(WindowLogicTest, ADamagedStateFileMeansDefaults) {
-  WriteBytes(dir / "quarvel-state.ini", "language=Klingon\r\nGroupBox1=RadioButton8\r\nScrollBar1=-5\r\n"
+  WriteBytes(dir_ / "quarvel-state.ini", "language=Klingon\r\nGroupBox1=RadioButton8\r\nScrollBar1=-5\r\n"
                                         "ScrollBar3=2001\r\nScrollBar2=7x\r\nGroupBox4=Button4\r\n\xff\x00\r\n");
   Start();
-  EXPECT_TRUE(view.errors.empty());
-  EXPECT_TRUE(view.checked["English1"]);
-  EXPECT_EQ(view.folder, "");
-  const TConversionOptions options = main.ConversionOptions();
-  const TConversionOptions defaults;
-  EXPECT_EQ(options.Placement.AxisX.Mode, defaults.Placement.AxisX.Mode);
-  EXPECT_EQ(options.Placement.AxisX.Step, defaults.Placement.AxisX.Step);
-  EXPECT_EQ(options.Placement.AxisY.Step, defaults.Placement.AxisY.Step);
-  EXPECT_EQ(options.Placement.AxisZ.Step, defaults.Placement.AxisZ.Step);
-  EXPECT_EQ(options.PiecesMode, defaults.PiecesMode);
+  EXPECT_TRUE(view_.errors.empty());
+  EXPECT_TRUE(view_.checked["English1"]);
+  EXPECT_EQ(view_.folder, "");
+  const ConversionOptions options = main_.ChosenConversionOptions();
+  const ConversionOptions defaults;
+  EXPECT_EQ(options.placement.axis_x.mode, defaults.placement.axis_x.mode);
+  EXPECT_EQ(options.placement.axis_x.step, defaults.placement.axis_x.step);
+  EXPECT_EQ(options.placement.axis_y.step, defaults.placement.axis_y.step);
+  EXPECT_EQ(options.placement.axis_z.step, defaults.placement.axis_z.step);
+  EXPECT_EQ(options.pieces_mode, defaults.pieces_mode);
 }
 
 TEST_F(WindowLogicTest, ResetBringsEveryOptionBackWithoutWarning) {
   Start();
   for (const char* name : {"RadioButton1", "RadioButton6", "RadioButton3", "RadioButton9", "RadioButton11"}) {
-    view.SetChecked(name, true);
+    view_.SetChecked(name, true);
   }
-  view.SetChecked("RadioButton12", true);
-  view.scroll["ScrollBar3"] = 2000;
-  main.OnStepChanged("ScrollBar3");
-  EXPECT_EQ(view.displays["Edit3"], "2000");
-  view.enabled["ScrollBar3"] = false;
-  const TConversionOptions changed = main.ConversionOptions();
-  EXPECT_EQ(changed.Placement.AxisY.Step, 2000);
-  EXPECT_TRUE(changed.CreateFavorites);
-  state.PagePath = state.DocumentPath = "x";
-  view.displays[kSelectedDisplay] = "x";
+  view_.SetChecked("RadioButton12", true);
+  view_.scroll["ScrollBar3"] = 2000;
+  main_.OnStepChanged("ScrollBar3");
+  EXPECT_EQ(view_.displays["Edit3"], "2000");
+  view_.enabled["ScrollBar3"] = false;
+  const ConversionOptions changed = main_.ChosenConversionOptions();
+  EXPECT_EQ(changed.placement.axis_y.step, 2000);
+  EXPECT_TRUE(changed.create_favorites);
+  state_.page_path = state_.document_path = "x";
+  view_.displays[kSelectedDisplay] = "x";
 
   Click({"Button14", "Button3"});
-  const TConversionOptions reset = main.ConversionOptions();
-  const TConversionOptions start;
-  EXPECT_EQ(reset.Placement.AxisX.Mode, TAxisMode::Random);
-  EXPECT_EQ(reset.Placement.AxisY.Mode, TAxisMode::Increment);
-  EXPECT_EQ(reset.Placement.AxisZ.Mode, TAxisMode::Random);
-  EXPECT_EQ(reset.Placement.AxisX.Step, 400);
-  EXPECT_EQ(reset.Placement.AxisY.Step, 0);
-  EXPECT_EQ(reset.PiecesMode, start.PiecesMode);
-  EXPECT_EQ(reset.Placement.ColorMode, start.Placement.ColorMode);
-  EXPECT_FALSE(reset.CreateFavorites);
-  EXPECT_EQ(view.displays["Edit1"] + view.displays["Edit3"] + view.displays["Edit2"], "4000400");
-  EXPECT_TRUE(view.enabled["ScrollBar3"]);
-  EXPECT_EQ(view.displays[kSelectedDisplay], "");
-  EXPECT_TRUE(state.PagePath.empty() && state.DocumentPath.empty());
-  EXPECT_TRUE(view.warnings.empty());
+  const ConversionOptions reset = main_.ChosenConversionOptions();
+  const ConversionOptions start;
+  EXPECT_EQ(reset.placement.axis_x.mode, AxisMode::Random);
+  EXPECT_EQ(reset.placement.axis_y.mode, AxisMode::Increment);
+  EXPECT_EQ(reset.placement.axis_z.mode, AxisMode::Random);
+  EXPECT_EQ(reset.placement.axis_x.step, 400);
+  EXPECT_EQ(reset.placement.axis_y.step, 0);
+  EXPECT_EQ(reset.pieces_mode, start.pieces_mode);
+  EXPECT_EQ(reset.placement.color_mode, start.placement.color_mode);
+  EXPECT_FALSE(reset.create_favorites);
+  EXPECT_EQ(view_.displays["Edit1"] + view_.displays["Edit3"] + view_.displays["Edit2"], "4000400");
+  EXPECT_TRUE(view_.enabled["ScrollBar3"]);
+  EXPECT_EQ(view_.displays[kSelectedDisplay], "");
+  EXPECT_TRUE(state_.page_path.empty() && state_.document_path.empty());
+  EXPECT_TRUE(view_.warnings.empty());
 }
 
 TEST_F(WindowLogicTest, ConversionErrorKeepsConvertAndNamesTheTitle) {
   Start();
-  view.enabled["Button15"] = true;
+  view_.enabled["Button15"] = true;
   Click({"Button15"});
-  EXPECT_EQ(view.errors, Names{"No inventory page is selected"});
-  EXPECT_EQ(view.error_titles, Names{"Quarvel_Converter"});
-  EXPECT_TRUE(view.enabled["Button15"]);
-  EXPECT_FALSE(view.enabled["Button13"]);
+  EXPECT_EQ(view_.errors, Names{"No inventory page is selected"});
+  EXPECT_EQ(view_.error_titles, Names{"Quarvel_Converter"});
+  EXPECT_TRUE(view_.enabled["Button15"]);
+  EXPECT_FALSE(view_.enabled["Button13"]);
 }
 
 TEST_F(WindowLogicTest, ErrorBoxNamesTheFileOnItsOwnLine) {
   FaultyFileSystem unreadable(1, 5);
-  state.Files = &unreadable;
+  state_.files = &unreadable;
   Start("MLCAD=\r\n");
-  ASSERT_EQ(view.errors.size(), 1u);
-  EXPECT_NE(view.errors[0].find("\n" + state.SettingsPath), std::string::npos) << view.errors[0];
+  ASSERT_EQ(view_.errors.size(), 1u);
+  EXPECT_NE(view_.errors[0].find("\n" + state_.settings_path), std::string::npos) << view_.errors[0];
   // The sequence stopped before its control step.
-  EXPECT_TRUE(view.enabled["Button2"] && view.enabled["Button15"]);
+  EXPECT_TRUE(view_.enabled["Button2"] && view_.enabled["Button15"]);
 }
 
 TEST_F(WindowLogicTest, ConversionWithoutPartsListWarnsAfterEnablingReport) {
-  const std::string none = dir / "none.lst";
+  const std::string none = dir_ / "none.lst";
   Start("MLCAD=\r\nPARTS=" + none + "\r\n");
-  WriteBytes(dir / "set.htm",
+  WriteBytes(dir_ / "set.htm",
              "<html>\n<td>1</td><td><a href=\"/inv/parts/3003\">3003</a></td><td>Blue</td><td>Brick</td>\n");
-  view.selected = dir / "set.htm";
+  view_.selected = dir_ / "set.htm";
   Click({"Button14", "Button2", "Button15"});
-  EXPECT_TRUE(view.errors.empty()) << view.errors[0];
+  EXPECT_TRUE(view_.errors.empty()) << view_.errors[0];
   EXPECT_EQ(Enabled(), WithAlwaysEnabled({"Button12", "Button13"}));
-  EXPECT_EQ(state.DocumentPath, dir / "set.txt");
-  ASSERT_EQ(view.warnings.size(), 1u);
-  EXPECT_EQ(view.warnings[0], "No parts list was found at " + none +
+  EXPECT_EQ(state_.document_path, dir_ / "set.txt");
+  ASSERT_EQ(view_.warnings.size(), 1u);
+  EXPECT_EQ(view_.warnings[0], "No parts list was found at " + none +
                                   ", so every part was reported missing. Choose your LDraw library's parts.lst "
                                   "with Set Preferences.");
 }
 
 TEST_F(WindowLogicTest, LanguagesCaptionBothWindowsAndChooseTheWarning) {
   Start();
-  main.ChooseLanguage(Language::Italian);
-  EXPECT_FALSE(view.checked["English1"]);
-  EXPECT_TRUE(view.checked["Italian1"]);
-  EXPECT_EQ(view.captions["RadioButton9"], "pi\xC3\xB9 pezzi per ogni tipo");
-  EXPECT_EQ(view.captions["Button3"], "&Resetta");
-  EXPECT_EQ(view.captions["RadioButton12"], "S\xC3\xAC");
-  EXPECT_EQ(preferences_view.captions["Label5"], "&Parti");
-  EXPECT_EQ(preferences_view.captions[""], "Preferenze");
-  EXPECT_EQ(preferences_view.captions["Button8"], "&Salva Cambiamenti");
-  EXPECT_EQ(view.captions.count(""), 0u);  // the main window's title stays
-  main.OnFavoritesYesSelected();
-  main.ChooseLanguage(Language::English);
-  EXPECT_EQ(view.captions["Label5"], "Selected file");
-  main.OnFavoritesYesSelected();
-  EXPECT_EQ(view.warnings, (Names{"Attenzione ... con questa opzione il file MLC_Favorites.txt sar\xC3\xA0 riscritto",
+  main_.ChooseLanguage(Language::Italian);
+  EXPECT_FALSE(view_.checked["English1"]);
+  EXPECT_TRUE(view_.checked["Italian1"]);
+  EXPECT_EQ(view_.captions["RadioButton9"], "pi\xC3\xB9 pezzi per ogni tipo");
+  EXPECT_EQ(view_.captions["Button3"], "&Resetta");
+  EXPECT_EQ(view_.captions["RadioButton12"], "S\xC3\xAC");
+  EXPECT_EQ(preferences_view_.captions["Label5"], "&Parti");
+  EXPECT_EQ(preferences_view_.captions[""], "Preferenze");
+  EXPECT_EQ(preferences_view_.captions["Button8"], "&Salva Cambiamenti");
+  EXPECT_EQ(view_.captions.count(""), 0u);  // the main window's title stays
+  main_.OnFavoritesYesSelected();
+  main_.ChooseLanguage(Language::English);
+  EXPECT_EQ(view_.captions["Label5"], "Selected file");
+  main_.OnFavoritesYesSelected();
+  EXPECT_EQ(view_.warnings, (Names{"Attenzione ... con questa opzione il file MLC_Favorites.txt sar\xC3\xA0 riscritto",
                                   "Warning ... with this option you will overwrite MLC_Favorites.txt"}));
-  EXPECT_EQ(view.warning_titles, (Names{"Attenzione", "Warning"}));
+  EXPECT_EQ(view_.warning_titles, (Names{"Attenzione", "Warning"}));
 }
 
 TEST_F(WindowLogicTest, LanguagesCaptionTheHelpAndAboutWindows) {
   FakeCaptionView help, about;
-  main.AttachInfoWindows(&help, &about);
+  main_.AttachInfoWindows(&help, &about);
   Start();
   EXPECT_TRUE(help.captions.empty());  // English keeps the design's captions
-  main.ChooseLanguage(Language::Italian);
+  main_.ChooseLanguage(Language::Italian);
   EXPECT_EQ(help.captions[""], "Guida");
   EXPECT_EQ(about.captions[""], "Informazioni");
   EXPECT_EQ(about.captions["Label1"], "Contatto: ");
   EXPECT_EQ(about.captions[kLicenceLabel],
             "Distribuito con la GNU General Public License, versione 3 o successiva.");
-  main.ChooseLanguage(Language::English);
+  main_.ChooseLanguage(Language::English);
   EXPECT_EQ(about.captions[""], "About");
   EXPECT_EQ(about.captions["Label6"], "By");
   EXPECT_EQ(about.captions[kLicenceLabel], kLicenceLine);
@@ -557,90 +557,90 @@ TEST(ErrorBoxTextTest, EachKindInBothLanguages) {
 
 TEST_F(WindowLogicTest, TheErrorBoxSpeaksTheActiveLanguage) {
   Start();
-  main.ChooseLanguage(Language::Italian);
+  main_.ChooseLanguage(Language::Italian);
   Click({"Button15"});  // with no page selected
-  main.ChooseLanguage(Language::English);
+  main_.ChooseLanguage(Language::English);
   Click({"Button15"});
-  EXPECT_EQ(view.errors, (Names{"Nessuna pagina d'inventario \xC3\xA8 selezionata", "No inventory page is selected"}));
+  EXPECT_EQ(view_.errors, (Names{"Nessuna pagina d'inventario \xC3\xA8 selezionata", "No inventory page is selected"}));
 }
 
 TEST_F(WindowLogicTest, EndClosesAndTheClosingSkipsThePreferencesSequence) {
   Start();
   Click({"Button4"});
-  EXPECT_TRUE(view.closed);
-  main.OnClosing();
-  WriteBytes(state.SettingsPath, "MLCAD=changed\r\n");
-  EXPECT_TRUE(preferences.CloseRequested());
-  EXPECT_NE(state.Settings.MlcadPath, "changed");
+  EXPECT_TRUE(view_.closed);
+  main_.OnClosing();
+  WriteBytes(state_.settings_path, "MLCAD=changed\r\n");
+  EXPECT_TRUE(preferences_.CloseRequested());
+  EXPECT_NE(state_.settings.mlcad_path, "changed");
 }
 
 TEST_F(WindowLogicTest, ChangeShowsTheLastFileEverChosenInItsRow) {
   Start();
   Click({"Button18"});
-  EXPECT_TRUE(preferences_view.shown);
-  EXPECT_EQ(preferences_view.displays["Edit2"], StartupDefaults().PartsListPath);
+  EXPECT_TRUE(preferences_view_.shown);
+  EXPECT_EQ(preferences_view_.displays["Edit2"], StartupDefaults().parts_list_path);
   // Cancelled at first use: the display keeps the configured path.
-  ASSERT_TRUE(preferences.Click("Button2"));
-  EXPECT_EQ(preferences_view.displays["Edit2"], StartupDefaults().PartsListPath);
-  preferences_view.answers = {"/ldraw/parts.lst", ""};
-  preferences.Click("Button2");
-  preferences_view.displays["Edit2"] = "shown again";
-  preferences.Click("Button2");
-  EXPECT_EQ(preferences_view.displays["Edit2"], "/ldraw/parts.lst");
-  const auto& asked = preferences_view.asked;
+  ASSERT_TRUE(preferences_.Click("Button2"));
+  EXPECT_EQ(preferences_view_.displays["Edit2"], StartupDefaults().parts_list_path);
+  preferences_view_.answers = {"/ldraw/parts.lst", ""};
+  preferences_.Click("Button2");
+  preferences_view_.displays["Edit2"] = "shown again";
+  preferences_.Click("Button2");
+  EXPECT_EQ(preferences_view_.displays["Edit2"], "/ldraw/parts.lst");
+  const auto& asked = preferences_view_.asked;
   ASSERT_EQ(asked.size(), 3u);
   EXPECT_EQ(asked[2].filter, "Parts (*.lst)");
   EXPECT_EQ(asked[2].folder, "c:\\Ldraw");
   EXPECT_EQ(asked[2].configured, "shown again");
   EXPECT_EQ(asked[2].remembered, "/ldraw/parts.lst");
   // Another row's dialog remembers nothing of this one.
-  preferences.Click("Button1");
-  EXPECT_EQ(preferences_view.asked.back().remembered, "");
+  preferences_.Click("Button1");
+  EXPECT_EQ(preferences_view_.asked.back().remembered, "");
 }
 
 TEST_F(WindowLogicTest, SaveWritesClosesAndResets) {
   Start();
   Click({"Button18"});
-  preferences_view.answers = {dir / "parts.lst"};
-  WriteBytes(dir / "parts.lst", "3001.dat Brick 2 x 4\n");
-  preferences.Click("Button2");
-  view.SetChecked("RadioButton9", true);
-  ASSERT_TRUE(preferences.Click("Button8"));
-  EXPECT_TRUE(view.errors.empty()) << view.errors[0];
-  EXPECT_FALSE(preferences_view.shown);
-  EXPECT_NE(ReadBytes(state.SettingsPath).find("PARTS=" + (dir / "parts.lst") + "\r\n"), std::string::npos);
-  EXPECT_EQ(state.PartsTable.PartsCount(), 1);
-  EXPECT_EQ(main.ConversionOptions().PiecesMode, TPiecesMode::OnePiece);
+  preferences_view_.answers = {dir_ / "parts.lst"};
+  WriteBytes(dir_ / "parts.lst", "3001.dat Brick 2 x 4\n");
+  preferences_.Click("Button2");
+  view_.SetChecked("RadioButton9", true);
+  ASSERT_TRUE(preferences_.Click("Button8"));
+  EXPECT_TRUE(view_.errors.empty()) << view_.errors[0];
+  EXPECT_FALSE(preferences_view_.shown);
+  EXPECT_NE(ReadBytes(state_.settings_path).find("PARTS=" + (dir_ / "parts.lst") + "\r\n"), std::string::npos);
+  EXPECT_EQ(state_.parts_table.PartsCount(), 1);
+  EXPECT_EQ(main_.ChosenConversionOptions().pieces_mode, PiecesMode::OnePiece);
   EXPECT_EQ(Enabled(), WithAlwaysEnabled({"Button14", "Button1", "Button8"}));
 }
 
 TEST_F(WindowLogicTest, SaveThatCannotWriteKeepsTheWindowOpen) {
   Start();
   Click({"Button18"});
-  view.SetChecked("RadioButton9", true);
+  view_.SetChecked("RadioButton9", true);
   FaultyFileSystem unwritable(1, 5);
-  state.Files = &unwritable;
-  preferences.Click("Button8");
-  ASSERT_EQ(view.errors.size(), 1u);
-  EXPECT_TRUE(preferences_view.shown);
-  EXPECT_EQ(main.ConversionOptions().PiecesMode, TPiecesMode::MorePieces);  // no Reset ran
+  state_.files = &unwritable;
+  preferences_.Click("Button8");
+  ASSERT_EQ(view_.errors.size(), 1u);
+  EXPECT_TRUE(preferences_view_.shown);
+  EXPECT_EQ(main_.ChosenConversionOptions().pieces_mode, PiecesMode::MorePieces);  // no Reset ran
 }
 
 TEST_F(WindowLogicTest, ClosingWithoutSavingResetsAndRerunsTheStartup) {
   Start();
   Click({"Button18"});
-  view.SetChecked("RadioButton11", true);
-  view.enabled["Button15"] = true;
-  EXPECT_TRUE(preferences.CloseRequested());
-  EXPECT_FALSE(ReadBytes(state.SettingsPath).size() > 0);
-  EXPECT_EQ(main.ConversionOptions().Placement.ColorMode, TColorMode::ColorPieces);
-  EXPECT_FALSE(view.enabled["Button15"] || view.enabled["Button2"]);
+  view_.SetChecked("RadioButton11", true);
+  view_.enabled["Button15"] = true;
+  EXPECT_TRUE(preferences_.CloseRequested());
+  EXPECT_FALSE(ReadBytes(state_.settings_path).size() > 0);
+  EXPECT_EQ(main_.ChosenConversionOptions().placement.color_mode, ColorMode::ColorPieces);
+  EXPECT_FALSE(view_.enabled["Button15"] || view_.enabled["Button2"]);
   // A failure in that sequence keeps the window open.
-  WriteBytes(state.SettingsPath, "MLCAD=\r\n");
+  WriteBytes(state_.settings_path, "MLCAD=\r\n");
   FaultyFileSystem unreadable(1, 5);
-  state.Files = &unreadable;
-  EXPECT_FALSE(preferences.CloseRequested());
-  EXPECT_EQ(view.errors.size(), 1u);
+  state_.files = &unreadable;
+  EXPECT_FALSE(preferences_.CloseRequested());
+  EXPECT_EQ(view_.errors.size(), 1u);
 }
 
 // A file given at start or dropped: its folder listed, its kind viewed and
@@ -651,50 +651,50 @@ TEST_F(WindowLogicTest, AGivenFileIsSelectedInItsFolder) {
     std::string mask, display, error;
     Names enabled;
   };
-  const std::string folder = dir.path().string();
+  const std::string folder = dir_.Path().string();
   const Case cases[] = {
       {"set.htm", "*.htm;*.xml;*.bsx", "set.htm", "", {"Button12", "Button15"}},
       {"inv.XML", "*.htm;*.xml;*.bsx", "inv.XML", "", {"Button12", "Button15"}},
       {"set.ldr", "*.ldr;*.dat;*.mpd", "set.ldr", "", {"Button5"}},
       {"set.lxf", "*.lxf", "set.lxf", "", {"Button7"}},
-      {"none.htm", kNoFilesMask, "", "Cannot open " + (dir / "none.htm") + ": File not found",
+      {"none.htm", kNoFilesMask, "", "Cannot open " + (dir_ / "none.htm") + ": File not found",
        {"Button14", "Button1", "Button8"}},
       {"set.txt", kNoFilesMask, "", "set.txt is no inventory page or model this program reads",
        {"Button14", "Button1", "Button8"}},
   };
-  for (const char* name : {"set.htm", "inv.XML", "set.ldr", "set.lxf", "set.txt"}) WriteBytes(dir / name, "");
+  for (const char* name : {"set.htm", "inv.XML", "set.ldr", "set.lxf", "set.txt"}) WriteBytes(dir_ / name, "");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    view = FakeMainView();
+    view_ = FakeMainView();
     Start();
-    main.SelectGivenFile(dir / c.name);
-    EXPECT_EQ(view.mask, c.mask);
-    EXPECT_EQ(view.displays[kSelectedDisplay], c.display);
-    EXPECT_EQ(view.errors, c.error.empty() ? Names{} : Names{c.error});
+    main_.SelectGivenFile(dir_ / c.name);
+    EXPECT_EQ(view_.mask, c.mask);
+    EXPECT_EQ(view_.displays[kSelectedDisplay], c.display);
+    EXPECT_EQ(view_.errors, c.error.empty() ? Names{} : Names{c.error});
     EXPECT_EQ(Enabled(), WithAlwaysEnabled(c.enabled));
     if (c.error.empty()) {
-      EXPECT_EQ(view.folder, folder);
+      EXPECT_EQ(view_.folder, folder);
     }
   }
-  EXPECT_EQ(state.PagePath, "");  // the last case selected nothing
+  EXPECT_EQ(state_.page_path, "");  // the last case selected nothing
 }
 
 // A double-click on a listed file is the Select command of the kind listed;
 // with nothing listed it does nothing.
 TEST_F(WindowLogicTest, DoubleClickOnAFileSelectsIt) {
   Start();
-  main.OnFileActivated();
-  EXPECT_EQ(state.DocumentPath, "");
-  view.selected = "/sets/a.htm";
+  main_.OnFileActivated();
+  EXPECT_EQ(state_.document_path, "");
+  view_.selected = "/sets/a.htm";
   Click({"Button14"});
-  main.OnFileActivated();
-  EXPECT_EQ(state.PagePath, "/sets/a.htm");
+  main_.OnFileActivated();
+  EXPECT_EQ(state_.page_path, "/sets/a.htm");
   EXPECT_EQ(Enabled(), WithAlwaysEnabled({"Button12", "Button15"}));
   Click({"Button3", "Button1"});
-  view.selected = "/sets/a.ldr";
-  main.OnFileActivated();
-  EXPECT_EQ(state.DocumentPath, "/sets/a.ldr");
-  EXPECT_EQ(state.PagePath, "");
+  view_.selected = "/sets/a.ldr";
+  main_.OnFileActivated();
+  EXPECT_EQ(state_.document_path, "/sets/a.ldr");
+  EXPECT_EQ(state_.page_path, "");
   EXPECT_EQ(Enabled(), WithAlwaysEnabled({"Button5"}));
 }
 

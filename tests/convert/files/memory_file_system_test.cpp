@@ -77,7 +77,7 @@ TEST(MemoryFileSystemTest, FailsLikeTheMachinesFiles) {
     try {
       operation();
     } catch (const InOutError& e) {
-      return e.code();
+      return e.Code();
     }
     return 0;
   };
@@ -96,7 +96,7 @@ TEST(MemoryFileSystemTest, FailsLikeTheMachinesFiles) {
   testing::FaultyFileSystem faulty(2, io_code::kDiskFull, files);
   auto second = faulty.Create("out/other.txt");
   EXPECT_EQ(code([&] { second->WriteLine("a"); }), io_code::kDiskFull);
-  EXPECT_EQ(faulty.failed_path(), "out/other.txt");
+  EXPECT_EQ(faulty.FailedPath(), "out/other.txt");
 }
 
 }  // namespace

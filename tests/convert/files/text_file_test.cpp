@@ -116,12 +116,12 @@ TEST(TextFileTest, OnlyCommitReplacesTheFile) {
     writer->Close();
   }
   EXPECT_EQ(ReadBytes(dir / "out"), "earlier");
-  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"out"});
+  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"out"});
   {
     auto writer = RealFileSystem().Create(dir / "fresh");
     writer->WriteLine("never");
   }
-  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"out"});
+  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"out"});
 }
 
 // A link keeps pointing at the file it names, which is created when missing;
@@ -151,7 +151,7 @@ TEST(TextFileTest, CommitKeepsModesAndLinks) {
   EXPECT_EQ(Mode(dir / "new.txt"), *new_file_mode);
   EXPECT_EQ(ReadBytes(dir / "hard.txt"), "hard.txt\r\n");
   EXPECT_EQ(ReadBytes(dir / "hard-too.txt"), "earlier");
-  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"dangling.txt", "hard-too.txt", "hard.txt", "link.txt",
+  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"dangling.txt", "hard-too.txt", "hard.txt", "link.txt",
                                                          "made.txt", "new.txt", "shared.txt"}));
 }
 
@@ -170,7 +170,7 @@ TEST(TextFileTest, TemporariesOfEndedProcessesAreRemoved) {
   std::vector<std::string> expected = kept;
   expected.push_back("x.ldr");
   std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(Names(dir.path()), expected);
+  EXPECT_EQ(Names(dir.Path()), expected);
 }
 
 // A folder that takes no new file refuses an output even when the file in
@@ -185,7 +185,7 @@ TEST(TextFileTest, FolderThatTakesNoNewFileIsRefused) {
   std::string error = "no error";
   {
     testing::Unwritable lock(dir / "locked");
-    if (!lock.ok()) GTEST_SKIP() << lock.skip_reason();
+    if (!lock.Ok()) GTEST_SKIP() << lock.SkipReason();
     try {
       RealFileSystem().Create(path);
     } catch (const InOutError& e) {
@@ -206,7 +206,7 @@ std::string OpenError(const std::string& path, bool create) {
     }
     if (!create) RealFileSystem().OpenForReading(path)->Close();
   } catch (const InOutError& e) {
-    EXPECT_EQ(e.file(), path);
+    EXPECT_EQ(e.File(), path);
     return e.what();
   }
   return "no error";
@@ -239,7 +239,7 @@ TEST(TextFileTest, ReadOnlyOutputIsAccessDenied) {
   std::filesystem::permissions(path, std::filesystem::perms::owner_all);
   {
     testing::Unwritable read_only(path);
-    if (!read_only.ok()) GTEST_SKIP() << read_only.skip_reason();
+    if (!read_only.Ok()) GTEST_SKIP() << read_only.SkipReason();
     EXPECT_EQ(OpenError(path, true), "File access denied");
   }
   EXPECT_EQ(ReadBytes(path), "x");
@@ -252,7 +252,7 @@ TEST(TextFileTest, FileHeldOpenElsewhereIsASharingViolation) {
   const std::string path = dir / "held.htm";
   WriteBytes(path, "x");
   testing::HeldOpenFile held(path);
-  if (!held.skip_reason().empty()) GTEST_SKIP() << held.skip_reason();
+  if (!held.SkipReason().empty()) GTEST_SKIP() << held.SkipReason();
   EXPECT_EQ(OpenError(path, false), "I/O error 32");
   EXPECT_EQ(OpenError(path, true), "I/O error 32");
 }
@@ -266,17 +266,17 @@ TEST(TextFileTest, NamesOutsideTheCodePageWork) {
   auto writer = RealFileSystem().Create(path);
   writer->WriteLine("line");
   writer->Commit();
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / testing::PathFromUtf8(name)));
+  EXPECT_TRUE(std::filesystem::exists(dir.Path() / testing::PathFromUtf8(name)));
   EXPECT_TRUE(RealFileSystem().FileExists(path));
   EXPECT_EQ(ReadAll(path), std::vector<std::string>{"line"});
-  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{name});
+  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{name});
 }
 
 TEST(TextFileTest, FileExistsIsFalseForFoldersAndEmptyPaths) {
   TempDir dir;
   WriteBytes(dir / "f", "");
   EXPECT_TRUE(RealFileSystem().FileExists(dir / "f"));
-  EXPECT_FALSE(RealFileSystem().FileExists(dir.path().string()));
+  EXPECT_FALSE(RealFileSystem().FileExists(dir.Path().string()));
   EXPECT_FALSE(RealFileSystem().FileExists(""));
   EXPECT_FALSE(RealFileSystem().FileExists(dir / "none"));
 }
@@ -287,7 +287,7 @@ TEST(TextFileTest, BackslashIsPartOfTheNameUnlessTheSettingsGaveIt) {
   if (std::filesystem::path::preferred_separator == '\\') GTEST_SKIP() << "the platform's own separator here";
   TempDir dir;
   std::filesystem::create_directory(dir / "sub");
-  const std::string windows_style = dir.path().string() + "/sub\\x.txt";
+  const std::string windows_style = dir.Path().string() + "/sub\\x.txt";
   for (const std::string& path : {windows_style, NativePath(windows_style)}) {
     auto writer = RealFileSystem().Create(path);
     writer->WriteLine(path);
@@ -295,8 +295,8 @@ TEST(TextFileTest, BackslashIsPartOfTheNameUnlessTheSettingsGaveIt) {
     EXPECT_EQ(ReadAll(path), std::vector<std::string>{path});
   }
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
-    names.push_back(entry.path().lexically_relative(dir.path()).string());
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path())) {
+    names.push_back(entry.path().lexically_relative(dir.Path()).string());
   }
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"sub", "sub/x.txt", "sub\\x.txt"}));

@@ -54,7 +54,7 @@ TEST(PageReaderTest, TitleLines) {
 struct MozillaRowCase {
   std::string line;
   bool is_row;
-  TInventoryRow row;
+  InventoryRow row;
 };
 
 TEST(PageReaderTest, MozillaRows) {
@@ -73,7 +73,7 @@ TEST(PageReaderTest, MozillaRows) {
   };
   VectorLineReader page({});
   for (const auto& c : cases) {
-    TInventoryRow row;
+    InventoryRow row;
     EXPECT_EQ(MatchPartRow(c.line, "Mozilla", page, &row), c.is_row) << c.line;
     if (c.is_row) {
       EXPECT_EQ(row, c.row) << c.line;
@@ -84,7 +84,7 @@ TEST(PageReaderTest, MozillaRows) {
 struct ExplorerRowCase {
   std::vector<std::string> next_lines;
   bool is_row;
-  TInventoryRow row;
+  InventoryRow row;
 };
 
 TEST(PageReaderTest, ExplorerRowsReadTheirFourLines) {
@@ -102,20 +102,20 @@ TEST(PageReaderTest, ExplorerRowsReadTheirFourLines) {
     std::vector<std::string> lines = c.next_lines;
     lines.push_back("after");
     VectorLineReader page(lines);
-    TInventoryRow row;
+    InventoryRow row;
     EXPECT_EQ(MatchPartRow("<TR bgColor=#eeeeee>", "Explorer", page, &row), c.is_row);
     if (c.is_row) {
       EXPECT_EQ(row, c.row);
     }
-    EXPECT_EQ(page.consumed(), std::min<std::size_t>(4, lines.size()));
+    EXPECT_EQ(page.Consumed(), std::min<std::size_t>(4, lines.size()));
   }
 }
 
 TEST(PageReaderTest, MarkersMatchLetterCaseExactly) {
   VectorLineReader page({"<TD>1</TD>", "<TD><A href=\"/inv/parts/1\">1</A></TD>", "", ""});
-  TInventoryRow row;
+  InventoryRow row;
   EXPECT_FALSE(MatchPartRow("<TR BGCOLOR=#eeeeee>", "Explorer", page, &row));
-  EXPECT_EQ(page.consumed(), 0u);
+  EXPECT_EQ(page.Consumed(), 0u);
   EXPECT_FALSE(MatchPartRow("<td>1</td>/inv/parts/1\"", "Explorer", page, &row));
 }
 

@@ -30,8 +30,8 @@ TEST(BrickLinkColorsTest, SharedIdsMapToTheOrdinaryColour) {
   for (const auto& [id, code, name] : pinned) {
     const auto color = FindBrickLinkColor(id);
     ASSERT_TRUE(color) << id;
-    EXPECT_STREQ(color->LdrawCode, code) << id;
-    EXPECT_STREQ(color->LdrawName, name) << id;
+    EXPECT_STREQ(color->ldraw_code, code) << id;
+    EXPECT_STREQ(color->ldraw_name, name) << id;
   }
   // Negative ids are colours too; codes from 10000 on name no colour the
   // mapping meant.
@@ -39,38 +39,38 @@ TEST(BrickLinkColorsTest, SharedIdsMapToTheOrdinaryColour) {
   for (const auto& [id, code] : negative) {
     const auto color = FindBrickLinkColor(id);
     ASSERT_TRUE(color) << id;
-    EXPECT_STREQ(color->LdrawCode, code) << id;
+    EXPECT_STREQ(color->ldraw_code, code) << id;
   }
   for (const int id : {0, -2, 159, 160}) EXPECT_FALSE(FindBrickLinkColor(id)) << id;
   for (std::size_t i = 1; i < BrickLinkColors().size(); ++i) {
-    EXPECT_LT(BrickLinkColors()[i - 1].BrickLinkId, BrickLinkColors()[i].BrickLinkId);
+    EXPECT_LT(BrickLinkColors()[i - 1].brick_link_id, BrickLinkColors()[i].brick_link_id);
   }
 }
 
 class XmlInventoryTest : public ::testing::Test {
  protected:
   XmlInventoryTest() {
-    WriteBytes(dir / "parts.lst",
+    WriteBytes(dir_ / "parts.lst",
                "3001.dat Brick 2 x 4\n3005.dat\n30071.dat\n3815b.dat\n6141.dat\n3062a.dat\n3062b.dat\n"
                "6225.dat      =Plate 1 x 2\n28653.dat     Plate 1 x 2 with Groove\n");
-    index.LoadPartsIndex(dir / "parts.lst", RealFileSystem());
+    index_.LoadPartsIndex(dir_ / "parts.lst", RealFileSystem());
   }
 
-  TXmlInventory Read(const std::string& text) {
-    PartLibrary library(index, RealFileSystem());
-    return ReadXmlInventory(text, dir / "inv.xml", library);
+  XmlInventory Read(const std::string& text) {
+    PartLibrary library(index_, RealFileSystem());
+    return ReadXmlInventory(text, dir_ / "inv.xml", library);
   }
 
   static std::string Item(const std::string& inner) { return "<ITEM>" + inner + "</ITEM>"; }
 
-  TempDir dir;
-  PartsIndex index;
+  TempDir dir_;
+  PartsIndex index_;
 };
 
 TEST_F(XmlInventoryTest, MappingCases) {
   struct Case {
     std::string item;
-    TInventoryRow row;
+    InventoryRow row;
   };
   const Case cases[] = {
       // The item id wins when the library knows it, though the table also
@@ -114,9 +114,9 @@ TEST_F(XmlInventoryTest, MappingCases) {
   };
   for (const auto& c : cases) {
     const auto inventory = Read("<INVENTORY>" + c.item + "</INVENTORY>");
-    EXPECT_EQ(inventory.Format, "BrickLink XML");
-    ASSERT_EQ(inventory.Rows.size(), 1u) << c.item;
-    EXPECT_EQ(inventory.Rows[0], c.row) << c.item;
+    EXPECT_EQ(inventory.format, "BrickLink XML");
+    ASSERT_EQ(inventory.rows.size(), 1u) << c.item;
+    EXPECT_EQ(inventory.rows[0], c.row) << c.item;
   }
 }
 
@@ -136,9 +136,9 @@ TEST_F(XmlInventoryTest, PrologsThatDeclareNoEntitiesAreRead) {
   };
   for (const auto& text : cases) {
     const auto inventory = Read(text);
-    ASSERT_EQ(inventory.Rows.size(), 2u) << text;
-    EXPECT_EQ(inventory.Rows[0].PartFile, "3001.DAT") << text;
-    EXPECT_EQ(inventory.Rows[1].PartFile, "3005.DAT") << text;
+    ASSERT_EQ(inventory.rows.size(), 2u) << text;
+    EXPECT_EQ(inventory.rows[0].part_file, "3001.DAT") << text;
+    EXPECT_EQ(inventory.rows[1].part_file, "3005.DAT") << text;
   }
 }
 
@@ -151,18 +151,18 @@ TEST_F(XmlInventoryTest, ItemsThatAreNotPartsAndUnmappedColoursAreNoted) {
       Item("<ITEMTYPE>P</ITEMTYPE><ITEMID>3005</ITEMID><COLOR>0</COLOR>") +
       Item("<ITEMTYPE>P</ITEMTYPE><ITEMID>3005</ITEMID>") + Item("<ITEMTYPE>P</ITEMTYPE><ITEMID> </ITEMID>") +
       "\n</INVENTORY>\n");
-  EXPECT_EQ(inventory.Rows.size(), 3u);
-  ASSERT_EQ(inventory.Notes.NotPlaced.size(), 3u);
-  EXPECT_EQ(inventory.Notes.NotPlaced[2].TypeName, "Part");  // without an item id
-  const auto& minifig = inventory.Notes.NotPlaced[0];
-  EXPECT_EQ(std::tie(minifig.Type, minifig.TypeName, minifig.Id, minifig.Quantity),
+  EXPECT_EQ(inventory.rows.size(), 3u);
+  ASSERT_EQ(inventory.notes.not_placed.size(), 3u);
+  EXPECT_EQ(inventory.notes.not_placed[2].type_name, "Part");  // without an item id
+  const auto& minifig = inventory.notes.not_placed[0];
+  EXPECT_EQ(std::tie(minifig.type, minifig.type_name, minifig.id, minifig.quantity),
             std::tie("M", "Minifig", "cty0001", "2"));
-  EXPECT_EQ(inventory.Notes.NotPlaced[1].TypeName, "Instructions");
-  ASSERT_EQ(inventory.Notes.UnmappedColors.size(), 2u);
-  EXPECT_EQ(inventory.Notes.UnmappedColors[0].BrickLinkId, "0");
-  EXPECT_EQ(inventory.Notes.UnmappedColors[0].Lots, 2);
-  EXPECT_EQ(inventory.Notes.UnmappedColors[1].BrickLinkId, "");  // no COLOR element
-  EXPECT_EQ(inventory.Rows[2].ColorName, "BrickLink color ");
+  EXPECT_EQ(inventory.notes.not_placed[1].type_name, "Instructions");
+  ASSERT_EQ(inventory.notes.unmapped_colors.size(), 2u);
+  EXPECT_EQ(inventory.notes.unmapped_colors[0].brick_link_id, "0");
+  EXPECT_EQ(inventory.notes.unmapped_colors[0].lots, 2);
+  EXPECT_EQ(inventory.notes.unmapped_colors[1].brick_link_id, "");  // no COLOR element
+  EXPECT_EQ(inventory.rows[2].color_name, "BrickLink color ");
 }
 
 TEST_F(XmlInventoryTest, BrickStoreDocument) {
@@ -173,12 +173,12 @@ TEST_F(XmlInventoryTest, BrickStoreDocument) {
       "<ItemName>Brick 2 x 4 &amp; more\n\tline</ItemName><Qty>7</Qty><Price>0.1</Price></Item>\n"
       "<Item><ItemID>hp001</ItemID><ItemTypeID>M</ItemTypeID><ItemName>Captain</ItemName><Qty>1</Qty></Item>\n"
       "</Inventory><GuiState Application=\"BrickStore\"/></BrickStoreXML>\n");
-  EXPECT_EQ(inventory.Format, "BrickStore");
-  ASSERT_EQ(inventory.Rows.size(), 1u);
+  EXPECT_EQ(inventory.format, "BrickStore");
+  ASSERT_EQ(inventory.rows.size(), 1u);
   // Control characters in a value become blanks, so no value breaks a line.
-  EXPECT_EQ(inventory.Rows[0], (TInventoryRow{"7", "3001.DAT", "Red", "Brick 2 x 4 & more  line", "4"}));
-  ASSERT_EQ(inventory.Notes.NotPlaced.size(), 1u);
-  EXPECT_EQ(inventory.Notes.NotPlaced[0].Name, "Captain");
+  EXPECT_EQ(inventory.rows[0], (InventoryRow{"7", "3001.DAT", "Red", "Brick 2 x 4 & more  line", "4"}));
+  ASSERT_EQ(inventory.notes.not_placed.size(), 1u);
+  EXPECT_EQ(inventory.notes.not_placed[0].name, "Captain");
 }
 
 // The same lot in every encoding XML allows and the parser knows reads the
@@ -206,8 +206,8 @@ TEST_F(XmlInventoryTest, EncodingsReadAlike) {
   };
   for (const auto& [encoding, bytes, name] : cases) {
     const auto inventory = Read(bytes);
-    ASSERT_EQ(inventory.Rows.size(), 1u) << encoding;
-    EXPECT_EQ(inventory.Rows[0], (TInventoryRow{"1", "3001.DAT", "Red", name, "4"})) << encoding;
+    ASSERT_EQ(inventory.rows.size(), 1u) << encoding;
+    EXPECT_EQ(inventory.rows[0], (InventoryRow{"1", "3001.DAT", "Red", name, "4"})) << encoding;
   }
 }
 

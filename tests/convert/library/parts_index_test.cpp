@@ -90,7 +90,7 @@ TEST(PartsIndexTest, NoFileKeepsTheOldIndexAndEmptyFileEmptiesIt) {
   EXPECT_EQ(index.PartsCount(), 3);
   index.LoadPartsIndex(dir / "gone.lst", RealFileSystem());
   index.LoadPartsIndex("", RealFileSystem());
-  index.LoadPartsIndex(dir.path().string(), RealFileSystem());
+  index.LoadPartsIndex(dir.Path().string(), RealFileSystem());
   EXPECT_EQ(index.PartsCount(), 3);
   EXPECT_TRUE(index.IsPartInIndex("C.DAT"));
 

@@ -31,7 +31,7 @@ TEST(OutputFilesTest, ReportLineColumnsAndOverlaps) {
 // after it, instead of being overwritten; short fields keep their columns.
 TEST(OutputFilesTest, LongFieldsOfInventoryFilesPushLaterColumns) {
   const auto line = [](const std::string& part, const std::string& color) {
-    return Trimmed(FormatReportLine({"7", part, color, "Brick"}, "4", TLongFields::PushOn));
+    return Trimmed(FormatReportLine({"7", part, color, "Brick"}, "4", LongFields::PushOn));
   };
   EXPECT_EQ(line("3001.DAT", "Red"), "3001.DAT            7       4       Red                           Brick");
   EXPECT_EQ(line("ABCDEFGHIJKLMNOPQRSTUV.DAT", "Red"),
@@ -41,7 +41,7 @@ TEST(OutputFilesTest, LongFieldsOfInventoryFilesPushLaterColumns) {
 }
 
 TEST(OutputFilesTest, MissingMarks) {
-  const std::pair<TInventoryRow, std::string> cases[] = {
+  const std::pair<InventoryRow, std::string> cases[] = {
       {{"1", "99999.DAT", "Blue", "Mystery Plate"},
        "99999.DAT ********* 1 ***** 1 ***** Blue ************************ Mystery Plate"},
       // The last run of blanks reaches column 67: column 66 becomes a star.
@@ -51,7 +51,7 @@ TEST(OutputFilesTest, MissingMarks) {
        "ABCDEFGHIJKLMNOPQR  12345678************************************* d"},
   };
   for (const auto& [row, marked] : cases) {
-    std::string line = FormatReportLine(row, row.PartFile == "99999.DAT" ? "1" : "**");
+    std::string line = FormatReportLine(row, row.part_file == "99999.DAT" ? "1" : "**");
     MarkMissing(line);
     EXPECT_EQ(Trimmed(line), marked);
   }
@@ -77,11 +77,11 @@ TEST(OutputFilesTest, PiecesOfSuccessiveRowsInOneRowObject) {
   };
   std::string model, pieces, report;
   PartsIndex parts;
-  TConversionOutputs outputs(parts);
-  outputs.ModelFile = std::make_unique<Lines>(&model);
-  outputs.PieceListFile = std::make_unique<Lines>(&pieces);
-  outputs.ReportFile = std::make_unique<Lines>(&report);
-  TInventoryRow row{"2", "3001.DAT", "Red", "Brick 2 x 4"};
+  ConversionOutputs outputs(parts);
+  outputs.model_file = std::make_unique<Lines>(&model);
+  outputs.piece_list_file = std::make_unique<Lines>(&pieces);
+  outputs.report_file = std::make_unique<Lines>(&report);
+  InventoryRow row{"2", "3001.DAT", "Red", "Brick 2 x 4"};
   outputs.NewRow();
   outputs.EmitPiece(row, {1, 0, 1, "4"}, true, false);
   outputs.EmitPiece(row, {2, 0, 2, "4"}, true, false);
@@ -103,12 +103,12 @@ TEST(OutputFilesTest, PiecesOfSuccessiveRowsInOneRowObject) {
 
   // A caller that never calls NewRow gets each piece's lines made afresh.
   model.clear();
-  TConversionOutputs plain(parts);
-  plain.ModelFile = std::make_unique<Lines>(&model);
-  plain.PieceListFile = std::make_unique<Lines>(&pieces);
-  plain.ReportFile = std::make_unique<Lines>(&report);
+  ConversionOutputs plain(parts);
+  plain.model_file = std::make_unique<Lines>(&model);
+  plain.piece_list_file = std::make_unique<Lines>(&pieces);
+  plain.report_file = std::make_unique<Lines>(&report);
   plain.EmitPiece(row, {3, 0, 3, "1"}, false, false);
-  row.Description = "Other";
+  row.description = "Other";
   plain.EmitPiece(row, {4, 0, 4, "1"}, false, false);
   EXPECT_EQ(model, "0 99999.DAT Blue (1)   Mystery Plate   missing\n0 99999.DAT Blue (1)   Other   missing\n");
 }

@@ -22,8 +22,8 @@ TEST(ColorTableTest, CodesOfKnownNames) {
       {"black", "555"}, {" Black", "555"}, {"Black ", "555"}, {"", "555"}, {"Grey", "555"},
   };
   for (const auto& [name, code] : cases) {
-    EXPECT_EQ(ResolveColorCode(colors, name, TColorMode::ColorPieces), code) << name;
-    EXPECT_EQ(ResolveColorCode(colors, name, TColorMode::GrayPieces), "8") << name;
+    EXPECT_EQ(ResolveColorCode(colors, name, ColorMode::ColorPieces), code) << name;
+    EXPECT_EQ(ResolveColorCode(colors, name, ColorMode::GrayPieces), "8") << name;
   }
 }
 
@@ -64,8 +64,8 @@ TEST(ColorTableTest, LookupAnswersAsAWalkOverTheRows) {
 
 TEST(ColorTableTest, UnfilledTableMatchesOnlyTheEmptyName) {
   const ColorTable empty;
-  EXPECT_EQ(ResolveColorCode(empty, "", TColorMode::ColorPieces), "");
-  EXPECT_EQ(ResolveColorCode(empty, "Red", TColorMode::ColorPieces), "555");
+  EXPECT_EQ(ResolveColorCode(empty, "", ColorMode::ColorPieces), "");
+  EXPECT_EQ(ResolveColorCode(empty, "Red", ColorMode::ColorPieces), "555");
 }
 
 }  // namespace

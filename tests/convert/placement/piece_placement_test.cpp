@@ -12,68 +12,68 @@ namespace {
 
 class PiecePlacementTest : public ::testing::Test {
  protected:
-  PiecePlacementTest() { colors.FillColorTable(); }
-  ColorTable colors;
-  RandomSource random;
+  PiecePlacementTest() { colors_.FillColorTable(); }
+  ColorTable colors_;
+  RandomSource random_;
 };
 
 TEST_F(PiecePlacementTest, IncrementAxesStartOneStepOutAndContinue) {
-  TPiecePlacer placer(colors, random);
-  const TPlacementOptions options{{TAxisMode::Increment, 400}, {TAxisMode::Increment, 0}, {TAxisMode::Random, 400}};
+  PiecePlacer placer(colors_, random_);
+  const PlacementOptions options{{AxisMode::Increment, 400}, {AxisMode::Increment, 0}, {AxisMode::Random, 400}};
   for (std::int64_t i = 1; i <= 4; ++i) {
     const auto p = placer.PlaceNext(options, "Red");
-    EXPECT_EQ(p.X, 400 * i);
-    EXPECT_EQ(p.Y, 0);
-    EXPECT_GE(p.Z, 0);
-    EXPECT_LT(p.Z, 400);
-    EXPECT_EQ(p.ColorCode, "4");
+    EXPECT_EQ(p.x, 400 * i);
+    EXPECT_EQ(p.y, 0);
+    EXPECT_GE(p.z, 0);
+    EXPECT_LT(p.z, 400);
+    EXPECT_EQ(p.color_code, "4");
   }
   // Each run has a placer of its own, so the next run starts out again.
-  EXPECT_EQ(TPiecePlacer(colors, random).PlaceNext(options, "Red").X, 400);
+  EXPECT_EQ(PiecePlacer(colors_, random_).PlaceNext(options, "Red").x, 400);
 }
 
 TEST_F(PiecePlacementTest, SumsAdvanceWhateverTheModes) {
-  TPiecePlacer placer(colors, random);
-  const TPlacementOptions random_x{{TAxisMode::Random, 100}, {TAxisMode::Random, 5}, {TAxisMode::Random, 7}};
+  PiecePlacer placer(colors_, random_);
+  const PlacementOptions random_x{{AxisMode::Random, 100}, {AxisMode::Random, 5}, {AxisMode::Random, 7}};
   placer.PlaceNext(random_x, "Red");
   placer.PlaceNext(random_x, "Red");
-  TPlacementOptions increment_x = random_x;
-  increment_x.AxisX.Mode = TAxisMode::Increment;
-  EXPECT_EQ(placer.PlaceNext(increment_x, "Red").X, 300);
+  PlacementOptions increment_x = random_x;
+  increment_x.axis_x.mode = AxisMode::Increment;
+  EXPECT_EQ(placer.PlaceNext(increment_x, "Red").x, 300);
 }
 
 TEST_F(PiecePlacementTest, RandomStepsZeroAndOneGiveZero) {
-  TPiecePlacer placer(colors, random);
-  const TPlacementOptions options{{TAxisMode::Random, 0}, {TAxisMode::Random, 1}, {TAxisMode::Random, 2000}};
+  PiecePlacer placer(colors_, random_);
+  const PlacementOptions options{{AxisMode::Random, 0}, {AxisMode::Random, 1}, {AxisMode::Random, 2000}};
   for (int i = 0; i < 200; ++i) {
     const auto p = placer.PlaceNext(options, "Blue");
-    EXPECT_EQ(p.X, 0);
-    EXPECT_EQ(p.Y, 0);
-    EXPECT_LT(p.Z, 2000);
+    EXPECT_EQ(p.x, 0);
+    EXPECT_EQ(p.y, 0);
+    EXPECT_LT(p.z, 2000);
   }
 }
 
 TEST_F(PiecePlacementTest, EveryPieceTakesThreeDrawsInAxisOrder) {
   RandomSource reference;
   reference.Seed(42);
-  random.Seed(42);
-  TPiecePlacer placer(colors, random);
-  const TPlacementOptions options{{TAxisMode::Increment, 10}, {TAxisMode::Random, 50}, {TAxisMode::Random, 60}};
+  random_.Seed(42);
+  PiecePlacer placer(colors_, random_);
+  const PlacementOptions options{{AxisMode::Increment, 10}, {AxisMode::Random, 50}, {AxisMode::Random, 60}};
   for (int i = 0; i < 5; ++i) {
     reference.Draw(10);
     const auto y = reference.Draw(50);
     const auto z = reference.Draw(60);
     const auto p = placer.PlaceNext(options, "Red");
-    EXPECT_EQ(p.Y, y);
-    EXPECT_EQ(p.Z, z);
+    EXPECT_EQ(p.y, y);
+    EXPECT_EQ(p.z, z);
   }
 }
 
 TEST_F(PiecePlacementTest, SumsPastThirtyTwoBitsKeepTheirTrueValue) {
-  TPiecePlacer placer(colors, random);
-  placer.SumX = INT32_MAX;
-  const TPlacementOptions options{{TAxisMode::Increment, 2000}, {TAxisMode::Increment, 0}, {TAxisMode::Random, 0}};
-  EXPECT_EQ(placer.PlaceNext(options, "Red").X, std::int64_t{INT32_MAX} + 2000);
+  PiecePlacer placer(colors_, random_);
+  placer.sum_x = INT32_MAX;
+  const PlacementOptions options{{AxisMode::Increment, 2000}, {AxisMode::Increment, 0}, {AxisMode::Random, 0}};
+  EXPECT_EQ(placer.PlaceNext(options, "Red").x, std::int64_t{INT32_MAX} + 2000);
 }
 
 TEST(RandomSourceTest, SameSeedSameDrawsAndUniformRange) {
