@@ -18,12 +18,12 @@ const std::string kPartsList = QUARVEL_BENCH_DATA "/parts.lst";
 constexpr int kRows = 2000;
 
 std::filesystem::path WorkDir() {
-  static const auto dir = [] {
+  static const auto kDir = [] {
     auto d = std::filesystem::temp_directory_path() / "quarvel-bench";
     std::filesystem::create_directories(d);
     return d;
   }();
-  return dir;
+  return kDir;
 }
 
 // A page of kRows rows whose quantities add up to 12,000 pieces; every tenth
@@ -93,15 +93,15 @@ void BM_Convert(benchmark::State& state) {
   random.Seed(1);
   const std::string favorites = (WorkDir() / "MLC_Favorites.txt").string(), author = "Bench";
   std::string document, dialect;
-  TConversionContext context{index, colors, random, RealFileSystem(), favorites, author, document, dialect};
-  TConversionOptions options;
-  options.PiecesMode = more ? TPiecesMode::MorePieces : TPiecesMode::OnePiece;
-  options.CreateFavorites = true;
+  ConversionContext context{index, colors, random, RealFileSystem(), favorites, author, document, dialect};
+  ConversionOptions options;
+  options.pieces_mode = more ? PiecesMode::MorePieces : PiecesMode::OnePiece;
+  options.create_favorites = true;
   const std::string page = InputPath(input);
   std::int64_t pieces = 0;
   for (auto _ : state) {
     const auto summary = RunConversion(page, options, context);
-    pieces += more ? summary.TotalPieces : summary.DifferentParts;
+    pieces += more ? summary.total_pieces : summary.different_parts;
   }
   state.SetItemsProcessed(pieces);
   const char* labels[] = {"Mozilla", "Explorer", "BrickLink XML"};
