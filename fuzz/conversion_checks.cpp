@@ -62,7 +62,7 @@ struct Outcome {
   std::string failed_path;
   std::string error;      // message and file
   int code = 0;           // of an input/output error
-  TConversionSummary summary;
+  ConversionSummary summary;
   std::map<std::string, std::string> files;
   std::int64_t operations = 0;
 };
@@ -71,9 +71,9 @@ std::string InputPath(const ConversionCase& c) { return kFolder + c.input_name; 
 
 // The outputs in the order the run puts them in place.
 std::vector<std::string> Outputs(const ConversionCase& c) {
-  const std::string base = DeriveOutputNames(InputPath(c)).OutputBase;
+  const std::string base = DeriveOutputNames(InputPath(c)).output_base;
   std::vector<std::string> outputs{base + ".ldr", base + ".inv"};
-  if (c.options.CreateFavorites) outputs.push_back(kFavoritesPath);
+  if (c.options.create_favorites) outputs.push_back(kFavoritesPath);
   outputs.push_back(base + ".txt");
   return outputs;
 }
@@ -88,7 +88,7 @@ testing::MemoryFileSystem StartingFiles(const ConversionCase& c, const char* mov
   files.SetReadChunk(c.read_chunk);
   files.WriteFile(InputPath(c), c.input);
   if (c.earlier_outputs) {
-    const std::string base = DeriveOutputNames(InputPath(c)).OutputBase;
+    const std::string base = DeriveOutputNames(InputPath(c)).output_base;
     for (const std::string& path : {base + ".ldr", base + ".inv", base + ".txt", std::string(kFavoritesPath)}) {
       files.WriteFile(path, "earlier " + path + "\r\n");
     }
@@ -105,21 +105,21 @@ Outcome Convert(const ConversionCase& c, std::int64_t fail_at, int code,
   random.Seed(c.seed);
   const std::string favorites = kFavoritesPath, author = kAuthor;
   std::string document, dialect;
-  TConversionContext context{library.parts, library.colors, random, faulty, favorites, author, document, dialect};
+  ConversionContext context{library.parts, library.colors, random, faulty, favorites, author, document, dialect};
   Outcome outcome;
   try {
     outcome.summary = RunConversion(InputPath(c), c.options, context);
     outcome.ok = true;
   } catch (const InOutError& e) {
     outcome.error = MessageWithFile(e, ": ");
-    outcome.code = e.code();
+    outcome.code = e.Code();
   } catch (const Error& e) {
     outcome.error = MessageWithFile(e, ": ");
   }
-  outcome.injected = faulty.failed();
-  outcome.failed_path = faulty.failed_path();
+  outcome.injected = faulty.Failed();
+  outcome.failed_path = faulty.FailedPath();
   outcome.files = files.Contents();
-  outcome.operations = faulty.operations();
+  outcome.operations = faulty.Operations();
   return outcome;
 }
 
@@ -189,7 +189,7 @@ std::size_t SkipCountedBlock(const std::vector<std::string_view>& report, std::s
 }
 
 void CheckReport(const std::vector<std::string_view>& report, const std::vector<std::string_view>& pieces,
-                 const Model& model, const TConversionSummary& summary) {
+                 const Model& model, const ConversionSummary& summary) {
   // The body: a header and a separator per title, one row per placed piece.
   // No row can be a separator (its quantity column holds a digit or sign)
   // nor the header (rows are trimmed), so the first lone separator ends it.
@@ -216,8 +216,8 @@ void CheckReport(const std::vector<std::string_view>& report, const std::vector<
   const std::size_t missing = model.missing_lines.size();
   FUZZ_REQUIRE(i + 7 + missing <= report.size());
   FUZZ_REQUIRE(report[i + 1] == "MODEL NAME = " + std::string(model.last_title));
-  FUZZ_REQUIRE(report[i + 2] == "TOTAL PIECES = " + std::to_string(summary.TotalPieces));
-  FUZZ_REQUIRE(report[i + 3] == "DIFFERENT PARTS = " + std::to_string(summary.DifferentParts));
+  FUZZ_REQUIRE(report[i + 2] == "TOTAL PIECES = " + std::to_string(summary.total_pieces));
+  FUZZ_REQUIRE(report[i + 3] == "DIFFERENT PARTS = " + std::to_string(summary.different_parts));
   FUZZ_REQUIRE(report[i + 4] == "MISSING PARTS = " + std::to_string(missing));
   FUZZ_REQUIRE(report[i + 5] == kReportSeparator);
   for (std::size_t k = 0; k < missing; ++k) {
@@ -241,16 +241,16 @@ void CheckGoodRun(const ConversionCase& c, const Outcome& good) {
     FUZZ_REQUIRE(file != good.files.end());
     return file->second;
   };
-  const TOutputNames names = DeriveOutputNames(InputPath(c));
-  const Model model = ReadModel(CrLfLines(output(outputs.front())), names.ModelName);
-  const std::vector<std::string_view> pieces = CrLfLines(output(names.OutputBase + ".inv"));
+  const OutputNames names = DeriveOutputNames(InputPath(c));
+  const Model model = ReadModel(CrLfLines(output(outputs.front())), names.model_name);
+  const std::vector<std::string_view> pieces = CrLfLines(output(names.output_base + ".inv"));
   FUZZ_REQUIRE(model.piece_lines.size() + model.missing_lines.size() == pieces.size());
-  FUZZ_REQUIRE(good.summary.MissingParts == static_cast<std::int64_t>(model.missing_lines.size()));
-  if (c.options.PiecesMode == TPiecesMode::OnePiece) {
-    FUZZ_REQUIRE(good.summary.DifferentParts == static_cast<std::int64_t>(pieces.size()));
+  FUZZ_REQUIRE(good.summary.missing_parts == static_cast<std::int64_t>(model.missing_lines.size()));
+  if (c.options.pieces_mode == PiecesMode::OnePiece) {
+    FUZZ_REQUIRE(good.summary.different_parts == static_cast<std::int64_t>(pieces.size()));
   }
   CheckReport(CrLfLines(output(outputs.back())), pieces, model, good.summary);
-  if (c.options.CreateFavorites) {
+  if (c.options.create_favorites) {
     const std::vector<std::string_view> favorites = CrLfLines(output(kFavoritesPath));
     FUZZ_REQUIRE(!favorites.empty() && favorites[0] == "[FAVORITES]");
     FUZZ_REQUIRE(favorites.size() - 1 == model.piece_lines.size());
@@ -270,13 +270,13 @@ ConversionCase DecodeConversionCase(const std::uint8_t* data, std::size_t size, 
   c.input.assign(reinterpret_cast<const char*>(data), size - trailer);
   c.input_name = std::move(input_name);
   const auto step = [](unsigned value) { return static_cast<std::int32_t>(std::min(value * 8u, 2000u)); };
-  const auto mode = [&](int bit) { return (t[0] >> bit) & 1 ? TAxisMode::Random : TAxisMode::Increment; };
-  c.options.PiecesMode = t[0] & 1 ? TPiecesMode::MorePieces : TPiecesMode::OnePiece;
-  c.options.CreateFavorites = (t[0] >> 1) & 1;
-  c.options.Placement.ColorMode = (t[0] >> 2) & 1 ? TColorMode::GrayPieces : TColorMode::ColorPieces;
-  c.options.Placement.AxisX = {mode(3), step(t[1])};
-  c.options.Placement.AxisY = {mode(4), step(t[1] ^ 0x55u)};
-  c.options.Placement.AxisZ = {mode(5), step(t[1] ^ 0xaau)};
+  const auto mode = [&](int bit) { return (t[0] >> bit) & 1 ? AxisMode::Random : AxisMode::Increment; };
+  c.options.pieces_mode = t[0] & 1 ? PiecesMode::MorePieces : PiecesMode::OnePiece;
+  c.options.create_favorites = (t[0] >> 1) & 1;
+  c.options.placement.color_mode = (t[0] >> 2) & 1 ? ColorMode::GrayPieces : ColorMode::ColorPieces;
+  c.options.placement.axis_x = {mode(3), step(t[1])};
+  c.options.placement.axis_y = {mode(4), step(t[1] ^ 0x55u)};
+  c.options.placement.axis_z = {mode(5), step(t[1] ^ 0xaau)};
   c.earlier_outputs = (t[0] >> 6) & 1;
   c.read_chunk = (t[0] >> 7) & 1 ? 1 + t[1] % 7 : 1 << 16;
   c.seed = t[1];
@@ -288,9 +288,9 @@ void CheckConversion(const ConversionCase& c) {
   const Outcome first = Convert(c, 0, 0);
   const Outcome second = Convert(c, 0, 0);
   FUZZ_REQUIRE(first.ok == second.ok && first.error == second.error && first.files == second.files);
-  FUZZ_REQUIRE(first.summary.TotalPieces == second.summary.TotalPieces &&
-               first.summary.DifferentParts == second.summary.DifferentParts &&
-               first.summary.MissingParts == second.summary.MissingParts);
+  FUZZ_REQUIRE(first.summary.total_pieces == second.summary.total_pieces &&
+               first.summary.different_parts == second.summary.different_parts &&
+               first.summary.missing_parts == second.summary.missing_parts);
 
   // All or nothing: a failed run leaves every file as it found it; a good
   // one changes exactly its outputs.
@@ -319,9 +319,9 @@ void CheckConversion(const ConversionCase& c) {
     Outcome plain = Convert(c, 0, 0, kPlainPartTitle);
     plain.files[kMovedPartPath] = kMovedPartTitle;
     FUZZ_REQUIRE(failed.ok == plain.ok && failed.error == plain.error && failed.files == plain.files);
-    FUZZ_REQUIRE(failed.summary.TotalPieces == plain.summary.TotalPieces &&
-                 failed.summary.DifferentParts == plain.summary.DifferentParts &&
-                 failed.summary.MissingParts == plain.summary.MissingParts);
+    FUZZ_REQUIRE(failed.summary.total_pieces == plain.summary.total_pieces &&
+                 failed.summary.different_parts == plain.summary.different_parts &&
+                 failed.summary.missing_parts == plain.summary.missing_parts);
     if (!failed.ok) {
       FUZZ_REQUIRE(failed.files == starting);
       return;

@@ -18,7 +18,7 @@ namespace quarvel::fuzzing {
 struct ConversionCase {
   std::string input;       // the bytes of the page (or other inventory file)
   std::string input_name;  // its file name, which decides the output names: "set.htm"
-  TConversionOptions options;
+  ConversionOptions options;
   std::uint64_t seed = 0;
   bool earlier_outputs = false;     // outputs of an earlier run already there
   std::size_t read_chunk = 1 << 16;  // how the input is handed to the line reader

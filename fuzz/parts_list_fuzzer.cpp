@@ -101,9 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     index.LoadPartsIndex("parts.lst", faulty);
   } catch (const quarvel::InOutError& e) {
-    FUZZ_REQUIRE(e.code() == quarvel::io_code::kDiskFull && e.file() == "parts.lst");
+    FUZZ_REQUIRE(e.Code() == quarvel::io_code::kDiskFull && e.File() == "parts.lst");
   }
-  FUZZ_REQUIRE(faulty.failed() && faulty.operations() == fail_at);
+  FUZZ_REQUIRE(faulty.Failed() && faulty.Operations() == fail_at);
   if (fail_at == 1) {
     FUZZ_REQUIRE(index.PartsCount() == 3 && HoldsEntries(index, earlier, 3));
   } else if (fail_at == operations) {

@@ -32,16 +32,16 @@ bool EightCrLfLines(const std::string& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const quarvel::TSettings defaults = quarvel::StartupDefaults();
+  static const quarvel::Settings kDefaults = quarvel::StartupDefaults();
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   quarvel::testing::MemoryFileSystem files;
   files.WriteFile(kPath, bytes);
 
-  quarvel::TSettings first;
-  quarvel::LoadSettings(first, defaults, kPath, files);
+  quarvel::Settings first;
+  quarvel::LoadSettings(first, kDefaults, kPath, files);
   files.SetReadChunk(1 + size % 5);
-  quarvel::TSettings chunked;
-  quarvel::LoadSettings(chunked, defaults, kPath, files);
+  quarvel::Settings chunked;
+  quarvel::LoadSettings(chunked, kDefaults, kPath, files);
   FUZZ_REQUIRE(chunked == first);
 
   const int fail_at = 1 + static_cast<int>(size % kSaveOperations);
@@ -50,14 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quarvel::SaveSettings(first, kPath, faulty);
     FUZZ_REQUIRE(false);
   } catch (const quarvel::InOutError& e) {
-    FUZZ_REQUIRE(e.code() == quarvel::io_code::kAccessDenied);
+    FUZZ_REQUIRE(e.Code() == quarvel::io_code::kAccessDenied);
   }
   FUZZ_REQUIRE(files.Contents().size() == 1 && *files.Find(kPath) == bytes);
 
   quarvel::SaveSettings(first, kPath, files);
   FUZZ_REQUIRE(files.Contents().size() == 1 && EightCrLfLines(*files.Find(kPath)));
-  quarvel::TSettings second;
-  quarvel::LoadSettings(second, defaults, kPath, files);
+  quarvel::Settings second;
+  quarvel::LoadSettings(second, kDefaults, kPath, files);
   FUZZ_REQUIRE(first == second);
   return 0;
 }
