@@ -83,14 +83,14 @@ def main(arguments):
         "namespace quarvel {",
         "namespace {",
         "",
-        "constexpr TBrickLinkColor kColors[] = {",
+        "constexpr BrickLinkColor kColors[] = {",
     ]
     out += [f"    {{{b}, {c_string(str(c))}, {c_string(n)}}}," for b, c, n in colours]
-    out += ["};", "", "constexpr TBrickLinkPart kParts[] = {"]
+    out += ["};", "", "constexpr BrickLinkPart kParts[] = {"]
     out += [f"    {{{c_string(b)}, {c_string(l)}}}," for b, l in parts]
     out += ["};", "", "}  // namespace", "",
-            "std::span<const TBrickLinkColor> BrickLinkColors() { return kColors; }",
-            "std::span<const TBrickLinkPart> BrickLinkParts() { return kParts; }", "",
+            "std::span<const BrickLinkColor> BrickLinkColors() { return kColors; }",
+            "std::span<const BrickLinkPart> BrickLinkParts() { return kParts; }", "",
             "}  // namespace quarvel", ""]
     output.parent.mkdir(parents=True, exist_ok=True)
     output.write_text("\n".join(out), encoding="utf-8", newline="\n")
