@@ -8,7 +8,10 @@
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
   FILE* f = fopen(argv[1], "rb");
-  if (f == NULL) { perror(argv[1]); return 1; }
+  if (f == NULL) {
+    perror(argv[1]);
+    return 1;
+  }
   char* line = NULL;
   size_t cap = 0;
   long lines = 0;

@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
       // The first lookup: a structure built lazily would be paid for here.
       if (index.IsPartInIndex("3001.DAT") == (index.PartsCount() < 0)) std::printf(" ");
       const double t2 = ThreadSeconds();
-      if (index.PartsCount() != lines) std::fprintf(stderr, "count %lld != %ld\n", (long long)index.PartsCount(), lines);
+      if (index.PartsCount() != lines)
+        std::fprintf(stderr, "count %lld != %ld\n", (long long)index.PartsCount(), lines);
       plain.push_back(t1 - t0);
       load.push_back(t2 - t1);
       ratio.push_back((t2 - t1) / (t1 - t0));

@@ -60,8 +60,8 @@ struct Outcome {
   bool ok = false;
   bool injected = false;  // the chosen operation failed
   std::string failed_path;
-  std::string error;      // message and file
-  int code = 0;           // of an input/output error
+  std::string error;  // message and file
+  int code = 0;       // of an input/output error
   ConversionSummary summary;
   std::map<std::string, std::string> files;
   std::int64_t operations = 0;

@@ -20,7 +20,7 @@ struct ConversionCase {
   std::string input_name;  // its file name, which decides the output names: "set.htm"
   ConversionOptions options;
   std::uint64_t seed = 0;
-  bool earlier_outputs = false;     // outputs of an earlier run already there
+  bool earlier_outputs = false;      // outputs of an earlier run already there
   std::size_t read_chunk = 1 << 16;  // how the input is handed to the line reader
   std::uint16_t failure_choice = 0;  // which file operation fails, and how
 };

@@ -33,7 +33,8 @@ inline constexpr SettingRow kSettingRows[] = {
      "c:\\windows"},
     {"LDD=", &Settings::ldd_path, "LDD", "Exe files (*.exe)", "C:\\Programmi\\LEGO Company\\LEGO Digital Designer"},
     {"LDVIEW=", &Settings::ldview_path, "LDView", "Exe files (*.exe)", "c:\\programmi\\ldview"},
-    {"SR3DBUILDER=", &Settings::sr3d_builder_path, "SR 3D Builder", "Exe files (*.exe)", "C:\\Programmi\\SR 3D Builder"},
+    {"SR3DBUILDER=", &Settings::sr3d_builder_path, "SR 3D Builder", "Exe files (*.exe)",
+     "C:\\Programmi\\SR 3D Builder"},
     {"AUTHOR=", &Settings::author, "Author", nullptr, nullptr},
 };
 

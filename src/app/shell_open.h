@@ -18,8 +18,7 @@ class ShellOpener {
   // Starts program with argument (none when empty) in folder (the
   // program's own folder when empty). Returns an empty text when it started,
   // otherwise the message that says why not, naming program.
-  virtual std::string Start(const std::string& program, const std::string& argument,
-                            const std::string& folder) = 0;
+  virtual std::string Start(const std::string& program, const std::string& argument, const std::string& folder) = 0;
 };
 
 // The platform's own open operation: app/shell_open_windows.cpp on Windows;

@@ -16,17 +16,12 @@ namespace {
 std::string Reason(INT_PTR code) {
   switch (code) {
     case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-      return "File not found";
-    case ERROR_ACCESS_DENIED:
-      return "File access denied";
-    case ERROR_BAD_FORMAT:
-      return "not a program Windows can start";
+    case ERROR_PATH_NOT_FOUND: return "File not found";
+    case ERROR_ACCESS_DENIED: return "File access denied";
+    case ERROR_BAD_FORMAT: return "not a program Windows can start";
     case SE_ERR_NOASSOC:
-    case SE_ERR_ASSOCINCOMPLETE:
-      return "no program is set to open this kind of file";
-    default:
-      return "error " + std::to_string(code);
+    case SE_ERR_ASSOCINCOMPLETE: return "no program is set to open this kind of file";
+    default: return "error " + std::to_string(code);
   }
 }
 

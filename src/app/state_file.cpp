@@ -127,8 +127,8 @@ bool WriteStateFile(FileSystem& files, const std::string& path, const StateFile&
     auto writer = files.Create(path);
     for (const auto& [key, value] : state.values) writer->WriteLine(key + "=" + value);
     for (const auto& [model, fingerprint] : state.written_models) {
-      writer->WriteLine(std::string(kModelKey) + "=" + std::to_string(fingerprint.size) + " " +
-                        Hex(fingerprint.hash) + " " + model);
+      writer->WriteLine(std::string(kModelKey) + "=" + std::to_string(fingerprint.size) + " " + Hex(fingerprint.hash) +
+                        " " + model);
     }
     writer->Close();
     writer->Commit();

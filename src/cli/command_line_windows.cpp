@@ -27,8 +27,8 @@ std::vector<std::string> FilesMatching(const std::string& pattern) {
   const std::string folder = cut == std::string::npos ? std::string() : pattern.substr(0, cut + 1);
   std::vector<std::string> files;
   WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileExW(SystemPath(pattern).c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
-                                   nullptr, FIND_FIRST_EX_LARGE_FETCH);
+  HANDLE search = FindFirstFileExW(SystemPath(pattern).c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr,
+                                   FIND_FIRST_EX_LARGE_FETCH);
   if (search == INVALID_HANDLE_VALUE) return files;
   do {
     if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN)) != 0) continue;
@@ -39,8 +39,8 @@ std::vector<std::string> FilesMatching(const std::string& pattern) {
   // network drives): sort by name, ignoring letter case, ties by case.
   std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
     const std::wstring wa = Utf16FromUtf8(a), wb = Utf16FromUtf8(b);
-    const int order = CompareStringOrdinal(wa.data(), static_cast<int>(wa.size()), wb.data(),
-                                           static_cast<int>(wb.size()), TRUE);
+    const int order =
+        CompareStringOrdinal(wa.data(), static_cast<int>(wa.size()), wb.data(), static_cast<int>(wb.size()), TRUE);
     return order != CSTR_EQUAL ? order == CSTR_LESS_THAN : wa < wb;
   });
   return files;

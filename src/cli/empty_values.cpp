@@ -11,8 +11,10 @@ EmptyValues TakeEmptyValues(const std::vector<std::string>& args, const std::set
     if (arg == "--") options_ended = true;
     const bool empty_value = !options_ended && arg.size() > 3 && arg.starts_with("--") && arg.ends_with("=") &&
                              value_options.contains(arg.substr(2, arg.size() - 3));
-    if (empty_value) result.names.insert(arg.substr(2, arg.size() - 3));
-    else result.rest.push_back(arg);
+    if (empty_value)
+      result.names.insert(arg.substr(2, arg.size() - 3));
+    else
+      result.rest.push_back(arg);
   }
   return result;
 }

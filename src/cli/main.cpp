@@ -110,8 +110,8 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
       ->capture_default_str();
 
   // Every option that takes a value, for "--name=" with an empty one.
-  const std::set<std::string> value_options = {"x",          "y",              "z",      "pieces", "settings",
-                                               "parts-list", "favorites-file", "author", "seed",   "jobs"};
+  const std::set<std::string> value_options = {
+      "x", "y", "z", "pieces", "settings", "parts-list", "favorites-file", "author", "seed", "jobs"};
   UseUtf8Console();
   const std::vector<std::string> args = Utf8Arguments(argc, argv);
   const EmptyValues empty = TakeEmptyValues(std::vector<std::string>(args.begin() + 1, args.end()), value_options);
@@ -127,13 +127,15 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
   }
 
   for (const std::string& name : empty.names) {
-    if (name == "author") arguments.author = std::string();
-    else return UsageError("--" + name + ": empty value");
+    if (name == "author")
+      arguments.author = std::string();
+    else
+      return UsageError("--" + name + ": empty value");
   }
   // An empty path would quietly mean no parts list, or a favourites file
   // that cannot be written, for every page.
-  for (const auto& [name, value] : {std::pair{"parts-list", &arguments.parts_list},
-                                    std::pair{"favorites-file", &arguments.favorites_file}}) {
+  for (const auto& [name, value] :
+       {std::pair{"parts-list", &arguments.parts_list}, std::pair{"favorites-file", &arguments.favorites_file}}) {
     if (*value && (*value)->empty()) return UsageError(std::string("--") + name + ": empty value");
   }
   if (arguments.seed && !ParseSeed(*arguments.seed)) {
@@ -192,14 +194,14 @@ int main(int argc, char** argv) {
     colors.FillColorTable();
     const std::uint64_t seed = arguments.seed ? *ParseSeed(*arguments.seed) : RandomSource::ClockSeed();
     const PageBatch batch{arguments.pages,
-                           arguments.options,
-                           settings.favorites_path,
-                           settings.author,
-                           seed,
-                           arguments.quiet,
-                           arguments.jobs,
-                           arguments.no_clobber,
-                           {settings.parts_list_path, arguments.settings_file.value_or(SettingsFilePath())}};
+                          arguments.options,
+                          settings.favorites_path,
+                          settings.author,
+                          seed,
+                          arguments.quiet,
+                          arguments.jobs,
+                          arguments.no_clobber,
+                          {settings.parts_list_path, arguments.settings_file.value_or(SettingsFilePath())}};
     PrepareRunSignals();
     const int status = ConvertPages(batch, parts, colors, RealFileSystem(), std::cout, std::cerr);
     return StandardOutputWritten() ? status : 1;

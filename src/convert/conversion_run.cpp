@@ -25,11 +25,12 @@ OutputNames DeriveOutputNames(const std::string& page_path) {
 }
 
 ConversionSummary RunConversion(const std::string& page_path, const ConversionOptions& options,
-                                 ConversionContext& context) {
+                                ConversionContext& context) {
   if (page_path.empty()) throw Error(kNoPageSelected);
   FileSystem& files = context.files;
   const OutputNames names = DeriveOutputNames(page_path);
-  for (const std::string& output : {names.output_base + ".ldr", names.output_base + ".inv", names.output_base + ".txt"}) {
+  for (const std::string& output :
+       {names.output_base + ".ldr", names.output_base + ".inv", names.output_base + ".txt"}) {
     if (files.SameFile(page_path, output)) throw Error(kPageIsItsOwnOutput, output);
   }
   if (options.create_favorites && files.SameFile(page_path, context.favorites_path)) {
@@ -39,8 +40,8 @@ ConversionSummary RunConversion(const std::string& page_path, const ConversionOp
 }
 
 ConversionSummary RunConversion(const std::string& page_path, const ConversionOptions& options,
-                                 ConversionContext& context,
-                                 const std::function<void(const std::string&)>& before_commit) {
+                                ConversionContext& context,
+                                const std::function<void(const std::string&)>& before_commit) {
   if (page_path.empty()) throw Error(kNoPageSelected);
   FileSystem& files = context.files;
   const OutputNames names = DeriveOutputNames(page_path);

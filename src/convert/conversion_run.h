@@ -60,7 +60,7 @@ inline constexpr const char* kPageIsItsOwnOutput = "The page would be overwritte
 // path, or a page that one of its outputs would overwrite, fails before any
 // output is touched.
 ConversionSummary RunConversion(const std::string& page_path, const ConversionOptions& options,
-                                 ConversionContext& context);
+                                ConversionContext& context);
 // The same without the check of the page against its outputs, which a
 // batch makes for all its pages at once (run_files.h), calling before_commit
 // with each output's path once every output is written and closed, before
@@ -68,7 +68,7 @@ ConversionSummary RunConversion(const std::string& page_path, const ConversionOp
 // that runs pages side by side keeps the pages' order for a file that more
 // than one of them writes.
 ConversionSummary RunConversion(const std::string& page_path, const ConversionOptions& options,
-                                 ConversionContext& context,
-                                 const std::function<void(const std::string&)>& before_commit);
+                                ConversionContext& context,
+                                const std::function<void(const std::string&)>& before_commit);
 
 }  // namespace quarvel

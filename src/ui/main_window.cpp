@@ -205,8 +205,8 @@ void MainWindow::BuildAxes(QWidget* client) {
 void MainWindow::BuildOptions(QWidget* client) {
   std::array<QGroupBox*, std::size(kOptionGroups)> boxes;
   for (std::size_t i = 0; i < std::size(kOptionGroups); ++i) {
-    boxes[i] = GroupBox(client, kOptionGroups[i].box, kOptionBoxLeft, kOptionGroups[i].top, kOptionBoxWidth,
-                        kOptionBoxHeight);
+    boxes[i] =
+        GroupBox(client, kOptionGroups[i].box, kOptionBoxLeft, kOptionGroups[i].top, kOptionBoxWidth, kOptionBoxHeight);
   }
   Place(Named(new QLabel(kFavoritesLabelCaption, boxes.back()), kFavoritesLabel), kFavoritesLabelPlace);
   for (std::size_t i = 0; i < std::size(kOptionGroups); ++i) {
@@ -227,7 +227,8 @@ void MainWindow::BuildOptions(QWidget* client) {
 
 void MainWindow::BuildButtons(QWidget* client) {
   for (const ButtonDesign& design : kButtons) {
-    auto* button = Named(new QPushButton(Utf8(DesignCaption(CaptionWindow::Main, design.name, design.caption)), client), design.name);
+    auto* button = Named(new QPushButton(Utf8(DesignCaption(CaptionWindow::Main, design.name, design.caption)), client),
+                         design.name);
     button->setGeometry(design.left, design.top, kButtonWidth, kButtonHeight);
     button->setEnabled(design.enabled);
     button->setAutoDefault(false);

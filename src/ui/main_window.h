@@ -55,8 +55,7 @@ class MainWindow : public QMainWindow, public window_logic::MainView {
   void RefreshFileList() override;
   void SetStatusText(const std::string& text) override;
   std::string OpenWithShell(const std::string& target) override;
-  std::string StartProgram(const std::string& program, const std::string& argument,
-                           const std::string& folder) override;
+  std::string StartProgram(const std::string& program, const std::string& argument, const std::string& folder) override;
   void ShowError(const std::string& title, const std::string& message) override;
   void ShowWarning(const std::string& title, const std::string& message) override;
   bool AskReplace(const std::string& title, const std::string& message, const std::string& replace,

@@ -38,7 +38,8 @@ PreferencesWindow::PreferencesWindow(MainWindow& main_window)
     const SettingRow& setting = kSettingRows[i];
     const PreferencesRowDesign& names = kPreferencesRows[i];
     const int top = kFirstRowTop + kRowPitch * int(i);
-    auto* label = new QLabel(QString::fromStdString(DesignCaption(CaptionWindow::Preferences, names.label, setting.label)), this);
+    auto* label =
+        new QLabel(QString::fromStdString(DesignCaption(CaptionWindow::Preferences, names.label, setting.label)), this);
     label->setObjectName(names.label);
     label->setGeometry(kRowLabelLeft, top + kRowLabelDrop, kRowLabelWidth, kRowLabelHeight);
     auto* display = new QLineEdit(this);

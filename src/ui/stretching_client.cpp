@@ -24,8 +24,8 @@ void StretchingClient::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const int extra_width = width() - kMainClientWidth, extra_height = height() - kMainClientHeight;
   for (const Placed& placed : placed_) {
-    const Rect r = Stretched(placed.place, MainAnchor(placed.control->objectName().toStdString()), extra_width,
-                             extra_height);
+    const Rect r =
+        Stretched(placed.place, MainAnchor(placed.control->objectName().toStdString()), extra_width, extra_height);
     placed.control->setGeometry(r.left, r.top, r.width, r.height);
   }
 }

@@ -18,11 +18,11 @@ void UpdateClientScrollBars(HWND window, SIZE design, SIZE client) {
   horizontal_bar = horizontal_bar || (vertical_bar && client.cx - bar_width < design.cx);
   if (vertical_bar) client.cx -= bar_width;
   if (horizontal_bar) client.cy -= bar_height;
-  SCROLLINFO horizontal{sizeof(horizontal), SIF_RANGE | SIF_PAGE, 0, int(design.cx) - 1, UINT(std::max(client.cx, 1L)),
-                        0, 0};
+  SCROLLINFO horizontal{
+      sizeof(horizontal), SIF_RANGE | SIF_PAGE, 0, int(design.cx) - 1, UINT(std::max(client.cx, 1L)), 0, 0};
   SetScrollInfo(window, SB_HORZ, &horizontal, TRUE);
-  SCROLLINFO vertical{sizeof(vertical), SIF_RANGE | SIF_PAGE, 0, int(design.cy) - 1, UINT(std::max(client.cy, 1L)),
-                      0, 0};
+  SCROLLINFO vertical{
+      sizeof(vertical), SIF_RANGE | SIF_PAGE, 0, int(design.cy) - 1, UINT(std::max(client.cy, 1L)), 0, 0};
   SetScrollInfo(window, SB_VERT, &vertical, TRUE);
 }
 

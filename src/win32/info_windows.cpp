@@ -14,8 +14,7 @@ InfoWindow::InfoWindow(const window_logic::InfoWindowDesign& design, std::vector
   const window_logic::Rect& window = design.window;
   CreateTopLevel(L"QuarvelInfoWindow", design.title, window.left, window.top, window.width, window.height, nullptr);
   for (const Row& row : rows_) {
-    AddControl(L"STATIC", row.shown, SS_LEFT | SS_NOPREFIX | (row.opened.empty() ? 0 : SS_NOTIFY), row.name,
-               row.place);
+    AddControl(L"STATIC", row.shown, SS_LEFT | SS_NOPREFIX | (row.opened.empty() ? 0 : SS_NOTIFY), row.name, row.place);
   }
 }
 
@@ -37,9 +36,7 @@ LRESULT InfoWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         }
       }
       return 0;
-    case WM_CLOSE:
-      ShowWindow(Hwnd(), SW_HIDE);
-      return 0;
+    case WM_CLOSE: ShowWindow(Hwnd(), SW_HIDE); return 0;
     case WM_CTLCOLORSTATIC:
       for (const Row& row : rows_) {
         if (reinterpret_cast<HWND>(lparam) == Control(row.name) && !row.opened.empty()) {
@@ -56,26 +53,27 @@ LRESULT InfoWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         }
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return WindowBase::Handle(message, wparam, lparam);
 }
 
 InfoWindow* CreateHelpWindow(ShellOpener& shell) {
   const std::string english = EnglishHelpPage(), italian = ItalianHelpPage();
-  return new InfoWindow(kHelpWindow, {{kEnglishHelpLabel, english, english, kEnglishHelpPlace},
-                                      {kItalianHelpLabel, italian, italian, kItalianHelpPlace}},
+  return new InfoWindow(kHelpWindow,
+                        {{kEnglishHelpLabel, english, english, kEnglishHelpPlace},
+                         {kItalianHelpLabel, italian, italian, kItalianHelpPlace}},
                         shell);
 }
 
 InfoWindow* CreateAboutWindow(ShellOpener& shell) {
   std::vector<InfoWindow::Row> rows;
   for (const AboutRowDesign& row : kAboutRows) {
-    rows.push_back({row.caption_name, row.caption, "", {kAboutCaptionLeft, row.top, kAboutCaptionWidth, kAboutRowHeight}});
+    rows.push_back(
+        {row.caption_name, row.caption, "", {kAboutCaptionLeft, row.top, kAboutCaptionWidth, kAboutRowHeight}});
     const AboutText text = AboutValueText(row.value);
-    rows.push_back({row.value_name, text.shown, text.opened,
-                    {kAboutValueLeft, row.top, kAboutValueWidth, kAboutRowHeight}});
+    rows.push_back(
+        {row.value_name, text.shown, text.opened, {kAboutValueLeft, row.top, kAboutValueWidth, kAboutRowHeight}});
   }
   rows.push_back({kLicenceLabel, kLicenceLine, "", kLicencePlace});
   return new InfoWindow(kAboutWindow, std::move(rows), shell);

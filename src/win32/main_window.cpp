@@ -71,11 +71,13 @@ HMENU MainWindow::BuildMenu() {
   HMENU language = CreatePopupMenu();
   AppendMenuW(language, MF_STRING | MF_CHECKED, ControlId(kEnglishItem.name), Wide(kEnglishItem.caption).c_str());
   AppendMenuW(language, MF_STRING, ControlId(kItalianItem.name), Wide(kItalianItem.caption).c_str());
-  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(language), Wide(DesignCaption(CaptionWindow::Main, kLanguageMenu.name, kLanguageMenu.caption)).c_str());
+  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(language),
+              Wide(DesignCaption(CaptionWindow::Main, kLanguageMenu.name, kLanguageMenu.caption)).c_str());
   HMENU info = CreatePopupMenu();
   AppendMenuW(info, MF_STRING, ControlId(kHelpItem.name), Wide(kHelpItem.caption).c_str());
   AppendMenuW(info, MF_STRING, ControlId(kAboutItem.name), Wide(kAboutItem.caption).c_str());
-  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(info), Wide(DesignCaption(CaptionWindow::Main, kInfoMenu.name, kInfoMenu.caption)).c_str());
+  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(info),
+              Wide(DesignCaption(CaptionWindow::Main, kInfoMenu.name, kInfoMenu.caption)).c_str());
   return bar;
 }
 
@@ -86,13 +88,12 @@ void MainWindow::BuildControls() {
   AddControl(L"LISTBOX", "",
              LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_WANTKEYBOARDINPUT | WS_VSCROLL | WS_BORDER | kGroupStart,
              "DirectoryListBox1", kFolderList);
-  AddControl(L"LISTBOX", "", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | kGroupStart,
-             "FileListBox1", kFileList);
+  AddControl(L"LISTBOX", "", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | kGroupStart, "FileListBox1",
+             kFileList);
 
   const PlacementOptions defaults;
   for (const AxisDesign& axis : kAxes) {
-    AddControl(L"BUTTON", "", BS_GROUPBOX, axis.box,
-               {kAxisBoxLeft, axis.box_top, kAxisBoxWidth, kAxisBoxHeight});
+    AddControl(L"BUTTON", "", BS_GROUPBOX, axis.box, {kAxisBoxLeft, axis.box_top, kAxisBoxWidth, kAxisBoxHeight});
   }
   for (const AxisDesign& axis : kAxes) {
     AddControl(L"BUTTON", axis.increment_caption, BS_AUTORADIOBUTTON | kGroupStart, axis.increment,
@@ -135,8 +136,9 @@ void MainWindow::BuildControls() {
                {kSeparatorLeft, separator.top, kSeparatorWidth, kSeparatorHeight}, 8);
   }
   for (const ButtonDesign& button : kButtons) {
-    HWND control = AddControl(L"BUTTON", DesignCaption(CaptionWindow::Main, button.name, button.caption), BS_PUSHBUTTON | kGroupStart, button.name,
-                              {button.left, button.top, kButtonWidth, kButtonHeight});
+    HWND control =
+        AddControl(L"BUTTON", DesignCaption(CaptionWindow::Main, button.name, button.caption),
+                   BS_PUSHBUTTON | kGroupStart, button.name, {button.left, button.top, kButtonWidth, kButtonHeight});
     EnableWindow(control, button.enabled);
   }
 
@@ -213,7 +215,8 @@ bool MainWindow::EnterFolder(const std::wstring& folder) {
   }
   SendMessageW(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);
-  SendMessageW(Control("DriveComboBox1"), CB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(RootOf(folder).c_str()));
+  SendMessageW(Control("DriveComboBox1"), CB_SELECTSTRING, WPARAM(-1),
+               reinterpret_cast<LPARAM>(RootOf(folder).c_str()));
   return true;
 }
 
@@ -232,9 +235,7 @@ void MainWindow::FillFiles() {
 
 LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_COMMAND:
-      OnCommand(LOWORD(wparam), HIWORD(wparam), reinterpret_cast<HWND>(lparam));
-      return 0;
+    case WM_COMMAND: OnCommand(LOWORD(wparam), HIWORD(wparam), reinterpret_cast<HWND>(lparam)); return 0;
     case WM_HSCROLL:
       // The window's own bar scrolls the client; a control's sets a step.
       if (lparam == 0) return WindowBase::Handle(message, wparam, lparam);
@@ -262,11 +263,8 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       logic_.OnClosing();
       DestroyWindow(Hwnd());
       return 0;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
-    default:
-      return WindowBase::Handle(message, wparam, lparam);
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: return WindowBase::Handle(message, wparam, lparam);
   }
 }
 

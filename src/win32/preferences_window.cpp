@@ -32,8 +32,7 @@ std::wstring DialogFilter(const std::string& design_filter) {
 
 }  // namespace
 
-PreferencesWindow::PreferencesWindow(MainWindow& main_window)
-    : main_(main_window), logic_(main_window.Logic(), *this) {
+PreferencesWindow::PreferencesWindow(MainWindow& main_window) : main_(main_window), logic_(main_window.Logic(), *this) {
   CreateTopLevel(L"QuarvelPreferencesWindow", kPreferencesTitle, kPreferencesLeft, kPreferencesTop,
                  kPreferencesClientWidth, kPreferencesClientHeight, nullptr);
   for (std::size_t i = 0; i < std::size(kSettingRows); ++i) {
@@ -49,8 +48,8 @@ PreferencesWindow::PreferencesWindow(MainWindow& main_window)
     AddControl(L"BUTTON",
                DesignCaption(CaptionWindow::Preferences, names.button,
                              setting.filter == nullptr ? kSaveCaption : kChangeCaption),
-               BS_PUSHBUTTON | WS_TABSTOP,
-               names.button, {kRowButtonLeft, RowButton(i).top, kRowButtonWidth, RowButton(i).height});
+               BS_PUSHBUTTON | WS_TABSTOP, names.button,
+               {kRowButtonLeft, RowButton(i).top, kRowButtonWidth, RowButton(i).height});
   }
 }
 
@@ -87,8 +86,8 @@ void PreferencesWindow::SetDisplayText(std::string_view control, const std::stri
 // Windows keeps the design's filters and initial folders.
 std::string PreferencesWindow::ChooseFile(const std::string& design_filter, const std::string& design_folder,
                                           const std::string&, const std::string& remembered) {
-  return Utf8FromUtf16(main_.Dialogs().ChooseFile(Hwnd(), DialogFilter(design_filter), Wide(design_folder),
-                                                  Wide(remembered)));
+  return Utf8FromUtf16(
+      main_.Dialogs().ChooseFile(Hwnd(), DialogFilter(design_filter), Wide(design_folder), Wide(remembered)));
 }
 
 }  // namespace quarvel::win32

@@ -116,8 +116,8 @@ void WindowBase::PlaceControls() {
   for (const Placed& placed : placed_) {
     const window_logic::Rect scaled = {Scaled(placed.place.left, dpi), Scaled(placed.place.top, dpi),
                                        Scaled(placed.place.width, dpi), Scaled(placed.place.height, dpi)};
-    const window_logic::Rect r = window_logic::Stretched(scaled, placed.anchor, int(client.right - design.cx),
-                                                         int(client.bottom - design.cy));
+    const window_logic::Rect r =
+        window_logic::Stretched(scaled, placed.anchor, int(client.right - design.cx), int(client.bottom - design.cy));
     SetWindowPos(placed.control, nullptr, r.left - offset.x, r.top - offset.y, r.width, r.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
@@ -146,8 +146,7 @@ LRESULT WindowBase::HandleSizing(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_VSCROLL:
       if (ScrollClient(hwnd_, message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wparam))) PlaceControls();
       return 0;
-    default:
-      return DefWindowProcW(hwnd_, message, wparam, lparam);
+    default: return DefWindowProcW(hwnd_, message, wparam, lparam);
   }
 }
 

@@ -65,7 +65,8 @@ const std::vector<CaptionRow>& CaptionTable() {
       {W::About, kAboutRows[1].caption_name, kAboutRows[1].caption, "Versione"},
       {W::About, kAboutRows[2].caption_name, kAboutRows[2].caption, "Contatto: "},
       {W::About, kAboutRows[3].caption_name, kAboutRows[3].caption, "Sito web:"},
-      {W::About, kLicenceLabel, kLicenceLine, "Distribuito con la GNU General Public License, versione 3 o successiva."},
+      {W::About, kLicenceLabel, kLicenceLine,
+       "Distribuito con la GNU General Public License, versione 3 o successiva."},
   };
   return kTable;
 }

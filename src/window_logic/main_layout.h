@@ -72,11 +72,17 @@ struct OptionGroupDesign {
 };
 inline constexpr int kOptionBoxLeft = 240, kOptionBoxWidth = 393, kOptionBoxHeight = 33;
 inline constexpr OptionGroupDesign kOptionGroups[] = {
-    {"GroupBox4", 136, {"RadioButton8", "1 piece for each part", {24, 8, 168, 17}, true},
+    {"GroupBox4",
+     136,
+     {"RadioButton8", "1 piece for each part", {24, 8, 168, 17}, true},
      {"RadioButton9", "more pieces for each part", {192, 8, 195, 17}, false}},
-    {"GroupBox5", 168, {"RadioButton10", "Color pieces", {24, 8, 168, 17}, true},
+    {"GroupBox5",
+     168,
+     {"RadioButton10", "Color pieces", {24, 8, 168, 17}, true},
      {"RadioButton11", "Gray pieces", {192, 8, 195, 17}, false}},
-    {"GroupBox6", 200, {"RadioButton12", "Yes", {224, 11, 60, 17}, false},
+    {"GroupBox6",
+     200,
+     {"RadioButton12", "Yes", {224, 11, 60, 17}, false},
      {"RadioButton13", "No", {288, 11, 60, 17}, true}},
 };
 inline constexpr const char* kFavoritesLabel = "Label3";
@@ -113,24 +119,15 @@ struct ButtonDesign {
 };
 inline constexpr int kButtonWidth = 121, kButtonHeight = 25;
 inline constexpr ButtonDesign kButtons[] = {
-    {"Button14", "View *.htm", 240, 304, true},
-    {"Button1", "View *.ldr", 376, 304, true},
-    {"Button8", "View *.lxf", 512, 304, true},
-    {"Button2", "Select htm", 240, 336, true},
-    {"Button6", "Select ldr", 376, 336, false},
-    {"Button9", "Select lxf", 512, 336, false},
-    {"Button12", "Load htm", 240, 368, false},
-    {"Button5", "Load ldr ", 376, 368, false},
-    {"Button7", "Load lxf ", 512, 368, false},
-    {"Button15", "Convert htm --> ldr", 240, 400, true},
-    {"Button10", "Run MLCAD", 376, 400, true},
-    {"Button11", "Run LDD", 512, 400, true},
-    {"Button13", "Report", 240, 432, false},
-    {"Button19", "Run SR 3D Builder", 376, 432, true},
-    {"Button16", "Run LDView", 512, 432, true},
-    {"Button3", "Reset", 240, 488, true},
-    {"Button4", "End", 376, 488, true},
-    {"Button18", "Set Preferences", 512, 488, true},
+    {"Button14", "View *.htm", 240, 304, true}, {"Button1", "View *.ldr", 376, 304, true},
+    {"Button8", "View *.lxf", 512, 304, true},  {"Button2", "Select htm", 240, 336, true},
+    {"Button6", "Select ldr", 376, 336, false}, {"Button9", "Select lxf", 512, 336, false},
+    {"Button12", "Load htm", 240, 368, false},  {"Button5", "Load ldr ", 376, 368, false},
+    {"Button7", "Load lxf ", 512, 368, false},  {"Button15", "Convert htm --> ldr", 240, 400, true},
+    {"Button10", "Run MLCAD", 376, 400, true},  {"Button11", "Run LDD", 512, 400, true},
+    {"Button13", "Report", 240, 432, false},    {"Button19", "Run SR 3D Builder", 376, 432, true},
+    {"Button16", "Run LDView", 512, 432, true}, {"Button3", "Reset", 240, 488, true},
+    {"Button4", "End", 376, 488, true},         {"Button18", "Set Preferences", 512, 488, true},
 };
 
 // The other radio button of the pair that holds control; empty for a

@@ -57,6 +57,8 @@ constexpr Rect Stretched(const Rect& place, const Anchor& anchor, int extra_widt
 
 // The smaller of the design size and the room available: a screen smaller
 // than the design gets a window that fits it and scrolls.
-constexpr int CappedExtent(int design, int available) { return available > 0 && available < design ? available : design; }
+constexpr int CappedExtent(int design, int available) {
+  return available > 0 && available < design ? available : design;
+}
 
 }  // namespace quarvel::window_logic

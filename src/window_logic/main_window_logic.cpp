@@ -90,14 +90,23 @@ const MainWindowLogic::Command* MainWindowLogic::FindCommand(std::string_view bu
       {"Button1", view(kFileKinds[1].mask), {"Button1", "Button14", "Button8"}, {"Button6"}, {}},
       {"Button8", view(kFileKinds[2].mask), {"Button1", "Button14", "Button8"}, {"Button9"}, {}},
       {"Button2", [](L& w) { return w.Select(true); }, {"Button2"}, {"Button15", "Button12"}, {}},
-      {"Button6", [](L& w) { return w.Select(false) && !(w.model_path_ = w.state_.document_path).empty(); },
-       {"Button6"}, {"Button5"}, {}},
-      {"Button9", [](L& w) { return w.Select(false) && !(w.lxf_path_ = w.state_.document_path).empty(); },
-       {"Button9"}, {"Button7"}, {}},
+      {"Button6",
+       [](L& w) { return w.Select(false) && !(w.model_path_ = w.state_.document_path).empty(); },
+       {"Button6"},
+       {"Button5"},
+       {}},
+      {"Button9",
+       [](L& w) { return w.Select(false) && !(w.lxf_path_ = w.state_.document_path).empty(); },
+       {"Button9"},
+       {"Button7"},
+       {}},
       {"Button12", open(&AppState::page_path), {"Button5", "Button7"}, {}, show_open_failure},
       {"Button5", open(&AppState::document_path), {"Button5", "Button7"}, {}, show_open_failure},
       {"Button7", open(&AppState::document_path), {"Button7", "Button5"}, {}, show_open_failure},
-      {"Button15", [](L& w) { return w.Convert(); }, {"Button15"}, {"Button13"},
+      {"Button15",
+       [](L& w) { return w.Convert(); },
+       {"Button15"},
+       {"Button13"},
        [](L& w) {
          // Every part of that run came out missing; the user should know why.
          if (w.state_.parts_table.PartsCount() != 0) return;
@@ -191,15 +200,14 @@ bool MainWindowLogic::Click(std::string_view button) {
 
 void MainWindowLogic::OnStepChanged(std::string_view scroll_bar) {
   for (const AxisDesign& axis : kAxes) {
-    if (scroll_bar == axis.step) view_.SetDisplayText(axis.step_display, std::to_string(view_.ScrollPosition(axis.step)));
+    if (scroll_bar == axis.step)
+      view_.SetDisplayText(axis.step_display, std::to_string(view_.ScrollPosition(axis.step)));
   }
 }
 
 void MainWindowLogic::OnFavoritesYesSelected() {
-  RunGuarded([this] {
-    view_.ShowWarning(Say("Warning", "Attenzione"),
-                      CaptionText(FavoritesWarning(ActiveLanguage())));
-  });
+  RunGuarded(
+      [this] { view_.ShowWarning(Say("Warning", "Attenzione"), CaptionText(FavoritesWarning(ActiveLanguage()))); });
 }
 
 // The chosen item is ticked after the other is unticked, then the captions
@@ -322,7 +330,8 @@ void MainWindowLogic::SelectGivenFile(const std::string& path) {
   for (const FileKind& kind : kFileKinds) {
     if (!FileMask(kind.mask).Matches(name)) continue;
     if (!state_.files->FileExists(path)) {
-      view_.ShowError(kMainTitle, Filled(Say("Cannot open %1: File not found", "Impossibile aprire %1: file non trovato"), path));
+      view_.ShowError(kMainTitle,
+                      Filled(Say("Cannot open %1: File not found", "Impossibile aprire %1: file non trovato"), path));
       return;
     }
     view_.ShowFolder(FolderOf(path));
@@ -368,8 +377,8 @@ void MainWindowLogic::Open(const std::string& target) { open_failure_ = view_.Op
 
 void MainWindowLogic::Run(const std::string& program, const char* name, const std::string& model) {
   if (program.empty()) {
-    open_failure_ = Say("%1 is not set: choose it in Set Preferences",
-                        "%1 non \xC3\xA8 impostato: sceglilo in Imposta Preferenze");
+    open_failure_ =
+        Say("%1 is not set: choose it in Set Preferences", "%1 non \xC3\xA8 impostato: sceglilo in Imposta Preferenze");
     open_failure_.replace(open_failure_.find("%1"), 2, name);
     return;
   }

@@ -27,7 +27,8 @@ StartArguments ParseStartArguments(const std::vector<std::string>& arguments) {
     if (argument == "--") break;
     if (argument == "-h" || argument == "--help") return Said(StartArguments::Action::PrintAndExit, kUsage);
     if (argument == "--version") {
-      return Said(StartArguments::Action::PrintAndExit, std::string("quarvel ") + kProgramVersion + "\n" + kVersionNotice + "\n");
+      return Said(StartArguments::Action::PrintAndExit,
+                  std::string("quarvel ") + kProgramVersion + "\n" + kVersionNotice + "\n");
     }
   }
   StartArguments result;

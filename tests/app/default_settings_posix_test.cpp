@@ -109,7 +109,7 @@ TEST(DefaultSettingsTest, FollowTheLibraryAndProgramsOfThisMachine) {
     if (library.empty()) library = dir / "home/ldraw";
     const Settings defaults = StartupDefaults();
     EXPECT_EQ(defaults, (Settings{At(dir, c.mlcad), library + "/parts.lst", library + "/MLC_Favorites.txt",
-                                   At(dir, c.notepad), "", At(dir, c.ldview), "", "Unknow"}));
+                                  At(dir, c.notepad), "", At(dir, c.ldview), "", "Unknow"}));
     EXPECT_EQ(ResetDefaults(), defaults);
   }
 }

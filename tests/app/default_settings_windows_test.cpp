@@ -44,12 +44,9 @@ TEST(DefaultSettingsTest, LdrawDirNamesThePartsList) {
     std::string ldrawdir;
     std::string parts;
   } cases[] = {
-      {folder, folder + "\\parts.lst"},
-      {folder + "\\", folder + "\\parts.lst"},
-      {"LDraw lib", folder + "\\parts.lst"},
-      {dir / "missing", "c:\\Ldraw\\parts.lst"},
-      {dir / "file", "c:\\Ldraw\\parts.lst"},
-      {"", "c:\\Ldraw\\parts.lst"},
+      {folder, folder + "\\parts.lst"},       {folder + "\\", folder + "\\parts.lst"},
+      {"LDraw lib", folder + "\\parts.lst"},  {dir / "missing", "c:\\Ldraw\\parts.lst"},
+      {dir / "file", "c:\\Ldraw\\parts.lst"}, {"", "c:\\Ldraw\\parts.lst"},
   };
   for (const auto& c : cases) {
     env.Set("LDRAWDIR", c.ldrawdir.c_str());
@@ -86,8 +83,8 @@ TEST_F(SettingsLocationTest, BesideTheExecutableWhereItMayWrite) {
 // whose folder saving makes, and a next start reads them from there.
 TEST_F(SettingsLocationTest, InTheRoamingDataWhereTheProgramMayNotWrite) {
   const std::string root = "Z:\\";
-  HANDLE probe = CreateFileW(L"Z:\\quarvel-probe.tmp", GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                             FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  HANDLE probe =
+      CreateFileW(L"Z:\\quarvel-probe.tmp", GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
   if (probe != INVALID_HANDLE_VALUE) {
     CloseHandle(probe);
     GTEST_SKIP() << "no folder here refuses new files";

@@ -62,8 +62,8 @@ TEST(SettingsPathsTest, WindowsSeparatorsBecomeThisMachines) {
 TEST_F(SettingsFileTest, SaveWritesEightLinesAndReadsBackTheSame) {
   const Settings settings{"/opt/mlcad ", "/l/parts.lst", "fav", "", "ldd", "ldview", "sr3d", ""};
   SaveSettings(settings, path_);
-  EXPECT_EQ(ReadBytes(path_), CrLfLines({"MLCAD=/opt/mlcad ", "PARTS=/l/parts.lst", "FAVORITES=fav", "NOTEPAD=",
-                                        "LDD=ldd", "LDVIEW=ldview", "SR3DBUILDER=sr3d", "AUTHOR="}));
+  EXPECT_EQ(ReadBytes(path_), CrLfLines({"MLCAD=/opt/mlcad ", "PARTS=/l/parts.lst", "FAVORITES=fav",
+                                         "NOTEPAD=", "LDD=ldd", "LDVIEW=ldview", "SR3DBUILDER=sr3d", "AUTHOR="}));
   Settings back;
   LoadSettings(back, Settings{}, path_);
   EXPECT_EQ(back, settings);

@@ -35,8 +35,9 @@ TEST(StateFileTest, KeepsValuesAndModelsAcrossAWriteAndARead) {
 TEST(StateFileTest, DamagedOrMissingFilesGiveDefaults) {
   TempDir dir;
   EXPECT_TRUE(ReadStateFile(RealFileSystem(), dir / "none.ini").values.empty());
-  WriteBytes(dir / "bad.ini", "no equals sign\r\n=x\r\nmodel=12\r\nmodel=x 1 /a.ldr\r\nmodel=1 zz /b.ldr\r\n"
-                              "model=3 ff /ok.ldr\r\nlanguage=en\r\n\xff\xfe\r\n");
+  WriteBytes(dir / "bad.ini",
+             "no equals sign\r\n=x\r\nmodel=12\r\nmodel=x 1 /a.ldr\r\nmodel=1 zz /b.ldr\r\n"
+             "model=3 ff /ok.ldr\r\nlanguage=en\r\n\xff\xfe\r\n");
   const StateFile read = ReadStateFile(RealFileSystem(), dir / "bad.ini");
   EXPECT_EQ(read.values, (std::map<std::string, std::string>{{"language", "en"}}));
   ASSERT_EQ(read.written_models.size(), 1u);

@@ -34,8 +34,8 @@ std::vector<std::string> Words(const std::string& text) {
 class ConvertCommandTest : public ::testing::Test {
  protected:
   ConvertCommandTest() {
-    for (const char* name : {"9120-1-mozilla.htm", "9120-1-explorer.htm", "9120-1-bricklink.xml",
-                             "9120-1-brickstore.bsx", "parts.lst"}) {
+    for (const char* name :
+         {"9120-1-mozilla.htm", "9120-1-explorer.htm", "9120-1-bricklink.xml", "9120-1-brickstore.bsx", "parts.lst"}) {
       std::filesystem::copy_file(std::filesystem::path(QUARVEL_EXAMPLES_DIR) / name, dir_.Path() / name);
     }
   }
@@ -64,7 +64,7 @@ class ConvertCommandTest : public ::testing::Test {
 
   TempDir dir_;
   std::string home_ = dir_ / "home";
-  std::string limits_;  // shell commands run before the program, such as "ulimit -v N && "
+  std::string limits_;                       // shell commands run before the program, such as "ulimit -v N && "
   quarvel::testing::Environment overrides_;  // set after the variables above
 };
 
@@ -98,8 +98,8 @@ TEST_F(ConvertCommandTest, SameSeedSameModelInBothDialects) {
 // four outputs byte for byte, with a fixed seed (tools/make-inventory-golden.sh).
 TEST_F(ConvertCommandTest, InventoryFilesOfTheExampleSetGiveTheGoldenOutputs) {
   if (!QUARVEL_XML_INVENTORIES) GTEST_SKIP() << "this build has no XML parser";
-  for (const auto& [kind, input] : {std::pair{"bricklink", "9120-1-bricklink.xml"},
-                                    std::pair{"brickstore", "9120-1-brickstore.bsx"}}) {
+  for (const auto& [kind, input] :
+       {std::pair{"bricklink", "9120-1-bricklink.xml"}, std::pair{"brickstore", "9120-1-brickstore.bsx"}}) {
     const std::string base = std::string("9120-1-") + kind;
     const auto r = Run(std::string("--seed 2026 --pieces one --parts-list parts.lst --author Golden --favorites ") +
                        "--favorites-file MLC_Favorites.txt " + input);
@@ -117,11 +117,12 @@ TEST_F(ConvertCommandTest, InventoryFilesOfTheExampleSetGiveTheGoldenOutputs) {
 // last page; page n is placed with seed SEED + n, as if converted alone.
 TEST_F(ConvertCommandTest, JobsChangeNothingButTheTime) {
   if (!QUARVEL_XML_INVENTORIES) GTEST_SKIP() << "this build has no XML parser, and two of the pages are XML";
-  const std::string pages = "9120-1-mozilla.htm 9120-1-explorer.htm absent.htm 9120-1-bricklink.xml 9120-1-brickstore.bsx";
+  const std::string pages =
+      "9120-1-mozilla.htm 9120-1-explorer.htm absent.htm 9120-1-bricklink.xml 9120-1-brickstore.bsx";
   const std::string options = "--seed 4 --pieces more --parts-list parts.lst --favorites --favorites-file fav.txt ";
-  const std::vector<std::string> outputs = {"9120-1-mozilla.ldr",    "9120-1-mozilla.txt",    "9120-1-explorer.ldr",
-                                            "9120-1-explorer.inv",   "9120-1-bricklink.txt",  "9120-1-brickstore.ldr",
-                                            "9120-1-brickstore.inv", "fav.txt"};
+  const std::vector<std::string> outputs = {
+      "9120-1-mozilla.ldr",   "9120-1-mozilla.txt",    "9120-1-explorer.ldr",   "9120-1-explorer.inv",
+      "9120-1-bricklink.txt", "9120-1-brickstore.ldr", "9120-1-brickstore.inv", "fav.txt"};
   const auto run = [&](const std::string& jobs) {
     for (const auto& name : outputs) std::filesystem::remove(dir_ / name);
     Result r = Run(options + jobs + " " + pages);
@@ -157,8 +158,9 @@ TEST_F(ConvertCommandTest, NoClobberFailsThePageOfAnExistingModelAndWritesNothin
   WriteBytes(dir_ / "9120-1-mozilla.ldr", "0 my own work\r\n");
   const auto r = Run("--quiet --no-clobber --parts-list parts.lst 9120-1-mozilla.htm 9120-1-explorer.htm");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "9120-1-mozilla.htm: 9120-1-mozilla.ldr already exists; --no-clobber keeps it, so nothing was "
-                   "written\n");
+  EXPECT_EQ(r.err,
+            "9120-1-mozilla.htm: 9120-1-mozilla.ldr already exists; --no-clobber keeps it, so nothing was "
+            "written\n");
   EXPECT_EQ(ReadBytes(dir_ / "9120-1-mozilla.ldr"), "0 my own work\r\n");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "9120-1-mozilla.txt"));
   EXPECT_TRUE(std::filesystem::exists(dir_ / "9120-1-explorer.ldr"));
@@ -185,11 +187,11 @@ TEST_F(ConvertCommandTest, RunningOutOfMemoryEndsThatPageOnly) {
 }
 
 TEST_F(ConvertCommandTest, UsageErrorsExitWithTwo) {
-  for (const char* args : {"--x sideways 9120-1-mozilla.htm", "--y increment:2001 9120-1-mozilla.htm",
-                           "--z random: 9120-1-mozilla.htm", "--pieces many 9120-1-mozilla.htm",
-                           "--colour 9120-1-mozilla.htm", "--settings none.ini 9120-1-mozilla.htm", "",
-                           "--favorites --favorites-file= 9120-1-mozilla.htm 9120-1-explorer.htm",
-                           "--parts-list= 9120-1-mozilla.htm", "--settings= 9120-1-mozilla.htm", "--seed= 9120-1-mozilla.htm"}) {
+  for (const char* args :
+       {"--x sideways 9120-1-mozilla.htm", "--y increment:2001 9120-1-mozilla.htm", "--z random: 9120-1-mozilla.htm",
+        "--pieces many 9120-1-mozilla.htm", "--colour 9120-1-mozilla.htm", "--settings none.ini 9120-1-mozilla.htm", "",
+        "--favorites --favorites-file= 9120-1-mozilla.htm 9120-1-explorer.htm", "--parts-list= 9120-1-mozilla.htm",
+        "--settings= 9120-1-mozilla.htm", "--seed= 9120-1-mozilla.htm"}) {
     const auto r = Run(args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
@@ -209,8 +211,9 @@ TEST_F(ConvertCommandTest, UsageErrorsExitWithTwo) {
 // path, a seed that is negative or beyond 64 bits (never wrapped or clamped).
 TEST_F(ConvertCommandTest, EmptyPathsAndSeedsOutOfRangeAreUsageErrors) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--parts-list", ""},     {"--favorites", "--favorites-file", ""}, {"--seed", "-1"},
-      {"--seed", "18446744073709551616"}, {"--seed", "1x"},
+      {"--parts-list", ""}, {"--favorites", "--favorites-file", ""},
+      {"--seed", "-1"},     {"--seed", "18446744073709551616"},
+      {"--seed", "1x"},
   };
   for (std::vector<std::string> args : cases) {
     args.push_back("9120-1-mozilla.htm");
@@ -255,8 +258,9 @@ TEST_F(ConvertCommandTest, StandardOutputThatCannotBeWrittenFails) {
 }
 
 TEST_F(ConvertCommandTest, SettingsFileAndOverrides) {
-  WriteBytes(dir_ / "my.ini", "MLCAD=\r\nPARTS=parts.lst\r\nFAVORITES=fav.txt\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\n"
-                             "SR3DBUILDER=\r\nAUTHOR=Ann\r\n");
+  WriteBytes(dir_ / "my.ini",
+             "MLCAD=\r\nPARTS=parts.lst\r\nFAVORITES=fav.txt\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\n"
+             "SR3DBUILDER=\r\nAUTHOR=Ann\r\n");
   ASSERT_EQ(Run("--settings my.ini --favorites --gray 9120-1-mozilla.htm").status, 0);
   EXPECT_NE(ReadBytes(dir_ / "9120-1-mozilla.ldr").find("0 Author: Ann\r\n"), std::string::npos);
   EXPECT_NE(ReadBytes(dir_ / "9120-1-mozilla.ldr").find("1 8 "), std::string::npos);
@@ -396,7 +400,8 @@ TEST_F(ConvertCommandTest, UnreadableSettingsOrPartsListFail) {
 // Any file name works, also outside the machine's 8-bit code page.
 TEST_F(ConvertCommandTest, PageNamedOutsideTheCodePage) {
   const std::string name = "\xc3\xa9t\xc3\xa9-\xce\xb4-\xe6\x97\xa5";  // été-δ-日
-  std::filesystem::copy_file(dir_.Path() / "9120-1-mozilla.htm", quarvel::testing::PathFromUtf8(dir_ / (name + ".htm")));
+  std::filesystem::copy_file(dir_.Path() / "9120-1-mozilla.htm",
+                             quarvel::testing::PathFromUtf8(dir_ / (name + ".htm")));
   WriteBytes(dir_ / (name + ".ini"), "MLCAD=\r\nPARTS=parts.lst\r\n");
   const auto r = Run("--settings " + name + ".ini " + name + ".htm");
   EXPECT_EQ(r.status, 0) << r.err;
@@ -440,7 +445,8 @@ TEST_F(ConvertCommandTest, RealFilesAllOrNothing) {
   const Case cases[] = {
       {"favourites folder not writable", "locked", "--favorites-file locked/fav.txt", "File access denied: locked"},
       {"favourites in a missing folder", "", "--favorites-file none/fav.txt", "Invalid filename: none/fav.txt"},
-      {"favourites on a full device", "full", "--favorites-file " + full.value_or(""), "Disk full: " + full.value_or("")},
+      {"favourites on a full device", "full", "--favorites-file " + full.value_or(""),
+       "Disk full: " + full.value_or("")},
       {"read-only model", "read-only model", "", "File access denied: 9120-1-mozilla.ldr"},
       {"folder in the model's place", "folder model", "", "File access denied: 9120-1-mozilla.ldr"},
       {"model is a link", "linked model", "", ""},
@@ -458,7 +464,8 @@ TEST_F(ConvertCommandTest, RealFilesAllOrNothing) {
       WriteBytes(dir_ / "models/real.ldr", "");
       std::filesystem::create_symlink("models/real.ldr", dir_ / outputs[0]);
     }
-    ASSERT_EQ(Run("--quiet --parts-list parts.lst --favorites --favorites-file fav.txt --author Earlier " + page).status, 0);
+    ASSERT_EQ(
+        Run("--quiet --parts-list parts.lst --favorites --favorites-file fav.txt --author Earlier " + page).status, 0);
     std::vector<std::string> earlier;
     for (const auto& name : outputs) earlier.push_back(ReadBytes(dir_ / name));
     if (c.setup == "folder model") {
@@ -534,24 +541,47 @@ TEST_F(ConvertCommandTest, OutputsNeverReplaceInputsOrEachOther) {
   };
   const std::string settings = "MLCAD=\nPARTS=parts.lst\nFAVORITES=\nNOTEPAD=\nLDD=\nLDVIEW=\nSR3DBUILDER=\nAUTHOR=\n";
   const Case cases[] = {
-      {"page named like its report", {{"set.txt", page}}, "set.txt",
-       "set.txt: set.txt is both an input and an output of this run\n", {"set.ldr", "set.inv"}},
-      {"parts list named like a report", {{"p.htm", page}, {"p.txt", parts}}, "--parts-list p.txt p.htm",
-       "p.htm: p.txt is both an input and an output of this run\n", {"p.ldr", "p.inv"}},
-      {"favourites file named like a model", {{"p.htm", page}}, "--favorites --favorites-file p.ldr p.htm",
-       "p.htm: p.ldr is also the favourites file of this run\n", {"p.ldr", "p.inv", "p.txt"}},
-      {"favourites file is the settings file", {{"p.htm", page}, {"s.ini", settings}},
+      {"page named like its report",
+       {{"set.txt", page}},
+       "set.txt",
+       "set.txt: set.txt is both an input and an output of this run\n",
+       {"set.ldr", "set.inv"}},
+      {"parts list named like a report",
+       {{"p.htm", page}, {"p.txt", parts}},
+       "--parts-list p.txt p.htm",
+       "p.htm: p.txt is both an input and an output of this run\n",
+       {"p.ldr", "p.inv"}},
+      {"favourites file named like a model",
+       {{"p.htm", page}},
+       "--favorites --favorites-file p.ldr p.htm",
+       "p.htm: p.ldr is also the favourites file of this run\n",
+       {"p.ldr", "p.inv", "p.txt"}},
+      {"favourites file is the settings file",
+       {{"p.htm", page}, {"s.ini", settings}},
        "--settings s.ini --favorites --favorites-file s.ini p.htm",
-       "quarvel-convert: s.ini is both an input and an output of this run\n", {"p.ldr", "p.inv", "p.txt"}},
-      {"favourites file is a later page", {{"t.htm", page}, {"u.htm", page}},
+       "quarvel-convert: s.ini is both an input and an output of this run\n",
+       {"p.ldr", "p.inv", "p.txt"}},
+      {"favourites file is a later page",
+       {{"t.htm", page}, {"u.htm", page}},
        "--favorites --favorites-file u.htm t.htm u.htm",
-       "quarvel-convert: u.htm is both an input and an output of this run\n", {"t.ldr", "u.ldr"}},
-      {"settings file named like a report", {{"s.htm", page}, {"s.txt", settings}}, "--settings s.txt s.htm",
-       "s.htm: s.txt is both an input and an output of this run\n", {"s.ldr", "s.inv"}},
-      {"an editor's backup after its page", {{"a.htm", page}, {"a.htm~", page}}, "a.htm a.htm~",
-       "a.htm~: its outputs are those of a.htm in this run\n", {}},
-      {"one folder under two names", {{"d/a.htm", page}, {"d/a.html", page}}, "d/a.htm L/a.html",
-       "L/a.html: its outputs are those of d/a.htm in this run\n", {}, true},
+       "quarvel-convert: u.htm is both an input and an output of this run\n",
+       {"t.ldr", "u.ldr"}},
+      {"settings file named like a report",
+       {{"s.htm", page}, {"s.txt", settings}},
+       "--settings s.txt s.htm",
+       "s.htm: s.txt is both an input and an output of this run\n",
+       {"s.ldr", "s.inv"}},
+      {"an editor's backup after its page",
+       {{"a.htm", page}, {"a.htm~", page}},
+       "a.htm a.htm~",
+       "a.htm~: its outputs are those of a.htm in this run\n",
+       {}},
+      {"one folder under two names",
+       {{"d/a.htm", page}, {"d/a.html", page}},
+       "d/a.htm L/a.html",
+       "L/a.html: its outputs are those of d/a.htm in this run\n",
+       {},
+       true},
   };
   const bool links = quarvel::testing::NewFileMode().has_value();
   for (const auto& c : cases) {

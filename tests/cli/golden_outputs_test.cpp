@@ -37,8 +37,8 @@ TEST_P(GoldenOutputsTest, SameBytesAsCommitted) {
   }
   const auto r = quarvel::testing::RunProcess(
       QUARVEL_CONVERT_EXE,
-      {"--quiet", "--seed", "2026", "--pieces", GetParam().pieces, "--parts-list", "parts.lst", "--author",
-       "Golden", "--favorites", "--favorites-file", "MLC_Favorites.txt", page + ".htm"},
+      {"--quiet", "--seed", "2026", "--pieces", GetParam().pieces, "--parts-list", "parts.lst", "--author", "Golden",
+       "--favorites", "--favorites-file", "MLC_Favorites.txt", page + ".htm"},
       dir.Path().string());
   ASSERT_EQ(r.status, 0) << r.err;
   for (const std::string& name : {page + ".ldr", page + ".inv", page + ".txt", std::string("MLC_Favorites.txt")}) {
@@ -66,7 +66,8 @@ TEST(DeepFolderTest, SameBytesAsCommitted) {
   }
   const std::string page = "9120-1-mozilla";
   for (const std::string& name : {page + ".htm", std::string("parts.lst")}) {
-    WriteBytes(long_form + Utf8(dir.Path() / deep / name), ReadBytes(Utf8(std::filesystem::path(QUARVEL_EXAMPLES_DIR) / name)));
+    WriteBytes(long_form + Utf8(dir.Path() / deep / name),
+               ReadBytes(Utf8(std::filesystem::path(QUARVEL_EXAMPLES_DIR) / name)));
   }
   const std::filesystem::path golden = std::filesystem::path(QUARVEL_GOLDEN_DIR) / "mozilla-one";
   for (const std::filesystem::path& folder : {deep, dir.Path() / deep}) {
@@ -74,7 +75,8 @@ TEST(DeepFolderTest, SameBytesAsCommitted) {
     const auto r = quarvel::testing::RunProcess(
         QUARVEL_CONVERT_EXE,
         {"--quiet", "--seed", "2026", "--pieces", "one", "--parts-list", Utf8(folder / "parts.lst"), "--author",
-         "Golden", "--favorites", "--favorites-file", Utf8(folder / "MLC_Favorites.txt"), Utf8(folder / (page + ".htm"))},
+         "Golden", "--favorites", "--favorites-file", Utf8(folder / "MLC_Favorites.txt"),
+         Utf8(folder / (page + ".htm"))},
         dir.Path().string());
     ASSERT_EQ(r.status, 0) << r.err;
     for (const std::string& name : {page + ".ldr", page + ".inv", page + ".txt", std::string("MLC_Favorites.txt")}) {

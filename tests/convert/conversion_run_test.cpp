@@ -216,13 +216,17 @@ TEST_F(ConversionRunTest, CountsBeyondThirtyTwoBitsKeepTheirTrueValue) {
 
 TEST_F(ConversionRunTest, BinaryBytesPassThroughAndByte26EndsThePage) {
   const std::string nul_description("a\0b\xff", 4);
-  const std::string page = "<html>\n<td>1</td><td><a href=\"/inv/parts/3001\">x</a></td><td>R\xe9" "d</td><td>" +
-                           nul_description + "</td>\n" + Row("1", "3001") + "<td>1\x1a" + Row("5", "3020");
+  const std::string page =
+      "<html>\n<td>1</td><td><a href=\"/inv/parts/3001\">x</a></td><td>R\xe9"
+      "d</td><td>" +
+      nul_description + "</td>\n" + Row("1", "3001") + "<td>1\x1a" + Row("5", "3020");
   RunPage(page);
   const std::string model = Output("page.ldr");
   EXPECT_NE(model.find("1 555 400 0 400 1 0 0 0 1 0 0 0 1 3001.DAT\r\n"), std::string::npos);
   const std::string report = Output("page.txt");
-  EXPECT_NE(report.find("3001.DAT            1       555     R\xe9" "d" + std::string(27, ' ') + nul_description + "\r\n"),
+  EXPECT_NE(report.find("3001.DAT            1       555     R\xe9"
+                        "d" +
+                        std::string(27, ' ') + nul_description + "\r\n"),
             std::string::npos);
   EXPECT_NE(report.find("TOTAL PIECES = 2\r\nDIFFERENT PARTS = 2\r\n"), std::string::npos);
   EXPECT_EQ(report.find("3020"), std::string::npos);
@@ -259,12 +263,12 @@ TEST_F(ConversionRunTest, FailedRunsLeaveTheFolderAsItWas) {
       "<html>\n<h2 id=\"settitle\">T</h2>\n" + Row("1", "3001") + Row("2 ", "3001") + Row("1", "3001");
   struct Case {
     std::string name;
-    std::string page;  // the page's file name in the scratch folder; empty for no page path
-    std::string bytes;  // the page's bytes; nothing for no page file
+    std::string page;       // the page's file name in the scratch folder; empty for no page path
+    std::string bytes;      // the page's bytes; nothing for no page file
     std::string favorites;  // in the scratch folder unless absolute
     PiecesMode mode;
     std::string error;
-    std::string file;  // in the scratch folder unless absolute or empty
+    std::string file;      // in the scratch folder unless absolute or empty
     std::string document;  // likewise; "before" for untouched
   };
   const Case cases[] = {
@@ -276,8 +280,8 @@ TEST_F(ConversionRunTest, FailedRunsLeaveTheFolderAsItWas) {
        "before"},
       {"no page selected", "", "", "MLC_Favorites.txt", PiecesMode::OnePiece, "No inventory page is selected", "",
        "before"},
-      {"favourites in a missing folder", "page.htm", kMozillaPage, "no-folder/MLC_Favorites.txt",
-       PiecesMode::OnePiece, "Invalid filename", "no-folder/MLC_Favorites.txt", "page.ldr"},
+      {"favourites in a missing folder", "page.htm", kMozillaPage, "no-folder/MLC_Favorites.txt", PiecesMode::OnePiece,
+       "Invalid filename", "no-folder/MLC_Favorites.txt", "page.ldr"},
       {"favourites on a full device", "page.htm", kMozillaPage, "/dev/full", PiecesMode::OnePiece, "Disk full",
        "/dev/full", "page.txt"},
       {"page named like its report", "x.txt", kMozillaPage, "MLC_Favorites.txt", PiecesMode::OnePiece,
@@ -410,7 +414,8 @@ TEST_F(ConversionRunTest, AFailedRunCreatesNoOutput) {
   testing::FaultyFileSystem counter(0, 0);
   Run(dir / "page.htm", counter);
   for (std::int64_t n = 1; n <= counter.Operations(); ++n) {
-    for (const char* name : {"page.ldr", "page.inv", "MLC_Favorites.txt", "page.txt"}) std::filesystem::remove(dir / name);
+    for (const char* name : {"page.ldr", "page.inv", "MLC_Favorites.txt", "page.txt"})
+      std::filesystem::remove(dir / name);
     testing::FaultyFileSystem faulty(n, 101);
     EXPECT_THROW(Run(dir / "page.htm", faulty), InOutError);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2) << n;  // parts.lst, page

@@ -88,7 +88,8 @@ TEST_F(InventoryFileRunTest, FilesThatAreNoInventoryNameTheReasonTheLineAndTheFi
       " <!ENTITY lol2 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">\n"
       " <!ENTITY lol3 \"&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;\">\n"
       " <!ENTITY lol9 \"&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;\">\n]>\n"
-      "<INVENTORY>" + BrickLinkItem("&lol9;", "5", "1") + "</INVENTORY>\n";
+      "<INVENTORY>" +
+      BrickLinkItem("&lol9;", "5", "1") + "</INVENTORY>\n";
   // Larger than any inventory: 100 MB of good lots, made here, not kept.
   std::string huge = "<INVENTORY>\n";
   const std::string lot = BrickLinkItem("3001", "5", "1");
@@ -99,8 +100,7 @@ TEST_F(InventoryFileRunTest, FilesThatAreNoInventoryNameTheReasonTheLineAndTheFi
   const std::pair<std::string, std::string> cases[] = {
       {"<INVENTORY>\n" + BrickLinkItem("3001", "5", "1") + "<ITEM><ITEMID>3",
        "Not well-formed XML: no element found at line 3"},
-      {"<INVENTORY>\n<ITEM><ITEMID>3001</ITEM>\n</INVENTORY>\n",
-       "Not well-formed XML: mismatched tag at line 2"},
+      {"<INVENTORY>\n<ITEM><ITEMID>3001</ITEM>\n</INVENTORY>\n", "Not well-formed XML: mismatched tag at line 2"},
       {"<?xml version=\"1.0\"?>\n\n<set><body>" + BrickLinkItem("3001", "5", "1") + "</body></set>\n",
        "Not a BrickLink or BrickStore inventory: its root element is <set> at line 3"},
       {"<?xml version=\"1.0\"?>\n", "Not well-formed XML: no element found at line 2"},
@@ -109,8 +109,8 @@ TEST_F(InventoryFileRunTest, FilesThatAreNoInventoryNameTheReasonTheLineAndTheFi
        "'two' is not a valid integer value at line 3"},
       {huge, "Inventory file larger than 64 MB"},
       // Not well-formed, each in its own way: no lot of it may pass.
-      {"<INVENTORY>" + BrickLinkItem("3001", "5", "1") + "</INVENTORY>\n<INVENTORY>\n" + BrickLinkItem("3002", "5", "1") +
-           "</INVENTORY>\n",
+      {"<INVENTORY>" + BrickLinkItem("3001", "5", "1") + "</INVENTORY>\n<INVENTORY>\n" +
+           BrickLinkItem("3002", "5", "1") + "</INVENTORY>\n",
        "Not well-formed XML: junk after document element at line 3"},
       {"<INVENTORY>\n" + BrickLinkItem("3001&nbsp;", "5", "1") + "</INVENTORY>\n",
        "Not well-formed XML: undefined entity at line 2"},
@@ -174,8 +174,9 @@ TEST_F(InventoryFileRunTest, ToldFromAPageByContentNotByName) {
                                     "0 99999.DAT Blue (1)      missing",
                                     "0",
                                 }));
-  EXPECT_NE(Output("6000.txt").find("3001.DAT            2       4       Red\r\n"
-                                    "99999.DAT ********* 1 ***** 1 ***** Blue *************************\r\n"),
+  EXPECT_NE(Output("6000.txt")
+                .find("3001.DAT            2       4       Red\r\n"
+                      "99999.DAT ********* 1 ***** 1 ***** Blue *************************\r\n"),
             std::string::npos);
   // Gray pieces stay gray.
   options.placement.color_mode = ColorMode::GrayPieces;

@@ -24,9 +24,7 @@ using quarvel::testing::TempDir;
 const std::filesystem::path kFixtures = QUARVEL_FIXTURES_DIR;
 
 // LeoCAD runs on a virtual X display, which only POSIX systems have.
-bool HaveLeoCad() {
-  return RunProcess("sh", {"-c", "command -v leocad && command -v xvfb-run"}, ".").status == 0;
-}
+bool HaveLeoCad() { return RunProcess("sh", {"-c", "command -v leocad && command -v xvfb-run"}, ".").status == 0; }
 
 struct Piece {
   std::string code;
@@ -110,8 +108,9 @@ TEST_P(LeoCadInteropTest, EveryFoundPieceComesBackWithItsColourAndPlace) {
   if (!HaveLeoCad()) GTEST_SKIP() << "LeoCAD or xvfb-run is not installed";
   TempDir dir;
   std::filesystem::copy_file(kFixtures / "interop/9001-1-sampler.htm", dir.Path() / "set.htm");
-  std::vector<std::string> convert = {"--quiet", "--parts-list", (kFixtures / "interop/parts.lst").string(),
-                                      "--x", "increment:100", "--y", "increment:0", "--z", "increment:60"};
+  std::vector<std::string> convert = {"--quiet",     "--parts-list",  (kFixtures / "interop/parts.lst").string(),
+                                      "--x",         "increment:100", "--y",
+                                      "increment:0", "--z",           "increment:60"};
   if (!GetParam().empty()) {
     const auto blank = GetParam().find(' ');
     convert.push_back(GetParam().substr(0, blank));
@@ -121,9 +120,9 @@ TEST_P(LeoCadInteropTest, EveryFoundPieceComesBackWithItsColourAndPlace) {
   const auto converted = RunProcess(QUARVEL_CONVERT_EXE, convert, dir.Path().string());
   ASSERT_EQ(converted.status, 0) << converted.err;
   const std::string obj = dir / "set.obj";
-  const auto exported = RunProcess("timeout", {"120", "xvfb-run", "-a", "leocad", "-l",
-                                               (kFixtures / "ldraw-mini").string(), "-obj", obj, "set.ldr"},
-                                   dir.Path().string());
+  const auto exported = RunProcess(
+      "timeout", {"120", "xvfb-run", "-a", "leocad", "-l", (kFixtures / "ldraw-mini").string(), "-obj", obj, "set.ldr"},
+      dir.Path().string());
   ASSERT_EQ(exported.status, 0) << exported.err;
 
   const auto pieces = PiecesOf(dir / "set.ldr");
@@ -146,8 +145,9 @@ TEST_P(LeoCadInteropTest, EveryFoundPieceComesBackWithItsColourAndPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, LeoCadInteropTest, ::testing::Values("", "--pieces more", "--gray"),
                          [](const auto& info) {
-                           return info.param.empty() ? std::string("OnePiece")
-                                                     : info.param == "--gray" ? "Gray" : "MorePieces";
+                           return info.param.empty()       ? std::string("OnePiece")
+                                  : info.param == "--gray" ? "Gray"
+                                                           : "MorePieces";
                          });
 
 }  // namespace

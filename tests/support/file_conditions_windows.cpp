@@ -22,8 +22,8 @@ Unwritable::Unwritable(std::string path) : path_(std::move(path)) {
   undo_ = true;
   // Wine maps the attribute to the file's Unix permissions, which root
   // ignores: check that writing is really refused.
-  HANDLE probe = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE probe = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (probe != INVALID_HANDLE_VALUE) {
     CloseHandle(probe);
     skip_reason_ = "a read-only file is still writable here (Wine running as root)";
@@ -35,8 +35,8 @@ Unwritable::~Unwritable() {
 }
 
 HeldOpenFile::HeldOpenFile(const std::string& path) {
-  HANDLE handle = CreateFileW(Utf16FromUtf8(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
+  HANDLE handle =
+      CreateFileW(Utf16FromUtf8(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     skip_reason_ = "the file could not be opened to hold it";
   } else {
@@ -58,8 +58,8 @@ std::optional<std::size_t> OpenHandleCount() {
 }
 
 std::optional<bool> HeldOpenSomewhere(const std::string& path) {
-  HANDLE handle = CreateFileW(Utf16FromUtf8(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
+  HANDLE handle =
+      CreateFileW(Utf16FromUtf8(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle != INVALID_HANDLE_VALUE) {
     CloseHandle(handle);
     return false;

@@ -83,8 +83,10 @@ class MemoryFileSystem::Writer final : public LineWriter {
 
   void Restore() noexcept override {
     if (!placed_) return;
-    if (earlier_) files_.files_[path_] = *earlier_;
-    else files_.files_.erase(path_);
+    if (earlier_)
+      files_.files_[path_] = *earlier_;
+    else
+      files_.files_.erase(path_);
     placed_ = false;
   }
 

@@ -23,8 +23,8 @@ using Environment = std::vector<std::pair<std::string, std::string>>;
 
 // Runs program (a path, or a name looked up on the search path) with args,
 // in folder, without a shell in between.
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
-                         const std::string& folder, const Environment& environment = {});
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
+                         const Environment& environment = {});
 
 // True when the tests run on Windows, for the few behaviours that differ on
 // purpose between platforms.

@@ -32,8 +32,8 @@ std::string TakeFile(const std::string& path) {
 
 }  // namespace
 
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
-                         const std::string& folder, const Environment& environment) {
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
+                         const Environment& environment) {
   std::string out_path, err_path;
   const int out = TemporaryFile(&out_path);
   const int err = TemporaryFile(&err_path);

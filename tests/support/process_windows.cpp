@@ -57,8 +57,8 @@ std::string TakeText(const std::filesystem::path& path) {
 
 }  // namespace
 
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
-                         const std::string& folder, const Environment& environment) {
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
+                         const Environment& environment) {
   // The child inherits this process's environment, changed for its start.
   std::vector<std::pair<std::wstring, std::optional<std::wstring>>> saved;
   for (const auto& [name, value] : environment) {
@@ -71,9 +71,9 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     saved.emplace_back(wide_name, old);
     SetEnvironmentVariableW(wide_name.c_str(), Utf16FromUtf8(value).c_str());
   }
-  const auto stem = std::filesystem::temp_directory_path() /
-                    ("quarvel-process-" + std::to_string(GetCurrentProcessId()) + "-" +
-                     std::to_string(GetTickCount64()));
+  const auto stem =
+      std::filesystem::temp_directory_path() /
+      ("quarvel-process-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount64()));
   const std::filesystem::path out_path = stem.wstring() + L".out", err_path = stem.wstring() + L".err";
   HANDLE out = InheritableTemporary(out_path.wstring());
   HANDLE err = InheritableTemporary(err_path.wstring());
@@ -89,8 +89,8 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   PROCESS_INFORMATION process{};
   ProcessResult result;
   const std::wstring wide_folder = Utf16FromUtf8(folder);
-  if (CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, wide_folder.c_str(),
-                     &startup, &process)) {
+  if (CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, wide_folder.c_str(), &startup,
+                     &process)) {
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 0;
     if (GetExitCodeProcess(process.hProcess, &code)) result.status = static_cast<int>(code);

@@ -90,8 +90,8 @@ class MainWindowTest : public QObject {
   // Each axis's controls, found by their design names, set that axis.
   void axisControlsSetTheirAxis() {
     Windows w;
-    const char* const controls[][2] = {{"RadioButton1", "ScrollBar1"}, {"RadioButton6", "ScrollBar3"},
-                                       {"RadioButton3", "ScrollBar2"}};
+    const char* const controls[][2] = {
+        {"RadioButton1", "ScrollBar1"}, {"RadioButton6", "ScrollBar3"}, {"RadioButton3", "ScrollBar2"}};
     int step = 11;
     for (const auto& [mode, bar] : controls) {
       w.Main<QRadioButton>(mode)->setChecked(true);
@@ -108,13 +108,27 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("select");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("enabled");
-    QTest::newRow("View htm") << "Button14" << "" << "" << QStringList({"Button2"});
-    QTest::newRow("View ldr") << "Button1" << "" << "" << QStringList({"Button6"});
-    QTest::newRow("View lxf") << "Button8" << "" << "" << QStringList({"Button9"});
-    QTest::newRow("Select htm") << "Button14" << "Button2" << "page.htm" << QStringList({"Button12", "Button15"});
-    QTest::newRow("Select ldr") << "Button1" << "Button6" << "model.ldr" << QStringList({"Button5"});
-    QTest::newRow("Select lxf") << "Button8" << "Button9" << "model.lxf" << QStringList({"Button7"});
-    QTest::newRow("Select htm, nothing selected") << "Button14" << "Button2" << "" << QStringList({"Button2"});
+    QTest::newRow("View htm") << "Button14"
+                              << ""
+                              << "" << QStringList({"Button2"});
+    QTest::newRow("View ldr") << "Button1"
+                              << ""
+                              << "" << QStringList({"Button6"});
+    QTest::newRow("View lxf") << "Button8"
+                              << ""
+                              << "" << QStringList({"Button9"});
+    QTest::newRow("Select htm") << "Button14"
+                                << "Button2"
+                                << "page.htm" << QStringList({"Button12", "Button15"});
+    QTest::newRow("Select ldr") << "Button1"
+                                << "Button6"
+                                << "model.ldr" << QStringList({"Button5"});
+    QTest::newRow("Select lxf") << "Button8"
+                                << "Button9"
+                                << "model.lxf" << QStringList({"Button7"});
+    QTest::newRow("Select htm, nothing selected") << "Button14"
+                                                  << "Button2"
+                                                  << "" << QStringList({"Button2"});
   }
 
   void commandTable() {
@@ -157,7 +171,8 @@ class MainWindowTest : public QObject {
   void viewHtmAlsoListsInventoryFilesWhichConvert() {
     Windows w;
     for (const char* name : {"a.htm", "d.ldr", "e.txt", "c.bsx"}) WriteBytes(w.dir / name, "");
-    WriteBytes(w.dir / "b.xml", "<INVENTORY><ITEM><ITEMID>3001</ITEMID><COLOR>5</COLOR><QTY>2</QTY></ITEM></INVENTORY>");
+    WriteBytes(w.dir / "b.xml",
+               "<INVENTORY><ITEM><ITEMID>3001</ITEMID><COLOR>5</COLOR><QTY>2</QTY></ITEM></INVENTORY>");
     WriteBytes(w.dir / "bad.xml", "<INVENTORY>\n<ITEM>");
     w.BrowseScratchFolder();
     w.Click("Button14");
@@ -170,7 +185,7 @@ class MainWindowTest : public QObject {
     w.Click("Button2");
     w.Click("Button15");
     QCOMPARE(w.dialogs.errors, QStringList({"Not well-formed XML: no element found at line 2\n" +
-                                             QString::fromStdString(w.dir / "bad.xml")}));
+                                            QString::fromStdString(w.dir / "bad.xml")}));
     QVERIFY(!std::filesystem::exists(w.dir / "bad.ldr"));
 
     w.Click("Button3");
@@ -295,11 +310,13 @@ class MainWindowTest : public QObject {
     Windows w;
     QVERIFY(QTest::qWaitForWindowExposed(w.main.get()));
     const QRect screen = w.main->screen()->availableGeometry();
-    QVERIFY2(screen.contains(w.main->frameGeometry()),
-             qPrintable(QString("window %1,%2 %3x%4 on a screen of %5x%6")
-                            .arg(w.main->frameGeometry().x()).arg(w.main->frameGeometry().y())
-                            .arg(w.main->frameGeometry().width()).arg(w.main->frameGeometry().height())
-                            .arg(screen.width()).arg(screen.height())));
+    QVERIFY2(screen.contains(w.main->frameGeometry()), qPrintable(QString("window %1,%2 %3x%4 on a screen of %5x%6")
+                                                                      .arg(w.main->frameGeometry().x())
+                                                                      .arg(w.main->frameGeometry().y())
+                                                                      .arg(w.main->frameGeometry().width())
+                                                                      .arg(w.main->frameGeometry().height())
+                                                                      .arg(screen.width())
+                                                                      .arg(screen.height())));
     auto* scroller = w.Main<QScrollArea>("ClientScroller");
     QWidget* viewport = scroller->viewport();
     for (const char* name : kButtons) {
@@ -322,7 +339,8 @@ class MainWindowTest : public QObject {
       program.start(QUARVEL_EXE, {option});
       QVERIFY(program.waitForFinished(20000));
       QCOMPARE(program.exitCode(), 0);
-      QVERIFY(program.readAllStandardOutput().startsWith(option == std::string("--help") ? "Usage: quarvel" : "quarvel "));
+      QVERIFY(
+          program.readAllStandardOutput().startsWith(option == std::string("--help") ? "Usage: quarvel" : "quarvel "));
     }
   }
 
@@ -354,9 +372,10 @@ class MainWindowTest : public QObject {
   void convertWritesTheOutputsAndEnablesReport() {
     Windows w;
     WriteBytes(w.dir / "parts.lst", "3001.dat Brick 2 x 4\n");
-    WriteBytes(w.dir / "Quarvel.ini", "MLCAD=m\r\nPARTS=" + (w.dir / "parts.lst") + "\r\nFAVORITES=" +
-                                          (w.dir / "fav.txt") + "\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\nSR3DBUILDER=\r\n"
-                                                                "AUTHOR=Tester\r\n");
+    WriteBytes(w.dir / "Quarvel.ini", "MLCAD=m\r\nPARTS=" + (w.dir / "parts.lst") +
+                                          "\r\nFAVORITES=" + (w.dir / "fav.txt") +
+                                          "\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\nSR3DBUILDER=\r\n"
+                                          "AUTHOR=Tester\r\n");
     w.Click("Button3");  // Reset reads the new settings and index
     WriteBytes(w.dir / "set.htm", kPage);
     QVERIFY(w.SelectPage("set.htm"));
@@ -399,8 +418,9 @@ class MainWindowTest : public QObject {
   }
 
   void openAndRunCommandsUseTheShell() {
-    Windows w("MLCAD=/opt/mlcad\r\nPARTS=\r\nFAVORITES=\r\nNOTEPAD=\r\nLDD=/opt/ldd\r\nLDVIEW=/opt/ldview\r\n"
-              "SR3DBUILDER=/opt/sr3d\r\nAUTHOR=\r\n");
+    Windows w(
+        "MLCAD=/opt/mlcad\r\nPARTS=\r\nFAVORITES=\r\nNOTEPAD=\r\nLDD=/opt/ldd\r\nLDVIEW=/opt/ldview\r\n"
+        "SR3DBUILDER=/opt/sr3d\r\nAUTHOR=\r\n");
     for (const char* name : {"Button10", "Button11", "Button16", "Button19"}) w.Click(name);
     // Load commands open the remembered path as it is, even when empty.
     w.Main("Button12")->setEnabled(true);
@@ -540,8 +560,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(OptionsText(w.main->ChosenConversionOptions()), kStartOptions);
     QVERIFY(w.state.document_path.empty() && w.state.page_path.empty());
     QVERIFY(w.state.settings == ResetDefaults());
-    for (const char* name : {"RadioButton2", "RadioButton5", "RadioButton4", "RadioButton8", "RadioButton10",
-                             "RadioButton13"}) {
+    for (const char* name :
+         {"RadioButton2", "RadioButton5", "RadioButton4", "RadioButton8", "RadioButton10", "RadioButton13"}) {
       QVERIFY2(w.Main<QRadioButton>(name)->isChecked(), name);
     }
     QVERIFY(w.dialogs.warnings.isEmpty());
@@ -629,13 +649,26 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("favorites");  // in the scratch folder unless absolute
     QTest::addColumn<QString>("error");      // %1 stands for the scratch folder
     QTest::addColumn<QString>("document");
-    QTest::newRow("favourites folder not writable")
-        << "locked" << "locked/fav.txt" << "File access denied\n%1/locked" << "set.ldr";
-    QTest::newRow("favourites on a full device") << "" << "/dev/full" << "Disk full\n/dev/full" << "set.txt";
-    QTest::newRow("favourites file is the page")
-        << "" << "set.htm" << "The page would be overwritten by its output\n%1/set.htm" << "set.htm";
-    QTest::newRow("read-only model") << "read-only model" << "fav.txt" << "File access denied\n%1/set.ldr" << "set.ldr";
-    QTest::newRow("model is a link") << "linked model" << "fav.txt" << "" << "set.txt";
+    QTest::newRow("favourites folder not writable") << "locked"
+                                                    << "locked/fav.txt"
+                                                    << "File access denied\n%1/locked"
+                                                    << "set.ldr";
+    QTest::newRow("favourites on a full device") << ""
+                                                 << "/dev/full"
+                                                 << "Disk full\n/dev/full"
+                                                 << "set.txt";
+    QTest::newRow("favourites file is the page") << ""
+                                                 << "set.htm"
+                                                 << "The page would be overwritten by its output\n%1/set.htm"
+                                                 << "set.htm";
+    QTest::newRow("read-only model") << "read-only model"
+                                     << "fav.txt"
+                                     << "File access denied\n%1/set.ldr"
+                                     << "set.ldr";
+    QTest::newRow("model is a link") << "linked model"
+                                     << "fav.txt"
+                                     << ""
+                                     << "set.txt";
   }
 
   void realFilesAllOrNothing() {
@@ -645,7 +678,8 @@ class MainWindowTest : public QObject {
     QFETCH(QString, document);
     Windows w;
     const std::string folder = w.dir.path().string();
-    const std::string favorites_path = favorites.startsWith('/') ? favorites.toStdString() : w.dir / favorites.toStdString();
+    const std::string favorites_path =
+        favorites.startsWith('/') ? favorites.toStdString() : w.dir / favorites.toStdString();
     WriteBytes(w.dir / "Quarvel.ini", "MLCAD=\r\nPARTS=\r\nFAVORITES=" + favorites_path +
                                           "\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\nSR3DBUILDER=\r\nAUTHOR=Now\r\n");
     w.Click("Button3");

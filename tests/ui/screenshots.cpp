@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
   QDir().mkpath(out);
   const QString sets = scratch.filePath("home/builder/Bricks/sets");
   QDir().mkpath(sets);
-  for (const char* name : kExamplePages) QFile::copy(QStringLiteral(QUARVEL_EXAMPLES_DIR "/") + name, sets + "/" + name);
+  for (const char* name : kExamplePages)
+    QFile::copy(QStringLiteral(QUARVEL_EXAMPLES_DIR "/") + name, sets + "/" + name);
   QDir::setCurrent(sets);
 
   quarvel::AppState state;

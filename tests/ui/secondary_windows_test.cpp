@@ -93,7 +93,8 @@ class SecondaryWindowsTest : public QObject {
     for (const char* name : {"Label3", "Label5", "Label4", "Label1", "Label9", "Label7", "Label8", "Label6"}) {
       labels << WithoutMnemonic(w.Prefs<QLabel>(name)->text()).trimmed();
     }
-    QCOMPARE(labels, QStringList({"MLCad", "Parts", "Favorites", "Notepad", "LDD", "LDView", "SR 3D Builder", "Author"}));
+    QCOMPARE(labels,
+             QStringList({"MLCad", "Parts", "Favorites", "Notepad", "LDD", "LDView", "SR 3D Builder", "Author"}));
   }
 
   // A Change dialog opens in the folder of the file its row shows, or in the
@@ -104,7 +105,8 @@ class SecondaryWindowsTest : public QObject {
     environment.Set("HOME", (w.dir / "home").c_str());
     std::filesystem::create_directories(w.dir / "apps");
     WriteBytes(w.dir / "apps/mlcad", "");
-    WriteBytes(w.state.settings_path, "MLCAD=" + (w.dir / "apps/mlcad") + "\r\nPARTS=" + (w.dir / "none/parts.lst") + "\r\n");
+    WriteBytes(w.state.settings_path,
+               "MLCAD=" + (w.dir / "apps/mlcad") + "\r\nPARTS=" + (w.dir / "none/parts.lst") + "\r\n");
     w.Click("Button3");
     w.Click("Button18");
     w.Prefs("Button1")->click();
@@ -285,7 +287,7 @@ class SecondaryWindowsTest : public QObject {
     // contact address and web site are the program's own.
     const std::string help = QCoreApplication::applicationDirPath().toStdString() + "/help/";
     QCOMPARE(w.shell.opened, (std::vector<std::string>{help + "help-en.html", help + "help-it.html",
-                                                         std::string("mailto:") + kContactAddress, kWebSite}));
+                                                       std::string("mailto:") + kContactAddress, kWebSite}));
     QCOMPARE(w.help->findChild<QLabel*>("Label1")->text(), QString::fromStdString(help + "help-en.html"));
     QCOMPARE(w.help->findChild<QLabel*>("Label2")->text(), QString::fromStdString(help + "help-it.html"));
     QCOMPARE(w.about->findChild<QLabel*>("Label2")->text(), QString(kContactAddress));
@@ -317,9 +319,10 @@ class SecondaryWindowsTest : public QObject {
           } else if (qobject_cast<QPushButton*>(control)) {
             needed += 2 * control->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, control);
           }
-          QVERIFY2(needed <= control->width(),
-                   qPrintable(QString("%1 '%2' needs %3 of %4").arg(control->objectName(), text).arg(needed).arg(
-                       control->width())));
+          QVERIFY2(needed <= control->width(), qPrintable(QString("%1 '%2' needs %3 of %4")
+                                                              .arg(control->objectName(), text)
+                                                              .arg(needed)
+                                                              .arg(control->width())));
         }
       }
     }

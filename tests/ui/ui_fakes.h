@@ -58,7 +58,7 @@ class ScriptedDialogs : public UserDialogs {
 
   QStringList errors, error_titles, warnings, warning_titles, filters, folders, remembered_names, questions;
   QStringList answers_offered;  // "replace/cancel" captions of each question
-  bool replace = false;  // the answer to every replace question
+  bool replace = false;         // the answer to every replace question
   std::deque<QString> answers;
 };
 

@@ -59,7 +59,9 @@ struct Windows {
   bool Enabled(const char* name) const { return Main<QWidget>(name)->isEnabled(); }
   FileListBox* Files() const { return Main<FileListBox>("FileListBox1"); }
   // Makes the scratch folder the browser's current folder.
-  void BrowseScratchFolder() const { Main<DirectoryListBox>("DirectoryListBox1")->SetFolder(dir.path().string().c_str()); }
+  void BrowseScratchFolder() const {
+    Main<DirectoryListBox>("DirectoryListBox1")->SetFolder(dir.path().string().c_str());
+  }
   // In the scratch folder: lists its files with the View button view,
   // selects name in the list and presses the Select button select. False
   // when the list does not show name.

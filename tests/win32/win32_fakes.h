@@ -41,8 +41,7 @@ class ScriptedDialogs : public UserDialogs {
     return replace;
   }
   // Answers with the next scripted file; an empty one is a cancel.
-  std::wstring ChooseFile(HWND, const std::wstring& filter, const std::wstring& folder,
-                          const std::wstring&) override {
+  std::wstring ChooseFile(HWND, const std::wstring& filter, const std::wstring& folder, const std::wstring&) override {
     filters.push_back(filter);
     folders.push_back(folder);
     if (answers.empty()) return {};

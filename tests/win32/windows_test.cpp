@@ -95,8 +95,9 @@ TEST_P(ClickThroughTest, ConvertWritesTheGoldenOutputs) {
   for (const std::string& name : {page + ".htm", std::string("parts.lst")}) {
     std::filesystem::copy_file(std::filesystem::path(QUARVEL_EXAMPLES_DIR) / name, dir_.Path() / name);
   }
-  Open("MLCAD=\r\nPARTS=parts.lst\r\nFAVORITES=MLC_Favorites.txt\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\nSR3DBUILDER=\r\n"
-       "AUTHOR=Golden\r\n");
+  Open(
+      "MLCAD=\r\nPARTS=parts.lst\r\nFAVORITES=MLC_Favorites.txt\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\nSR3DBUILDER=\r\n"
+      "AUTHOR=Golden\r\n");
   ASSERT_TRUE(dialogs_.errors.empty()) << Utf8FromUtf16(dialogs_.errors[0]);
   EXPECT_EQ(main_->Folder(), dir_.Path().wstring());
   EXPECT_EQ(SendMessageW(Main("FileListBox1"), LB_GETCOUNT, 0, 0), 0);
@@ -111,8 +112,8 @@ TEST_P(ClickThroughTest, ConvertWritesTheGoldenOutputs) {
   ASSERT_TRUE(Enabled("Button15"));
   if (std::string(GetParam().pieces) == "more") Click("RadioButton9");
   Click("RadioButton12");
-  EXPECT_EQ(dialogs_.warnings, std::vector<std::wstring>{
-                                  L"Warning ... with this option you will overwrite MLC_Favorites.txt"});
+  EXPECT_EQ(dialogs_.warnings,
+            std::vector<std::wstring>{L"Warning ... with this option you will overwrite MLC_Favorites.txt"});
   Click("RadioButton12");  // already selected: no second warning
   EXPECT_EQ(dialogs_.warnings.size(), 1u);
   state_.random.Seed(2026);
@@ -190,18 +191,20 @@ TEST_F(WindowsTest, ItalianCaptionsReachBothWindows) {
   EXPECT_EQ(Text(preferences_->Control("Label3")), L"&MLCad");
   EXPECT_EQ(Text(help_->Hwnd()), L"Guida");
   EXPECT_EQ(Text(about_->Control("Label7")), L"Versione");
-  EXPECT_EQ(Text(about_->Control("Label9")), L"Distribuito con la GNU General Public License, versione 3 o successiva.");
+  EXPECT_EQ(Text(about_->Control("Label9")),
+            L"Distribuito con la GNU General Public License, versione 3 o successiva.");
   main_->Logic().Click("Button15");  // Convert with no page selected
   EXPECT_EQ(dialogs_.errors, std::vector<std::wstring>{L"Nessuna pagina d'inventario \u00e8 selezionata"});
   Click("RadioButton12");
   EXPECT_EQ(dialogs_.warnings, std::vector<std::wstring>{
-                                  L"Attenzione ... con questa opzione il file MLC_Favorites.txt sar\u00e0 riscritto"});
+                                   L"Attenzione ... con questa opzione il file MLC_Favorites.txt sar\u00e0 riscritto"});
 }
 
 TEST_F(WindowsTest, PreferencesChangeAndSaveRoundTrip) {
   WriteBytes(dir_ / "parts.lst", "3001.dat Brick 2 x 4\n");
-  Open("MLCAD=c:\\mlcad\\mlcad.exe\r\nPARTS=\r\nFAVORITES=\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\nSR3DBUILDER=\r\n"
-       "AUTHOR=Tester\r\n");
+  Open(
+      "MLCAD=c:\\mlcad\\mlcad.exe\r\nPARTS=\r\nFAVORITES=\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\nSR3DBUILDER=\r\n"
+      "AUTHOR=Tester\r\n");
   Click("Button18");
   EXPECT_TRUE(IsWindowVisible(preferences_->Hwnd()));
   EXPECT_EQ(Text(preferences_->Control("Edit1")), L"c:\\mlcad\\mlcad.exe");
@@ -213,8 +216,8 @@ TEST_F(WindowsTest, PreferencesChangeAndSaveRoundTrip) {
   ASSERT_TRUE(dialogs_.errors.empty()) << Utf8FromUtf16(dialogs_.errors[0]);
   EXPECT_FALSE(IsWindowVisible(preferences_->Hwnd()));
   EXPECT_EQ(ReadBytes(state_.settings_path), "MLCAD=c:\\mlcad\\mlcad.exe\r\nPARTS=" + (dir_ / "parts.lst") +
-                                               "\r\nFAVORITES=\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\nSR3DBUILDER=\r\n"
-                                               "AUTHOR=Tester\r\n");
+                                                 "\r\nFAVORITES=\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\nSR3DBUILDER=\r\n"
+                                                 "AUTHOR=Tester\r\n");
   EXPECT_EQ(state_.parts_table.PartsCount(), 1);
   // Escape closes it as the close box does, which writes nothing.
   Click("Button18");
@@ -368,7 +371,8 @@ TEST(FolderListingTest, RootsParentsAndLongPaths) {
   EXPECT_EQ(JoinPath(L"C:\\sets", L"a.htm"), L"C:\\sets\\a.htm");
   const std::wstring deep = L"C:\\" + std::wstring(300, L'x');
   EXPECT_EQ(LongPath(deep), L"\\\\?\\" + deep);
-  EXPECT_EQ(LongPath(L"\\\\server\\share\\" + std::wstring(300, L'x')), L"\\\\?\\UNC\\server\\share\\" + std::wstring(300, L'x'));
+  EXPECT_EQ(LongPath(L"\\\\server\\share\\" + std::wstring(300, L'x')),
+            L"\\\\?\\UNC\\server\\share\\" + std::wstring(300, L'x'));
   EXPECT_EQ(LongPath(L"C:\\short"), L"C:\\short");
 }
 

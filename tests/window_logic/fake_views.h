@@ -111,7 +111,6 @@ class FakeMainView : public MainView {
   std::vector<std::string> opened, started, errors, error_titles, warnings, warning_titles, questions;
   std::vector<std::string> answers_offered;  // "replace/cancel" captions of each question
   bool closed = false;
-
 };
 
 // A Help or About window: only its captions.

@@ -78,7 +78,8 @@ TEST_F(WindowLogicTest, StartupControlStepDisablesSelectAndConvert) {
   EXPECT_FALSE(main_.Click("Button99"));
 }
 
-// Each row: the clicks, the file selected in the list, and the buttons enabled afterwards besides the seven that always are.
+// Each row: the clicks, the file selected in the list, and the buttons enabled afterwards besides the seven that always
+// are.
 TEST_F(WindowLogicTest, CommandTable) {
   struct Case {
     Names clicks;
@@ -135,8 +136,9 @@ TEST_F(WindowLogicTest, SelectShowsTheFileNameAndSetsThePaths) {
 }
 
 TEST_F(WindowLogicTest, OpenAndRunCommandsUseTheShellAndShowItsFailure) {
-  Start("MLCAD=/opt/mlcad\r\nPARTS=\r\nFAVORITES=\r\nNOTEPAD=\r\nLDD=/opt/ldd\r\nLDVIEW=/opt/ldview\r\n"
-        "SR3DBUILDER=/opt/sr3d\r\nAUTHOR=\r\n");
+  Start(
+      "MLCAD=/opt/mlcad\r\nPARTS=\r\nFAVORITES=\r\nNOTEPAD=\r\nLDD=/opt/ldd\r\nLDVIEW=/opt/ldview\r\n"
+      "SR3DBUILDER=/opt/sr3d\r\nAUTHOR=\r\n");
   Click({"Button10", "Button11", "Button16", "Button19", "Button12"});
   // Nothing converted or selected: each program starts bare.
   EXPECT_EQ(view_.started, (Names{"/opt/mlcad||", "/opt/ldd||", "/opt/ldview||", "/opt/sr3d||"}));
@@ -163,14 +165,23 @@ TEST_F(WindowLogicTest, RunAndReportOpenTheModelOrSayWhyNot) {
   const std::string folder = dir_.Path().string(), lxf = dir_ / "set.lxf";
   const std::string all = "MLCAD=/m\r\nPARTS=\r\nFAVORITES=\r\nNOTEPAD=/n\r\nLDD=/d\r\nLDVIEW=/v\r\nSR3DBUILDER=/s\r\n";
   const Case cases[] = {
-      {all, page, {"Button14", "Button2", "Button15", "Button10", "Button16", "Button19"},
-       {"/m|" + model + "|" + folder, "/v|" + model + "|" + folder, "/s|" + model + "|" + folder}, {}, {}},
-      {all, "other.ldr", {"Button1", "Button6", "Button10", "Button11"},
-       {"/m|" + (dir_ / "other.ldr") + "|" + folder, "/d||"}, {}, {}},
+      {all,
+       page,
+       {"Button14", "Button2", "Button15", "Button10", "Button16", "Button19"},
+       {"/m|" + model + "|" + folder, "/v|" + model + "|" + folder, "/s|" + model + "|" + folder},
+       {},
+       {}},
+      {all,
+       "other.ldr",
+       {"Button1", "Button6", "Button10", "Button11"},
+       {"/m|" + (dir_ / "other.ldr") + "|" + folder, "/d||"},
+       {},
+       {}},
       {all, "set.lxf", {"Button8", "Button9", "Button11", "Button10"}, {"/d|" + lxf + "|" + folder, "/m||"}, {}, {}},
       {all, page, {"Button14", "Button2", "Button15", "Button13"}, {"/n|" + report + "|" + folder}, {}, {}},
       {"MLCAD=\r\n", page, {"Button14", "Button2", "Button15", "Button13"}, {}, {report}, {}},
-      {"MLCAD=\r\nPARTS=\r\nFAVORITES=\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\nSR3DBUILDER=\r\n", page,
+      {"MLCAD=\r\nPARTS=\r\nFAVORITES=\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\nSR3DBUILDER=\r\n",
+       page,
        {"Button10", "Button11", "Button16", "Button19"},
        {},
        {},
@@ -335,8 +346,9 @@ TEST_F(WindowLogicTest, ClosingMakesTheSettingsFolderToRememberIn) {
 }
 
 TEST_F(WindowLogicTest, ADamagedStateFileMeansDefaults) {
-  WriteBytes(dir_ / "quarvel-state.ini", "language=Klingon\r\nGroupBox1=RadioButton8\r\nScrollBar1=-5\r\n"
-                                        "ScrollBar3=2001\r\nScrollBar2=7x\r\nGroupBox4=Button4\r\n\xff\x00\r\n");
+  WriteBytes(dir_ / "quarvel-state.ini",
+             "language=Klingon\r\nGroupBox1=RadioButton8\r\nScrollBar1=-5\r\n"
+             "ScrollBar3=2001\r\nScrollBar2=7x\r\nGroupBox4=Button4\r\n\xff\x00\r\n");
   Start();
   EXPECT_TRUE(view_.errors.empty());
   EXPECT_TRUE(view_.checked["English1"]);
@@ -416,8 +428,8 @@ TEST_F(WindowLogicTest, ConversionWithoutPartsListWarnsAfterEnablingReport) {
   EXPECT_EQ(state_.document_path, dir_ / "set.txt");
   ASSERT_EQ(view_.warnings.size(), 1u);
   EXPECT_EQ(view_.warnings[0], "No parts list was found at " + none +
-                                  ", so every part was reported missing. Choose your LDraw library's parts.lst "
-                                  "with Set Preferences.");
+                                   ", so every part was reported missing. Choose your LDraw library's parts.lst "
+                                   "with Set Preferences.");
 }
 
 TEST_F(WindowLogicTest, LanguagesCaptionBothWindowsAndChooseTheWarning) {
@@ -437,7 +449,7 @@ TEST_F(WindowLogicTest, LanguagesCaptionBothWindowsAndChooseTheWarning) {
   EXPECT_EQ(view_.captions["Label5"], "Selected file");
   main_.OnFavoritesYesSelected();
   EXPECT_EQ(view_.warnings, (Names{"Attenzione ... con questa opzione il file MLC_Favorites.txt sar\xC3\xA0 riscritto",
-                                  "Warning ... with this option you will overwrite MLC_Favorites.txt"}));
+                                   "Warning ... with this option you will overwrite MLC_Favorites.txt"}));
   EXPECT_EQ(view_.warning_titles, (Names{"Attenzione", "Warning"}));
 }
 
@@ -450,8 +462,7 @@ TEST_F(WindowLogicTest, LanguagesCaptionTheHelpAndAboutWindows) {
   EXPECT_EQ(help.captions[""], "Guida");
   EXPECT_EQ(about.captions[""], "Informazioni");
   EXPECT_EQ(about.captions["Label1"], "Contatto: ");
-  EXPECT_EQ(about.captions[kLicenceLabel],
-            "Distribuito con la GNU General Public License, versione 3 o successiva.");
+  EXPECT_EQ(about.captions[kLicenceLabel], "Distribuito con la GNU General Public License, versione 3 o successiva.");
   main_.ChooseLanguage(Language::English);
   EXPECT_EQ(about.captions[""], "About");
   EXPECT_EQ(about.captions["Label6"], "By");
@@ -657,9 +668,15 @@ TEST_F(WindowLogicTest, AGivenFileIsSelectedInItsFolder) {
       {"inv.XML", "*.htm;*.xml;*.bsx", "inv.XML", "", {"Button12", "Button15"}},
       {"set.ldr", "*.ldr;*.dat;*.mpd", "set.ldr", "", {"Button5"}},
       {"set.lxf", "*.lxf", "set.lxf", "", {"Button7"}},
-      {"none.htm", kNoFilesMask, "", "Cannot open " + (dir_ / "none.htm") + ": File not found",
+      {"none.htm",
+       kNoFilesMask,
+       "",
+       "Cannot open " + (dir_ / "none.htm") + ": File not found",
        {"Button14", "Button1", "Button8"}},
-      {"set.txt", kNoFilesMask, "", "set.txt is no inventory page or model this program reads",
+      {"set.txt",
+       kNoFilesMask,
+       "",
+       "set.txt is no inventory page or model this program reads",
        {"Button14", "Button1", "Button8"}},
   };
   for (const char* name : {"set.htm", "inv.XML", "set.ldr", "set.lxf", "set.txt"}) WriteBytes(dir_ / name, "");
@@ -721,9 +738,10 @@ TEST(StartArgumentsTest, HelpVersionAndOneFile) {
     EXPECT_EQ(parsed.file, c.file);
     EXPECT_EQ(parsed.text.rfind(c.text_start, 0), 0u) << parsed.text;
   }
-  EXPECT_NE(ParseStartArguments({"--version"}).text.find(
-                "\nLicense GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"),
-            std::string::npos);
+  EXPECT_NE(
+      ParseStartArguments({"--version"})
+          .text.find("\nLicense GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"),
+      std::string::npos);
 }
 
 TEST(FileMaskTest, PatternsListTheFilesOfTheirKind) {
@@ -733,12 +751,18 @@ TEST(FileMaskTest, PatternsListTheFilesOfTheirKind) {
     bool listed;
   };
   const Case cases[] = {
-      {"*.ldr;*.dat;*.mpd", "b.DAT", true},  {"*.ldr;*.dat;*.mpd", "c.mpd", true},
-      {"*.htm", "e.html", true},             {"*.htm", "e.htm.bak", false},
-      {"*.htm", "page.ht", false},           {"xyz*.xyz", "page.htm", false},
-      {"*.lxf", "f.lxfml", true},            {"a?c.*", "abc.txt", true},
-      {"a?c.*", "ac.txt", false},            {" *.htm ; *.xml", "inv.XML", true},
-      {"*.h*", "x.h", true},                 {"", "anything", false},
+      {"*.ldr;*.dat;*.mpd", "b.DAT", true},
+      {"*.ldr;*.dat;*.mpd", "c.mpd", true},
+      {"*.htm", "e.html", true},
+      {"*.htm", "e.htm.bak", false},
+      {"*.htm", "page.ht", false},
+      {"xyz*.xyz", "page.htm", false},
+      {"*.lxf", "f.lxfml", true},
+      {"a?c.*", "abc.txt", true},
+      {"a?c.*", "ac.txt", false},
+      {" *.htm ; *.xml", "inv.XML", true},
+      {"*.h*", "x.h", true},
+      {"", "anything", false},
   };
   for (const Case& c : cases) EXPECT_EQ(FileMask(c.mask).Matches(c.name), c.listed) << c.mask << " " << c.name;
 }

@@ -27,8 +27,10 @@ namespace {
 std::string WithNulEscaped(const std::string& text) {
   std::string escaped;
   for (char c : text) {
-    if (c == '\0') escaped += "\\x00";
-    else escaped += c;
+    if (c == '\0')
+      escaped += "\\x00";
+    else
+      escaped += c;
   }
   return escaped;
 }

@@ -58,9 +58,9 @@ std::FILE* OpenRegular(const std::string& path, bool* not_regular);
 
 // What is at an output's place before it is replaced.
 struct TargetFacts {
-  bool exists = false;   // a file is there now
+  bool exists = false;    // a file is there now
   bool in_place = false;  // it is a device or pipe, written directly
-  unsigned mode = 0;     // permission bits of an existing file, where files have them
+  unsigned mode = 0;      // permission bits of an existing file, where files have them
   unsigned owner = 0, group = 0;
 };
 

@@ -43,27 +43,22 @@ int InOutCode(int error, const std::string& path) {
       return !path.empty() && FolderOfPathExists(path) ? io_code::kFileNotFound : io_code::kInvalidFilename;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case EINVAL:
-      return io_code::kInvalidFilename;
+    case EINVAL: return io_code::kInvalidFilename;
     case EACCES:
     case EPERM:
     case EISDIR:
     case EROFS:
     case ETXTBSY:
-    case EBUSY:
-      return io_code::kAccessDenied;
+    case EBUSY: return io_code::kAccessDenied;
     case EIO:
       // Its errno number would read as "File access denied".
       return kReadFault;
     case EMFILE:
-    case ENFILE:
-      return io_code::kTooManyOpenFiles;
+    case ENFILE: return io_code::kTooManyOpenFiles;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-      return io_code::kDiskFull;
-    default:
-      return error;
+    case EFBIG: return io_code::kDiskFull;
+    default: return error;
   }
 }
 
@@ -120,8 +115,10 @@ std::FILE* OpenRegular(const std::string& path, bool* not_regular) {
   if (::fstat(fd, &facts) != 0 || !S_ISREG(facts.st_mode)) {
     const bool folder = S_ISDIR(facts.st_mode);
     ::close(fd);
-    if (folder) errno = EISDIR;
-    else *not_regular = true;
+    if (folder)
+      errno = EISDIR;
+    else
+      *not_regular = true;
     return nullptr;
   }
   // O_NONBLOCK changes nothing for a regular file: it may stay.
@@ -170,8 +167,7 @@ int CheckTarget(std::string* path, TargetFacts* facts) {
   }
   // Read-only means read-only for root too, as on Windows.
   if ((found.stx_mode & 0222) == 0) return EACCES;
-  if ((found.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
-      (found.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0) {
+  if ((found.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 && (found.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0) {
     return EBUSY;  // a file mounted over another cannot be renamed over
   }
   static const uid_t kMe = ::geteuid();
@@ -253,9 +249,7 @@ int ReplaceWith(const std::string& temp, const std::string& target) {
 
 void PutBack(Kept kept, const std::string& kept_name, const std::string& target) {
   switch (kept) {
-    case Kept::Nothing:
-      ::unlink(target.c_str());
-      break;
+    case Kept::Nothing: ::unlink(target.c_str()); break;
     case Kept::Aside:
       if (::renameat2(AT_FDCWD, kept_name.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
         RemoveQuietly(kept_name);
@@ -263,8 +257,7 @@ void PutBack(Kept kept, const std::string& kept_name, const std::string& target)
         temporary_names::Forget(kept_name);
       }
       break;
-    case Kept::Lost:
-      break;
+    case Kept::Lost: break;
   }
 }
 

@@ -92,13 +92,10 @@ int InOutCode(int error, const std::string& path) {
     // No file has "*" or "?" in its name: a pattern that reached this point
     // matched nothing (cmd leaves patterns to the program), as on systems
     // where the shell expands them.
-    case ERROR_INVALID_NAME:
-      return path.find_first_of("*?") != std::string::npos ? io_code::kFileNotFound : error;
+    case ERROR_INVALID_NAME: return path.find_first_of("*?") != std::string::npos ? io_code::kFileNotFound : error;
     case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      return io_code::kDiskFull;
-    default:
-      return error;
+    case ERROR_HANDLE_DISK_FULL: return io_code::kDiskFull;
+    default: return error;
   }
 }
 
@@ -163,9 +160,9 @@ static int WithRetries(const std::string& path, Attempt attempt) {
 // put its new version of the same file in place.
 static int ProbeWritable(const std::string& path) {
   return WithRetries(path, [&] {
-    HANDLE handle = CreateFileW(SystemPath(path).c_str(), GENERIC_WRITE,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle =
+        CreateFileW(SystemPath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return LastSystemError();
     CloseHandle(handle);
     return 0;
@@ -221,8 +218,10 @@ int CreateTemporary(const std::string& target, const TargetFacts&, TempFile* tem
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
     temp->file = fd < 0 ? nullptr : _fdopen(fd, "wb");
     if (temp->file == nullptr) {
-      if (fd < 0) CloseHandle(handle);
-      else _close(fd);
+      if (fd < 0)
+        CloseHandle(handle);
+      else
+        _close(fd);
       DeleteFileW(SystemPath(name).c_str());
       return ERROR_TOO_MANY_OPEN_FILES;
     }
@@ -272,8 +271,10 @@ int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kep
 }
 
 void PutBack(Kept kept, const std::string& kept_name, const std::string& target) {
-  if (kept == Kept::Aside) Move(kept_name, target);
-  else if (kept == Kept::Nothing) DeleteFileW(SystemPath(target).c_str());
+  if (kept == Kept::Aside)
+    Move(kept_name, target);
+  else if (kept == Kept::Nothing)
+    DeleteFileW(SystemPath(target).c_str());
 }
 
 void BeginReplacing() {}

@@ -70,8 +70,7 @@ class StdioLineWriter final : public LineWriter {
   // path names the file for errors; target is where it finally goes (a
   // link's target). A writer without a temporary writes a device or pipe
   // directly.
-  StdioLineWriter(std::FILE* file, std::string path, std::string target = {}, std::string temp = {},
-                  bool aside = false)
+  StdioLineWriter(std::FILE* file, std::string path, std::string target = {}, std::string temp = {}, bool aside = false)
       : file_(file), path_(std::move(path)), target_(std::move(target)), temp_(std::move(temp)), aside_(aside) {
     buffer_.reserve(kBufferSize);
   }
@@ -196,9 +195,7 @@ class StdioLineWriter final : public LineWriter {
 
 class RealFiles final : public FileSystem {
  public:
-  bool FileExists(const std::string& path) override {
-    return system_files::IsFile(path);
-  }
+  bool FileExists(const std::string& path) override { return system_files::IsFile(path); }
 
   std::unique_ptr<LineReader> OpenForReading(const std::string& path) override {
     bool not_regular = false;
@@ -243,8 +240,7 @@ class RealFiles final : public FileSystem {
   std::vector<std::string> FileNamesIn(const std::string& folder) override {
     std::vector<std::string> names;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(PathFromUtf8(folder), ec), end; !ec && it != end;
-         it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(PathFromUtf8(folder), ec), end; !ec && it != end; it.increment(ec)) {
       if (it->is_regular_file(ec)) names.push_back(Utf8FromPath(it->path().filename()));
     }
     return names;

@@ -19,7 +19,7 @@ struct BrickLinkColor {
 
 struct BrickLinkPart {
   const char* brick_link_id;  // lower case
-  const char* ldraw_name;    // lower case, without ".dat"
+  const char* ldraw_name;     // lower case, without ".dat"
 };
 
 // Sorted by BrickLink id; one colour per id.

@@ -33,8 +33,8 @@ std::string UpperAscii(std::string_view s) {
 
 std::string TypeName(const std::string& type) {
   static const std::pair<const char*, const char*> kNames[] = {
-      {"P", "Part"},         {"M", "Minifig"}, {"S", "Set"},     {"G", "Gear"},
-      {"B", "Book"},         {"C", "Catalog"}, {"I", "Instructions"}, {"O", "Original Box"},
+      {"P", "Part"}, {"M", "Minifig"}, {"S", "Set"},          {"G", "Gear"},
+      {"B", "Book"}, {"C", "Catalog"}, {"I", "Instructions"}, {"O", "Original Box"},
   };
   for (const auto& [letter, name] : kNames) {
     if (type == letter) return name;
@@ -71,9 +71,8 @@ std::string Quantity(const Lot& lot, const std::string& path) {
 
 std::optional<BrickLinkColor> MapColor(const std::string& color) {
   const std::string_view digits = color.starts_with('-') ? std::string_view(color).substr(1) : color;
-  if (digits.empty() || digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char c) {
-        return c >= '0' && c <= '9';
-      })) {
+  if (digits.empty() || digits.size() > 9 ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     return std::nullopt;
   }
   return FindBrickLinkColor(std::stoi(color));
@@ -82,8 +81,10 @@ std::optional<BrickLinkColor> MapColor(const std::string& color) {
 void NoteUnmapped(const std::string& color, XmlInventory& inventory) {
   auto& colors = inventory.notes.unmapped_colors;
   const auto it = std::find_if(colors.begin(), colors.end(), [&](const auto& c) { return c.brick_link_id == color; });
-  if (it != colors.end()) ++it->lots;
-  else colors.push_back({color, 1});
+  if (it != colors.end())
+    ++it->lots;
+  else
+    colors.push_back({color, 1});
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ inline constexpr std::size_t kLotFieldCount = 7;
 
 struct LotText {
   bool present = false;
-  std::string text;      // the element's text as the parser gave it
-  std::size_t line = 0;  // where the element starts
+  std::string text;          // the element's text as the parser gave it
+  std::size_t line = 0;      // where the element starts
   std::string_view element;  // its name as the format spells it
 };
 

@@ -17,7 +17,7 @@ namespace quarvel {
 struct SourceItem {
   bool is_title = false;
   std::string title;  // of a title
-  InventoryRow row;  // of a row
+  InventoryRow row;   // of a row
 };
 
 class RowSource {

@@ -34,7 +34,10 @@ struct Format {
 };
 constexpr Format kFormats[] = {
     {kBrickLinkFormat, "INVENTORY", "", "ITEM", {"ITEMTYPE", "ITEMID", "COLOR", "QTY", "MINQTY", "QTYFILLED", ""}},
-    {kBrickStoreFormat, "BrickStoreXML", "Inventory", "Item",
+    {kBrickStoreFormat,
+     "BrickStoreXML",
+     "Inventory",
+     "Item",
      {"ItemTypeID", "ItemID", "ColorID", "Qty", "MINQTY", "QTYFILLED", "ItemName"}},
 };
 
@@ -89,7 +92,8 @@ class ExpatReader {
 
  private:
   [[noreturn]] void TooLarge() {
-    throw InventoryFileError("Inventory file larger than " + std::to_string(kXmlInventoryLimit >> 20) + " MB", 0, path_);
+    throw InventoryFileError("Inventory file larger than " + std::to_string(kXmlInventoryLimit >> 20) + " MB", 0,
+                             path_);
   }
 
   [[noreturn]] void Fail() {
@@ -128,7 +132,8 @@ class ExpatReader {
   }
   static void OnText(void* self, const XML_Char* text, int length) {
     auto* r = static_cast<ExpatReader*>(self);
-    if (r->field_ != nullptr && r->depth_ == r->field_depth_) r->field_->text.append(text, static_cast<std::size_t>(length));
+    if (r->field_ != nullptr && r->depth_ == r->field_depth_)
+      r->field_->text.append(text, static_cast<std::size_t>(length));
   }
   static void OnEntityDeclaration(void* self, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
                                   const XML_Char*, const XML_Char*, const XML_Char*) {
@@ -137,7 +142,8 @@ class ExpatReader {
   // A reference to an entity the file does not declare, which Expat lets
   // pass where a DOCTYPE names an outside DTD that it does not read.
   static void OnSkippedEntity(void* self, const XML_Char* name, int) {
-    Guarded(self, [name](ExpatReader& r) { r.Refuse(std::string("Not well-formed XML: undefined entity &") + name + ";"); });
+    Guarded(self,
+            [name](ExpatReader& r) { r.Refuse(std::string("Not well-formed XML: undefined entity &") + name + ";"); });
   }
 
   void Start(std::string_view name) {
@@ -155,7 +161,8 @@ class ExpatReader {
       in_container_ = format_->container.empty();
       return;
     }
-    if (depth_ == 2 && !format_->container.empty() && !container_seen_ && text::EqualsIgnoringCase(name, format_->container)) {
+    if (depth_ == 2 && !format_->container.empty() && !container_seen_ &&
+        text::EqualsIgnoringCase(name, format_->container)) {
       container_seen_ = in_container_ = true;
     } else if (depth_ == item_depth_ && in_container_ && text::EqualsIgnoringCase(name, format_->item)) {
       in_item_ = true;
@@ -164,7 +171,8 @@ class ExpatReader {
       for (std::size_t f = 0; f < kLotFieldCount; ++f) {
         // The first element of a name counts; a later one of the same name
         // is passed over.
-        if (!format_->fields[f].empty() && !lot_.fields[f].present && text::EqualsIgnoringCase(name, format_->fields[f])) {
+        if (!format_->fields[f].empty() && !lot_.fields[f].present &&
+            text::EqualsIgnoringCase(name, format_->fields[f])) {
           field_ = &lot_.fields[f];
           field_->present = true;
           field_->line = XML_GetCurrentLineNumber(parser_.get());

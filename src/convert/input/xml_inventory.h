@@ -34,7 +34,7 @@ class InventoryFileError : public Error {
 };
 
 struct XmlInventory {
-  std::string format;  // kBrickLinkFormat or kBrickStoreFormat
+  std::string format;              // kBrickLinkFormat or kBrickStoreFormat
   std::vector<InventoryRow> rows;  // the part lots, in file order
   ReportNotes notes;
 };

@@ -17,11 +17,16 @@ namespace {
 std::string Narrowed(std::string_view start) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(start[i]); };
   bool little = false, big = false;
-  if (start.starts_with("\xFF\xFE")) little = true, start.remove_prefix(2);
-  else if (start.starts_with("\xFE\xFF")) big = true, start.remove_prefix(2);
-  else if (start.starts_with(std::string_view("<\0", 2))) little = true;
-  else if (start.starts_with(std::string_view("\0<", 2))) big = true;
-  else if (start.starts_with("\xEF\xBB\xBF")) start.remove_prefix(3);
+  if (start.starts_with("\xFF\xFE"))
+    little = true, start.remove_prefix(2);
+  else if (start.starts_with("\xFE\xFF"))
+    big = true, start.remove_prefix(2);
+  else if (start.starts_with(std::string_view("<\0", 2)))
+    little = true;
+  else if (start.starts_with(std::string_view("\0<", 2)))
+    big = true;
+  else if (start.starts_with("\xEF\xBB\xBF"))
+    start.remove_prefix(3);
   if (!little && !big) return std::string(start);
   std::string narrow;
   narrow.reserve(start.size() / 2);

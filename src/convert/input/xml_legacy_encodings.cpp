@@ -20,7 +20,8 @@ constexpr std::uint16_t kWindows1252High[32] = {
 }  // namespace
 
 int XMLCALL FillLegacyEncoding(void*, const XML_Char* name, XML_Encoding* info) {
-  if (!text::EqualsIgnoringCase(name, "windows-1252") && !text::EqualsIgnoringCase(name, "cp1252")) return XML_STATUS_ERROR;
+  if (!text::EqualsIgnoringCase(name, "windows-1252") && !text::EqualsIgnoringCase(name, "cp1252"))
+    return XML_STATUS_ERROR;
   for (int byte = 0; byte < 256; ++byte) info->map[byte] = byte;
   for (int byte = 0x80; byte < 0xA0; ++byte) info->map[byte] = kWindows1252High[byte - 0x80];
   info->data = nullptr;

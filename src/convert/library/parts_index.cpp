@@ -187,8 +187,8 @@ constexpr std::uint32_t TagOf(std::uint32_t tail) { return tail >> 24; }
 SlotForm ShortForm(std::uint64_t word0, std::uint64_t word1, std::size_t stem, std::uint32_t tag) {
   SlotForm form;
   form.word = KeepLowBytes(word0, static_cast<std::ptrdiff_t>(stem));
-  form.tail = static_cast<std::uint32_t>(KeepLowBytes(word1, static_cast<std::ptrdiff_t>(stem) - 8) & 0xFFFFFF) |
-              tag << 24;
+  form.tail =
+      static_cast<std::uint32_t>(KeepLowBytes(word1, static_cast<std::ptrdiff_t>(stem) - 8) & 0xFFFFFF) | tag << 24;
   return form;
 }
 
@@ -244,7 +244,8 @@ void Prefetch(const void* address) {
 
 }  // namespace
 
-PartsIndex::PartsIndex() : slots_(static_cast<char*>(std::malloc(kInitialSlots * kSlotBytes))), capacity_(kInitialSlots) {
+PartsIndex::PartsIndex()
+    : slots_(static_cast<char*>(std::malloc(kInitialSlots * kSlotBytes))), capacity_(kInitialSlots) {
   if (slots_ == nullptr) throw std::bad_alloc();
 }
 

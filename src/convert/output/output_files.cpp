@@ -70,7 +70,8 @@ void MarkMissing(std::string& line) {
   const std::uint64_t mark[2] = {blank[0] & (blank[0] << 1) & (blank[0] >> 1 | blank[1] << 63),
                                  blank[1] & (blank[1] << 1 | blank[0] >> 63) & (blank[1] >> 1)};
   for (int w = 0; w < 2; ++w) {
-    for (std::uint64_t m = mark[w]; m != 0; m &= m - 1) line[64 * w + static_cast<std::size_t>(std::countr_zero(m))] = '*';
+    for (std::uint64_t m = mark[w]; m != 0; m &= m - 1)
+      line[64 * w + static_cast<std::size_t>(std::countr_zero(m))] = '*';
   }
 }
 
@@ -101,10 +102,10 @@ std::string ModelPieceLine(const PiecePlacement& placement, const std::string& p
 }
 
 void AppendModelMissingLine(std::string& line, const InventoryRow& row, const std::string& color_code) {
-  for (std::string_view part : {std::string_view("0 "), std::string_view(row.part_file), std::string_view(" "),
-                                std::string_view(row.color_name), std::string_view(" ("), std::string_view(color_code),
-                                std::string_view(")   "), std::string_view(row.description),
-                                std::string_view("   missing")}) {
+  for (std::string_view part :
+       {std::string_view("0 "), std::string_view(row.part_file), std::string_view(" "),
+        std::string_view(row.color_name), std::string_view(" ("), std::string_view(color_code),
+        std::string_view(")   "), std::string_view(row.description), std::string_view("   missing")}) {
     line += part;
   }
 }
@@ -118,7 +119,7 @@ std::string ModelMissingLine(const InventoryRow& row, const std::string& color_c
 void ConversionOutputs::WriteFavoritesHeader() { favorites_file->WriteLine("[FAVORITES]"); }
 
 void ConversionOutputs::WriteTitleHeaders(const std::string& title, const std::string& model_name,
-                                           const std::string& author) {
+                                          const std::string& author) {
   model_file->WriteLine("0 " + title);
   model_file->WriteLine("0 Name: " + model_name + ".ldr");
   model_file->WriteLine("0 Author: " + author);
@@ -139,7 +140,7 @@ void ConversionOutputs::NewRow() {
 // pieces of one row share all their lines but the model's piece line: those
 // are made once per row.
 void ConversionOutputs::EmitPiece(const InventoryRow& row, const PiecePlacement& placement, bool found,
-                                   bool create_favorites, const std::string& moved_to) {
+                                  bool create_favorites, const std::string& moved_to) {
   const bool same_lines = row_lines_ready_ && lines_row_ == &row && lines_found_ == found &&
                           lines_color_code_ == placement.color_code && lines_moved_to_ == moved_to;
   if (!same_lines) {
@@ -177,7 +178,7 @@ void ConversionOutputs::EmitPiece(const InventoryRow& row, const PiecePlacement&
 }
 
 void ConversionOutputs::WriteRunEnd(const std::string& last_title, std::int64_t total_pieces,
-                                     std::int64_t different_parts) {
+                                    std::int64_t different_parts) {
   model_file->WriteLine("0");
   report_file->WriteLine(kReportSeparator);
   report_file->WriteLine("MODEL NAME = " + last_title);
@@ -194,7 +195,7 @@ void ConversionOutputs::WriteReportNotes(const ReportNotes& notes) {
     report_file->WriteLine("BRICKLINK COLORS NOT MAPPED = " + std::to_string(notes.unmapped_colors.size()));
     for (const auto& color : notes.unmapped_colors) {
       report_file->WriteLine("BrickLink color " + color.brick_link_id + ": " + std::to_string(color.lots) +
-                            (color.lots == 1 ? " lot" : " lots") + " placed in LDraw color " + kUnmappedColorCode);
+                             (color.lots == 1 ? " lot" : " lots") + " placed in LDraw color " + kUnmappedColorCode);
     }
     report_file->WriteLine(kReportSeparator);
   }

@@ -44,7 +44,8 @@ TEST(LongPathTest, EveryKindOfPathTakesTheLongForm) {
 }
 
 TEST(LongPathTest, OnlyLongPathsChange) {
-  for (const std::string path : {"C:/models/9120-1.htm", "9120-1.htm", "..\\9120-1.htm", "NUL", "\\\\server\\share\\x"}) {
+  for (const std::string path :
+       {"C:/models/9120-1.htm", "9120-1.htm", "..\\9120-1.htm", "NUL", "\\\\server\\share\\x"}) {
     EXPECT_EQ(SystemPath(path), quarvel::Utf16FromUtf8(path)) << path;
   }
   const std::string folder = "C:\\" + std::string(150, 'a') + "\\" + std::string(150, 'b');

@@ -32,8 +32,21 @@ std::vector<std::string> ReadAll(FileSystem& files, const std::string& path) {
 // byte 26 of these files.
 TEST(MemoryFileSystemTest, SplitsLinesAsRealFilesDoWhereverChunksEnd) {
   const std::vector<std::string> files = {
-      "", "a\nb\n", "a\r\nb\r\n", "a\r\nlast", "a\rb\r\n", "end\r", "\n\n", "\r\r\n\r",
-      "a\nb\x1a" "c\nd\n", "a\n\x1a" "more\n", "\x1a", "ab\x1a", std::string("nul\0in\n", 7),
+      "",
+      "a\nb\n",
+      "a\r\nb\r\n",
+      "a\r\nlast",
+      "a\rb\r\n",
+      "end\r",
+      "\n\n",
+      "\r\r\n\r",
+      "a\nb\x1a"
+      "c\nd\n",
+      "a\n\x1a"
+      "more\n",
+      "\x1a",
+      "ab\x1a",
+      std::string("nul\0in\n", 7),
       "long line without end " + std::string(40, 'x'),
   };
   testing::TempDir dir;

@@ -50,12 +50,16 @@ TEST(TextFileTest, ReadsLinesByTheLineEndRules) {
       {"a\nb\n", {"a", "b"}},
       {"a\r\nb\r\n", {"a", "b"}},
       {"a\r\nlast", {"a", "last"}},
-      {"a\rb\r\n", {"ab"}},          // a lone CR is dropped
+      {"a\rb\r\n", {"ab"}},  // a lone CR is dropped
       {"\rab\r\r\nc\r\n", {"ab", "c"}},
       {"end\r", {"end"}},
       {"\n\n", {"", ""}},
-      {"a\nb\x1a" "c\nd\n", {"a", "b"}},  // byte 26 ends the file
-      {"a\n\x1a" "more\n", {"a"}},
+      {"a\nb\x1a"
+       "c\nd\n",
+       {"a", "b"}},  // byte 26 ends the file
+      {"a\n\x1a"
+       "more\n",
+       {"a"}},
       {"\x1a", {}},
       {std::string("nul\0in\n", 7), {std::string("nul\0in", 6)}},
       {"\xe0\xf9\n", {"\xe0\xf9"}},
@@ -98,7 +102,8 @@ TEST(TextFileTest, WritesEveryLineWithCrLf) {
 // Names in the folder, sorted, for spotting left-over temporaries.
 std::vector<std::string> Names(const std::filesystem::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(testing::Utf8(entry.path().filename()));
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(testing::Utf8(entry.path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -160,7 +165,8 @@ TEST(TextFileTest, CommitKeepsModesAndLinks) {
 TEST(TextFileTest, TemporariesOfEndedProcessesAreRemoved) {
   if (!testing::NewFileMode()) GTEST_SKIP() << "temporaries here have no process id in their name";
   TempDir dir;
-  const std::vector<std::string> kept = {".x.ldr.quarvel-1-1", ".y.ldr.quarvel-999999999-1", "x.ldr.quarvel-999999999-1"};
+  const std::vector<std::string> kept = {".x.ldr.quarvel-1-1", ".y.ldr.quarvel-999999999-1",
+                                         "x.ldr.quarvel-999999999-1"};
   for (const std::string& name : kept) WriteBytes(dir / name, "kept");
   WriteBytes(dir / ".x.ldr.quarvel-999999999-2", "stale");
   WriteBytes(dir / ".x.ldr.quarvel-999999999-3~", "stale");

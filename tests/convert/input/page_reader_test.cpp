@@ -59,12 +59,15 @@ struct MozillaRowCase {
 
 TEST(PageReaderTest, MozillaRows) {
   const MozillaRowCase cases[] = {
-      {"<td>2</td><td><a href=\"/inv/parts/3001\">3001</a></td><td>Red</td><td>Brick 2 x 4</td>", true,
+      {"<td>2</td><td><a href=\"/inv/parts/3001\">3001</a></td><td>Red</td><td>Brick 2 x 4</td>",
+       true,
        {"2", "3001.DAT", "Red", "Brick 2 x 4"}},
-      {"<td>1</td><td><a href=\"/inv/parts/3001b\">x</a></td><td>Tan</td><td>\xe9t\xe9</td>", true,
+      {"<td>1</td><td><a href=\"/inv/parts/3001b\">x</a></td><td>Tan</td><td>\xe9t\xe9</td>",
+       true,
        {"1", "3001B.DAT", "Tan", "\xe9t\xe9"}},
       // The first four characters go whatever they are.
-      {"<TD class=q>3</td><td><a href=\"/inv/parts/3020\">3020</a></td><td>Blue</td><td>Plate</td>", true,
+      {"<TD class=q>3</td><td><a href=\"/inv/parts/3020\">3020</a></td><td>Blue</td><td>Plate</td>",
+       true,
        {"class=q>3", "3020.DAT", "Blue", "Plate"}},
       // No </td>: fixed-length cuts through absent markers.
       {"<td>2<td><a href=\"/inv/parts/3001\">3001</a><td>Red<td>Brick", true, {"", "3001.DAT", "", ""}},

@@ -24,7 +24,7 @@ TEST(BrickLinkColorsTest, SharedIdsMapToTheOrdinaryColour) {
       {85, "72", "Dark Bluish Grey"},
       {68, "484", "Dark Orange"},
       {77, "148", "Pearl Dark Grey"},
-      {1, "15", "White"},             // not 511 Rubber White
+      {1, "15", "White"},                         // not 511 Rubber White
       {114, "44", "Trans Bright Reddish Lilac"},  // not 284 Trans Reddish Lilac
   };
   for (const auto& [id, code, name] : pinned) {
@@ -123,12 +123,13 @@ TEST_F(XmlInventoryTest, MappingCases) {
 // Comments, processing instructions and DOCTYPEs that declare no entities
 // may come before the root, in any order; the root in any letter case.
 TEST_F(XmlInventoryTest, PrologsThatDeclareNoEntitiesAreRead) {
-  const std::string lots = Item("<ITEMID>3001</ITEMID><COLOR>5</COLOR>") + Item("<ITEMID>3005</ITEMID><COLOR>5</COLOR>");
+  const std::string lots =
+      Item("<ITEMID>3001</ITEMID><COLOR>5</COLOR>") + Item("<ITEMID>3005</ITEMID><COLOR>5</COLOR>");
   const std::string cases[] = {
       "<!-- from the shop -->\n<INVENTORY>" + lots + "</INVENTORY>",
       "<?xml-stylesheet type=\"text/xsl\" href=\"inv.xsl\"?><INVENTORY>" + lots + "</INVENTORY>",
-      "<!DOCTYPE INVENTORY [\n<!ELEMENT INVENTORY (ITEM*)>\n<!ATTLIST INVENTORY v CDATA \"1\">\n]>\n<INVENTORY>" + lots +
-          "</INVENTORY>",
+      "<!DOCTYPE INVENTORY [\n<!ELEMENT INVENTORY (ITEM*)>\n<!ATTLIST INVENTORY v CDATA \"1\">\n]>\n<INVENTORY>" +
+          lots + "</INVENTORY>",
       "<!DOCTYPE INVENTORY SYSTEM \"inventory.dtd\"><INVENTORY>" + lots + "</INVENTORY>",
       "<?xml version=\"1.0\"?><!--a--><?b?><!DOCTYPE inventory><inventory>" + lots + "</inventory>\n<!-- end -->\n",
       "<INVENTORY>" + Item("<ITEMID>30<![CDATA[01]]></ITEMID><COLOR>5</COLOR>") +
@@ -143,14 +144,13 @@ TEST_F(XmlInventoryTest, PrologsThatDeclareNoEntitiesAreRead) {
 }
 
 TEST_F(XmlInventoryTest, ItemsThatAreNotPartsAndUnmappedColoursAreNoted) {
-  const auto inventory = Read(
-      "<?xml version=\"1.0\"?>\n<INVENTORY>\n" +
-      Item("<ITEMTYPE>M</ITEMTYPE><ITEMID>cty0001</ITEMID><COLOR>0</COLOR><QTY>2</QTY>") +
-      Item("<ITEMTYPE>I</ITEMTYPE><ITEMID>9120-1</ITEMID>") +
-      Item("<ITEMTYPE>P</ITEMTYPE><ITEMID>3001</ITEMID><COLOR>0</COLOR>") +
-      Item("<ITEMTYPE>P</ITEMTYPE><ITEMID>3005</ITEMID><COLOR>0</COLOR>") +
-      Item("<ITEMTYPE>P</ITEMTYPE><ITEMID>3005</ITEMID>") + Item("<ITEMTYPE>P</ITEMTYPE><ITEMID> </ITEMID>") +
-      "\n</INVENTORY>\n");
+  const auto inventory = Read("<?xml version=\"1.0\"?>\n<INVENTORY>\n" +
+                              Item("<ITEMTYPE>M</ITEMTYPE><ITEMID>cty0001</ITEMID><COLOR>0</COLOR><QTY>2</QTY>") +
+                              Item("<ITEMTYPE>I</ITEMTYPE><ITEMID>9120-1</ITEMID>") +
+                              Item("<ITEMTYPE>P</ITEMTYPE><ITEMID>3001</ITEMID><COLOR>0</COLOR>") +
+                              Item("<ITEMTYPE>P</ITEMTYPE><ITEMID>3005</ITEMID><COLOR>0</COLOR>") +
+                              Item("<ITEMTYPE>P</ITEMTYPE><ITEMID>3005</ITEMID>") +
+                              Item("<ITEMTYPE>P</ITEMTYPE><ITEMID> </ITEMID>") + "\n</INVENTORY>\n");
   EXPECT_EQ(inventory.rows.size(), 3u);
   ASSERT_EQ(inventory.notes.not_placed.size(), 3u);
   EXPECT_EQ(inventory.notes.not_placed[2].type_name, "Part");  // without an item id
@@ -192,8 +192,8 @@ TEST_F(XmlInventoryTest, EncodingsReadAlike) {
   };
   const auto file = [](const std::string& encoding, const std::string& name) {
     const std::string declaration = encoding.empty() ? "" : "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>";
-    return declaration + "<BrickStoreXML><Inventory><Item><ItemID>3001</ItemID><ColorID>5</ColorID><ItemName>" +
-           name + "</ItemName></Item></Inventory></BrickStoreXML>";
+    return declaration + "<BrickStoreXML><Inventory><Item><ItemID>3001</ItemID><ColorID>5</ColorID><ItemName>" + name +
+           "</ItemName></Item></Inventory></BrickStoreXML>";
   };
   const std::string utf8_name = "T\xC3\xBCr \xE2\x82\xAC";  // "Tür €" in UTF-8
   const std::tuple<const char*, std::string, std::string> cases[] = {

@@ -31,7 +31,10 @@ TEST(PartsIndexTest, EntriesFromParstListLines) {
       {std::string(17, 'a') + ".dat", std::string(17, 'A') + ".DA"},
       {std::string(19, 'a') + ".dat", std::string(19, 'A') + "."},
       {std::string(20, 'a') + ".dat", std::string(20, 'A')},
-      {"\xe0" "b.dat", "\xe0" "B.DAT"},
+      {"\xe0"
+       "b.dat",
+       "\xe0"
+       "B.DAT"},
   };
   // Each line also with a description after it: lines of 24 bytes or more
   // are read a word at a time.
@@ -146,8 +149,18 @@ TEST(PartsIndexTest, LookupAnswersAsAScanOfTheEntries) {
 // own way; every kind reads back and is found as it was stored, also when a
 // slot changes from one kind to another.
 TEST(PartsIndexTest, EveryKindOfTextReadsBackAndIsFound) {
-  const std::string texts[] = {"", "AB", "ABCDEFGHIJK", "ABCDEFGHIJKL", std::string(20, 'Z'), ".DAT", "X.DAT",
-                               "ABCDEFGHIJK.DAT", "ABCDEFGHIJKL.DAT", "ABC.DATX", "ABC.dat", std::string("a\0b.DAT", 7)};
+  const std::string texts[] = {"",
+                               "AB",
+                               "ABCDEFGHIJK",
+                               "ABCDEFGHIJKL",
+                               std::string(20, 'Z'),
+                               ".DAT",
+                               "X.DAT",
+                               "ABCDEFGHIJK.DAT",
+                               "ABCDEFGHIJKL.DAT",
+                               "ABC.DATX",
+                               "ABC.dat",
+                               std::string("a\0b.DAT", 7)};
   std::string file;
   for (const std::string& text : texts) file += text + "\n";
   TempDir dir;
@@ -166,10 +179,18 @@ TEST(PartsIndexTest, EveryKindOfTextReadsBackAndIsFound) {
   // The entries: text before ".DAT" in upper case, then ".DAT"; a line
   // without the marker gives ".DAT".
   const std::pair<std::string, bool> lookups[] = {
-      {".DAT", true},           {"X.DAT", true},          {"ABCDEFGHIJK.DAT", true},
-      {"ABCDEFGHIJKL.DAT", true}, {"ABC.DAT", true},      {std::string("A\0B.DAT", 7), true},
-      {"AB.DAT", false},        {"AB", false},            {"ABCDEFGHIJKL", false},
-      {"ABC.DATX", false},      {"ABCDEFGHIJKM.DAT", false}, {"", false},
+      {".DAT", true},
+      {"X.DAT", true},
+      {"ABCDEFGHIJK.DAT", true},
+      {"ABCDEFGHIJKL.DAT", true},
+      {"ABC.DAT", true},
+      {std::string("A\0B.DAT", 7), true},
+      {"AB.DAT", false},
+      {"AB", false},
+      {"ABCDEFGHIJKL", false},
+      {"ABC.DATX", false},
+      {"ABCDEFGHIJKM.DAT", false},
+      {"", false},
       {std::string(20, 'Z'), false},
   };
   for (const auto& [name, found] : lookups) EXPECT_EQ(index.IsPartInIndex(name), found) << name;

@@ -17,9 +17,9 @@ TEST(ColorTableTest, CodesOfKnownNames) {
   ColorTable colors;
   colors.FillColorTable();
   const std::pair<std::string, std::string> cases[] = {
-      {"Black", "0"},  {"Aqua", "0"},     {"TrSalmon", "0"},    {"Blue", "1"},      {"Red", "4"},
-      {"OldDkGray", "8"}, {"TrNeonOrange", "57"}, {"ScalaGray", "503"}, {"DkOrange", "484"},
-      {"black", "555"}, {" Black", "555"}, {"Black ", "555"}, {"", "555"}, {"Grey", "555"},
+      {"Black", "0"},     {"Aqua", "0"},          {"TrSalmon", "0"},    {"Blue", "1"},       {"Red", "4"},
+      {"OldDkGray", "8"}, {"TrNeonOrange", "57"}, {"ScalaGray", "503"}, {"DkOrange", "484"}, {"black", "555"},
+      {" Black", "555"},  {"Black ", "555"},      {"", "555"},          {"Grey", "555"},
   };
   for (const auto& [name, code] : cases) {
     EXPECT_EQ(ResolveColorCode(colors, name, ColorMode::ColorPieces), code) << name;
