@@ -36,14 +36,14 @@ std::string LdrawFolderFromEnvironment() {
 
 Settings StartupDefaults() {
   Settings defaults{
-      .MlcadPath = "c:\\ldraw\\apps\\mlcad\\mlcad.exe",
-      .PartsListPath = "c:\\Ldraw\\parts.lst",
-      .FavoritesPath = "c:\\ldraw\\apps\\mlcad\\MLC_Favorites.txt",
-      .NotepadPath = "c:\\windows\\notepad.exe",
-      .LddPath = "C:\\Programmi\\LEGO Company\\LEGO Digital Designer\\LDD.exe",
-      .LdviewPath = "c:\\Programmi\\LDView\\Ldview.exe",
-      .Sr3dBuilderPath = "c:\\Programmi\\Sr 3D Builder\\SR3DBuilder.exe",
-      .Author = "Unknow",
+      .mlcad_path = "c:\\ldraw\\apps\\mlcad\\mlcad.exe",
+      .parts_list_path = "c:\\Ldraw\\parts.lst",
+      .favorites_path = "c:\\ldraw\\apps\\mlcad\\MLC_Favorites.txt",
+      .notepad_path = "c:\\windows\\notepad.exe",
+      .ldd_path = "C:\\Programmi\\LEGO Company\\LEGO Digital Designer\\LDD.exe",
+      .ldview_path = "c:\\Programmi\\LDView\\Ldview.exe",
+      .sr3d_builder_path = "c:\\Programmi\\Sr 3D Builder\\SR3DBuilder.exe",
+      .author = "Unknow",
   };
   if (const std::string ldraw = LdrawFolderFromEnvironment(); !ldraw.empty()) {
     defaults.parts_list_path = ldraw + (ldraw.back() == '\\' ? "" : "\\") + "parts.lst";

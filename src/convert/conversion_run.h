@@ -44,7 +44,7 @@ struct ConversionSummary {
 
 struct OutputNames {
   std::string output_base;  // the page path less its file name's extension
-  std::string model_name;   // OutputBase after its last path separator
+  std::string model_name;   // output_base after its last path separator
 };
 
 // "\" and "/" both separate folders, so Windows and POSIX paths work alike.

@@ -256,7 +256,7 @@ std::map<std::string, std::string> FolderContents(const std::filesystem::path& f
 }
 
 // Runs that fail: the error names the failure (and the file, when there is
-// one), DocumentPath is where the run got to, and the folder is as it was:
+// one), document_path is where the run got to, and the folder is as it was:
 // every earlier output kept, no new one made.
 TEST_F(ConversionRunTest, FailedRunsLeaveTheFolderAsItWas) {
   const std::string bad_quantity =

@@ -433,7 +433,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.shell.opened.back(), w.dir / "m.ldr");
     // The model selected is the one the LDraw programs open, in its folder.
     w.Click("Button16");
-    QCOMPARE(w.shell.started.back(), "/opt/ldview|" + (w.dir / "m.ldr") + "|" + w.dir.path().string());
+    QCOMPARE(w.shell.started.back(), "/opt/ldview|" + (w.dir / "m.ldr") + "|" + w.dir.Path().string());
     QVERIFY(!w.Enabled("Button5"));
     QVERIFY(!w.Enabled("Button7"));
 
@@ -536,8 +536,8 @@ class MainWindowTest : public QObject {
     }
     QCOMPARE(folders->currentItem()->data(Qt::UserRole).toString(), stick);
 
-    QVERIFY(enter(w.dir.path().string()));
-    QCOMPARE(folders->Folder(), QString::fromStdString(w.dir.path().string()));
+    QVERIFY(enter(w.dir.Path().string()));
+    QCOMPARE(folders->Folder(), QString::fromStdString(w.dir.Path().string()));
     QCOMPARE(drives->Drive(), home_drive);
   }
 
@@ -604,7 +604,7 @@ class MainWindowTest : public QObject {
     w.state.files = &counter;
     w.Click("Button15");
     QVERIFY(w.dialogs.errors.isEmpty());
-    for (std::int64_t n = 1; n <= counter.operations(); ++n) {
+    for (std::int64_t n = 1; n <= counter.Operations(); ++n) {
       w.Main("Button15")->setEnabled(true);
       w.Main("Button13")->setEnabled(n % 2 == 0);
       quarvel::testing::FaultyFileSystem faulty(n, 101);
@@ -677,7 +677,7 @@ class MainWindowTest : public QObject {
     QFETCH(QString, error);
     QFETCH(QString, document);
     Windows w;
-    const std::string folder = w.dir.path().string();
+    const std::string folder = w.dir.Path().string();
     const std::string favorites_path =
         favorites.startsWith('/') ? favorites.toStdString() : w.dir / favorites.toStdString();
     WriteBytes(w.dir / "Quarvel.ini", "MLCAD=\r\nPARTS=\r\nFAVORITES=" + favorites_path +
@@ -700,7 +700,7 @@ class MainWindowTest : public QObject {
       lock.emplace(w.dir / "locked");
     }
     if (setup == "read-only model") lock.emplace(w.dir / "set.ldr");
-    if (lock && !lock->ok()) QSKIP(lock->SkipReason().c_str());
+    if (lock && !lock->Ok()) QSKIP(lock->SkipReason().c_str());
     QVERIFY(w.SelectPage("set.htm"));
     w.Main<QRadioButton>("RadioButton12")->setChecked(true);
     w.dialogs.replace = true;  // the earlier model is not this program's: the user is asked, and replaces it
@@ -715,7 +715,7 @@ class MainWindowTest : public QObject {
     for (std::size_t i = 0; i < outputs.size(); ++i) {
       if (!error.isEmpty() || outputs[i] == "set.htm") QCOMPARE(ReadBytes(w.dir / outputs[i]), earlier[i]);
     }
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(w.dir.path())) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(w.dir.Path())) {
       QVERIFY2(!entry.path().filename().string().starts_with("."), entry.path().c_str());
     }
     if (setup == "linked model") {

@@ -32,7 +32,7 @@ class ShellOpenTest : public QObject {
     const std::string program = dir / "program";
     WriteBytes(program, "#!/bin/sh\nexit 0\n");
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-    QCOMPARE(shell.Open(dir.path().string() + "\\program"), std::string());
+    QCOMPARE(shell.Open(dir.Path().string() + "\\program"), std::string());
   }
 
   // The model goes to the program as its one argument, and the program runs
@@ -40,16 +40,16 @@ class ShellOpenTest : public QObject {
   void startPassesTheModelInItsFolder() {
     ShellOpener& shell = SystemShellOpener();
     TempDir dir;
-    std::filesystem::create_directories(dir.path() / "bin");
-    std::filesystem::create_directories(dir.path() / "my sets");
+    std::filesystem::create_directories(dir.Path() / "bin");
+    std::filesystem::create_directories(dir.Path() / "my sets");
     const std::string program = dir / "bin/viewer";
     WriteBytes(program, "#!/bin/sh\nprintf '%s|%s' \"$PWD\" \"$1\" > \"" + (dir / "ran.txt") + "\"\n");
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     const std::string model = dir / "my sets/a b.ldr";
     QCOMPARE(shell.Start(program, model, dir / "my sets"), std::string());
-    QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(dir.path() / "ran.txt"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(dir.Path() / "ran.txt"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(quarvel::testing::ReadBytes(dir / "ran.txt"), (dir / "my sets") + "|" + model, 10000);
-    std::filesystem::remove(dir.path() / "ran.txt");
+    std::filesystem::remove(dir.Path() / "ran.txt");
     QCOMPARE(shell.Start(program, "", ""), std::string());
     QTRY_COMPARE_WITH_TIMEOUT(quarvel::testing::ReadBytes(dir / "ran.txt"), (dir / "bin") + "|", 10000);
 

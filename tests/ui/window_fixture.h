@@ -60,7 +60,7 @@ struct Windows {
   FileListBox* Files() const { return Main<FileListBox>("FileListBox1"); }
   // Makes the scratch folder the browser's current folder.
   void BrowseScratchFolder() const {
-    Main<DirectoryListBox>("DirectoryListBox1")->SetFolder(dir.path().string().c_str());
+    Main<DirectoryListBox>("DirectoryListBox1")->SetFolder(dir.Path().string().c_str());
   }
   // In the scratch folder: lists its files with the View button view,
   // selects name in the list and presses the Select button select. False

@@ -47,7 +47,7 @@ class PartChooser {
   std::unordered_map<std::string, std::string> chosen_;
 };
 
-// Adds a part lot to inventory.Rows, any other lot to its notes. Throws
+// Adds a part lot to inventory.rows, any other lot to its notes. Throws
 // InventoryFileError, naming path, for a quantity that is no whole number
 // or below 0.
 void AddLot(const Lot& lot, const std::string& path, PartChooser& parts, XmlInventory& inventory);

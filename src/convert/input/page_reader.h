@@ -14,7 +14,7 @@ namespace quarvel {
 inline constexpr const char* kMozillaDialect = "Mozilla";
 inline constexpr const char* kExplorerDialect = "Explorer";
 
-// One part row of a page. PartFile is the part number followed by ".DAT",
+// One part row of a page. part_file is the part number followed by ".DAT",
 // upper-cased (a to z only).
 struct InventoryRow {
   std::string quantity;
