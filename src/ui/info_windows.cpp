@@ -7,33 +7,29 @@
 
 #include "app/program_info.h"
 #include "caption_setter.h"
+#include "design_scale_qt.h"
 #include "keyboard_habits.h"
 #include "link_label.h"
-#include "window_font.h"
 #include "window_logic/info_layout.h"
 
 namespace quarvel::ui {
 namespace {
 
-// Both are fixed-size windows that Escape closes.
-void SetUpInfoWindow(QWidget* window, const char* name, const char* title, QSize size, QPoint position) {
-  window->setObjectName(name);
-  ApplyWindowFont(window);
-  window->setWindowTitle(title);
-  window->setFixedSize(size);
-  window->move(position);
+// Both are fixed-size windows that Escape closes; the design's place on
+// the screen stays, its size follows the font.
+void SetUpInfoWindow(QWidget* window, const window_logic::InfoWindowDesign& design) {
+  window->setObjectName(design.name);
+  window->setWindowTitle(design.title);
+  const window_logic::DesignScale scale = DesignScaleOf(*window);
+  window->setFixedSize(scale.X(design.window.width), scale.Y(design.window.height));
+  window->move(design.window.left, design.window.top);
   InstallKeyboardHabits(window, EscapeCloses::Yes);
 }
 
-QLabel* Place(QLabel* label, const char* name, const window_logic::Rect& place) {
+QLabel* PlaceLabel(QLabel* label, const char* name, const window_logic::Rect& place) {
   label->setObjectName(name);
-  label->setGeometry(place.left, place.top, place.width, place.height);
+  Place(label, DesignScaleOf(*label->window()).Place(place));
   return label;
-}
-
-void SetUpInfoWindow(QWidget* window, const window_logic::InfoWindowDesign& design) {
-  SetUpInfoWindow(window, design.name, design.title, {design.window.width, design.window.height},
-                  {design.window.left, design.window.top});
 }
 
 }  // namespace
@@ -43,8 +39,8 @@ using namespace window_logic;
 HelpWindow::HelpWindow(ShellOpener& shell) : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
   SetUpInfoWindow(this, kHelpWindow);
   const std::string english = EnglishHelpPage(), italian = ItalianHelpPage();
-  Place(new LinkLabel(english, english, shell, this), kEnglishHelpLabel, kEnglishHelpPlace);
-  Place(new LinkLabel(italian, italian, shell, this), kItalianHelpLabel, kItalianHelpPlace);
+  PlaceLabel(new LinkLabel(english, english, shell, this), kEnglishHelpLabel, kEnglishHelpPlace);
+  PlaceLabel(new LinkLabel(italian, italian, shell, this), kItalianHelpLabel, kItalianHelpPlace);
 }
 
 AboutWindow::AboutWindow(ShellOpener& shell) : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
@@ -52,19 +48,19 @@ AboutWindow::AboutWindow(ShellOpener& shell) : QWidget(nullptr, Qt::Window | Qt:
   // Captions at the left, values beside them; plain values in black, links
   // in the link label's blue.
   for (const AboutRowDesign& row : kAboutRows) {
-    Place(new QLabel(row.caption, this), row.caption_name,
+    PlaceLabel(new QLabel(row.caption, this), row.caption_name,
           {kAboutCaptionLeft, row.top, kAboutCaptionWidth, kAboutRowHeight});
     const AboutText text = AboutValueText(row.value);
     QLabel* value = text.opened.empty() ? new QLabel(QString::fromStdString(text.shown), this)
                                         : new LinkLabel(text.shown, text.opened, shell, this);
-    Place(value, row.value_name, {kAboutValueLeft, row.top, kAboutValueWidth, kAboutRowHeight});
+    PlaceLabel(value, row.value_name, {kAboutValueLeft, row.top, kAboutValueWidth, kAboutRowHeight});
     if (text.opened.empty()) {
       QPalette colors = value->palette();
       colors.setColor(QPalette::WindowText, Qt::black);
       value->setPalette(colors);
     }
   }
-  Place(new QLabel(kLicenceLine, this), kLicenceLabel, kLicencePlace)->setWordWrap(true);
+  PlaceLabel(new QLabel(kLicenceLine, this), kLicenceLabel, kLicencePlace)->setWordWrap(true);
 }
 
 void HelpWindow::SetCaption(std::string_view control, const std::string& caption) {

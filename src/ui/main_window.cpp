@@ -29,12 +29,12 @@
 #include <iterator>
 
 #include "caption_setter.h"
+#include "design_scale_qt.h"
 #include "info_windows.h"
 #include "keyboard_habits.h"
 #include "preferences_window.h"
 #include "qt_text.h"
 #include "stretching_client.h"
-#include "window_font.h"
 #include "window_logic/main_layout.h"
 #include "window_logic/main_resize.h"
 #include "window_logic/mnemonics.h"
@@ -50,11 +50,9 @@ T* Named(T* widget, const char* name) {
   return widget;
 }
 
-void Place(QWidget* widget, const Rect& rect) { widget->setGeometry(rect.left, rect.top, rect.width, rect.height); }
-
-QGroupBox* GroupBox(QWidget* parent, const char* name, int left, int top, int width, int height) {
+QGroupBox* GroupBox(QWidget* parent, const char* name, const Rect& place) {
   auto* box = Named(new QGroupBox(parent), name);
-  box->setGeometry(left, top, width, height);
+  Place(box, place);
   return box;
 }
 
@@ -86,7 +84,7 @@ QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 MainWindow::MainWindow(AppState& state, ShellOpener& shell, UserDialogs& dialogs)
     : shell_(shell), dialogs_(dialogs), logic_(state, *this) {
   setObjectName("Form1");
-  ApplyWindowFont(this);
+  scale_ = DesignScaleOf(*this);
   setWindowTitle(kMainTitle);
   BuildMenu();
   // A screen too small for the design scrolls the client instead of
@@ -94,7 +92,7 @@ MainWindow::MainWindow(AppState& state, ShellOpener& shell, UserDialogs& dialogs
   auto* scroller = Named(new QScrollArea(this), "ClientScroller");
   scroller->setFrameShape(QFrame::NoFrame);
   scroller->setWidgetResizable(true);
-  auto* client = new StretchingClient(scroller);
+  auto* client = new StretchingClient(scroller, scale_);
   BuildBrowser(client);
   BuildAxes(client);
   BuildOptions(client);
@@ -115,8 +113,8 @@ MainWindow::MainWindow(AppState& state, ShellOpener& shell, UserDialogs& dialogs
 // first size and the smallest; the design's place moves in as far as the
 // window needs to lie on the screen.
 void MainWindow::FitDesignToScreen() {
-  const int width = kMainClientWidth;
-  const int height = menuBar()->sizeHint().height() + kMainClientHeight + statusBar()->sizeHint().height();
+  const int width = scale_.X(kMainClientWidth);
+  const int height = menuBar()->sizeHint().height() + scale_.Y(kMainClientHeight) + statusBar()->sizeHint().height();
   const QScreen* shown_on = screen();
   if (shown_on == nullptr) {
     setMinimumSize(width, height);
@@ -165,11 +163,11 @@ void MainWindow::BuildMenu() {
 
 void MainWindow::BuildBrowser(QWidget* client) {
   drives_ = Named(new DriveComboBox(client), "DriveComboBox1");
-  Place(drives_, kDriveSelector);
+  Place(drives_, scale_.Place(kDriveSelector));
   folders_ = Named(new DirectoryListBox(client), "DirectoryListBox1");
-  Place(folders_, kFolderList);
+  Place(folders_, scale_.Place(kFolderList));
   files_ = Named(new FileListBox(client), "FileListBox1");
-  Place(files_, kFileList);
+  Place(files_, scale_.Place(kFileList));
   files_->setMask(kNoFilesMask);
 }
 
@@ -180,24 +178,25 @@ void MainWindow::BuildAxes(QWidget* client) {
   const PlacementOptions defaults;
   std::array<QGroupBox*, std::size(kAxes)> boxes;
   for (std::size_t i = 0; i < std::size(kAxes); ++i) {
-    boxes[i] = GroupBox(client, kAxes[i].box, kAxisBoxLeft, kAxes[i].box_top, kAxisBoxWidth, kAxisBoxHeight);
+    boxes[i] = GroupBox(client, kAxes[i].box, scale_.Place({kAxisBoxLeft, kAxes[i].box_top, kAxisBoxWidth, kAxisBoxHeight}));
   }
   for (std::size_t i = 0; i < std::size(kAxes); ++i) {
     const AxisDesign& design = kAxes[i];
-    QRadioButton* increment = RadioButton(boxes[i], design.increment, design.increment_caption, kIncrementButton);
-    QRadioButton* random = RadioButton(boxes[i], design.random, design.random_caption, kRandomButton);
+    QRadioButton* increment = RadioButton(boxes[i], design.increment, design.increment_caption, scale_.Place(kIncrementButton));
+    QRadioButton* random = RadioButton(boxes[i], design.random, design.random_caption, scale_.Place(kRandomButton));
     ((defaults.*design.option).mode == AxisMode::Increment ? increment : random)->setChecked(true);
   }
   for (const AxisDesign& design : kAxes) {
     auto* bar = Named(new QScrollBar(Qt::Horizontal, client), design.step);
-    bar->setGeometry(kStepLeft, design.step_top, kStepWidth, kStepHeight);
+    Place(bar, scale_.Place({kStepLeft, design.step_top, kStepWidth, kStepHeight}));
     bar->setRange(0, kStepMaximum);
     bar->setSingleStep(1);
     bar->setPageStep(10);
     bar->setValue((defaults.*design.option).step);
   }
   for (const AxisDesign& design : kAxes) {
-    Display(client, design.step_display, {kStepDisplayLeft, design.step_display_top, kStepDisplayWidth, kDisplayHeight},
+    Display(client, design.step_display,
+            scale_.Place({kStepDisplayLeft, design.step_display_top, kStepDisplayWidth, kDisplayHeight}),
             QString::number((defaults.*design.option).step));
   }
 }
@@ -205,23 +204,23 @@ void MainWindow::BuildAxes(QWidget* client) {
 void MainWindow::BuildOptions(QWidget* client) {
   std::array<QGroupBox*, std::size(kOptionGroups)> boxes;
   for (std::size_t i = 0; i < std::size(kOptionGroups); ++i) {
-    boxes[i] =
-        GroupBox(client, kOptionGroups[i].box, kOptionBoxLeft, kOptionGroups[i].top, kOptionBoxWidth, kOptionBoxHeight);
+    boxes[i] = GroupBox(client, kOptionGroups[i].box,
+                        scale_.Place({kOptionBoxLeft, kOptionGroups[i].top, kOptionBoxWidth, kOptionBoxHeight}));
   }
-  Place(Named(new QLabel(kFavoritesLabelCaption, boxes.back()), kFavoritesLabel), kFavoritesLabelPlace);
+  Place(Named(new QLabel(kFavoritesLabelCaption, boxes.back()), kFavoritesLabel), scale_.Place(kFavoritesLabelPlace));
   for (std::size_t i = 0; i < std::size(kOptionGroups); ++i) {
     for (const RadioDesign& design : {kOptionGroups[i].first, kOptionGroups[i].second}) {
-      RadioButton(boxes[i], design.name, design.caption, design.place)->setChecked(design.checked);
+      RadioButton(boxes[i], design.name, design.caption, scale_.Place(design.place))->setChecked(design.checked);
     }
   }
-  Place(Named(new QLabel(kSelectedLabelCaption, client), kSelectedLabel), kSelectedLabelPlace);
-  Display(client, kSelectedDisplay, kSelectedDisplayPlace, "");
+  Place(Named(new QLabel(kSelectedLabelCaption, client), kSelectedLabel), scale_.Place(kSelectedLabelPlace));
+  Display(client, kSelectedDisplay, scale_.Place(kSelectedDisplayPlace), "");
   for (const SeparatorDesign& separator : kSeparators) {
     auto* label = Named(new QLabel(QString(kSeparatorLength, '_'), client), separator.name);
     QFont font = label->font();
-    font.setPixelSize(8);
+    font.setPixelSize(scale_.Y(8));
     label->setFont(font);
-    label->setGeometry(kSeparatorLeft, separator.top, kSeparatorWidth, kSeparatorHeight);
+    Place(label, scale_.Place({kSeparatorLeft, separator.top, kSeparatorWidth, kSeparatorHeight}));
   }
 }
 
@@ -229,7 +228,7 @@ void MainWindow::BuildButtons(QWidget* client) {
   for (const ButtonDesign& design : kButtons) {
     auto* button = Named(new QPushButton(Utf8(DesignCaption(CaptionWindow::Main, design.name, design.caption)), client),
                          design.name);
-    button->setGeometry(design.left, design.top, kButtonWidth, kButtonHeight);
+    Place(button, scale_.Place({design.left, design.top, kButtonWidth, kButtonHeight}));
     button->setEnabled(design.enabled);
     button->setAutoDefault(false);
   }

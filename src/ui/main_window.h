@@ -13,6 +13,7 @@
 #include "convert/conversion_run.h"
 #include "file_browser.h"
 #include "user_dialogs.h"
+#include "window_logic/design_scale.h"
 #include "window_logic/main_view.h"
 #include "window_logic/main_window_logic.h"
 
@@ -89,6 +90,8 @@ class MainWindow : public QMainWindow, public window_logic::MainView {
   window_logic::MainWindowLogic logic_;
   HelpWindow* help_window_ = nullptr;
   AboutWindow* about_window_ = nullptr;
+  // The design's pixels in the window's font.
+  window_logic::DesignScale scale_;
 
   DriveComboBox* drives_;
   DirectoryListBox* folders_;

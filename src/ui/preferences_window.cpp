@@ -12,10 +12,10 @@
 #include "app/settings_table.h"
 #include "caption_setter.h"
 #include "change_dialog.h"
+#include "design_scale_qt.h"
 #include "keyboard_habits.h"
 #include "main_window.h"
 #include "qt_text.h"
-#include "window_font.h"
 #include "window_logic/mnemonics.h"
 #include "window_logic/preferences_layout.h"
 
@@ -26,11 +26,11 @@ using namespace window_logic;
 PreferencesWindow::PreferencesWindow(MainWindow& main_window)
     : QWidget(nullptr, Qt::Window), main_(main_window), logic_(main_window.Logic(), *this) {
   setObjectName("Form2");
-  ApplyWindowFont(this);
+  const DesignScale scale = DesignScaleOf(*this);
   setWindowTitle(kPreferencesTitle);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(kPreferencesClientWidth, kPreferencesClientHeight);
+  setFixedSize(scale.X(kPreferencesClientWidth), scale.Y(kPreferencesClientHeight));
   move(kPreferencesLeft, kPreferencesTop);
   InstallKeyboardHabits(this, EscapeCloses::Yes);
 
@@ -41,10 +41,10 @@ PreferencesWindow::PreferencesWindow(MainWindow& main_window)
     auto* label =
         new QLabel(QString::fromStdString(DesignCaption(CaptionWindow::Preferences, names.label, setting.label)), this);
     label->setObjectName(names.label);
-    label->setGeometry(kRowLabelLeft, top + kRowLabelDrop, kRowLabelWidth, kRowLabelHeight);
+    Place(label, scale.Place({kRowLabelLeft, top + kRowLabelDrop, kRowLabelWidth, kRowLabelHeight}));
     auto* display = new QLineEdit(this);
     display->setObjectName(names.display);
-    display->setGeometry(kRowDisplayLeft, top, kRowDisplayWidth, kRowDisplayHeight);
+    Place(display, scale.Place({kRowDisplayLeft, top, kRowDisplayWidth, kRowDisplayHeight}));
     // The label's key leads to its row; the Change buttons share one caption.
     label->setBuddy(display);
     auto* button = new QPushButton(
@@ -52,7 +52,7 @@ PreferencesWindow::PreferencesWindow(MainWindow& main_window)
                                              setting.filter == nullptr ? kSaveCaption : kChangeCaption)),
         this);
     button->setObjectName(names.button);
-    button->setGeometry(kRowButtonLeft, RowButton(i).top, kRowButtonWidth, RowButton(i).height);
+    Place(button, scale.Place({kRowButtonLeft, RowButton(i).top, kRowButtonWidth, RowButton(i).height}));
     button->setAutoDefault(false);
     const char* name = names.button;
     connect(button, &QPushButton::clicked, this, [this, name] { logic_.Click(name); });

@@ -8,8 +8,9 @@ namespace quarvel::ui {
 
 using namespace window_logic;
 
-StretchingClient::StretchingClient(QWidget* parent) : QWidget(parent) {
-  setMinimumSize(kMainClientWidth, kMainClientHeight);
+StretchingClient::StretchingClient(QWidget* parent, const DesignScale& scale)
+    : QWidget(parent), design_size_(scale.X(kMainClientWidth), scale.Y(kMainClientHeight)) {
+  setMinimumSize(design_size_);
 }
 
 void StretchingClient::RememberDesignPlaces() {
@@ -22,7 +23,7 @@ void StretchingClient::RememberDesignPlaces() {
 
 void StretchingClient::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const int extra_width = width() - kMainClientWidth, extra_height = height() - kMainClientHeight;
+  const int extra_width = width() - design_size_.width(), extra_height = height() - design_size_.height();
   for (const Placed& placed : placed_) {
     const Rect r =
         Stretched(placed.place, MainAnchor(placed.control->objectName().toStdString()), extra_width, extra_height);

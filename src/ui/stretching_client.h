@@ -6,14 +6,15 @@
 #include <QWidget>
 #include <vector>
 
+#include "window_logic/design_scale.h"
 #include "window_logic/main_layout.h"
 
 namespace quarvel::ui {
 
 class StretchingClient : public QWidget {
  public:
-  // Never smaller than the design: a smaller window scrolls it.
-  explicit StretchingClient(QWidget* parent);
+  // Never smaller than the design at that scale: a smaller window scrolls it.
+  StretchingClient(QWidget* parent, const window_logic::DesignScale& scale);
   // Takes the places the direct children have now as their design places.
   void RememberDesignPlaces();
 
@@ -25,6 +26,7 @@ class StretchingClient : public QWidget {
     QWidget* control;
     window_logic::Rect place;
   };
+  QSize design_size_;
   std::vector<Placed> placed_;
 };
 

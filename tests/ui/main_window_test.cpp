@@ -19,6 +19,7 @@
 
 #include "support/faulty_file_system.h"
 #include "support/file_conditions.h"
+#include "ui/design_scale_qt.h"
 #include "window_fixture.h"
 
 namespace quarvel::ui::testing {
@@ -274,16 +275,20 @@ class MainWindowTest : public QObject {
     auto* files = w.Files();
     auto* folders = w.Main<DirectoryListBox>("DirectoryListBox1");
     auto* end = w.Main("Button4");
+    const window_logic::DesignScale scale = DesignScaleOf(*w.main);
+    const window_logic::Rect design_files = scale.Place(window_logic::kFileList);
+    const window_logic::Rect design_folders = scale.Place(window_logic::kFolderList);
     const QSize first = w.main->size();
     QCOMPARE(w.main->minimumSize(), first);
-    QCOMPARE(files->size(), QSize(217, 305));
+    QCOMPARE(files->size(), QSize(design_files.width, design_files.height));
     const int end_from_right = end->parentWidget()->width() - end->x();
+    const int end_top = end->y();
     w.main->resize(first + QSize(200, 100));
-    QTRY_COMPARE(files->width(), 417);
-    QCOMPARE(folders->width(), 417);
-    QCOMPARE(folders->height() + files->height(), 177 + 305 + 100);
+    QTRY_COMPARE(files->width(), design_files.width + 200);
+    QCOMPARE(folders->width(), design_folders.width + 200);
+    QCOMPARE(folders->height() + files->height(), design_folders.height + design_files.height + 100);
     QCOMPARE(end->parentWidget()->width() - end->x(), end_from_right);
-    QCOMPARE(end->y(), 488);
+    QCOMPARE(end->y(), end_top);
 
     w.main->Logic().OnClosing();
     {

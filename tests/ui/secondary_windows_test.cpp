@@ -3,6 +3,7 @@
 // that every caption fits its control.
 #include <QtTest>
 
+#include <QGroupBox>
 #include <QMenu>
 
 #include "app/program_identity.h"
@@ -298,7 +299,21 @@ class SecondaryWindowsTest : public QObject {
     QVERIFY(w.help->isVisible() && w.about->isVisible());
   }
 
+  // The windows follow the desktop's font: in a small, the usual and a
+  // large font every caption still fits its control.
+  void everyCaptionFitsItsControl_data() {
+    QTest::addColumn<qreal>("points");
+    QTest::newRow("desktop font") << qreal(0);
+    QTest::newRow("7 points") << qreal(7);
+    QTest::newRow("14 points") << qreal(14);
+  }
   void everyCaptionFitsItsControl() {
+    QFETCH(qreal, points);
+    const QFont desktop_font = QApplication::font();
+    QFont font = desktop_font;
+    if (points > 0) font.setPointSizeF(points);
+    QApplication::setFont(font);
+    auto restore_font = qScopeGuard([&] { QApplication::setFont(desktop_font); });
     Windows w;
     for (const char* language : {"Italian1", "English1"}) {
       w.main->findChild<QAction*>(language)->trigger();
@@ -323,6 +338,14 @@ class SecondaryWindowsTest : public QObject {
                                                               .arg(control->objectName(), text)
                                                               .arg(needed)
                                                               .arg(control->width())));
+          // Nor does a line of text stand taller than its control.
+          if (!qobject_cast<QGroupBox*>(control)) {
+            QVERIFY2(control->fontMetrics().height() <= control->height(),
+                     qPrintable(QString("%1 is %2 high for a %3-pixel line")
+                                    .arg(control->objectName())
+                                    .arg(control->height())
+                                    .arg(control->fontMetrics().height())));
+          }
         }
       }
     }

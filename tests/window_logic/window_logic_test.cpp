@@ -14,6 +14,7 @@
 #include "support/temp_dir.h"
 #include "convert/conversion_run.h"
 #include "convert/files/errors.h"
+#include "window_logic/design_scale.h"
 #include "window_logic/error_text.h"
 #include "window_logic/file_mask.h"
 #include "window_logic/main_resize.h"
@@ -812,6 +813,53 @@ TEST(MainResizeTest, TheWindowIsCappedToASmallerScreenOnly) {
   EXPECT_EQ(CappedExtent(643, 1600), 643);
   EXPECT_EQ(CappedExtent(643, 400), 400);
   EXPECT_EQ(CappedExtent(643, 0), 643);  // a screen that tells nothing
+}
+
+// The design follows a window's font as dialog units do, across and down
+// apart; a font no larger than the design's (at the window's resolution)
+// keeps the design's size.
+TEST(DesignScaleTest, FollowsALargerFontAndTheResolution) {
+  struct Case {
+    FontBox font;
+    int dpi;
+    int client_width, client_height;
+  };
+  const Case cases[] = {
+      {{6, 13}, 96, 643, 530},     // the design's own font
+      {{5, 12}, 96, 643, 530},     // a smaller one
+      {{7, 14}, 96, 750, 571},     // a larger one, in Qt's pixels
+      {{7, 13}, 96, 750, 530},     // only wider
+      {{12, 26}, 192, 1286, 1060}, // the design's font at twice the resolution
+      {{9, 20}, 192, 1286, 1060},  // a smaller font there
+      {{14, 30}, 192, 1500, 1223}, // a larger one there
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.font.letter_width) + "x" + std::to_string(c.font.line_height) + " at " +
+                 std::to_string(c.dpi));
+    const DesignScale scale(c.font, c.dpi);
+    EXPECT_EQ(scale.X(kMainClientWidth), c.client_width);
+    EXPECT_EQ(scale.Y(kMainClientHeight), c.client_height);
+  }
+  EXPECT_EQ(DesignScale().X(kMainClientWidth), kMainClientWidth);
+  // The letters of an 8-point dialog font average 6 pixels, as Windows
+  // rounds them.
+  EXPECT_EQ(AverageLetterWidth(299), 6);
+  EXPECT_EQ(AverageLetterWidth(338), 7);
+}
+
+// Controls that meet in the design still meet after scaling, whatever the
+// rounding of each.
+TEST(DesignScaleTest, NeighboursKeepTheirSharedEdges) {
+  const DesignScale scale({7, 15});
+  for (std::size_t i = 0; i + 1 < std::size(kButtons); ++i) {
+    const ButtonDesign& a = kButtons[i];
+    const Rect left = scale.Place({a.left, a.top, kButtonWidth, kButtonHeight});
+    const Rect right = scale.Place({a.left + kButtonWidth, a.top, kButtonWidth, kButtonHeight});
+    EXPECT_EQ(left.left + left.width, right.left) << a.name;
+  }
+  const Rect folders = scale.Place(kFolderList), files = scale.Place(kFileList);
+  EXPECT_EQ(files.left, folders.left);
+  EXPECT_EQ(files.width, folders.width);
 }
 
 }  // namespace
