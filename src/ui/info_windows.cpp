@@ -49,7 +49,7 @@ AboutWindow::AboutWindow(ShellOpener& shell) : QWidget(nullptr, Qt::Window | Qt:
   // in the link label's blue.
   for (const AboutRowDesign& row : kAboutRows) {
     PlaceLabel(new QLabel(row.caption, this), row.caption_name,
-          {kAboutCaptionLeft, row.top, kAboutCaptionWidth, kAboutRowHeight});
+               {kAboutCaptionLeft, row.top, kAboutCaptionWidth, kAboutRowHeight});
     const AboutText text = AboutValueText(row.value);
     QLabel* value = text.opened.empty() ? new QLabel(QString::fromStdString(text.shown), this)
                                         : new LinkLabel(text.shown, text.opened, shell, this);

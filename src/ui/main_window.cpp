@@ -178,11 +178,13 @@ void MainWindow::BuildAxes(QWidget* client) {
   const PlacementOptions defaults;
   std::array<QGroupBox*, std::size(kAxes)> boxes;
   for (std::size_t i = 0; i < std::size(kAxes); ++i) {
-    boxes[i] = GroupBox(client, kAxes[i].box, scale_.Place({kAxisBoxLeft, kAxes[i].box_top, kAxisBoxWidth, kAxisBoxHeight}));
+    boxes[i] =
+        GroupBox(client, kAxes[i].box, scale_.Place({kAxisBoxLeft, kAxes[i].box_top, kAxisBoxWidth, kAxisBoxHeight}));
   }
   for (std::size_t i = 0; i < std::size(kAxes); ++i) {
     const AxisDesign& design = kAxes[i];
-    QRadioButton* increment = RadioButton(boxes[i], design.increment, design.increment_caption, scale_.Place(kIncrementButton));
+    QRadioButton* increment =
+        RadioButton(boxes[i], design.increment, design.increment_caption, scale_.Place(kIncrementButton));
     QRadioButton* random = RadioButton(boxes[i], design.random, design.random_caption, scale_.Place(kRandomButton));
     ((defaults.*design.option).mode == AxisMode::Increment ? increment : random)->setChecked(true);
   }

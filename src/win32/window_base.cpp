@@ -49,13 +49,14 @@ void WindowBase::CreateTopLevel(const wchar_t* class_name, const std::string& ti
   if (resizable) style |= WS_THICKFRAME | WS_MAXIMIZEBOX | WS_HSCROLL | WS_VSCROLL;
   hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, class_name, Wide(title).c_str(), style, left, top, 100, 100, nullptr,
                           menu, GetModuleHandleW(nullptr), this);
+  ChooseFonts();
   if (!resizable) {
-    SizeForClient(hwnd_, client_width, client_height, menu != nullptr);
+    SizeForClient(hwnd_, DesignSize(), menu != nullptr);
     return;
   }
   // The bars show again when the client turns out smaller than the design.
   ShowScrollBar(hwnd_, SB_BOTH, FALSE);
-  const SIZE outer = OuterSizeForClient(hwnd_, client_width, client_height, menu != nullptr);
+  const SIZE outer = OuterSizeForClient(hwnd_, DesignSize(), menu != nullptr);
   const SIZE room = WorkAreaSize(hwnd_);
   SetWindowPos(hwnd_, nullptr, 0, 0, window_logic::CappedExtent(outer.cx, room.cx),
                window_logic::CappedExtent(outer.cy, room.cy), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -63,9 +64,19 @@ void WindowBase::CreateTopLevel(const wchar_t* class_name, const std::string& ti
 
 window_logic::Anchor WindowBase::AnchorOf(std::string_view) const { return {0, 0, 0, 0}; }
 
-SIZE WindowBase::DesignSize() const {
+SIZE WindowBase::DesignSize() const { return {scale_.X(client_width_), scale_.Y(client_height_)}; }
+
+void WindowBase::ChooseFonts() {
   const UINT dpi = WindowDpi(hwnd_);
-  return {Scaled(client_width_, dpi), Scaled(client_height_, dpi)};
+  for (HFONT font : fonts_) DeleteObject(font);
+  fonts_ = {CreateWindowFont(dpi)};
+  scale_ = ScaleForFont(fonts_.front(), dpi);
+}
+
+HFONT WindowBase::FontFor(const Placed& placed) {
+  if (placed.font_pixels == 0) return fonts_.front();
+  fonts_.push_back(CreateWindowFont(WindowDpi(hwnd_), scale_.Y(placed.font_pixels)));
+  return fonts_.back();
 }
 
 HWND WindowBase::AddControl(const wchar_t* window_class, const std::string& text, DWORD style, std::string_view name,
@@ -74,39 +85,21 @@ HWND WindowBase::AddControl(const wchar_t* window_class, const std::string& text
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(name))),
                                  GetModuleHandleW(nullptr), nullptr);
   placed_.push_back({control, place, font_pixels, AnchorOf(name)});
-  const UINT dpi = WindowDpi(hwnd_);
-  PlaceControl(control, place, dpi);
+  PlaceControl(control, scale_.Place(place));
   if (resizable_) PlaceControls();
-  if (fonts_.empty()) fonts_.push_back(CreateWindowFont(dpi));
-  HFONT font = fonts_.front();
-  if (font_pixels != 0) {
-    font = CreateWindowFont(dpi, font_pixels);
-    fonts_.push_back(font);
-  }
-  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(placed_.back())), FALSE);
   return control;
 }
 
-void WindowBase::Relayout() {
-  const UINT dpi = WindowDpi(hwnd_);
-  std::vector<HFONT> old = std::move(fonts_);
-  fonts_ = {CreateWindowFont(dpi)};
-  PlaceControls();
+void WindowBase::Refont() {
   for (const Placed& placed : placed_) {
-    HFONT font = fonts_.front();
-    if (placed.font_pixels != 0) {
-      font = CreateWindowFont(dpi, placed.font_pixels);
-      fonts_.push_back(font);
-    }
-    SendMessageW(placed.control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    SendMessageW(placed.control, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(placed)), TRUE);
   }
-  for (HFONT font : old) DeleteObject(font);
 }
 
 void WindowBase::PlaceControls() {
-  const UINT dpi = WindowDpi(hwnd_);
   if (!resizable_) {
-    for (const Placed& placed : placed_) PlaceControl(placed.control, placed.place, dpi);
+    for (const Placed& placed : placed_) PlaceControl(placed.control, scale_.Place(placed.place));
     return;
   }
   RECT client{};
@@ -114,10 +107,8 @@ void WindowBase::PlaceControls() {
   const SIZE design = DesignSize();
   const POINT offset = ClientScrollOffset(hwnd_);
   for (const Placed& placed : placed_) {
-    const window_logic::Rect scaled = {Scaled(placed.place.left, dpi), Scaled(placed.place.top, dpi),
-                                       Scaled(placed.place.width, dpi), Scaled(placed.place.height, dpi)};
-    const window_logic::Rect r =
-        window_logic::Stretched(scaled, placed.anchor, int(client.right - design.cx), int(client.bottom - design.cy));
+    const window_logic::Rect r = window_logic::Stretched(scale_.Place(placed.place), placed.anchor,
+                                                         int(client.right - design.cx), int(client.bottom - design.cy));
     SetWindowPos(placed.control, nullptr, r.left - offset.x, r.top - offset.y, r.width, r.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
@@ -128,7 +119,7 @@ LRESULT WindowBase::HandleSizing(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_GETMINMAXINFO: {
       auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
-      const SIZE outer = OuterSizeForClient(hwnd_, client_width_, client_height_, GetMenu(hwnd_) != nullptr);
+      const SIZE outer = OuterSizeForClient(hwnd_, DesignSize(), GetMenu(hwnd_) != nullptr);
       const SIZE room = WorkAreaSize(hwnd_);
       limits->ptMinTrackSize = {window_logic::CappedExtent(outer.cx, room.cx),
                                 window_logic::CappedExtent(outer.cy, room.cy)};
@@ -152,15 +143,21 @@ LRESULT WindowBase::HandleSizing(UINT message, WPARAM wparam, LPARAM lparam) {
 
 LRESULT WindowBase::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_DPICHANGED) {
+    // The old fonts stay selected into the controls until Refont.
+    std::vector<HFONT> old_fonts = std::move(fonts_);
+    fonts_.clear();
+    ChooseFonts();
     const auto* suggested = reinterpret_cast<const RECT*>(lparam);
     if (resizable_) {
       SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                    suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
     } else {
       SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-      SizeForClient(hwnd_, client_width_, client_height_, GetMenu(hwnd_) != nullptr);
+      SizeForClient(hwnd_, DesignSize(), GetMenu(hwnd_) != nullptr);
     }
-    Relayout();
+    PlaceControls();
+    Refont();
+    for (HFONT font : old_fonts) DeleteObject(font);
     return 0;
   }
   const bool window_scroll = (message == WM_HSCROLL || message == WM_VSCROLL) && lparam == 0;

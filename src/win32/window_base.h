@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A top-level Win32 window built from design places: it creates its
-// controls, scales them and their font by the window's DPI (again when the
-// window moves to a monitor of another DPI), and passes its messages to the
-// subclass. A resizable one places its controls by their anchors and
-// scrolls when smaller than its design.
+// A top-level Win32 window built from design places, in the desktop's font
+// at its DPI and scaled by that font; a resizable one follows its anchors.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "window_logic/design_scale.h"
 #include "window_logic/main_layout.h"
 #include "window_logic/main_resize.h"
 
@@ -47,8 +45,14 @@ class WindowBase {
   virtual LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
 
  private:
+  struct Placed;
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-  void Relayout();
+  // The desktop's font at the window's DPI, and the design's scale for it.
+  void ChooseFonts();
+  // The window's font, or the control's own size of it.
+  HFONT FontFor(const Placed& placed);
+  // Every control in the fonts chosen last.
+  void Refont();
   // Every control at its place for the client's size and scroll position.
   void PlaceControls();
   SIZE DesignSize() const;
@@ -65,6 +69,7 @@ class WindowBase {
   bool resizable_ = false;
   std::vector<Placed> placed_;
   std::vector<HFONT> fonts_;
+  window_logic::DesignScale scale_;
 };
 
 // The caption texts of the windows are UTF-8 everywhere else.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "control_ids.h"
 #include "convert/files/utf16.h"
@@ -198,6 +199,60 @@ TEST_F(WindowsTest, ItalianCaptionsReachBothWindows) {
   Click("RadioButton12");
   EXPECT_EQ(dialogs_.warnings, std::vector<std::wstring>{
                                    L"Attenzione ... con questa opzione il file MLC_Favorites.txt sar\u00e0 riscritto"});
+}
+
+// The windows show the desktop's own font, and their places grow with it
+// so that every caption, in either language, fits its control.
+TEST_F(WindowsTest, CaptionsFitInTheDesktopsFont) {
+  Open("MLCAD=\r\n");
+  NONCLIENTMETRICSW desktop{};
+  desktop.cbSize = sizeof(desktop);
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(desktop), &desktop, 0));
+  for (const char* language : {"Italian1", "English1"}) {
+    Menu(language);
+    for (HWND window : {main_->Hwnd(), preferences_->Hwnd(), help_->Hwnd(), about_->Hwnd()}) {
+      std::vector<HWND> controls;
+      EnumChildWindows(
+          window,
+          [](HWND control, LPARAM found) {
+            reinterpret_cast<std::vector<HWND>*>(found)->push_back(control);
+            return TRUE;
+          },
+          reinterpret_cast<LPARAM>(&controls));
+      for (HWND control : controls) {
+        const std::wstring text = Text(control);
+        // The separators are drawn in a small font of their own.
+        if (text.empty() || text.front() == L'_') continue;
+        SCOPED_TRACE(Utf8FromUtf16(text));
+        auto* font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+        LOGFONTW shown{};
+        ASSERT_NE(GetObjectW(font, sizeof(shown), &shown), 0);
+        EXPECT_STREQ(shown.lfFaceName, desktop.lfMessageFont.lfFaceName);
+        RECT place{};
+        GetClientRect(control, &place);
+        wchar_t class_name[16] = {};
+        GetClassNameW(control, class_name, 16);
+        const LONG style = GetWindowLongW(control, GWL_STYLE);
+        const bool button = lstrcmpiW(class_name, L"Button") == 0;
+        // Edit boxes scroll their text; group boxes have no caption.
+        if (!button && lstrcmpiW(class_name, L"Static") != 0) continue;
+        if (button && (style & BS_TYPEMASK) == BS_GROUPBOX) continue;
+        // Wrapped statics fit when their lines do; the rest is one line.
+        const bool wraps = !button && (style & SS_TYPEMASK) == SS_LEFT;
+        RECT needed = {0, 0, wraps ? place.right : 0, 0};
+        HDC dc = GetDC(control);
+        const HGDIOBJ old = SelectObject(dc, font);
+        DrawTextW(dc, text.c_str(), int(text.size()), &needed, DT_CALCRECT | (wraps ? DT_WORDBREAK : DT_SINGLELINE));
+        SelectObject(dc, old);
+        ReleaseDC(control, dc);
+        int width = needed.right;
+        if (button && (style & BS_TYPEMASK) == BS_AUTORADIOBUTTON) width += GetSystemMetrics(SM_CXMENUCHECK) + 4;
+        if (button && (style & BS_TYPEMASK) <= BS_DEFPUSHBUTTON) width += 2 * GetSystemMetrics(SM_CXEDGE);
+        EXPECT_LE(width, place.right);
+        EXPECT_LE(needed.bottom, place.bottom);
+      }
+    }
+  }
 }
 
 TEST_F(WindowsTest, PreferencesChangeAndSaveRoundTrip) {

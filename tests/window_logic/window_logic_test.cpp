@@ -825,13 +825,13 @@ TEST(DesignScaleTest, FollowsALargerFontAndTheResolution) {
     int client_width, client_height;
   };
   const Case cases[] = {
-      {{6, 13}, 96, 643, 530},     // the design's own font
-      {{5, 12}, 96, 643, 530},     // a smaller one
-      {{7, 14}, 96, 750, 571},     // a larger one, in Qt's pixels
-      {{7, 13}, 96, 750, 530},     // only wider
-      {{12, 26}, 192, 1286, 1060}, // the design's font at twice the resolution
-      {{9, 20}, 192, 1286, 1060},  // a smaller font there
-      {{14, 30}, 192, 1500, 1223}, // a larger one there
+      {{6, 13}, 96, 643, 530},      // the design's own font
+      {{5, 12}, 96, 643, 530},      // a smaller one
+      {{7, 14}, 96, 750, 571},      // a larger one, in Qt's pixels
+      {{7, 13}, 96, 750, 530},      // only wider
+      {{12, 26}, 192, 1286, 1060},  // the design's font at twice the resolution
+      {{9, 20}, 192, 1286, 1060},   // a smaller font there
+      {{14, 30}, 192, 1500, 1223},  // a larger one there
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.font.letter_width) + "x" + std::to_string(c.font.line_height) + " at " +
