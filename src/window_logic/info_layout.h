@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Help and About windows' design: their places and the rows of labels
-// they show, in client pixels at 96 dots per inch.
+// they show, in the design's client pixels.
 #pragma once
 
 #include <string>

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's design: each control's name, caption and place in
-// client pixels at 96 dots per inch. Every toolkit builds the window from
-// these tables, and the logic finds controls by the same names.
+// The main window's design: each control's name, caption and place in the
+// design's client pixels (design_scale.h makes them a window's). Every
+// toolkit builds the window from these tables, and the logic finds controls
+// by the same names.
 #pragma once
 
 #include <cstddef>

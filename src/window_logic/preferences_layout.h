@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Preferences window's design: one row per setting, in the order of
-// kSettingRows, each a label, a read-only display and a button, in client
-// pixels at 96 dots per inch.
+// kSettingRows, each a label, an edit box and a button, in the design's
+// client pixels.
 #pragma once
 
 #include <iterator>
