@@ -2,8 +2,6 @@
 // Applying the shared resize rule to Qt widgets.
 #include "stretching_client.h"
 
-#include "window_logic/main_resize.h"
-
 namespace quarvel::ui {
 
 using namespace window_logic;
@@ -17,7 +15,7 @@ void StretchingClient::RememberDesignPlaces() {
   placed_.clear();
   for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     const QRect g = child->geometry();
-    placed_.push_back({child, {g.x(), g.y(), g.width(), g.height()}});
+    placed_.push_back({child, {g.x(), g.y(), g.width(), g.height()}, MainAnchor(child->objectName().toStdString())});
   }
 }
 
@@ -25,8 +23,7 @@ void StretchingClient::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const int extra_width = width() - design_size_.width(), extra_height = height() - design_size_.height();
   for (const Placed& placed : placed_) {
-    const Rect r =
-        Stretched(placed.place, MainAnchor(placed.control->objectName().toStdString()), extra_width, extra_height);
+    const Rect r = Stretched(placed.place, placed.anchor, extra_width, extra_height);
     placed.control->setGeometry(r.left, r.top, r.width, r.height);
   }
 }

@@ -8,6 +8,7 @@
 
 #include "window_logic/design_scale.h"
 #include "window_logic/main_layout.h"
+#include "window_logic/main_resize.h"
 
 namespace quarvel::ui {
 
@@ -25,6 +26,7 @@ class StretchingClient : public QWidget {
   struct Placed {
     QWidget* control;
     window_logic::Rect place;
+    window_logic::Anchor anchor;
   };
   QSize design_size_;
   std::vector<Placed> placed_;

@@ -18,10 +18,7 @@ InfoWindow::InfoWindow(const window_logic::InfoWindowDesign& design, std::vector
   }
 }
 
-void InfoWindow::SetCaption(std::string_view control, const std::string& caption) {
-  HWND target = control.empty() ? Hwnd() : Control(control);
-  if (target != nullptr) SetWindowTextW(target, Wide(caption).c_str());
-}
+void InfoWindow::SetCaption(std::string_view control, const std::string& caption) { SetText(control, caption); }
 
 LRESULT InfoWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {

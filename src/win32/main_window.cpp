@@ -358,15 +358,8 @@ void MainWindow::SetScrollPosition(std::string_view control, int position) {
 }
 
 void MainWindow::SetCaption(std::string_view control, const std::string& caption) {
+  if (SetText(control, caption)) return;
   const std::wstring text = Wide(caption);
-  if (control.empty()) {
-    SetWindowTextW(Hwnd(), text.c_str());
-    return;
-  }
-  if (HWND child = Control(control)) {
-    SetWindowTextW(child, text.c_str());
-    return;
-  }
   for (const PopupPlace& popup : kPopups) {
     if (control == popup.name) {
       ModifyMenuW(menu_, popup.position, MF_BYPOSITION | MF_POPUP,

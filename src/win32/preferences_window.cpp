@@ -68,9 +68,7 @@ LRESULT PreferencesWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   return WindowBase::Handle(message, wparam, lparam);
 }
 
-void PreferencesWindow::SetCaption(std::string_view control, const std::string& caption) {
-  SetWindowTextW(control.empty() ? Hwnd() : Control(control), Wide(caption).c_str());
-}
+void PreferencesWindow::SetCaption(std::string_view control, const std::string& caption) { SetText(control, caption); }
 
 std::string PreferencesWindow::DisplayText(std::string_view control) const {
   HWND display = Control(control);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Preferences window on Win32: eight rows of label, read-only display
-// and button, built from the design table. What it does is decided by
+// The Preferences window on Win32: eight rows of label, edit box and
+// button, built from the design table. What it does is decided by
 // PreferencesLogic; closing it, by any means, asks that logic first.
 #pragma once
 

@@ -2,6 +2,8 @@
 // Window class registration, control creation and DPI scaling.
 #include "window_base.h"
 
+#include <utility>
+
 #include "client_scroll.h"
 #include "control_ids.h"
 #include "convert/files/utf16.h"
@@ -20,6 +22,13 @@ WindowBase::~WindowBase() {
 }
 
 HWND WindowBase::Control(std::string_view name) const { return GetDlgItem(hwnd_, ControlId(name)); }
+
+bool WindowBase::SetText(std::string_view control, const std::string& text) {
+  HWND target = control.empty() ? hwnd_ : Control(control);
+  if (target == nullptr) return false;
+  SetWindowTextW(target, Wide(text).c_str());
+  return true;
+}
 
 void WindowBase::ShowAndRaise() {
   ShowWindow(hwnd_, SW_SHOW);
@@ -56,21 +65,25 @@ void WindowBase::CreateTopLevel(const wchar_t* class_name, const std::string& ti
   }
   // The bars show again when the client turns out smaller than the design.
   ShowScrollBar(hwnd_, SB_BOTH, FALSE);
-  const SIZE outer = OuterSizeForClient(hwnd_, DesignSize(), menu != nullptr);
-  const SIZE room = WorkAreaSize(hwnd_);
-  SetWindowPos(hwnd_, nullptr, 0, 0, window_logic::CappedExtent(outer.cx, room.cx),
-               window_logic::CappedExtent(outer.cy, room.cy), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const SIZE size = SmallestOuterSize();
+  SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 window_logic::Anchor WindowBase::AnchorOf(std::string_view) const { return {0, 0, 0, 0}; }
 
 SIZE WindowBase::DesignSize() const { return {scale_.X(client_width_), scale_.Y(client_height_)}; }
 
-void WindowBase::ChooseFonts() {
+SIZE WindowBase::SmallestOuterSize() const {
+  const SIZE outer = OuterSizeForClient(hwnd_, DesignSize(), GetMenu(hwnd_) != nullptr);
+  const SIZE room = WorkAreaSize(hwnd_);
+  return {window_logic::CappedExtent(outer.cx, room.cx), window_logic::CappedExtent(outer.cy, room.cy)};
+}
+
+std::vector<HFONT> WindowBase::ChooseFonts() {
   const UINT dpi = WindowDpi(hwnd_);
-  for (HFONT font : fonts_) DeleteObject(font);
-  fonts_ = {CreateWindowFont(dpi)};
+  std::vector<HFONT> before = std::exchange(fonts_, {CreateWindowFont(dpi)});
   scale_ = ScaleForFont(fonts_.front(), dpi);
+  return before;
 }
 
 HFONT WindowBase::FontFor(const Placed& placed) {
@@ -85,8 +98,7 @@ HWND WindowBase::AddControl(const wchar_t* window_class, const std::string& text
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(name))),
                                  GetModuleHandleW(nullptr), nullptr);
   placed_.push_back({control, place, font_pixels, AnchorOf(name)});
-  PlaceControl(control, scale_.Place(place));
-  if (resizable_) PlaceControls();
+  PlaceControl(control, ClientPlace(placed_.back()));
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(placed_.back())), FALSE);
   return control;
 }
@@ -97,32 +109,30 @@ void WindowBase::Refont() {
   }
 }
 
-void WindowBase::PlaceControls() {
-  if (!resizable_) {
-    for (const Placed& placed : placed_) PlaceControl(placed.control, scale_.Place(placed.place));
-    return;
-  }
+window_logic::Rect WindowBase::ClientPlace(const Placed& placed) const {
+  const window_logic::Rect design_place = scale_.Place(placed.place);
+  if (!resizable_) return design_place;
   RECT client{};
   GetClientRect(hwnd_, &client);
   const SIZE design = DesignSize();
   const POINT offset = ClientScrollOffset(hwnd_);
-  for (const Placed& placed : placed_) {
-    const window_logic::Rect r = window_logic::Stretched(scale_.Place(placed.place), placed.anchor,
-                                                         int(client.right - design.cx), int(client.bottom - design.cy));
-    SetWindowPos(placed.control, nullptr, r.left - offset.x, r.top - offset.y, r.width, r.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-  InvalidateRect(hwnd_, nullptr, TRUE);
+  window_logic::Rect place = window_logic::Stretched(design_place, placed.anchor, int(client.right - design.cx),
+                                                     int(client.bottom - design.cy));
+  place.left -= offset.x;
+  place.top -= offset.y;
+  return place;
+}
+
+void WindowBase::PlaceControls() {
+  for (const Placed& placed : placed_) PlaceControl(placed.control, ClientPlace(placed));
+  if (resizable_) InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 LRESULT WindowBase::HandleSizing(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_GETMINMAXINFO: {
-      auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
-      const SIZE outer = OuterSizeForClient(hwnd_, DesignSize(), GetMenu(hwnd_) != nullptr);
-      const SIZE room = WorkAreaSize(hwnd_);
-      limits->ptMinTrackSize = {window_logic::CappedExtent(outer.cx, room.cx),
-                                window_logic::CappedExtent(outer.cy, room.cy)};
+      const SIZE smallest = SmallestOuterSize();
+      reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize = {smallest.cx, smallest.cy};
       return 0;
     }
     case WM_SIZE: {
@@ -143,10 +153,8 @@ LRESULT WindowBase::HandleSizing(UINT message, WPARAM wparam, LPARAM lparam) {
 
 LRESULT WindowBase::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_DPICHANGED) {
-    // The old fonts stay selected into the controls until Refont.
-    std::vector<HFONT> old_fonts = std::move(fonts_);
-    fonts_.clear();
-    ChooseFonts();
+    // The controls hold the fonts chosen before until Refont.
+    const std::vector<HFONT> old_fonts = ChooseFonts();
     const auto* suggested = reinterpret_cast<const RECT*>(lparam);
     if (resizable_) {
       SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,

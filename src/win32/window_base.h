@@ -25,6 +25,9 @@ class WindowBase {
   HWND Hwnd() const { return hwnd_; }
   // The control of that design name, or null.
   HWND Control(std::string_view name) const;
+  // Sets the title (an empty name) or the text of the control of that name;
+  // false when there is no such control.
+  bool SetText(std::string_view control, const std::string& text);
   // Shows the window, or brings it to the front.
   void ShowAndRaise();
 
@@ -47,15 +50,21 @@ class WindowBase {
  private:
   struct Placed;
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-  // The desktop's font at the window's DPI, and the design's scale for it.
-  void ChooseFonts();
+  // The desktop's font at the window's DPI, and the design's scale for it;
+  // returns the fonts chosen before, for the caller to delete.
+  std::vector<HFONT> ChooseFonts();
   // The window's font, or the control's own size of it.
   HFONT FontFor(const Placed& placed);
   // Every control in the fonts chosen last.
   void Refont();
   // Every control at its place for the client's size and scroll position.
   void PlaceControls();
+  // Where a control stands in the client: its design place in the window's
+  // scale, stretched and scrolled in a resizable window.
+  window_logic::Rect ClientPlace(const Placed& placed) const;
   SIZE DesignSize() const;
+  // The design's outer size, or the work area's where that is smaller.
+  SIZE SmallestOuterSize() const;
   LRESULT HandleSizing(UINT message, WPARAM wparam, LPARAM lparam);
 
   struct Placed {

@@ -41,7 +41,6 @@ class DesignScale {
     const int left = X(design.left), top = Y(design.top);
     return {left, top, X(design.left + design.width) - left, Y(design.top + design.height) - top};
   }
-  friend constexpr bool operator==(const DesignScale&, const DesignScale&) = default;
 
  private:
   static constexpr int Larger(int a, int b) { return a > b ? a : b; }

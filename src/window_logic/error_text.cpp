@@ -8,7 +8,6 @@
 
 #include "convert/conversion_run.h"
 #include "convert/files/errors.h"
-#include "convert/files/system_message.h"
 
 namespace quarvel::window_logic {
 namespace {
@@ -41,11 +40,7 @@ std::string ItalianInOutText(const InOutError& error) {
   for (const IoText& text : kIoTexts) {
     if (text.code == error.Code()) return text.italian;
   }
-  std::string text = "Errore di I/O " + std::to_string(error.Code());
-  if (const std::string explanation = SystemErrorExplanation(error.Code()); !explanation.empty()) {
-    text.append(" (").append(explanation).append(")");
-  }
-  return text;
+  return WithSystemExplanation("Errore di I/O " + std::to_string(error.Code()), error.Code());
 }
 
 // Empty for an error the table does not know.
@@ -67,9 +62,7 @@ std::string ErrorBoxText(const std::exception& error, Language language) {
   if (language == Language::English) return MessageWithFile(error, kFileSeparator);
   const std::string italian = ItalianText(error);
   if (italian.empty()) return MessageWithFile(error, kFileSeparator);
-  const auto* own = dynamic_cast<const Error*>(&error);
-  if (own == nullptr || own->File().empty()) return italian;
-  return italian + kFileSeparator + own->File();
+  return WithFile(italian, error, kFileSeparator);
 }
 
 }  // namespace quarvel::window_logic

@@ -110,9 +110,9 @@ const MainWindowLogic::Command* MainWindowLogic::FindCommand(std::string_view bu
        [](L& w) {
          // Every part of that run came out missing; the user should know why.
          if (w.state_.parts_table.PartsCount() != 0) return;
-         std::string text = CaptionText(MissingPartsListWarning(w.ActiveLanguage()));
-         text.replace(text.find("%1"), 2, w.state_.settings.parts_list_path);
-         w.view_.ShowWarning(w.Say("Warning", "Attenzione"), text);
+         w.view_.ShowWarning(
+             w.Say("Warning", "Attenzione"),
+             Filled(CaptionText(MissingPartsListWarning(w.ActiveLanguage())), w.state_.settings.parts_list_path));
        }},
       {"Button13", [](L& w) { return w.OpenReport(), true; }, {"Button5", "Button7"}, {}, show_open_failure},
       {"Button10", run(&Settings::mlcad_path, "MLCAD", &L::model_path_), {}, {}, show_open_failure},
@@ -377,9 +377,9 @@ void MainWindowLogic::Open(const std::string& target) { open_failure_ = view_.Op
 
 void MainWindowLogic::Run(const std::string& program, const char* name, const std::string& model) {
   if (program.empty()) {
-    open_failure_ =
-        Say("%1 is not set: choose it in Set Preferences", "%1 non \xC3\xA8 impostato: sceglilo in Imposta Preferenze");
-    open_failure_.replace(open_failure_.find("%1"), 2, name);
+    open_failure_ = Filled(
+        Say("%1 is not set: choose it in Set Preferences", "%1 non \xC3\xA8 impostato: sceglilo in Imposta Preferenze"),
+        name);
     return;
   }
   // A model deleted since leaves the program to start empty, as it would

@@ -2,6 +2,8 @@
 // Message texts of the core's errors.
 #include "convert/files/errors.h"
 
+#include <utility>
+
 #include "convert/files/system_message.h"
 
 namespace quarvel {
@@ -40,18 +42,27 @@ std::string WithNulEscaped(const std::string& text) {
 IntegerConversionError::IntegerConversionError(const std::string& text)
     : Error("'" + WithNulEscaped(text) + "' is not a valid integer value"), text_(WithNulEscaped(text)) {}
 
+std::string WithSystemExplanation(std::string text, int code) {
+  if (const std::string explanation = SystemErrorExplanation(code); !explanation.empty()) {
+    text.append(" (").append(explanation).append(")");
+  }
+  return text;
+}
+
+std::string WithFile(std::string text, const std::exception& error, std::string_view separator) {
+  const auto* own = dynamic_cast<const Error*>(&error);
+  if (own != nullptr && !own->File().empty()) text.append(separator).append(own->File());
+  return text;
+}
+
 std::string MessageWithFile(const std::exception& error, std::string_view separator) {
   std::string text = error.what();
   // "I/O error 32" alone does not tell the user that another program holds
   // the file; the system's own sentence does.
   if (const auto* io = dynamic_cast<const InOutError*>(&error); io != nullptr && text.starts_with("I/O error ")) {
-    if (const std::string explanation = SystemErrorExplanation(io->Code()); !explanation.empty()) {
-      text.append(" (").append(explanation).append(")");
-    }
+    text = WithSystemExplanation(std::move(text), io->Code());
   }
-  const auto* own = dynamic_cast<const Error*>(&error);
-  if (own != nullptr && !own->File().empty()) text.append(separator).append(own->File());
-  return text;
+  return WithFile(std::move(text), error, separator);
 }
 
 }  // namespace quarvel

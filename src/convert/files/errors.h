@@ -55,6 +55,12 @@ std::string InOutErrorText(int code);
 // "I/O error 32 (The process cannot access the file ...): C:\x.htm".
 std::string MessageWithFile(const std::exception& error, std::string_view separator);
 
+// The two steps of MessageWithFile, for a message in another language:
+// text with the system's explanation of code added where it has one, and
+// text with the error's file added after separator.
+std::string WithSystemExplanation(std::string text, int code);
+std::string WithFile(std::string text, const std::exception& error, std::string_view separator);
+
 // Inputs are read only from regular files: a device or pipe could be endless.
 inline constexpr const char* kNotRegularFile = "Not a regular file";
 
