@@ -62,7 +62,6 @@ clean:
 screenshots: build
 	$(BUILD)/bin/quarvel_screenshots docs/screenshots
 	$(BUILD)/bin/quarvel_screenshots --twice-the-scale docs/screenshots
-	cp docs/screenshots/main-converted-en.png docs/main-window.png
 	cp docs/screenshots/main-converted-en.png src/ui/help/main-window.png
 
 # libFuzzer targets, built with clang, each run for FUZZ_SECONDS under the
@@ -186,7 +185,7 @@ RELEASE_DIR ?= release
 RELEASE_BUILD ?= build-release
 RELEASE_WIN_BUILD ?= build-release-windows
 RELEASE_OPTIONS := -DQUARVEL_BUILD_TESTS=OFF -DQUARVEL_BUILD_BENCH=OFF -DQUARVEL_REPRODUCIBLE=ON
-release: export SOURCE_DATE_EPOCH := $(shell git log -1 --format=%ct)
+release: export SOURCE_DATE_EPOCH = $(shell git log -1 --format=%ct)
 release: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 release: deps
 	@$(MAKE) --no-print-directory deps PACKAGES="dpkg-dev $(WIN_PACKAGES)"

@@ -61,7 +61,6 @@ endif()
 
 set(zip_file ${CMAKE_BINARY_DIR}/${dist_name}-windows.zip)
 # Sorted members with one time, so that a release build gives the same bytes.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_custom_target(windows_zip
   COMMAND ${CMAKE_COMMAND} -E rm -f ${zip_file}
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/make-zip.py ${zip_file} ${dist_folder} ${dist_name}

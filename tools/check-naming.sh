@@ -27,10 +27,20 @@ PY
 )
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-printf '%s\n' $files | xargs -P "$jobs" -n 4 clang-tidy -p "$build" --quiet >"$out" 2>/dev/null || true
+# Naming findings are warnings, so clang-tidy fails only on a file it could
+# not read, which must not pass as checked. GCC's own warning options in
+# the database mean nothing to clang.
+status=0
+printf '%s\n' $files | xargs -P "$jobs" -n 4 clang-tidy -p "$build" --quiet \
+  --extra-arg=-Wno-unknown-warning-option >"$out" 2>&1 || status=$?
 if grep -q 'readability-identifier-naming' "$out"; then
   grep -A2 'readability-identifier-naming' "$out" | sort -u >&2
   echo "names outside the scheme: $(grep -c 'readability-identifier-naming' "$out")" >&2
+  exit 1
+fi
+if [ "$status" -ne 0 ]; then
+  grep 'error:' "$out" | sort -u >&2
+  echo "clang-tidy could not read every file (exit status $status)" >&2
   exit 1
 fi
 echo "names and formatting follow CONTRIBUTING.md ($(printf '%s\n' $files | wc -l) files checked)"

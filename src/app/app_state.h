@@ -38,7 +38,7 @@ struct AppState {
   std::string favorites_file;
 
   // Read and written on the machine's own files, as the models' fingerprints
-  // are: its failures never reach the user, so Files has no part in it.
+  // are: its failures never reach the user, so files has no part in it.
   std::string StatePath() const { return StateFilePathBeside(settings_path); }
 
   // The view of this state that a conversion run works on.

@@ -17,9 +17,9 @@ struct PageBatch {
   ConversionOptions options;
   std::string favorites_path;
   std::string author;
-  // Page n, counted from 0, is placed with the generator seeded Seed + n, so
+  // Page n, counted from 0, is placed with the generator seeded seed + n, so
   // that a page's model does not depend on the pages before it or on how
-  // many run at once, and a single page gets Seed itself.
+  // many run at once, and a single page gets seed itself.
   std::uint64_t seed = 0;
   bool quiet = false;
   unsigned jobs = 1;
