@@ -2,12 +2,14 @@
 // Drive selector, folder list and file list.
 #include "file_browser.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QElapsedTimer>
+#include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QStyle>
 #include <algorithm>
+
+#include "qt_text.h"
 
 namespace quarvel::ui {
 namespace {
@@ -25,19 +27,21 @@ QStringList DriveRoots() {
   return roots;
 }
 
-}  // namespace
-
-QString DriveOf(const QString& path) {
-  return QDir::cleanPath(QStorageInfo(path.isEmpty() ? QDir::currentPath() : path).rootPath());
+std::int64_t Now() {
+  static QElapsedTimer clock;
+  if (!clock.isValid()) clock.start();
+  return clock.elapsed();
 }
+
+}  // namespace
 
 DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent) {
   for (const QString& root : DriveRoots()) addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), root, root);
-  SetDrive(DriveOf(QDir::currentPath()));
-  connect(this, &QComboBox::currentIndexChanged, this, &DriveComboBox::Changed);
+  connect(this, &QComboBox::activated, this, [this] { emit Chosen(Drive()); });
 }
 
 void DriveComboBox::SetDrive(const QString& drive) {
+  const QSignalBlocker blocker(this);
   int index = findData(drive);
   if (index < 0) {
     addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), drive, drive);
@@ -46,100 +50,41 @@ void DriveComboBox::SetDrive(const QString& drive) {
   setCurrentIndex(index);
 }
 
-FolderList::FolderList(QWidget* parent) : QListWidget(parent) {}
-
-void FolderList::SetDrive(const QString& drive) {
-  if (DriveOf(folder_) != drive) SetFolder(drive);
+DirectoryListBox::DirectoryListBox(QWidget* parent) : QListWidget(parent) {
+  connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit Clicked(row(item), Now()); });
+  connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { emit Activated(row(item), Now()); });
 }
 
-void FolderList::SetFolder(const QString& folder) {
-  const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-  if (clean == folder_) return;
-  folder_ = clean;
-  Refill();
-}
-
-DirectoryListBox::DirectoryListBox(QWidget* parent) : FolderList(parent) {
-  SetFolder(QDir::currentPath());
-  connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    opened_by_click_.start();
-    SetFolder(item->data(Qt::UserRole).toString());
-  });
-  // The double-click that follows a click has already opened its folder;
-  // its second click would otherwise open whatever the new list shows there.
-  connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-    if (opened_by_click_.isValid() && opened_by_click_.elapsed() < QApplication::doubleClickInterval()) return;
-    SetFolder(item->data(Qt::UserRole).toString());
-  });
-}
-
-void DirectoryListBox::Refill() {
-  {
-    const QSignalBlocker blocker(this);
-    clear();
-    const QIcon open_icon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed_icon = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    // The current folder's ancestors from the root down, then its subfolders.
-    QStringList chain;
-    for (QDir dir(Folder());;) {
-      chain.prepend(dir.absolutePath());
-      if (!dir.cdUp()) break;
-    }
-    int depth = 0;
-    for (const QString& path : chain) {
-      const QString name = depth == 0 ? path : QFileInfo(path).fileName();
-      auto* item = new QListWidgetItem(open_icon, QString(depth * 2, ' ') + name, this);
-      item->setData(Qt::UserRole, path);
-      if (path == Folder()) setCurrentItem(item);
-      ++depth;
-    }
-    const QDir current(Folder());
-    for (const QFileInfo& sub :
-         current.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-      auto* item = new QListWidgetItem(closed_icon, QString(depth * 2, ' ') + sub.fileName(), this);
-      item->setData(Qt::UserRole, sub.absoluteFilePath());
-    }
+void DirectoryListBox::ShowRows(const std::vector<window_logic::FolderRow>& rows, int current_row) {
+  const QSignalBlocker blocker(this);
+  clear();
+  const QIcon open_icon = style()->standardIcon(QStyle::SP_DirOpenIcon);
+  const QIcon closed_icon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+  for (const window_logic::FolderRow& row : rows) {
+    auto* item =
+        new QListWidgetItem(row.open ? open_icon : closed_icon, QString(row.depth * 2, ' ') + PathText(row.name), this);
+    item->setData(Qt::UserRole, PathText(row.path));
+    item->setToolTip(QDir::toNativeSeparators(PathText(row.path)));
   }
-  emit Changed();
+  setCurrentRow(current_row);
 }
 
-FileListBox::FileListBox(QWidget* parent) : FolderList(parent) {
+FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
-  SetFolder(QDir::currentPath());
-  connect(this, &QListWidget::currentRowChanged, this, [this] { emit Changed(); });
+  connect(this, &QListWidget::currentRowChanged, this, [this](int row) { emit RowSelected(row); });
 }
 
-void FileListBox::setMask(const QString& mask) {
-  mask_ = mask;
-  Refill();
+void FileListBox::ShowNames(const std::vector<std::string>& names) {
+  const QSignalBlocker blocker(this);
+  clear();
+  const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
+  for (const std::string& name : names) new QListWidgetItem(icon, PathText(name), this);
+  setCurrentRow(-1);
 }
 
-QString FileListBox::SelectedPath() const {
-  const QListWidgetItem* item = currentItem();
-  if (item == nullptr || !item->isSelected()) return {};
-  return Folder() + (Folder().endsWith('/') ? "" : "/") + item->text();
-}
-
-bool FileListBox::SelectFile(const QString& name) {
-  const auto found = findItems(name, Qt::MatchExactly);
-  if (found.isEmpty()) return false;
-  setCurrentItem(found.first());
-  return true;
-}
-
-void FileListBox::Refill() {
-  {
-    const QSignalBlocker blocker(this);
-    clear();
-    const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
-    const QDir dir(Folder());
-    const FileMask mask(mask_.toStdString());
-    for (const QString& name : dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
-      if (mask.Matches(name.toStdString())) new QListWidgetItem(icon, name, this);
-    }
-    setCurrentRow(-1);
-  }
-  emit Changed();
+void FileListBox::SelectRow(int row) {
+  const QSignalBlocker blocker(this);
+  setCurrentRow(row);
 }
 
 }  // namespace quarvel::ui

@@ -4,6 +4,7 @@
 #include "main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -43,6 +44,14 @@ namespace quarvel::ui {
 namespace {
 
 using namespace window_logic;
+
+// The dropped entries that are local files; anything else makes the drop
+// hold more than one thing, which selects nothing.
+std::vector<std::string> LocalFiles(const QList<QUrl>& urls) {
+  std::vector<std::string> paths;
+  for (const QUrl& url : urls) paths.push_back(url.isLocalFile() ? PathBytes(url.toLocalFile()) : std::string());
+  return paths;
+}
 
 template <typename T>
 T* Named(T* widget, const char* name) {
@@ -168,7 +177,7 @@ void MainWindow::BuildBrowser(QWidget* client) {
   Place(folders_, scale_.Place(kFolderList));
   files_ = Named(new FileListBox(client), "FileListBox1");
   Place(files_, scale_.Place(kFileList));
-  files_->setMask(kNoFilesMask);
+  logic_.RunGuarded([this] { browser_.Start("."); });
 }
 
 // Built in passes, group boxes, mode buttons, step bars, step displays, so
@@ -237,14 +246,14 @@ void MainWindow::BuildButtons(QWidget* client) {
 }
 
 void MainWindow::ConnectHandlers() {
-  connect(drives_, &DriveComboBox::Changed, this, [this] { logic_.RunGuarded([this] { LinkBrowser(); }); });
-  connect(folders_, &DirectoryListBox::Changed, this, [this] {
-    logic_.RunGuarded([this] {
-      DriveFollowsFolder();
-      LinkBrowser();
-    });
+  connect(drives_, &DriveComboBox::Chosen, this,
+          [this](const QString& drive) { logic_.RunGuarded([&] { browser_.ChooseDrive(PathBytes(drive)); }); });
+  connect(folders_, &DirectoryListBox::Clicked, this,
+          [this](int row, std::int64_t time_ms) { logic_.RunGuarded([&] { browser_.ClickFolder(row, time_ms); }); });
+  connect(folders_, &DirectoryListBox::Activated, this, [this](int row, std::int64_t time_ms) {
+    logic_.RunGuarded([&] { browser_.ActivateFolder(row, time_ms, QApplication::doubleClickInterval()); });
   });
-  connect(files_, &FileListBox::Changed, this, [this] { logic_.RunGuarded([this] { LinkBrowser(); }); });
+  connect(files_, &FileListBox::RowSelected, this, [this](int row) { browser_.SelectFileRow(row); });
   connect(files_, &QListWidget::itemActivated, this, [this] { logic_.OnFileActivated(); });
 
   // Each step display mirrors its bar, whether the user or the code moved it.
@@ -275,20 +284,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   QCoreApplication::exit(0);
 }
 
-// A folder entered on another volume takes the drive selector with it, so
-// that the link below keeps the folder instead of going back to the old
-// drive's root.
-void MainWindow::DriveFollowsFolder() {
-  const QSignalBlocker blocker(drives_);
-  drives_->SetDrive(folders_->Drive());
+void MainWindow::ShowDrive(const std::string& drive) { drives_->SetDrive(PathText(drive)); }
+
+void MainWindow::ShowFolderRows(const std::vector<window_logic::FolderRow>& rows, int current_row) {
+  folders_->ShowRows(rows, current_row);
 }
 
-void MainWindow::LinkBrowser() {
-  const QString drive = drives_->Drive();
-  folders_->SetDrive(drive);
-  files_->SetDrive(drive);
-  files_->SetFolder(folders_->Folder());
-}
+void MainWindow::ShowFileRows(const std::vector<std::string>& names) { files_->ShowNames(names); }
+
+void MainWindow::SelectFileRow(int row) { files_->SelectRow(row); }
 
 void MainWindow::SetEnabled(std::string_view control, bool enabled) { Control<QWidget>(control)->setEnabled(enabled); }
 
@@ -319,30 +323,26 @@ void MainWindow::SetDisplayText(std::string_view control, const std::string& tex
   Control<QLineEdit>(control)->setText(PathText(text));
 }
 
-void MainWindow::SetFileMask(const std::string& mask) { files_->setMask(Utf8(mask)); }
+void MainWindow::SetFileMask(const std::string& mask) { browser_.SetMask(mask); }
 
-std::string MainWindow::SelectedFilePath() const { return PathBytes(files_->SelectedPath()); }
+std::string MainWindow::SelectedFilePath() const { return browser_.SelectedPath(); }
 
-bool MainWindow::SelectListedFile(const std::string& name) { return files_->SelectFile(PathText(name)); }
+bool MainWindow::SelectListedFile(const std::string& name) { return browser_.SelectFile(name); }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-  const QList<QUrl> urls = event->mimeData()->urls();
-  if (urls.size() == 1 && urls.first().isLocalFile()) event->acceptProposedAction();
+  if (!DroppedFile(LocalFiles(event->mimeData()->urls())).empty()) event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-  const QList<QUrl> urls = event->mimeData()->urls();
-  if (urls.size() != 1 || !urls.first().isLocalFile()) return;
+  const std::string path = DroppedFile(LocalFiles(event->mimeData()->urls()));
+  if (path.empty()) return;
   event->acceptProposedAction();
-  logic_.SelectGivenFile(PathBytes(urls.first().toLocalFile()));
+  logic_.SelectGivenFile(path);
 }
 
-std::string MainWindow::CurrentFolder() const { return PathBytes(folders_->Folder()); }
+std::string MainWindow::CurrentFolder() const { return browser_.Folder(); }
 
-void MainWindow::ShowFolder(const std::string& folder) {
-  const QString path = PathText(folder);
-  if (QFileInfo(path).isDir()) folders_->SetFolder(path);
-}
+void MainWindow::ShowFolder(const std::string& folder) { browser_.ShowFolder(folder); }
 
 std::string MainWindow::WindowPlacement() const { return saveGeometry().toBase64().toStdString(); }
 
@@ -350,12 +350,7 @@ void MainWindow::RestoreWindowPlacement(const std::string& placement) {
   restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(placement)));
 }
 
-void MainWindow::RefreshFileList() {
-  const QListWidgetItem* current = files_->currentItem();
-  const QString selected = current != nullptr && current->isSelected() ? current->text() : QString();
-  files_->setMask(files_->mask());
-  if (!selected.isEmpty()) files_->SelectFile(selected);
-}
+void MainWindow::RefreshFileList() { browser_.Refresh(); }
 
 void MainWindow::SetStatusText(const std::string& text) { Control<QLabel>(kStatusLine)->setText(PathText(text)); }
 

@@ -6,7 +6,9 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "app/shell_open.h"
@@ -14,6 +16,7 @@
 #include "file_browser.h"
 #include "user_dialogs.h"
 #include "window_logic/design_scale.h"
+#include "window_logic/folder_browser.h"
 #include "window_logic/main_view.h"
 #include "window_logic/main_window_logic.h"
 
@@ -23,7 +26,7 @@ class PreferencesWindow;
 class HelpWindow;
 class AboutWindow;
 
-class MainWindow : public QMainWindow, public window_logic::MainView {
+class MainWindow : public QMainWindow, public window_logic::MainView, public window_logic::BrowserView {
   Q_OBJECT
  public:
   // Creating the window runs the start-up sequence; an error in it is shown
@@ -37,6 +40,7 @@ class MainWindow : public QMainWindow, public window_logic::MainView {
   UserDialogs& Dialogs() { return dialogs_; }
   ConversionOptions ChosenConversionOptions() const { return logic_.ChosenConversionOptions(); }
   bool Ending() const { return logic_.Ending(); }
+  window_logic::FolderBrowser& Browser() { return browser_; }
 
   // MainView
   void SetEnabled(std::string_view control, bool enabled) override;
@@ -63,6 +67,12 @@ class MainWindow : public QMainWindow, public window_logic::MainView {
                   const std::string& cancel) override;
   void Close() override { close(); }
 
+  // BrowserView
+  void ShowDrive(const std::string& drive) override;
+  void ShowFolderRows(const std::vector<window_logic::FolderRow>& rows, int current_row) override;
+  void ShowFileRows(const std::vector<std::string>& names) override;
+  void SelectFileRow(int row) override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   // A file dropped on the window is selected as a given one is.
@@ -77,8 +87,6 @@ class MainWindow : public QMainWindow, public window_logic::MainView {
   void BuildOptions(QWidget* client);
   void BuildButtons(QWidget* client);
   void ConnectHandlers();
-  void LinkBrowser();
-  void DriveFollowsFolder();
   // The control of that design name.
   template <typename T>
   T* Control(std::string_view name) const {
@@ -88,6 +96,8 @@ class MainWindow : public QMainWindow, public window_logic::MainView {
   ShellOpener& shell_;
   UserDialogs& dialogs_;
   window_logic::MainWindowLogic logic_;
+  std::unique_ptr<window_logic::FolderSource> folder_source_ = window_logic::SystemFolderSource();
+  window_logic::FolderBrowser browser_{*folder_source_, *this};
   HelpWindow* help_window_ = nullptr;
   AboutWindow* about_window_ = nullptr;
   // The design's pixels in the window's font.

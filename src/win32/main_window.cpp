@@ -13,8 +13,8 @@
 #include "control_ids.h"
 #include "convert/files/errors.h"
 #include "convert/files/utf16.h"
+#include "window_logic/folder_source.h"
 #include "dpi_scale.h"
-#include "folder_listing.h"
 #include "info_windows.h"
 #include "preferences_window.h"
 #include "window_logic/file_mask.h"
@@ -88,8 +88,9 @@ void MainWindow::BuildControls() {
   AddControl(L"LISTBOX", "",
              LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_WANTKEYBOARDINPUT | WS_VSCROLL | WS_BORDER | kGroupStart,
              "DirectoryListBox1", kFolderList);
-  AddControl(L"LISTBOX", "", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | kGroupStart, "FileListBox1",
-             kFileList);
+  AddControl(L"LISTBOX", "",
+             LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_WANTKEYBOARDINPUT | WS_VSCROLL | WS_BORDER | kGroupStart,
+             "FileListBox1", kFileList);
 
   const PlacementOptions defaults;
   for (const AxisDesign& axis : kAxes) {
@@ -145,12 +146,7 @@ void MainWindow::BuildControls() {
   AddControl(L"STATIC", "", SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, kStatusLine, kStatusLinePlace);
 
   FillDrives();
-  wchar_t current[MAX_PATH];
-  const DWORD length = GetCurrentDirectoryW(MAX_PATH, current);
-  std::wstring start = length > 0 && length < MAX_PATH ? std::wstring(current, length) : std::wstring(L"C:\\");
-  EnterFolder(start);
-  mask_ = kNoFilesMask;
-  FillFiles();
+  logic_.RunGuarded([this] { browser_.Start("."); });
 }
 
 void MainWindow::FillDrives() {
@@ -170,68 +166,68 @@ void MainWindow::OnDriveChosen() {
   if (index == CB_ERR) return;
   std::wstring drive(std::size_t(SendMessageW(drives, CB_GETLBTEXTLEN, index, 0)), L'\0');
   SendMessageW(drives, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(drive.data()));
-  if (RootOf(folder_) == RootOf(drive)) return;
-  if (!GetVolumeInformationW(drive.c_str(), nullptr, 0, nullptr, nullptr, nullptr, nullptr, 0)) {
+  const std::string shown = folder_source_->DriveOf(browser_.Folder());
+  if (Utf8FromUtf16(drive) != shown &&
+      !GetVolumeInformationW(drive.c_str(), nullptr, 0, nullptr, nullptr, nullptr, nullptr, 0)) {
     const DWORD code = GetLastError();
+    ShowDrive(shown);
     logic_.RunGuarded([&] { throw InOutError(int(code), Utf8FromUtf16(drive)); });
-  } else if (EnterFolder(drive)) {
-    FillFiles();
     return;
   }
-  // Back to the drive of the folder still listed.
-  SendMessageW(drives, CB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(RootOf(folder_).c_str()));
+  logic_.RunGuarded([&] { browser_.ChooseDrive(Utf8FromUtf16(drive)); });
 }
 
-bool MainWindow::EnterFolder(const std::wstring& folder) {
-  FolderEntries entries;
-  const unsigned long code = ListFolder(folder, entries);
-  if (code != 0) {
-    logic_.RunGuarded([&] { throw InOutError(int(code), Utf8FromUtf16(folder)); });
-    return false;
-  }
-  folder_ = folder;
-  file_names_ = std::move(entries.files);
-  // The folder's ancestors from the root down, indented, then its subfolders.
-  std::vector<std::wstring> chain;
-  for (std::wstring path = folder;; path = ParentOf(path)) {
-    chain.insert(chain.begin(), path);
-    if (ParentOf(path) == path) break;
-  }
+// A click opens the folder; a move of the arrow keys only selects it.
+void MainWindow::OnFolderListEvent(HWND list, int code) {
+  const bool by_key = code == LBN_SELCHANGE && folder_key_time_ == GetMessageTime() && folder_key_pending_;
+  folder_key_pending_ = false;
+  if (by_key) return;
+  const int row = int(SendMessageW(list, LB_GETCURSEL, 0, 0));
+  const auto now = std::int64_t(GetTickCount64());
+  logic_.RunGuarded([&] {
+    if (code == LBN_SELCHANGE) {
+      browser_.ClickFolder(row, now);
+    } else {
+      browser_.ActivateFolder(row, now, int(GetDoubleClickTime()));
+    }
+  });
+}
+
+void MainWindow::ShowDrive(const std::string& drive) {
+  HWND drives = Control("DriveComboBox1");
+  const std::wstring wide = Utf16FromUtf8(drive);
+  auto index = SendMessageW(drives, CB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>(wide.c_str()));
+  if (index == CB_ERR) index = SendMessageW(drives, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+  SendMessageW(drives, CB_SETCURSEL, WPARAM(index), 0);
+}
+
+void MainWindow::ShowFolderRows(const std::vector<window_logic::FolderRow>& rows, int current_row) {
   HWND list = Control("DirectoryListBox1");
   SendMessageW(list, WM_SETREDRAW, FALSE, 0);
   SendMessageW(list, LB_RESETCONTENT, 0, 0);
-  folder_paths_.clear();
-  std::size_t depth = 0;
-  for (const std::wstring& path : chain) {
-    const std::wstring name = depth == 0 ? path : path.substr(path.find_last_of(L'\\') + 1);
-    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>((std::wstring(depth * 2, L' ') + name).c_str()));
-    folder_paths_.push_back(path);
-    ++depth;
+  for (const window_logic::FolderRow& row : rows) {
+    const std::wstring text = std::wstring(std::size_t(row.depth) * 2, L' ') + Utf16FromUtf8(row.name);
+    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
   }
-  SendMessageW(list, LB_SETCURSEL, depth - 1, 0);
-  for (const std::wstring& sub : entries.folders) {
-    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>((std::wstring(depth * 2, L' ') + sub).c_str()));
-    folder_paths_.push_back(JoinPath(folder, sub));
-  }
+  SendMessageW(list, LB_SETCURSEL, WPARAM(current_row), 0);
   SendMessageW(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);
-  SendMessageW(Control("DriveComboBox1"), CB_SELECTSTRING, WPARAM(-1),
-               reinterpret_cast<LPARAM>(RootOf(folder).c_str()));
-  return true;
 }
 
-// After a refill nothing is selected.
-void MainWindow::FillFiles() {
+void MainWindow::ShowFileRows(const std::vector<std::string>& names) {
   HWND list = Control("FileListBox1");
   SendMessageW(list, WM_SETREDRAW, FALSE, 0);
   SendMessageW(list, LB_RESETCONTENT, 0, 0);
-  const FileMask mask(mask_);
-  for (const std::wstring& name : file_names_) {
-    if (mask.Matches(Utf8FromUtf16(name))) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+  for (const std::string& name : names) {
+    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16FromUtf8(name).c_str()));
   }
   SendMessageW(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);
 }
+
+void MainWindow::SelectFileRow(int row) { SendMessageW(Control("FileListBox1"), LB_SETCURSEL, WPARAM(row), 0); }
+
+std::wstring MainWindow::Folder() const { return Utf16FromUtf8(browser_.Folder()); }
 
 LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
@@ -241,19 +237,29 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (lparam == 0) return WindowBase::Handle(message, wparam, lparam);
       OnScroll(reinterpret_cast<HWND>(lparam), LOWORD(wparam), HIWORD(wparam));
       return 0;
-    case WM_VKEYTOITEM:
-      if (reinterpret_cast<HWND>(lparam) == Control("DirectoryListBox1")) {
+    case WM_VKEYTOITEM: {
+      // Enter opens the folder or selects the file of the focused row.
+      const auto list = reinterpret_cast<HWND>(lparam);
+      if (LOWORD(wparam) == VK_RETURN) {
+        if (list == Control("DirectoryListBox1")) OnFolderListEvent(list, LBN_DBLCLK);
+        if (list == Control("FileListBox1")) logic_.OnFileActivated();
+        return -2;
+      }
+      if (list == Control("DirectoryListBox1")) {
         folder_key_pending_ = true;
         folder_key_time_ = GetMessageTime();
       }
       return -1;  // the list box moves as usual
+    }
     case WM_DROPFILES: {
       const auto drop = reinterpret_cast<HDROP>(wparam);
-      if (DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) == 1) {
-        std::wstring path(DragQueryFileW(drop, 0, nullptr, 0), L'\0');
-        DragQueryFileW(drop, 0, path.data(), UINT(path.size() + 1));
-        logic_.SelectGivenFile(Utf8FromUtf16(path));
+      std::vector<std::string> paths(DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0));
+      for (UINT i = 0; i < paths.size(); ++i) {
+        std::wstring path(DragQueryFileW(drop, i, nullptr, 0), L'\0');
+        DragQueryFileW(drop, i, path.data(), UINT(path.size() + 1));
+        paths[i] = Utf8FromUtf16(path);
       }
+      if (const std::string path = DroppedFile(paths); !path.empty()) logic_.SelectGivenFile(path);
       DragFinish(drop);
       return 0;
     }
@@ -279,20 +285,9 @@ void MainWindow::OnCommand(int id, int code, HWND control) {
   if (id == ControlId("DriveComboBox1") && code == CBN_SELCHANGE) {
     OnDriveChosen();
   } else if (id == ControlId("DirectoryListBox1") && (code == LBN_SELCHANGE || code == LBN_DBLCLK)) {
-    // A click opens the folder; a move of the arrow keys only selects it.
-    const bool by_key = code == LBN_SELCHANGE && folder_key_time_ == GetMessageTime() && folder_key_pending_;
-    folder_key_pending_ = false;
-    if (by_key) return;
-    // The double-click that follows a click has already opened its folder;
-    // its second press would otherwise open whatever the new list shows there.
-    const DWORD now = GetTickCount();
-    if (folder_opened_by_click_ && now - folder_click_ticks_ < GetDoubleClickTime()) return;
-    const auto row = SendMessageW(control, LB_GETCURSEL, 0, 0);
-    if (row >= 0 && std::size_t(row) < folder_paths_.size() && EnterFolder(folder_paths_[std::size_t(row)])) {
-      FillFiles();
-      folder_opened_by_click_ = code == LBN_SELCHANGE;
-      folder_click_ticks_ = now;
-    }
+    OnFolderListEvent(control, code);
+  } else if (id == ControlId("FileListBox1") && code == LBN_SELCHANGE) {
+    browser_.SelectFileRow(int(SendMessageW(control, LB_GETCURSEL, 0, 0)));
   } else if (id == ControlId("FileListBox1") && code == LBN_DBLCLK) {
     logic_.OnFileActivated();
   } else if (code == BN_CLICKED && (id == ControlId("RadioButton12") || id == ControlId("RadioButton13"))) {
@@ -379,32 +374,13 @@ void MainWindow::SetDisplayText(std::string_view control, const std::string& tex
   SetWindowTextW(Control(control), Wide(text).c_str());
 }
 
-void MainWindow::SetFileMask(const std::string& mask) {
-  mask_ = mask;
-  // The folder is read again, so that files made since show.
-  FolderEntries entries;
-  if (ListFolder(folder_, entries) == 0) file_names_ = std::move(entries.files);
-  FillFiles();
-}
+void MainWindow::SetFileMask(const std::string& mask) { browser_.SetMask(mask); }
 
-std::string MainWindow::SelectedFilePath() const {
-  HWND list = Control("FileListBox1");
-  const auto row = SendMessageW(list, LB_GETCURSEL, 0, 0);
-  if (row < 0) return {};
-  std::wstring name(std::size_t(SendMessageW(list, LB_GETTEXTLEN, row, 0)), L'\0');
-  SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(name.data()));
-  return Utf8FromUtf16(JoinPath(folder_, name));
-}
+std::string MainWindow::SelectedFilePath() const { return browser_.SelectedPath(); }
 
-std::string MainWindow::CurrentFolder() const { return Utf8FromUtf16(folder_); }
+std::string MainWindow::CurrentFolder() const { return browser_.Folder(); }
 
-// A folder gone since is no error: the browser stays where it started.
-void MainWindow::ShowFolder(const std::string& folder) {
-  const std::wstring path = Utf16FromUtf8(folder);
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return;
-  if (EnterFolder(path)) FillFiles();
-}
+void MainWindow::ShowFolder(const std::string& folder) { browser_.ShowFolder(folder); }
 
 window_logic::Anchor MainWindow::AnchorOf(std::string_view name) const { return MainAnchor(name); }
 
@@ -443,29 +419,11 @@ void MainWindow::RestoreWindowPlacement(const std::string& placement) {
   restored_maximized_ = !rest.empty();
 }
 
-void MainWindow::RefreshFileList() {
-  HWND list = Control("FileListBox1");
-  const auto row = SendMessageW(list, LB_GETCURSEL, 0, 0);
-  std::wstring selected;
-  if (row >= 0) {
-    selected.resize(std::size_t(SendMessageW(list, LB_GETTEXTLEN, row, 0)));
-    SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(selected.data()));
-  }
-  SetFileMask(mask_);
-  if (!selected.empty()) SendMessageW(list, LB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(selected.c_str()));
-}
+void MainWindow::RefreshFileList() { browser_.Refresh(); }
 
 void MainWindow::SetStatusText(const std::string& text) { SetWindowTextW(Control(kStatusLine), Wide(text).c_str()); }
 
-bool MainWindow::SelectListedFile(const std::string& name) {
-  HWND list = Control("FileListBox1");
-  const std::wstring wide = Utf16FromUtf8(name);
-  // An exact match: LB_SELECTSTRING would take a longer name that starts alike.
-  const auto row = SendMessageW(list, LB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>(wide.c_str()));
-  if (row == LB_ERR) return false;
-  SendMessageW(list, LB_SETCURSEL, row, 0);
-  return true;
-}
+bool MainWindow::SelectListedFile(const std::string& name) { return browser_.SelectFile(name); }
 
 std::string MainWindow::OpenWithShell(const std::string& target) { return shell_.Open(target); }
 

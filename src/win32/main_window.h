@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "app/shell_open.h"
 #include "user_dialogs.h"
 #include "window_base.h"
+#include "window_logic/folder_browser.h"
 #include "window_logic/main_view.h"
 #include "window_logic/main_window_logic.h"
 
@@ -21,7 +23,7 @@ namespace quarvel::win32 {
 class PreferencesWindow;
 class InfoWindow;
 
-class MainWindow final : public WindowBase, public window_logic::MainView {
+class MainWindow final : public WindowBase, public window_logic::MainView, public window_logic::BrowserView {
  public:
   // Creating the window (hidden) runs the start-up sequence; an error in it
   // is shown and the window opens with the state as far as it got.
@@ -31,7 +33,7 @@ class MainWindow final : public WindowBase, public window_logic::MainView {
   window_logic::MainWindowLogic& Logic() { return logic_; }
   UserDialogs& Dialogs() { return dialogs_; }
   // The browser column's current folder.
-  const std::wstring& Folder() const { return folder_; }
+  std::wstring Folder() const;
   // How to show the window first: maximised when it was at the last end and
   // the start asks for nothing else.
   int ShowCommand(int asked) const;
@@ -61,6 +63,12 @@ class MainWindow final : public WindowBase, public window_logic::MainView {
                   const std::string& cancel) override;
   void Close() override;
 
+  // BrowserView
+  void ShowDrive(const std::string& drive) override;
+  void ShowFolderRows(const std::vector<window_logic::FolderRow>& rows, int current_row) override;
+  void ShowFileRows(const std::vector<std::string>& names) override;
+  void SelectFileRow(int row) override;
+
  protected:
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override;
   window_logic::Anchor AnchorOf(std::string_view name) const override;
@@ -74,30 +82,23 @@ class MainWindow final : public WindowBase, public window_logic::MainView {
   // The browser column.
   void FillDrives();
   void OnDriveChosen();
-  // Lists folder; false, with the error shown, when it cannot be listed.
-  bool EnterFolder(const std::wstring& folder);
-  void FillFiles();
+  void OnFolderListEvent(HWND list, int code);
 
   ShellOpener& shell_;
   UserDialogs& dialogs_;
   window_logic::MainWindowLogic logic_;
+  std::unique_ptr<window_logic::FolderSource> folder_source_ = window_logic::SystemFolderSource();
+  window_logic::FolderBrowser browser_{*folder_source_, *this};
   InfoWindow* help_window_ = nullptr;
   InfoWindow* about_window_ = nullptr;
   HMENU menu_ = nullptr;
 
-  std::wstring folder_;
-  std::vector<std::wstring> folder_paths_;  // one per row of the folder list
-  std::vector<std::wstring> file_names_;    // every file of the folder
-  std::string mask_;
   // Whether "Yes" for favourites was selected before the latest click.
   bool favorites_yes_ = false;
   // A key pressed in the folder list, by its message time, so that the
   // selection it moves is told from a click's.
   bool folder_key_pending_ = false;
   LONG folder_key_time_ = 0;
-  // When a click last opened a folder.
-  bool folder_opened_by_click_ = false;
-  DWORD folder_click_ticks_ = 0;
   // The remembered state said maximised; the window is not shown yet.
   bool restored_maximized_ = false;
 };

@@ -21,6 +21,7 @@
 #include "support/file_conditions.h"
 #include "ui/design_scale_qt.h"
 #include "window_fixture.h"
+#include "window_logic/file_mask.h"
 
 namespace quarvel::ui::testing {
 namespace {
@@ -78,7 +79,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(EnabledButtons(w), QStringList({"Button14", "Button1", "Button8"}) + kAlwaysEnabled);
     QCOMPARE(w.Main<QLabel>("Label5")->text(), QString("Selected file :   "));
     QCOMPARE(w.Files()->count(), 0);
-    QCOMPARE(w.Files()->mask(), QString("xyz*.xyz"));
+    QCOMPARE(w.Browser().Mask(), std::string("xyz*.xyz"));
     QCOMPARE(w.main->windowTitle(), QString("Quarvel_Converter"));
     QVERIFY(w.state.settings == StartupDefaults());
     QCOMPARE(w.state.parts_table.PartsCount(), 0);
@@ -142,7 +143,7 @@ class MainWindowTest : public QObject {
     w.BrowseScratchFolder();
     w.Main<QLineEdit>("Edit5")->setText("previous");
     w.Click(view.toLatin1());
-    if (!file.isEmpty()) QVERIFY(w.Files()->SelectFile(file));
+    if (!file.isEmpty()) QVERIFY(w.Browser().SelectFile(file.toStdString()));
     if (!select.isEmpty()) w.Click(select.toLatin1());
     QCOMPARE(EnabledButtons(w), enabled + kAlwaysEnabled);
     if (select.isEmpty()) return;
@@ -164,9 +165,9 @@ class MainWindowTest : public QObject {
     for (int i = 0; i < w.Files()->count(); ++i) listed << w.Files()->item(i)->text();
     QCOMPARE(listed, QStringList({"a.ldr", "b.DAT", "c.mpd", "f.ldrx"}));
     QCOMPARE(w.Files()->currentRow(), -1);
-    QVERIFY(FileMask("*.htm").Matches("e.html"));
-    QVERIFY(!FileMask("*.htm").Matches("e.htm.bak"));
-    QVERIFY(!FileMask("xyz*.xyz").Matches("page.htm"));
+    QVERIFY(window_logic::FileMask("*.htm").Matches("e.html"));
+    QVERIFY(!window_logic::FileMask("*.htm").Matches("e.htm.bak"));
+    QVERIFY(!window_logic::FileMask("xyz*.xyz").Matches("page.htm"));
   }
 
   void viewHtmAlsoListsInventoryFilesWhichConvert() {
@@ -182,7 +183,7 @@ class MainWindowTest : public QObject {
     for (int i = 0; i < w.Files()->count(); ++i) listed << w.Files()->item(i)->text();
     QCOMPARE(listed, QStringList({"a.htm", "b.xml", "bad.xml", "c.bsx"}));
 
-    w.Files()->SelectFile("bad.xml");
+    w.Browser().SelectFile("bad.xml");
     w.Click("Button2");
     w.Click("Button15");
     QCOMPARE(w.dialogs.errors, QStringList({"Not well-formed XML: no element found at line 2\n" +
@@ -208,7 +209,7 @@ class MainWindowTest : public QObject {
     WriteBytes(w.dir / "page.htm", kPage);
     WriteBytes(w.dir / "other.htm", kPage);
     QVERIFY(w.SelectPage("page.htm"));
-    w.Files()->SelectFile("other.htm");
+    w.Browser().SelectFile("other.htm");
     WriteBytes(w.dir / "saved meanwhile.htm", kPage);
     QCOMPARE(w.Files()->count(), 2);
     w.Click("Button15");
@@ -221,7 +222,7 @@ class MainWindowTest : public QObject {
              qPrintable(status));
     QVERIFY(w.Main<QLabel>("Label90")->isVisible());
     QCOMPARE(w.Files()->count(), 3);
-    QCOMPARE(w.Files()->SelectedPath(), QString::fromStdString(w.dir / "other.htm"));
+    QCOMPARE(w.Browser().SelectedPath(), w.dir / "other.htm");
   }
 
   // A file dropped on the window, or given on the command line, is
@@ -242,7 +243,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.state.page_path, w.dir / "set.htm");
     QVERIFY(w.Enabled("Button15"));
     w.main->Logic().SelectGivenFile(w.dir / "models/set.ldr");
-    QCOMPARE(w.Files()->Folder(), QString::fromStdString(w.dir / "models"));
+    QCOMPARE(w.Browser().Folder(), w.dir / "models");
     QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString("set.ldr"));
     QVERIFY(w.Enabled("Button5"));
     QVERIFY(w.dialogs.errors.isEmpty());
@@ -258,9 +259,9 @@ class MainWindowTest : public QObject {
     const auto found = folders->findItems("sets", Qt::MatchEndsWith);
     QCOMPARE(found.size(), 1);
     QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, folders->visualItemRect(found.first()).center());
-    QCOMPARE(folders->Folder(), QString::fromStdString(w.dir / "sets"));
+    QCOMPARE(w.Browser().Folder(), w.dir / "sets");
     w.Click("Button14");
-    QVERIFY(w.Files()->SelectFile("set.htm"));
+    QVERIFY(w.Browser().SelectFile("set.htm"));
     emit w.Files()->itemActivated(w.Files()->currentItem());
     QCOMPARE(w.state.page_path, w.dir / "sets/set.htm");
     QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString("set.htm"));
@@ -527,9 +528,8 @@ class MainWindowTest : public QObject {
     const QString home_drive = drives->Drive();
     QVERIFY(enter(mount_point));
     const QString stick = QString::fromStdString(mount_point);
-    QCOMPARE(folders->Folder(), stick);
+    QCOMPARE(QString::fromStdString(w.Browser().Folder()), stick);
     QCOMPARE(drives->Drive(), stick);
-    QCOMPARE(w.Files()->Folder(), stick);
     // The open folder and its ancestors show the open icon, subfolders the closed one.
     const auto image = [](const QIcon& icon) { return icon.pixmap(16).toImage(); };
     const QImage open = image(folders->style()->standardIcon(QStyle::SP_DirOpenIcon));
@@ -542,7 +542,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(folders->currentItem()->data(Qt::UserRole).toString(), stick);
 
     QVERIFY(enter(w.dir.Path().string()));
-    QCOMPARE(folders->Folder(), QString::fromStdString(w.dir.Path().string()));
+    QCOMPARE(w.Browser().Folder(), w.dir.Path().string());
     QCOMPARE(drives->Drive(), home_drive);
   }
 
@@ -559,7 +559,7 @@ class MainWindowTest : public QObject {
     w.dialogs.warnings.clear();
     w.Click("Button3");
     QCOMPARE(EnabledButtons(w), QStringList({"Button14", "Button1", "Button8"}) + kAlwaysEnabled);
-    QCOMPARE(w.Files()->mask(), QString("xyz*.xyz"));
+    QCOMPARE(w.Browser().Mask(), std::string("xyz*.xyz"));
     QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString());
     QCOMPARE(StepDisplays(w), QStringList({"400", "0", "400"}));
     QCOMPARE(OptionsText(w.main->ChosenConversionOptions()), kStartOptions);

@@ -58,17 +58,16 @@ struct Windows {
   void Click(const char* name) const { Main(name)->click(); }
   bool Enabled(const char* name) const { return Main<QWidget>(name)->isEnabled(); }
   FileListBox* Files() const { return Main<FileListBox>("FileListBox1"); }
+  window_logic::FolderBrowser& Browser() const { return main->Browser(); }
   // Makes the scratch folder the browser's current folder.
-  void BrowseScratchFolder() const {
-    Main<DirectoryListBox>("DirectoryListBox1")->SetFolder(dir.Path().string().c_str());
-  }
+  void BrowseScratchFolder() const { main->Browser().ShowFolder(dir.Path().string()); }
   // In the scratch folder: lists its files with the View button view,
   // selects name in the list and presses the Select button select. False
   // when the list does not show name.
   bool SelectFile(const char* view, const char* name, const char* select) const {
     BrowseScratchFolder();
     Click(view);
-    const bool listed = Files()->SelectFile(name);
+    const bool listed = main->Browser().SelectFile(name);
     Click(select);
     return listed;
   }

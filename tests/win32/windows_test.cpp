@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "control_ids.h"
+#include "convert/files/long_path.h"
 #include "convert/files/utf16.h"
 #include "info_windows.h"
-#include "folder_listing.h"
 #include "main_window.h"
 #include "message_loop.h"
 #include "preferences_window.h"
 #include "support/file_conditions.h"
 #include "support/temp_dir.h"
+#include "window_logic/folder_source.h"
 #include "win32_fakes.h"
 
 namespace quarvel::win32::testing {
@@ -328,6 +329,31 @@ TEST_F(WindowsTest, FoldersAreEnteredFromTheListAndAMissingOneIsAnError) {
   EXPECT_TRUE(Enabled("Button15"));
 }
 
+// From a drive's root down two levels by clicks, as a user reaches their own
+// folder: each row's path must outlive the rows that opening it replaces.
+TEST_F(WindowsTest, ClicksFromADriveRootReachAUsersFolder) {
+  Open("MLCAD=\r\n");
+  main_->ShowFolder("C:\\");
+  ASSERT_EQ(main_->Folder(), L"C:\\");
+  HWND folders = Main("DirectoryListBox1");
+  const auto click = [&](LRESULT row) {
+    SendMessageW(folders, LB_SETCURSEL, WPARAM(row), 0);
+    SendMessageW(main_->Hwnd(), WM_COMMAND, MAKEWPARAM(ControlId("DirectoryListBox1"), LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(folders));
+  };
+  const auto users = SendMessageW(folders, LB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>(L"  users"));
+  ASSERT_NE(users, LB_ERR);
+  click(users);
+  ASSERT_EQ(main_->Folder(), L"C:\\users");
+  const auto last = SendMessageW(folders, LB_GETCOUNT, 0, 0) - 1;
+  std::wstring name(std::size_t(SendMessageW(folders, LB_GETTEXTLEN, WPARAM(last), 0)), L'\0');
+  SendMessageW(folders, LB_GETTEXT, WPARAM(last), reinterpret_cast<LPARAM>(name.data()));
+  name.erase(0, name.find_first_not_of(L' '));
+  click(last);
+  EXPECT_EQ(main_->Folder(), L"C:\\users\\" + name);
+  EXPECT_TRUE(dialogs_.errors.empty());
+}
+
 // A click on a folder opens it; the arrow keys only move the selection; the
 // second press of a double-click does not open a folder of the new list.
 TEST_F(WindowsTest, AClickOnAFolderOpensItAndTheArrowKeysDoNot) {
@@ -405,47 +431,42 @@ TEST_F(WindowsTest, EnterPressesTheFocusedButtonAndEscapeClosesPreferences) {
   ShowWindow(main_->Hwnd(), SW_HIDE);
 }
 
-TEST(FolderListingTest, RootsParentsAndLongPaths) {
+TEST(FolderSourceTest, RootsParentsAndJoins) {
   struct Case {
-    const wchar_t* path;
-    const wchar_t* root;
-    const wchar_t* parent;
+    const char* path;
+    const char* root;
+    const char* parent;
   };
   const Case cases[] = {
-      {L"C:\\", L"C:\\", L"C:\\"},
-      {L"C:\\sets", L"C:\\", L"C:\\"},
-      {L"C:\\sets\\2024\\", L"C:\\", L"C:\\sets"},
-      {L"\\\\server\\share", L"\\\\server\\share\\", L"\\\\server\\share\\"},
-      {L"\\\\server\\share\\sets\\old", L"\\\\server\\share\\", L"\\\\server\\share\\sets"},
+      {"C:\\", "C:\\", "C:\\"},
+      {"C:\\sets", "C:\\", "C:\\"},
+      {"C:\\sets\\2024\\", "C:\\", "C:\\sets"},
+      {"\\\\server\\share", "\\\\server\\share\\", "\\\\server\\share\\"},
+      {"\\\\server\\share\\sets\\old", "\\\\server\\share\\", "\\\\server\\share\\sets"},
   };
+  const auto source = window_logic::SystemFolderSource();
   for (const Case& c : cases) {
-    EXPECT_EQ(RootOf(c.path), c.root) << Utf8FromUtf16(c.path);
-    EXPECT_EQ(ParentOf(c.path), c.parent) << Utf8FromUtf16(c.path);
+    EXPECT_EQ(source->DriveOf(c.path), c.root) << c.path;
+    EXPECT_EQ(source->ParentOf(c.path), c.parent) << c.path;
   }
-  EXPECT_EQ(JoinPath(L"C:\\", L"a.htm"), L"C:\\a.htm");
-  EXPECT_EQ(JoinPath(L"C:\\sets", L"a.htm"), L"C:\\sets\\a.htm");
-  const std::wstring deep = L"C:\\" + std::wstring(300, L'x');
-  EXPECT_EQ(LongPath(deep), L"\\\\?\\" + deep);
-  EXPECT_EQ(LongPath(L"\\\\server\\share\\" + std::wstring(300, L'x')),
-            L"\\\\?\\UNC\\server\\share\\" + std::wstring(300, L'x'));
-  EXPECT_EQ(LongPath(L"C:\\short"), L"C:\\short");
+  EXPECT_EQ(source->Join("C:\\", "a.htm"), "C:\\a.htm");
+  EXPECT_EQ(source->Join("C:\\sets", "a.htm"), "C:\\sets\\a.htm");
 }
 
 TEST_F(WindowsTest, FoldersDeeperThan260CharactersAreListed) {
   std::filesystem::path deep = dir_.Path();
   for (int level = 0; deep.wstring().size() < 300; ++level) deep /= std::wstring(40, wchar_t(L'a' + level));
-  std::filesystem::create_directories(LongPath(deep.wstring()));
-  const std::wstring page = LongPath((deep / L"page.htm").wstring());
+  std::filesystem::create_directories(SystemPath(Utf8FromUtf16(deep.wstring())));
+  const std::wstring page = SystemPath(Utf8FromUtf16((deep / L"page.htm").wstring()));
   HANDLE file = CreateFileW(page.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(file, INVALID_HANDLE_VALUE);
   CloseHandle(file);
-  FolderEntries entries;
-  ASSERT_EQ(ListFolder(deep.wstring(), entries), 0u);
-  EXPECT_EQ(entries.files, std::vector<std::wstring>{L"page.htm"});
+  EXPECT_EQ(window_logic::SystemFolderSource()->List(Utf8FromUtf16(deep.wstring())).files,
+            std::vector<std::string>{"page.htm"});
   // The scratch folder's own removal stops at paths this long: undo by hand.
   DeleteFileW(page.c_str());
   for (std::filesystem::path folder = deep; folder != dir_.Path(); folder = folder.parent_path()) {
-    RemoveDirectoryW(LongPath(folder.wstring()).c_str());
+    RemoveDirectoryW(SystemPath(Utf8FromUtf16(folder.wstring())).c_str());
   }
 }
 
