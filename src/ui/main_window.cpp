@@ -184,7 +184,6 @@ void MainWindow::BuildBrowser(QWidget* client) {
 // that the controls stand in the design's order, which the keyboard focus
 // follows.
 void MainWindow::BuildAxes(QWidget* client) {
-  const PlacementOptions defaults;
   std::array<QGroupBox*, std::size(kAxes)> boxes;
   for (std::size_t i = 0; i < std::size(kAxes); ++i) {
     boxes[i] =
@@ -192,23 +191,19 @@ void MainWindow::BuildAxes(QWidget* client) {
   }
   for (std::size_t i = 0; i < std::size(kAxes); ++i) {
     const AxisDesign& design = kAxes[i];
-    QRadioButton* increment =
-        RadioButton(boxes[i], design.increment, design.increment_caption, scale_.Place(kIncrementButton));
-    QRadioButton* random = RadioButton(boxes[i], design.random, design.random_caption, scale_.Place(kRandomButton));
-    ((defaults.*design.option).mode == AxisMode::Increment ? increment : random)->setChecked(true);
+    RadioButton(boxes[i], design.increment, design.increment_caption, scale_.Place(kIncrementButton));
+    RadioButton(boxes[i], design.random, design.random_caption, scale_.Place(kRandomButton));
   }
   for (const AxisDesign& design : kAxes) {
     auto* bar = Named(new QScrollBar(Qt::Horizontal, client), design.step);
     Place(bar, scale_.Place({kStepLeft, design.step_top, kStepWidth, kStepHeight}));
     bar->setRange(0, kStepMaximum);
-    bar->setSingleStep(1);
-    bar->setPageStep(10);
-    bar->setValue((defaults.*design.option).step);
+    bar->setSingleStep(kStepLine);
+    bar->setPageStep(kStepPage);
   }
   for (const AxisDesign& design : kAxes) {
     Display(client, design.step_display,
-            scale_.Place({kStepDisplayLeft, design.step_display_top, kStepDisplayWidth, kDisplayHeight}),
-            QString::number((defaults.*design.option).step));
+            scale_.Place({kStepDisplayLeft, design.step_display_top, kStepDisplayWidth, kDisplayHeight}), "");
   }
 }
 
@@ -221,7 +216,7 @@ void MainWindow::BuildOptions(QWidget* client) {
   Place(Named(new QLabel(kFavoritesLabelCaption, boxes.back()), kFavoritesLabel), scale_.Place(kFavoritesLabelPlace));
   for (std::size_t i = 0; i < std::size(kOptionGroups); ++i) {
     for (const RadioDesign& design : {kOptionGroups[i].first, kOptionGroups[i].second}) {
-      RadioButton(boxes[i], design.name, design.caption, scale_.Place(design.place))->setChecked(design.checked);
+      RadioButton(boxes[i], design.name, design.caption, scale_.Place(design.place));
     }
   }
   Place(Named(new QLabel(kSelectedLabelCaption, client), kSelectedLabel), scale_.Place(kSelectedLabelPlace));

@@ -92,7 +92,6 @@ void MainWindow::BuildControls() {
              LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_WANTKEYBOARDINPUT | WS_VSCROLL | WS_BORDER | kGroupStart,
              "FileListBox1", kFileList);
 
-  const PlacementOptions defaults;
   for (const AxisDesign& axis : kAxes) {
     AddControl(L"BUTTON", "", BS_GROUPBOX, axis.box, {kAxisBoxLeft, axis.box_top, kAxisBoxWidth, kAxisBoxHeight});
   }
@@ -101,18 +100,16 @@ void MainWindow::BuildControls() {
                Inside(kAxisBoxLeft, axis.box_top, kIncrementButton));
     AddControl(L"BUTTON", axis.random_caption, BS_AUTORADIOBUTTON, axis.random,
                Inside(kAxisBoxLeft, axis.box_top, kRandomButton));
-    const bool increment = (defaults.*axis.option).mode == AxisMode::Increment;
-    SetChecked(increment ? axis.increment : axis.random, true);
   }
   for (const AxisDesign& axis : kAxes) {
     HWND bar = AddControl(L"SCROLLBAR", "", SBS_HORZ | kGroupStart, axis.step,
                           {kStepLeft, axis.step_top, kStepWidth, kStepHeight});
-    SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, kStepMaximum, 0, (defaults.*axis.option).step, 0};
+    SCROLLINFO info{sizeof(info), SIF_RANGE, 0, kStepMaximum, 0, 0, 0};
     SetScrollInfo(bar, SB_CTL, &info, FALSE);
   }
   for (const AxisDesign& axis : kAxes) {
-    AddControl(L"EDIT", std::to_string((defaults.*axis.option).step), ES_LEFT | WS_BORDER | WS_DISABLED,
-               axis.step_display, {kStepDisplayLeft, axis.step_display_top, kStepDisplayWidth, kDisplayHeight});
+    AddControl(L"EDIT", "", ES_LEFT | WS_BORDER | WS_DISABLED, axis.step_display,
+               {kStepDisplayLeft, axis.step_display_top, kStepDisplayWidth, kDisplayHeight});
   }
 
   for (const OptionGroupDesign& group : kOptionGroups) {
@@ -126,9 +123,7 @@ void MainWindow::BuildControls() {
                Inside(kOptionBoxLeft, group.top, group.first.place));
     AddControl(L"BUTTON", group.second.caption, BS_AUTORADIOBUTTON, group.second.name,
                Inside(kOptionBoxLeft, group.top, group.second.place));
-    SetChecked(group.first.checked ? group.first.name : group.second.name, true);
   }
-  favorites_yes_ = Checked("RadioButton12");
 
   AddControl(L"STATIC", kSelectedLabelCaption, SS_LEFT | WS_GROUP, kSelectedLabel, kSelectedLabelPlace);
   AddControl(L"EDIT", "", ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_DISABLED, kSelectedDisplay, kSelectedDisplayPlace);
@@ -305,14 +300,13 @@ void MainWindow::OnCommand(int id, int code, HWND control) {
   }
 }
 
-// The arrows move a bar by 1, a click in its track by 10.
 void MainWindow::OnScroll(HWND bar, int request, int thumb) {
   int position = GetScrollPos(bar, SB_CTL);
   switch (request) {
-    case SB_LINELEFT: position -= 1; break;
-    case SB_LINERIGHT: position += 1; break;
-    case SB_PAGELEFT: position -= 10; break;
-    case SB_PAGERIGHT: position += 10; break;
+    case SB_LINELEFT: position -= kStepLine; break;
+    case SB_LINERIGHT: position += kStepLine; break;
+    case SB_PAGELEFT: position -= kStepPage; break;
+    case SB_PAGERIGHT: position += kStepPage; break;
     case SB_LEFT: position = 0; break;
     case SB_RIGHT: position = kStepMaximum; break;
     case SB_THUMBTRACK:

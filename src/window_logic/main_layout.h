@@ -56,6 +56,8 @@ inline constexpr AxisDesign kAxes[] = {
 inline constexpr int kAxisBoxLeft = 240, kAxisBoxWidth = 201, kAxisBoxHeight = 41;
 inline constexpr Rect kIncrementButton = {8, 16, 96, 17}, kRandomButton = {104, 16, 95, 17};
 inline constexpr int kStepLeft = 448, kStepWidth = 129, kStepHeight = 16, kStepMaximum = 2000;
+// A step bar's arrows move it by one, a click in its track by ten.
+inline constexpr int kStepLine = 1, kStepPage = 10;
 inline constexpr int kStepDisplayLeft = 592, kStepDisplayWidth = 41, kDisplayHeight = 21;
 
 // A captionless group box of two radio buttons (and the favourites group's

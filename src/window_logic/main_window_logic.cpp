@@ -131,7 +131,9 @@ const MainWindowLogic::Command* MainWindowLogic::FindCommand(std::string_view bu
 
 MainWindowLogic::MainWindowLogic(AppState& state, MainView& view) : state_(state), view_(view) {}
 
+// The options start as Reset leaves them, whatever the toolkit built.
 void MainWindowLogic::Start() {
+  ResetOptions();
   state_.remembered = ReadStateFile(RealFileSystem(), state_.StatePath());
   RunGuarded([this] { RunStartupSequence(); });
   RestoreRemembered();
