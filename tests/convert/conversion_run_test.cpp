@@ -123,7 +123,7 @@ class ConversionRunTest : public ::testing::Test, public testing::ConversionSetu
 TEST_F(ConversionRunTest, WorkedExampleInBothDialects) {
   for (const auto& [page, dialect] : {std::pair{kMozillaPage, "Mozilla"}, std::pair{kExplorerPage, "Explorer"}}) {
     const auto summary = RunPage(page, "6000.htm");
-    EXPECT_EQ(dialect, dialect);
+    EXPECT_EQ(DetectedDialect(dir / "6000.htm"), dialect);
     EXPECT_EQ(Output("6000.ldr"), kWorkedModel) << dialect;
     EXPECT_EQ(Output("6000.txt"), kWorkedReport) << dialect;
     EXPECT_EQ(Output("6000.inv"), kWorkedPieceList) << dialect;
@@ -155,7 +155,7 @@ TEST(OutputNamesTest, ExtensionOfTheFileNameOnly) {
 
 TEST_F(ConversionRunTest, EmptyPageWritesOnlyTheEndBlock) {
   RunPage("");
-  EXPECT_EQ(dialect, "Mozilla");
+  EXPECT_EQ(DetectedDialect(dir / "page.htm"), "Mozilla");
   EXPECT_EQ(Output("page.ldr"), CrLfLines({"0"}));
   EXPECT_EQ(Output("page.inv"), "");
   EXPECT_EQ(Output("page.txt"), CrLfLines({kSeparator, "MODEL NAME = ", "TOTAL PIECES = 0", "DIFFERENT PARTS = 0",

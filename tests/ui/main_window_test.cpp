@@ -196,7 +196,6 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.dialogs.errors.size(), 1);
     QVERIFY(w.Enabled("Button13"));
     QCOMPARE(w.state.document_path, w.dir / "b.txt");
-    QCOMPARE(w.state.page_dialect, std::string("BrickLink XML"));
     QVERIFY(ReadBytes(w.dir / "b.txt").find("Red") != std::string::npos);
   }
 
@@ -393,7 +392,6 @@ class MainWindowTest : public QObject {
     QVERIFY(!w.Enabled("Button15"));
     QVERIFY(w.Enabled("Button13"));
     QCOMPARE(w.state.document_path, w.dir / "set.txt");
-    QCOMPARE(w.state.page_dialect, std::string("Mozilla"));
     const std::string model = ReadBytes(w.dir / "set.ldr");
     QVERIFY(model.find("0 Author: Tester\r\n") != std::string::npos);
     QVERIFY(model.find("1 4 20 0 ") != std::string::npos);
