@@ -364,6 +364,8 @@ TEST_F(ConversionRunTest, EveryFailurePointLeavesTheEarlierOutputs) {
     Run(dir / "page.htm", counter);
     for (const auto& name : outputs) good[name] = Output(name);
     const std::int64_t operations = counter.Operations();
+    // The loop below reaches every point only if the counting run saw them.
+    ASSERT_GT(operations, 8);
     const auto handles = testing::OpenHandleCount();
 
     for (std::int64_t n = 1; n <= operations; ++n) {
@@ -413,6 +415,7 @@ TEST_F(ConversionRunTest, AFailedRunCreatesNoOutput) {
   WriteBytes(dir / "page.htm", kExplorerPage);
   testing::FaultyFileSystem counter(0, 0);
   Run(dir / "page.htm", counter);
+  ASSERT_GT(counter.Operations(), 8);
   for (std::int64_t n = 1; n <= counter.Operations(); ++n) {
     for (const char* name : {"page.ldr", "page.inv", "MLC_Favorites.txt", "page.txt"})
       std::filesystem::remove(dir / name);

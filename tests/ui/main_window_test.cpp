@@ -607,6 +607,8 @@ class MainWindowTest : public QObject {
     w.state.files = &counter;
     w.Click("Button15");
     QVERIFY(w.dialogs.errors.isEmpty());
+    // A conversion that went past the file system would leave nothing to fail.
+    QVERIFY(counter.Operations() > 8);
     for (std::int64_t n = 1; n <= counter.Operations(); ++n) {
       w.Main("Button15")->setEnabled(true);
       w.Main("Button13")->setEnabled(n % 2 == 0);
