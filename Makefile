@@ -129,12 +129,13 @@ windows-build:
 	  -DQUARVEL_EXPAT_SOURCE=$(abspath $(WIN_BUILD))/expat-source $(WIN_CMAKE_OPTIONS)
 	cmake --build $(WIN_BUILD) -j $(JOBS)
 
-# A test whose Wine fails to start (it happens under load) gets one more try.
+# A test whose Wine fails to start (it happens under load) gets one more try
+# from wine-run, which tells that apart from a test that ran and failed.
 # The window tests need no display: Wine's null driver draws into nothing.
 test-windows: windows-build
 	$(WIN_BUILD)/wine-run wineboot --init
 	$(WIN_BUILD)/wine-run reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
-	cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
+	cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Pictures of the four Win32 windows in English and Italian, taken under Wine
 # on a virtual display (a Wine prefix of their own, which draws to X); the

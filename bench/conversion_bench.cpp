@@ -92,8 +92,8 @@ void BM_Convert(benchmark::State& state) {
   RandomSource random;
   random.Seed(1);
   const std::string favorites = (WorkDir() / "MLC_Favorites.txt").string(), author = "Bench";
-  std::string document, dialect;
-  ConversionContext context{index, colors, random, RealFileSystem(), favorites, author, document, dialect};
+  std::string document;
+  ConversionContext context{index, colors, random, RealFileSystem(), favorites, author, document};
   ConversionOptions options;
   options.pieces_mode = more ? PiecesMode::MorePieces : PiecesMode::OnePiece;
   options.create_favorites = true;

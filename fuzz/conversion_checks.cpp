@@ -104,8 +104,8 @@ Outcome Convert(const ConversionCase& c, std::int64_t fail_at, int code,
   RandomSource random;
   random.Seed(c.seed);
   const std::string favorites = kFavoritesPath, author = kAuthor;
-  std::string document, dialect;
-  ConversionContext context{library.parts, library.colors, random, faulty, favorites, author, document, dialect};
+  std::string document;
+  ConversionContext context{library.parts, library.colors, random, faulty, favorites, author, document};
   Outcome outcome;
   try {
     outcome.summary = RunConversion(InputPath(c), c.options, context);

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails on any name outside the scheme of CONTRIBUTING.md (clang-tidy's
 # readability-identifier-naming over BUILD's compile database, the project's
-# own sources only) and on any tracked C/C++ source clang-format would change.
+# own sources only), on any tracked C/C++ source clang-format would change and
+# on any include against its layout (tools/check-layering.py).
 #   tools/check-naming.sh BUILD [JOBS]
 set -euo pipefail
 build=${1:?usage: tools/check-naming.sh BUILD [JOBS]}
@@ -12,6 +13,7 @@ cd "$root"
 [ -f "$build/compile_commands.json" ] || { echo "no $build/compile_commands.json: configure $build first" >&2; exit 2; }
 
 git ls-files -z '*.h' '*.cpp' '*.c' | xargs -0 clang-format --dry-run -Werror
+python3 tools/check-layering.py "$root"
 
 # The files of the database that are this project's, not generated ones.
 files=$(python3 - "$build/compile_commands.json" "$root" <<'PY'
@@ -43,4 +45,4 @@ if [ "$status" -ne 0 ]; then
   echo "clang-tidy could not read every file (exit status $status)" >&2
   exit 1
 fi
-echo "names and formatting follow CONTRIBUTING.md ($(printf '%s\n' $files | wc -l) files checked)"
+echo "names, formatting and includes follow CONTRIBUTING.md ($(printf '%s\n' $files | wc -l) files checked)"

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program-wide state that every window reaches: settings, remembered
-// paths, the page dialect of the last conversion, the parts index, the
-// colour table and the random generator.
+// paths, the parts index, the colour table and the random generator.
 #pragma once
 
 #include <string>
@@ -21,7 +20,6 @@ struct AppState {
   Settings settings;
   std::string document_path;
   std::string page_path;
-  std::string page_dialect;
   PartsIndex parts_table;
   ColorTable colors;
   RandomSource random;
@@ -44,7 +42,7 @@ struct AppState {
   // The view of this state that a conversion run works on.
   ConversionContext MakeConversionContext() {
     favorites_file = NativePath(settings.favorites_path);
-    return {parts_table, colors, random, *files, favorites_file, settings.author, document_path, page_dialect};
+    return {parts_table, colors, random, *files, favorites_file, settings.author, document_path};
   }
 };
 

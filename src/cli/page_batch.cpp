@@ -97,9 +97,8 @@ class BatchRun {
     const std::string& page = batch_.pages[n];
     RandomSource random;
     random.Seed(SeedForPage(batch_.seed, n));
-    std::string document_path, page_dialect;
-    ConversionContext context{parts,         colors_,       random,      files_, batch_.favorites_path,
-                              batch_.author, document_path, page_dialect};
+    std::string document_path;
+    ConversionContext context{parts, colors_, random, files_, batch_.favorites_path, batch_.author, document_path};
     PageResult result;
     if (!clashes_[n].empty()) {
       result.err = page + ": " + clashes_[n] + '\n';

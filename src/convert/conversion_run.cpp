@@ -65,7 +65,6 @@ ConversionSummary RunConversion(const std::string& page_path, const ConversionOp
   summary.model_path = names.output_base + ".ldr";
   PiecePlacer placer(context.colors, context.random);
   std::string last_title;
-  context.page_dialect = source->Dialect();
 
   SourceItem item;
   PiecePlacement placement;

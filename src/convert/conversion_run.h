@@ -23,7 +23,7 @@ struct ConversionOptions {
   bool create_favorites = false;
 };
 
-// What a run reads from the program's state and the two fields it writes.
+// What a run reads from the program's state and the field it writes.
 struct ConversionContext {
   PartsIndex& parts;  // the run writes its missing list after the entries
   const ColorTable& colors;
@@ -32,7 +32,6 @@ struct ConversionContext {
   const std::string& favorites_path;
   const std::string& author;
   std::string& document_path;  // names the report once it is being created
-  std::string& page_dialect;
 };
 
 struct ConversionSummary {

@@ -50,12 +50,11 @@ TEST_F(StartupSequenceTest, ResetThenStartupWithoutSettingsFile) {
   EXPECT_EQ(state_.settings, StartupDefaults());
 }
 
-TEST_F(StartupSequenceTest, RemovedPartsListKeepsTheOldIndexAndDialectStays) {
+TEST_F(StartupSequenceTest, RemovedPartsListKeepsTheOldIndex) {
   WriteBytes(dir_ / "parts.lst", "3001.dat\n3002.dat\n");
   WriteBytes(state_.settings_path, "MLCAD=\r\nPARTS=" + (dir_ / "parts.lst") + "\r\n");
   Startup();
   EXPECT_EQ(state_.parts_table.PartsCount(), 2);
-  state_.page_dialect = "Explorer";
   const auto colors = state_.colors.ColorCodes();
   std::filesystem::remove(dir_ / "parts.lst");
   ReloadSettingsAndIndex(state_);
@@ -63,7 +62,6 @@ TEST_F(StartupSequenceTest, RemovedPartsListKeepsTheOldIndexAndDialectStays) {
   EXPECT_EQ(state_.parts_table.PartsCount(), 2);
   EXPECT_TRUE(state_.parts_table.IsPartInIndex("3002.DAT"));
   EXPECT_EQ(state_.settings.parts_list_path, dir_ / "parts.lst");
-  EXPECT_EQ(state_.page_dialect, "Explorer");
   EXPECT_EQ(state_.colors.ColorCodes(), colors);
 }
 

@@ -123,7 +123,7 @@ class ConversionRunTest : public ::testing::Test, public testing::ConversionSetu
 TEST_F(ConversionRunTest, WorkedExampleInBothDialects) {
   for (const auto& [page, dialect] : {std::pair{kMozillaPage, "Mozilla"}, std::pair{kExplorerPage, "Explorer"}}) {
     const auto summary = RunPage(page, "6000.htm");
-    EXPECT_EQ(dialect, dialect);
+    EXPECT_EQ(DetectedDialect(dir / "6000.htm"), dialect);
     EXPECT_EQ(Output("6000.ldr"), kWorkedModel) << dialect;
     EXPECT_EQ(Output("6000.txt"), kWorkedReport) << dialect;
     EXPECT_EQ(Output("6000.inv"), kWorkedPieceList) << dialect;
@@ -155,7 +155,7 @@ TEST(OutputNamesTest, ExtensionOfTheFileNameOnly) {
 
 TEST_F(ConversionRunTest, EmptyPageWritesOnlyTheEndBlock) {
   RunPage("");
-  EXPECT_EQ(dialect, "Mozilla");
+  EXPECT_EQ(DetectedDialect(dir / "page.htm"), "Mozilla");
   EXPECT_EQ(Output("page.ldr"), CrLfLines({"0"}));
   EXPECT_EQ(Output("page.inv"), "");
   EXPECT_EQ(Output("page.txt"), CrLfLines({kSeparator, "MODEL NAME = ", "TOTAL PIECES = 0", "DIFFERENT PARTS = 0",
@@ -364,6 +364,8 @@ TEST_F(ConversionRunTest, EveryFailurePointLeavesTheEarlierOutputs) {
     Run(dir / "page.htm", counter);
     for (const auto& name : outputs) good[name] = Output(name);
     const std::int64_t operations = counter.Operations();
+    // The loop below reaches every point only if the counting run saw them.
+    ASSERT_GT(operations, 8);
     const auto handles = testing::OpenHandleCount();
 
     for (std::int64_t n = 1; n <= operations; ++n) {
@@ -413,6 +415,7 @@ TEST_F(ConversionRunTest, AFailedRunCreatesNoOutput) {
   WriteBytes(dir / "page.htm", kExplorerPage);
   testing::FaultyFileSystem counter(0, 0);
   Run(dir / "page.htm", counter);
+  ASSERT_GT(counter.Operations(), 8);
   for (std::int64_t n = 1; n <= counter.Operations(); ++n) {
     for (const char* name : {"page.ldr", "page.inv", "MLC_Favorites.txt", "page.txt"})
       std::filesystem::remove(dir / name);

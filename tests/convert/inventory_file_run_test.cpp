@@ -159,7 +159,7 @@ TEST_F(InventoryFileRunTest, FilesThatAreNoInventoryNameTheReasonTheLineAndTheFi
 TEST_F(InventoryFileRunTest, ToldFromAPageByContentNotByName) {
   const auto summary = Run("6000.htm", "\r\n  \n<INVENTORY>\n" + BrickLinkItem("3001", "5", "2") +
                                            BrickLinkItem("99999", "7", "1") + "</INVENTORY>\n");
-  EXPECT_EQ(dialect, "BrickLink XML");
+  EXPECT_EQ(DetectedDialect(dir / "6000.htm"), "BrickLink XML");
   EXPECT_EQ(summary.total_pieces, 3);
   // The title is the file name without extension; the colour column shows
   // LDraw's colour names.
@@ -199,7 +199,7 @@ TEST_F(InventoryFileRunTest, InventoriesAreToldByTheirRootWhateverComesFirst) {
   };
   for (const auto& bytes : starts) {
     const auto summary = Run("set.htm", bytes);
-    EXPECT_EQ(dialect, "BrickLink XML") << bytes;
+    EXPECT_EQ(DetectedDialect(dir / "set.htm"), "BrickLink XML") << bytes;
     EXPECT_EQ(summary.total_pieces, 2) << bytes;
     EXPECT_NE(Output("set.ldr").find(" 3001.DAT\r\n"), std::string::npos) << bytes;
   }
@@ -211,7 +211,7 @@ TEST_F(InventoryFileRunTest, InventoriesAreToldByTheirRootWhateverComesFirst) {
 TEST_F(InventoryFileRunTest, BlankLinesAtTheStartOfAPageAreReadAsBefore) {
   const std::string row = "<td>1</td><td><a href=\"/inv/parts/3001\">3001</a></td><td>Red</td><td>B</td>\n";
   EXPECT_EQ(Run("p.htm", "\n \n" + row + row).different_parts, 2);
-  EXPECT_EQ(dialect, "Mozilla");
+  EXPECT_EQ(DetectedDialect(dir / "p.htm"), "Mozilla");
   EXPECT_EQ(Run("p.htm", row + row).different_parts, 1);
 }
 

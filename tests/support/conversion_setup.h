@@ -6,6 +6,8 @@
 #include <string>
 
 #include "convert/conversion_run.h"
+#include "convert/input/row_source.h"
+#include "convert/library/part_library.h"
 #include "support/temp_dir.h"
 
 namespace quarvel::testing {
@@ -15,8 +17,15 @@ struct ConversionSetup {
 
   // Converts the file at path with the options and context set here.
   ConversionSummary Run(const std::string& path, FileSystem& files = RealFileSystem()) {
-    ConversionContext context{parts, colors, random, files, favorites_path, author, document_path, dialect};
+    ConversionContext context{parts, colors, random, files, favorites_path, author, document_path};
     return RunConversion(path, options, context);
+  }
+
+  // How a run takes the file at path: a page's dialect ("Mozilla",
+  // "Explorer") or an inventory file's format ("BrickLink XML").
+  std::string DetectedDialect(const std::string& path) {
+    PartLibrary library(parts, RealFileSystem());
+    return OpenRowSource(RealFileSystem().OpenForReading(path), path, "model", library)->Dialect();
   }
 
   std::string Output(const std::string& name) { return ReadBytes(dir / name); }
@@ -29,7 +38,6 @@ struct ConversionSetup {
   std::string favorites_path = dir / "MLC_Favorites.txt";
   std::string author = "Builder";
   std::string document_path = "before";
-  std::string dialect;  // set by the run
 };
 
 }  // namespace quarvel::testing

@@ -197,7 +197,6 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.dialogs.errors.size(), 1);
     QVERIFY(w.Enabled("Button13"));
     QCOMPARE(w.state.document_path, w.dir / "b.txt");
-    QCOMPARE(w.state.page_dialect, std::string("BrickLink XML"));
     QVERIFY(ReadBytes(w.dir / "b.txt").find("Red") != std::string::npos);
   }
 
@@ -394,7 +393,6 @@ class MainWindowTest : public QObject {
     QVERIFY(!w.Enabled("Button15"));
     QVERIFY(w.Enabled("Button13"));
     QCOMPARE(w.state.document_path, w.dir / "set.txt");
-    QCOMPARE(w.state.page_dialect, std::string("Mozilla"));
     const std::string model = ReadBytes(w.dir / "set.ldr");
     QVERIFY(model.find("0 Author: Tester\r\n") != std::string::npos);
     QVERIFY(model.find("1 4 20 0 ") != std::string::npos);
@@ -609,6 +607,8 @@ class MainWindowTest : public QObject {
     w.state.files = &counter;
     w.Click("Button15");
     QVERIFY(w.dialogs.errors.isEmpty());
+    // A conversion that went past the file system would leave nothing to fail.
+    QVERIFY(counter.Operations() > 8);
     for (std::int64_t n = 1; n <= counter.Operations(); ++n) {
       w.Main("Button15")->setEnabled(true);
       w.Main("Button13")->setEnabled(n % 2 == 0);
