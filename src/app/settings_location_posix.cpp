@@ -36,7 +36,8 @@ void CreateSettingsFolder(const std::string& path) {
   if (folder.empty() || std::filesystem::is_directory(folder, ec)) return;
   std::filesystem::create_directories(folder, ec);
   // A file standing where a folder should be makes the name invalid.
-  if (ec) throw InOutError(system_files::InOutCode(ec.value() == EEXIST ? ENOTDIR : ec.value(), path), path);
+  if (ec)
+    throw InOutError(system_files::InOutCode(ec.value() == EEXIST ? ENOTDIR : ec.value(), path), path, ec.value());
 }
 
 }  // namespace quarvel

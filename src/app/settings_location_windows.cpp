@@ -80,7 +80,7 @@ void CreateSettingsFolder(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(folder.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return;
   if (const DWORD error = MakeFolders(folder); error != 0) {
-    throw InOutError(system_files::InOutCode(static_cast<int>(error), path), path);
+    throw InOutError(system_files::InOutCode(static_cast<int>(error), path), path, static_cast<int>(error));
   }
 }
 

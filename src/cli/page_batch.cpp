@@ -68,8 +68,8 @@ class Progress {
 
 class BatchRun {
  public:
-  BatchRun(const PageBatch& batch, std::vector<std::string> clashes, const ColorTable& colors, FileSystem& files,
-           std::ostream& out, std::ostream& err)
+  BatchRun(const PageBatch& batch, std::vector<std::optional<Error>> clashes, const ColorTable& colors,
+           FileSystem& files, std::ostream& out, std::ostream& err)
       : batch_(batch),
         clashes_(std::move(clashes)),
         colors_(colors),
@@ -100,8 +100,8 @@ class BatchRun {
     std::string document_path;
     ConversionContext context{parts, colors_, random, files_, batch_.favorites_path, batch_.author, document_path};
     PageResult result;
-    if (!clashes_[n].empty()) {
-      result.err = page + ": " + clashes_[n] + '\n';
+    if (clashes_[n]) {
+      result.err = page + ": " + MessageWithFile(*clashes_[n], ": ") + '\n';
       result.failed = true;
       progress_.Done(n, std::move(result));
       return;
@@ -137,7 +137,7 @@ class BatchRun {
   }
 
   const PageBatch& batch_;
-  const std::vector<std::string> clashes_;  // for each page, why it may not run, if it may not
+  const std::vector<std::optional<Error>> clashes_;  // for each page, why it may not run, if it may not
   const ColorTable& colors_;
   FileSystem& files_;
   Progress progress_;
@@ -157,7 +157,7 @@ int ConvertPages(const PageBatch& batch, PartsIndex& parts, const ColorTable& co
   // earlier page writes: each file is looked up once for the whole run.
   const std::string favorites = batch.options.create_favorites ? batch.favorites_path : std::string();
   RunClashes clashes = FindClashes({batch.pages, batch.other_inputs, favorites}, files);
-  if (!clashes.run_error.empty()) throw Error(clashes.run_error);
+  if (clashes.run_error) throw *clashes.run_error;
   BatchRun run(batch, std::move(clashes.page_errors), colors, files, out, err);
   const std::size_t jobs = std::min<std::size_t>(std::max(1u, batch.jobs), batch.pages.size());
   // Each further worker writes its missing lists into its own copy of the

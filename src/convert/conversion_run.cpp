@@ -26,15 +26,15 @@ OutputNames DeriveOutputNames(const std::string& page_path) {
 
 ConversionSummary RunConversion(const std::string& page_path, const ConversionOptions& options,
                                 ConversionContext& context) {
-  if (page_path.empty()) throw Error(kNoPageSelected);
+  if (page_path.empty()) throw Error(ErrorKind::NoPageSelected);
   FileSystem& files = context.files;
   const OutputNames names = DeriveOutputNames(page_path);
   for (const std::string& output :
        {names.output_base + ".ldr", names.output_base + ".inv", names.output_base + ".txt"}) {
-    if (files.SameFile(page_path, output)) throw Error(kPageIsItsOwnOutput, output);
+    if (files.SameFile(page_path, output)) throw Error(ErrorKind::PageIsItsOwnOutput, output);
   }
   if (options.create_favorites && files.SameFile(page_path, context.favorites_path)) {
-    throw Error(kPageIsItsOwnOutput, context.favorites_path);
+    throw Error(ErrorKind::PageIsItsOwnOutput, context.favorites_path);
   }
   return RunConversion(page_path, options, context, {});
 }
@@ -42,7 +42,7 @@ ConversionSummary RunConversion(const std::string& page_path, const ConversionOp
 ConversionSummary RunConversion(const std::string& page_path, const ConversionOptions& options,
                                 ConversionContext& context,
                                 const std::function<void(const std::string&)>& before_commit) {
-  if (page_path.empty()) throw Error(kNoPageSelected);
+  if (page_path.empty()) throw Error(ErrorKind::NoPageSelected);
   FileSystem& files = context.files;
   const OutputNames names = DeriveOutputNames(page_path);
   auto page = files.OpenForReading(page_path);

@@ -49,9 +49,6 @@ struct OutputNames {
 // "\" and "/" both separate folders, so Windows and POSIX paths work alike.
 OutputNames DeriveOutputNames(const std::string& page_path);
 
-inline constexpr const char* kNoPageSelected = "No inventory page is selected";
-inline constexpr const char* kPageIsItsOwnOutput = "The page would be overwritten by its output";
-
 // Converts the page. Raises InOutError on a failed file operation and
 // IntegerConversionError on a quantity that is not a whole number; every
 // output is then as it was before the run (all or nothing), also when

@@ -25,7 +25,7 @@ RunClashes FindClashes(const RunFiles& run, FileSystem& files) {
   if (!run.favorites_path.empty()) {
     favorites_identity = files.Identity(run.favorites_path);
     if (inputs.count(favorites_identity) != 0) {
-      clashes.run_error = run.favorites_path + kInputAndOutput;
+      clashes.run_error = Error(ErrorKind::InputAndOutput, {}, run.favorites_path);
       return clashes;
     }
     writers.emplace(favorites_identity, run.favorites_path);
@@ -36,18 +36,18 @@ RunClashes FindClashes(const RunFiles& run, FileSystem& files) {
     const std::string base = DeriveOutputNames(page).output_base;
     std::string outputs[] = {base + ".ldr", base + ".inv", base + ".txt"};
     std::string identities[3];
-    std::string& error = clashes.page_errors[n];
-    for (int i = 0; i < 3 && error.empty(); ++i) {
+    std::optional<Error>& error = clashes.page_errors[n];
+    for (int i = 0; i < 3 && !error; ++i) {
       identities[i] = files.Identity(outputs[i]);
       if (inputs.count(identities[i]) != 0) {
-        error = outputs[i] + kInputAndOutput;
+        error = Error(ErrorKind::InputAndOutput, {}, outputs[i]);
       } else if (const auto writer = writers.find(identities[i]); writer != writers.end()) {
         error = writer->second == run.favorites_path && identities[i] == favorites_identity
-                    ? outputs[i] + kAlsoFavorites
-                    : "its outputs are those of " + writer->second + " in this run";
+                    ? Error(ErrorKind::AlsoFavorites, {}, outputs[i])
+                    : Error(ErrorKind::OutputsOfAnotherPage, {}, writer->second);
       }
     }
-    if (!error.empty()) continue;
+    if (error) continue;
     for (std::string& identity : identities) writers.emplace(std::move(identity), page);
   }
   return clashes;

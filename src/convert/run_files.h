@@ -5,9 +5,11 @@
 // before anything is written.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "convert/files/errors.h"
 #include "convert/files/text_file.h"
 
 namespace quarvel {
@@ -19,15 +21,12 @@ struct RunFiles {
 };
 
 struct RunClashes {
-  // Not empty when the whole run must fail before its first page.
-  std::string run_error;
-  // For each page, empty or why it must fail; a page's outputs clash with
+  // Set when the whole run must fail before its first page.
+  std::optional<Error> run_error;
+  // For each page, nothing or why it must fail; a page's outputs clash with
   // an earlier page's, never the other way round.
-  std::vector<std::string> page_errors;
+  std::vector<std::optional<Error>> page_errors;
 };
-
-inline constexpr const char* kInputAndOutput = " is both an input and an output of this run";
-inline constexpr const char* kAlsoFavorites = " is also the favourites file of this run";
 
 // Looks each path up once.
 RunClashes FindClashes(const RunFiles& run, FileSystem& files);

@@ -1,68 +1,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Italian texts of the core's errors, keyed by what the exception
-// carries (an input/output code, the text that is no whole number, or the
-// core's own message constant), never by the English wording.
+// The Italian words of each error kind; the English ones are the core's,
+// which the command line prints too. A kind added to the core without
+// Italian words does not compile here.
 #include "error_text.h"
 
-#include <cstring>
-
-#include "convert/conversion_run.h"
 #include "convert/files/errors.h"
 
 namespace quarvel::window_logic {
 namespace {
 
-struct IoText {
-  int code;
-  const char* italian;
-};
-constexpr IoText kIoTexts[] = {
-    {io_code::kFileNotFound, "File non trovato"},
-    {io_code::kInvalidFilename, "Nome di file non valido"},
-    {io_code::kTooManyOpenFiles, "Troppi file aperti"},
-    {io_code::kAccessDenied, "Accesso al file negato"},
-    {io_code::kReadBeyondEnd, "Lettura oltre la fine del file"},
-    {io_code::kDiskFull, "Disco pieno"},
-    {io_code::kInvalidNumericInput, "Input numerico non valido"},
-};
-
-struct MessageText {
-  const char* english;  // the core's constant itself
-  const char* italian;
-};
-const MessageText kMessageTexts[] = {
-    {kNoPageSelected, "Nessuna pagina d'inventario \xC3\xA8 selezionata"},
-    {kPageIsItsOwnOutput, "La pagina sarebbe sovrascritta dai file che se ne ricavano"},
-    {kNotRegularFile, "Non \xC3\xA8 un file normale"},
-};
-
-std::string ItalianInOutText(const InOutError& error) {
-  for (const IoText& text : kIoTexts) {
-    if (text.code == error.Code()) return text.italian;
+const char* ItalianErrorText(ErrorKind kind) {
+  switch (kind) {
+    case ErrorKind::FileNotFound: return "File non trovato";
+    case ErrorKind::InvalidFilename: return "Nome di file non valido";
+    case ErrorKind::TooManyOpenFiles: return "Troppi file aperti";
+    case ErrorKind::AccessDenied: return "Accesso al file negato";
+    case ErrorKind::ReadBeyondEnd: return "Lettura oltre la fine del file";
+    case ErrorKind::DiskFull: return "Disco pieno";
+    case ErrorKind::InvalidNumericInput: return "Input numerico non valido";
+    case ErrorKind::OtherInOut: return "Errore di I/O %1";
+    case ErrorKind::NotRegularFile: return "Non \xC3\xA8 un file normale";
+    case ErrorKind::LineTooLong: return "Riga pi\xC3\xB9 lunga di %1 MB";
+    case ErrorKind::NotWholeNumber: return "'%1' non \xC3\xA8 un valore intero valido";
+    case ErrorKind::NegativeCount: return "Quantit\xC3\xA0 negativa: %1";
+    case ErrorKind::InventoryTooLarge: return "File d'inventario pi\xC3\xB9 grande di %1 MB";
+    case ErrorKind::MalformedXml: return "XML non ben formato: %1";
+    case ErrorKind::UndefinedEntity: return "XML non ben formato: entit\xC3\xA0 non definita &%1;";
+    case ErrorKind::EntityDeclarations:
+      return "Non \xC3\xA8 un inventario: il suo DOCTYPE dichiara delle entit\xC3\xA0";
+    case ErrorKind::NotAnInventory:
+      return "Non \xC3\xA8 un inventario BrickLink o BrickStore: il suo elemento radice \xC3\xA8 <%1>";
+    case ErrorKind::XmlUnsupported: return "Questa versione del programma non legge i file d'inventario XML";
+    case ErrorKind::NoPageSelected: return "Nessuna pagina d'inventario \xC3\xA8 selezionata";
+    case ErrorKind::PageIsItsOwnOutput: return "La pagina sarebbe sovrascritta dai file che se ne ricavano";
+    case ErrorKind::InputAndOutput: return "%1 \xC3\xA8 sia un ingresso sia un'uscita di questa conversione";
+    case ErrorKind::AlsoFavorites: return "%1 \xC3\xA8 anche il file dei preferiti di questa conversione";
+    case ErrorKind::OutputsOfAnotherPage: return "i suoi file sono quelli di %1 in questa conversione";
   }
-  return WithSystemExplanation("Errore di I/O " + std::to_string(error.Code()), error.Code());
-}
-
-// Empty for an error the table does not know.
-std::string ItalianText(const std::exception& error) {
-  if (const auto* io = dynamic_cast<const InOutError*>(&error)) return ItalianInOutText(*io);
-  if (const auto* integer = dynamic_cast<const IntegerConversionError*>(&error)) {
-    return "'" + integer->Text() + "' non \xC3\xA8 un valore intero valido";
-  }
-  for (const MessageText& text : kMessageTexts) {
-    if (std::strcmp(error.what(), text.english) == 0) return text.italian;
-  }
-  return {};
+  return "";
 }
 
 }  // namespace
 
 std::string ErrorBoxText(const std::exception& error, Language language) {
   constexpr const char* kFileSeparator = "\n";
-  if (language == Language::English) return MessageWithFile(error, kFileSeparator);
-  const std::string italian = ItalianText(error);
-  if (italian.empty()) return MessageWithFile(error, kFileSeparator);
-  return WithFile(italian, error, kFileSeparator);
+  const auto* own = dynamic_cast<const Error*>(&error);
+  if (language == Language::English || own == nullptr) return MessageWithFile(error, kFileSeparator);
+  std::string text = WithDetail(ItalianErrorText(own->Kind()), own->Detail());
+  if (own->Line() > 0) text += " alla riga " + std::to_string(own->Line());
+  return WithFile(WithSystemExplanation(std::move(text), error), error, kFileSeparator);
 }
 
 }  // namespace quarvel::window_logic

@@ -391,10 +391,24 @@ TEST_F(ConvertCommandTest, UnreadableSettingsOrPartsListFail) {
   if (!unreadable) GTEST_SKIP() << "no file here opens and then fails to read";
   auto r = Run("--quiet --parts-list " + *unreadable + " 9120-1-mozilla.htm");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "quarvel-convert: I/O error 30: " + *unreadable + "\n");
+  EXPECT_EQ(r.err, "quarvel-convert: I/O error 30 (Input/output error): " + *unreadable + "\n");
   r = Run("--quiet --settings " + *unreadable + " 9120-1-mozilla.htm");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "quarvel-convert: I/O error 30: " + *unreadable + "\n");
+  EXPECT_EQ(r.err, "quarvel-convert: I/O error 30 (Input/output error): " + *unreadable + "\n");
+}
+
+// An error the program has no words of its own for is explained in the
+// system's: two links that point at each other.
+TEST_F(ConvertCommandTest, AnUnnamedSystemErrorGetsTheSystemsWords) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links need a privilege on Windows";
+#else
+  std::filesystem::create_symlink("b.htm", dir_.Path() / "a.htm");
+  std::filesystem::create_symlink("a.htm", dir_.Path() / "b.htm");
+  const auto r = Run("--quiet --parts-list parts.lst a.htm");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "a.htm: I/O error 40 (Too many levels of symbolic links): a.htm\n");
+#endif
 }
 
 // Any file name works, also outside the machine's 8-bit code page.

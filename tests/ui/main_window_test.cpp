@@ -642,7 +642,7 @@ class MainWindowTest : public QObject {
     // An unreadable parts list at Reset: the error shows, the controls stay.
     WriteBytes(w.state.settings_path, "MLCAD=\r\nPARTS=/proc/self/mem\r\n");
     w.Click("Button3");
-    QCOMPARE(w.dialogs.errors.last(), QString("I/O error 30\n/proc/self/mem"));
+    QCOMPARE(w.dialogs.errors.last(), QString("I/O error 30 (Input/output error)\n/proc/self/mem"));
     QVERIFY(w.Enabled("Button13"));  // the control reset did not run
     QCOMPARE(w.state.settings.parts_list_path, std::string("/proc/self/mem"));
   }

@@ -530,8 +530,7 @@ TEST(MnemonicTableTest, KeysAreUniquePerWindowAndLanguageAndInTheirCaptions) {
 }
 
 // The core's errors in the error box: English byte for byte as the command
-// line prints them, Italian by their kind; an error with no Italian text
-// keeps its English one.
+// line prints them, Italian by their kind, with the detail, line and file.
 TEST(ErrorBoxTextTest, EachKindInBothLanguages) {
   struct Case {
     std::exception_ptr error;
@@ -545,13 +544,19 @@ TEST(ErrorBoxTextTest, EachKindInBothLanguages) {
       {std::make_exception_ptr(InOutError(77, "x")), "I/O error 77\nx", "Errore di I/O 77\nx"},
       {std::make_exception_ptr(IntegerConversionError("1x")), "'1x' is not a valid integer value",
        "'1x' non \xC3\xA8 un valore intero valido"},
-      {std::make_exception_ptr(Error(kNoPageSelected)), "No inventory page is selected",
+      {std::make_exception_ptr(Error(ErrorKind::NoPageSelected)), "No inventory page is selected",
        "Nessuna pagina d'inventario \xC3\xA8 selezionata"},
-      {std::make_exception_ptr(Error(kPageIsItsOwnOutput, "a.ldr")),
+      {std::make_exception_ptr(Error(ErrorKind::PageIsItsOwnOutput, "a.ldr")),
        "The page would be overwritten by its output\na.ldr",
        "La pagina sarebbe sovrascritta dai file che se ne ricavano\na.ldr"},
-      {std::make_exception_ptr(Error("Line longer than 64 MB at line 3", "big.htm")),
-       "Line longer than 64 MB at line 3\nbig.htm", "Line longer than 64 MB at line 3\nbig.htm"},
+      {std::make_exception_ptr(Error(ErrorKind::LineTooLong, "big.htm", "64", 3)),
+       "Line longer than 64 MB at line 3\nbig.htm", "Riga pi\xC3\xB9 lunga di 64 MB alla riga 3\nbig.htm"},
+      {std::make_exception_ptr(Error(ErrorKind::NotAnInventory, "a.xml", "html", 2)),
+       "Not a BrickLink or BrickStore inventory: its root element is <html> at line 2\na.xml",
+       "Non \xC3\xA8 un inventario BrickLink o BrickStore: il suo elemento radice \xC3\xA8 <html> alla riga 2\na.xml"},
+      {std::make_exception_ptr(Error(ErrorKind::InputAndOutput, {}, "parts.lst")),
+       "parts.lst is both an input and an output of this run",
+       "parts.lst \xC3\xA8 sia un ingresso sia un'uscita di questa conversione"},
   };
   for (const Case& c : cases) {
     try {
@@ -564,6 +569,10 @@ TEST(ErrorBoxTextTest, EachKindInBothLanguages) {
   for (int code = 0; code < 200; ++code) {
     const InOutError error(code);
     EXPECT_NE(ErrorBoxText(error, Language::Italian), ErrorBoxText(error, Language::English)) << code;
+  }
+  for (int kind = 0; kind <= int(ErrorKind::OutputsOfAnotherPage); ++kind) {
+    const Error error(ErrorKind(kind), {}, "d");
+    EXPECT_NE(ErrorBoxText(error, Language::Italian), ErrorBoxText(error, Language::English)) << kind;
   }
 }
 

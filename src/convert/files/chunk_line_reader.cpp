@@ -104,8 +104,7 @@ void ChunkLineReader::AppendWithoutCr(std::string* line, const char* data, std::
 void ChunkLineReader::CheckRoom(const std::string& line, std::size_t n) const {
   // CRs still in the bytes make this count a little high, never low.
   if (line.size() + n > kLongestLine) {
-    throw Error("Line longer than " + std::to_string(kLongestLine >> 20) + " MB at line " + std::to_string(lines_),
-                name_);
+    throw Error(ErrorKind::LineTooLong, name_, std::to_string(kLongestLine >> 20), lines_);
   }
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Message texts of the core's errors.
+// The English words of each error kind, which the command line prints.
 #include "convert/files/errors.h"
 
 #include <utility>
@@ -7,23 +7,35 @@
 #include "convert/files/system_message.h"
 
 namespace quarvel {
+namespace {
 
-std::string InOutErrorText(int code) {
-  switch (code) {
-    case io_code::kFileNotFound: return "File not found";
-    case io_code::kInvalidFilename: return "Invalid filename";
-    case io_code::kTooManyOpenFiles: return "Too many open files";
-    case io_code::kAccessDenied: return "File access denied";
-    case io_code::kReadBeyondEnd: return "Read beyond end of file";
-    case io_code::kDiskFull: return "Disk full";
-    case io_code::kInvalidNumericInput: return "Invalid numeric input";
-    default: return "I/O error " + std::to_string(code);
+// The input/output kinds, by the program's code.
+struct InOutKind {
+  int code;
+  ErrorKind kind;
+};
+constexpr InOutKind kInOutKinds[] = {
+    {io_code::kFileNotFound, ErrorKind::FileNotFound},
+    {io_code::kInvalidFilename, ErrorKind::InvalidFilename},
+    {io_code::kTooManyOpenFiles, ErrorKind::TooManyOpenFiles},
+    {io_code::kAccessDenied, ErrorKind::AccessDenied},
+    {io_code::kReadBeyondEnd, ErrorKind::ReadBeyondEnd},
+    {io_code::kDiskFull, ErrorKind::DiskFull},
+    {io_code::kInvalidNumericInput, ErrorKind::InvalidNumericInput},
+};
+
+ErrorKind KindOfCode(int code) {
+  for (const InOutKind& known : kInOutKinds) {
+    if (known.code == code) return known.kind;
   }
+  return ErrorKind::OtherInOut;
 }
 
-InOutError::InOutError(int code, std::string file) : Error(InOutErrorText(code), std::move(file)), code_(code) {}
-
-namespace {
+std::string EnglishMessage(ErrorKind kind, const std::string& detail, std::size_t line) {
+  std::string text = WithDetail(EnglishErrorText(kind), detail);
+  if (line > 0) text += " at line " + std::to_string(line);
+  return text;
+}
 
 // A NUL would end the message wherever it is read as a C string.
 std::string WithNulEscaped(const std::string& text) {
@@ -39,13 +51,77 @@ std::string WithNulEscaped(const std::string& text) {
 
 }  // namespace
 
-IntegerConversionError::IntegerConversionError(const std::string& text)
-    : Error("'" + WithNulEscaped(text) + "' is not a valid integer value"), text_(WithNulEscaped(text)) {}
-
-std::string WithSystemExplanation(std::string text, int code) {
-  if (const std::string explanation = SystemErrorExplanation(code); !explanation.empty()) {
-    text.append(" (").append(explanation).append(")");
+const char* EnglishErrorText(ErrorKind kind) {
+  switch (kind) {
+    case ErrorKind::FileNotFound: return "File not found";
+    case ErrorKind::InvalidFilename: return "Invalid filename";
+    case ErrorKind::TooManyOpenFiles: return "Too many open files";
+    case ErrorKind::AccessDenied: return "File access denied";
+    case ErrorKind::ReadBeyondEnd: return "Read beyond end of file";
+    case ErrorKind::DiskFull: return "Disk full";
+    case ErrorKind::InvalidNumericInput: return "Invalid numeric input";
+    case ErrorKind::OtherInOut: return "I/O error %1";
+    case ErrorKind::NotRegularFile: return "Not a regular file";
+    case ErrorKind::LineTooLong: return "Line longer than %1 MB";
+    case ErrorKind::NotWholeNumber: return "'%1' is not a valid integer value";
+    case ErrorKind::NegativeCount: return "Negative %1";
+    case ErrorKind::InventoryTooLarge: return "Inventory file larger than %1 MB";
+    case ErrorKind::MalformedXml: return "Not well-formed XML: %1";
+    case ErrorKind::UndefinedEntity: return "Not well-formed XML: undefined entity &%1;";
+    case ErrorKind::EntityDeclarations: return "Not an inventory: its DOCTYPE declares entities";
+    case ErrorKind::NotAnInventory: return "Not a BrickLink or BrickStore inventory: its root element is <%1>";
+    case ErrorKind::XmlUnsupported: return "This build of the program cannot read XML inventory files";
+    case ErrorKind::NoPageSelected: return "No inventory page is selected";
+    case ErrorKind::PageIsItsOwnOutput: return "The page would be overwritten by its output";
+    case ErrorKind::InputAndOutput: return "%1 is both an input and an output of this run";
+    case ErrorKind::AlsoFavorites: return "%1 is also the favourites file of this run";
+    case ErrorKind::OutputsOfAnotherPage: return "its outputs are those of %1 in this run";
   }
+  return "";
+}
+
+std::string WithDetail(std::string_view text, const std::string& detail) {
+  std::string filled(text);
+  if (const auto at = filled.find("%1"); at != std::string::npos) filled.replace(at, 2, detail);
+  return filled;
+}
+
+Error::Error(ErrorKind kind, std::string file, std::string detail, std::size_t line)
+    : std::runtime_error(EnglishMessage(kind, detail, line)),
+      kind_(kind),
+      file_(std::move(file)),
+      detail_(std::move(detail)),
+      line_(line) {}
+
+Error::Error(ErrorKind kind, std::string file, std::string detail, int system_code, std::string system_text)
+    : Error(kind, std::move(file), std::move(detail)) {
+  system_code_ = system_code;
+  system_text_ = std::move(system_text);
+}
+
+std::string InOutErrorText(int code) { return EnglishMessage(KindOfCode(code), std::to_string(code), 0); }
+
+InOutError::InOutError(int code, std::string file)
+    : Error(KindOfCode(code), std::move(file), std::to_string(code)), code_(code) {}
+
+InOutError::InOutError(int code, std::string file, int system_code)
+    : Error(KindOfCode(code), std::move(file), std::to_string(code), system_code, SystemErrorText(system_code)),
+      code_(code) {}
+
+IntegerConversionError::IntegerConversionError(const std::string& text)
+    : Error(ErrorKind::NotWholeNumber, {}, WithNulEscaped(text)) {}
+
+// "I/O error 40" alone does not tell the user that a link points at itself,
+// nor "I/O error 32" that another program holds the file; the system's own
+// sentence does. The program's own texts need none.
+std::string WithSystemExplanation(std::string text, const std::exception& error) {
+  const auto* own = dynamic_cast<const Error*>(&error);
+  if (own == nullptr || own->Kind() != ErrorKind::OtherInOut) return text;
+  std::string explanation = own->SystemText();
+  if (const auto* io = dynamic_cast<const InOutError*>(own); explanation.empty() && io != nullptr) {
+    explanation = SystemErrorExplanation(io->Code());
+  }
+  if (!explanation.empty()) text.append(" (").append(explanation).append(")");
   return text;
 }
 
@@ -56,13 +132,7 @@ std::string WithFile(std::string text, const std::exception& error, std::string_
 }
 
 std::string MessageWithFile(const std::exception& error, std::string_view separator) {
-  std::string text = error.what();
-  // "I/O error 32" alone does not tell the user that another program holds
-  // the file; the system's own sentence does.
-  if (const auto* io = dynamic_cast<const InOutError*>(&error); io != nullptr && text.starts_with("I/O error ")) {
-    text = WithSystemExplanation(std::move(text), io->Code());
-  }
-  return WithFile(std::move(text), error, separator);
+  return WithFile(WithSystemExplanation(error.what(), error), error, separator);
 }
 
 }  // namespace quarvel

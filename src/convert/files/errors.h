@@ -1,34 +1,80 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Exceptions of the conversion core. Each carries the program's own message
-// text, which the windows and the command-line converter show unchanged.
+// The errors the program raises on purpose: a kind, the file, a detail and
+// line where they matter, and for a failed system call the system's own
+// code and words. what() is the English message the command line prints;
+// the windows word each kind from their own table in their language.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace quarvel {
 
-// Base of every error the core raises on purpose. File names the file the
-// failing operation was working on, empty when there is none.
-class Error : public std::runtime_error {
- public:
-  explicit Error(const std::string& message, std::string file = {})
-      : std::runtime_error(message), file_(std::move(file)) {}
-  const std::string& File() const { return file_; }
-
- private:
-  std::string file_;
+enum class ErrorKind {
+  // The input/output error, by the program's codes (io_code below).
+  FileNotFound,
+  InvalidFilename,
+  TooManyOpenFiles,
+  AccessDenied,
+  ReadBeyondEnd,
+  DiskFull,
+  InvalidNumericInput,
+  OtherInOut,  // detail: the code; the system's words where it has them
+  // Inputs.
+  NotRegularFile,
+  LineTooLong,     // detail: the limit in MB
+  NotWholeNumber,  // detail: the text
+  NegativeCount,   // detail: the element and its text, "QTY '-1'"
+  InventoryTooLarge,
+  MalformedXml,        // detail: the parser's words
+  UndefinedEntity,     // detail: the entity's name
+  EntityDeclarations,  // a DOCTYPE that declares entities
+  NotAnInventory,      // detail: the root element's name
+  XmlUnsupported,
+  // A run's files.
+  NoPageSelected,
+  PageIsItsOwnOutput,
+  InputAndOutput,        // detail: the path that is both
+  AlsoFavorites,         // detail: the output that is the favourites file
+  OutputsOfAnotherPage,  // detail: the earlier page
 };
 
-// A failed file operation. Code is the system error code whose text the
-// message carries: 2 "File not found", 3 "Invalid filename", 5 "File access
-// denied", 101 "Disk full", ... and "I/O error N" for any other code. The
-// message is the text alone, so that it reads the same whatever the file.
+class Error : public std::runtime_error {
+ public:
+  explicit Error(ErrorKind kind, std::string file = {}, std::string detail = {}, std::size_t line = 0);
+  ErrorKind Kind() const { return kind_; }
+  // The file the failing operation was working on; empty when there is none.
+  const std::string& File() const { return file_; }
+  const std::string& Detail() const { return detail_; }
+  // The line of the file, counted from 1; 0 when none is named.
+  std::size_t Line() const { return line_; }
+  // The system's own code and words for a failed system call: errno and
+  // strerror, or the Windows error and its message. 0 and empty otherwise.
+  int SystemCode() const { return system_code_; }
+  const std::string& SystemText() const { return system_text_; }
+
+ protected:
+  Error(ErrorKind kind, std::string file, std::string detail, int system_code, std::string system_text);
+
+ private:
+  ErrorKind kind_;
+  std::string file_, detail_;
+  std::size_t line_ = 0;
+  int system_code_ = 0;
+  std::string system_text_;
+};
+
+// A failed file operation. Code is the program's input/output code: 2 "File
+// not found", 3 "Invalid filename", 5 "File access denied", 101 "Disk full",
+// ... and "I/O error N" for any other. The message is the text alone, so
+// that it reads the same whatever the file.
 class InOutError : public Error {
  public:
   explicit InOutError(int code, std::string file = {});
+  // A system call's failure: the system's code gives its words.
+  InOutError(int code, std::string file, int system_code);
   int Code() const { return code_; }
 
  private:
@@ -39,15 +85,18 @@ class InOutError : public Error {
 class IntegerConversionError : public Error {
  public:
   explicit IntegerConversionError(const std::string& text);
-  // The text as the message quotes it, for a message in another language.
-  const std::string& Text() const { return text_; }
-
- private:
-  std::string text_;
+  // The text as the message quotes it.
+  const std::string& Text() const { return Detail(); }
 };
+
+// The English words of a kind, "%1" standing for the detail.
+const char* EnglishErrorText(ErrorKind kind);
 
 // The message text of an input/output error code.
 std::string InOutErrorText(int code);
+
+// Text with "%1" replaced by the detail.
+std::string WithDetail(std::string_view text, const std::string& detail);
 
 // The message, then the file when the error names one, joined by separator:
 // "File access denied: /srv/MLC_Favorites.txt" with ": ". An input/output
@@ -56,13 +105,10 @@ std::string InOutErrorText(int code);
 std::string MessageWithFile(const std::exception& error, std::string_view separator);
 
 // The two steps of MessageWithFile, for a message in another language:
-// text with the system's explanation of code added where it has one, and
-// text with the error's file added after separator.
-std::string WithSystemExplanation(std::string text, int code);
+// text with the system's explanation of the error added where it has one,
+// and text with the error's file added after separator.
+std::string WithSystemExplanation(std::string text, const std::exception& error);
 std::string WithFile(std::string text, const std::exception& error, std::string_view separator);
-
-// Inputs are read only from regular files: a device or pipe could be endless.
-inline constexpr const char* kNotRegularFile = "Not a regular file";
 
 // Well-known codes of the input/output error.
 namespace io_code {

@@ -7,9 +7,13 @@
 
 namespace quarvel {
 
-// The system's sentence for the input/output error code, without its final
-// full stop or line end; empty where the system has none (off Windows the
-// codes are the program's, not the system's).
+// The system's sentence for one of its own codes (errno, or a Windows
+// error), without its final full stop or line end; empty for 0.
+std::string SystemErrorText(int system_code);
+
+// The system's sentence for a program input/output code outside the
+// program's table; empty where the system has none (off Windows those codes
+// are the program's, not the system's).
 std::string SystemErrorExplanation(int code);
 
 }  // namespace quarvel

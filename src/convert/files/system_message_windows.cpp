@@ -8,7 +8,7 @@
 
 namespace quarvel {
 
-std::string SystemErrorExplanation(int code) {
+std::string SystemErrorText(int code) {
   if (code <= 0) return {};
   LPWSTR text = nullptr;
   const DWORD n =
@@ -22,5 +22,7 @@ std::string SystemErrorExplanation(int code) {
   }
   return Utf8FromUtf16(message);
 }
+
+std::string SystemErrorExplanation(int code) { return SystemErrorText(code); }
 
 }  // namespace quarvel

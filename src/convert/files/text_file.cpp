@@ -23,7 +23,7 @@ constexpr std::size_t kBufferSize = 1 << 16;
 
 // Raises the input/output error of a platform error met on path.
 [[noreturn]] void ThrowFromError(int error, const std::string& path) {
-  throw InOutError(system_files::InOutCode(error, path), path);
+  throw InOutError(system_files::InOutCode(error, path), path, error);
 }
 
 // The folder part of path as given, for errors about the folder.
@@ -200,7 +200,7 @@ class RealFiles final : public FileSystem {
   std::unique_ptr<LineReader> OpenForReading(const std::string& path) override {
     bool not_regular = false;
     std::FILE* file = system_files::OpenRegular(path, &not_regular);
-    if (not_regular) throw Error(kNotRegularFile, path);
+    if (not_regular) throw Error(ErrorKind::NotRegularFile, path);
     if (file == nullptr) ThrowLastError(path);
     std::setvbuf(file, nullptr, _IONBF, 0);
     return std::make_unique<StdioLineReader>(file, path);

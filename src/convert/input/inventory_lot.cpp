@@ -49,10 +49,11 @@ std::int64_t Count(const LotText& field, const std::string& path) {
   try {
     count = ParseInteger(value);
   } catch (const IntegerConversionError& e) {
-    throw InventoryFileError(e.what(), field.line, path);
+    throw InventoryFileError(ErrorKind::NotWholeNumber, e.Text(), field.line, path);
   }
   if (count < 0) {
-    throw InventoryFileError("Negative " + std::string(field.element) + " '" + value + "'", field.line, path);
+    throw InventoryFileError(ErrorKind::NegativeCount, std::string(field.element) + " '" + value + "'", field.line,
+                             path);
   }
   return count;
 }

@@ -92,15 +92,14 @@ class ExpatReader {
 
  private:
   [[noreturn]] void TooLarge() {
-    throw InventoryFileError("Inventory file larger than " + std::to_string(kXmlInventoryLimit >> 20) + " MB", 0,
-                             path_);
+    throw InventoryFileError(ErrorKind::InventoryTooLarge, std::to_string(kXmlInventoryLimit >> 20), 0, path_);
   }
 
   [[noreturn]] void Fail() {
     if (pending_) std::rethrow_exception(pending_);
     XML_Parser p = parser_.get();
-    throw InventoryFileError(std::string("Not well-formed XML: ") + XML_ErrorString(XML_GetErrorCode(p)),
-                             XML_GetCurrentLineNumber(p), path_);
+    throw InventoryFileError(ErrorKind::MalformedXml, XML_ErrorString(XML_GetErrorCode(p)), XML_GetCurrentLineNumber(p),
+                             path_);
   }
 
   // Handlers run inside the C parser, which no exception may cross: an error
@@ -120,8 +119,8 @@ class ExpatReader {
     XML_StopParser(parser_.get(), XML_FALSE);
   }
 
-  void Refuse(const std::string& reason) {
-    throw InventoryFileError(reason, XML_GetCurrentLineNumber(parser_.get()), path_);
+  void Refuse(ErrorKind kind, const std::string& detail = {}) {
+    throw InventoryFileError(kind, detail, XML_GetCurrentLineNumber(parser_.get()), path_);
   }
 
   static void OnStart(void* self, const XML_Char* name, const XML_Char**) {
@@ -137,13 +136,12 @@ class ExpatReader {
   }
   static void OnEntityDeclaration(void* self, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
                                   const XML_Char*, const XML_Char*, const XML_Char*) {
-    Guarded(self, [](ExpatReader& r) { r.Refuse("Not an inventory: its DOCTYPE declares entities"); });
+    Guarded(self, [](ExpatReader& r) { r.Refuse(ErrorKind::EntityDeclarations); });
   }
   // A reference to an entity the file does not declare, which Expat lets
   // pass where a DOCTYPE names an outside DTD that it does not read.
   static void OnSkippedEntity(void* self, const XML_Char* name, int) {
-    Guarded(self,
-            [name](ExpatReader& r) { r.Refuse(std::string("Not well-formed XML: undefined entity &") + name + ";"); });
+    Guarded(self, [name](ExpatReader& r) { r.Refuse(ErrorKind::UndefinedEntity, name); });
   }
 
   void Start(std::string_view name) {
@@ -154,7 +152,7 @@ class ExpatReader {
         if (text::EqualsIgnoringCase(name, format.root)) format_ = &format;
       }
       if (format_ == nullptr) {
-        Refuse("Not a BrickLink or BrickStore inventory: its root element is <" + std::string(name) + ">");
+        Refuse(ErrorKind::NotAnInventory, std::string(name));
       }
       inventory_.format = format_->name;
       item_depth_ = !format_->container.empty() ? 3 : 2;

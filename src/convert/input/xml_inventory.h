@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,11 +27,11 @@ inline constexpr std::size_t kXmlInventoryLimit = 64u << 20;
 // page; a root element later than this is a page's.
 inline constexpr std::size_t kInventoryLookAhead = 64u << 10;
 
-// An inventory file that cannot be read as one. The message names the
-// reason and the line where there is one; the error names the file.
+// An inventory file that cannot be read as one, at a line where there is one.
 class InventoryFileError : public Error {
  public:
-  InventoryFileError(const std::string& reason, std::size_t line, const std::string& path);
+  InventoryFileError(ErrorKind kind, std::string detail, std::size_t line, const std::string& path)
+      : Error(kind, path, std::move(detail), line) {}
 };
 
 struct XmlInventory {

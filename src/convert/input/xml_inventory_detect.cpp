@@ -68,9 +68,6 @@ std::size_t AfterDoctype(std::string_view text, std::size_t from) {
 
 }  // namespace
 
-InventoryFileError::InventoryFileError(const std::string& reason, std::size_t line, const std::string& path)
-    : Error(reason + (line > 0 ? " at line " + std::to_string(line) : std::string()), path) {}
-
 bool LooksLikeXmlInventory(std::string_view start) {
   const std::string narrow = Narrowed(start.substr(0, kInventoryLookAhead));
   const std::string_view text = narrow;

@@ -8,7 +8,7 @@ namespace quarvel {
 bool XmlInventoriesReadable() { return false; }
 
 XmlInventory ReadXmlInventory(const ByteSource&, const std::string& path, PartLibrary&) {
-  throw InventoryFileError("This build of the program cannot read XML inventory files", 0, path);
+  throw InventoryFileError(ErrorKind::XmlUnsupported, {}, 0, path);
 }
 
 }  // namespace quarvel
