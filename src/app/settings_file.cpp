@@ -43,4 +43,18 @@ void SaveSettings(const Settings& settings, const std::string& path, FileSystem&
   file->Commit();
 }
 
+Settings SaveSettingsChanges(const Settings& opened, const Settings& shown, const std::string& path, FileSystem& files,
+                             std::chrono::milliseconds lock_wait) {
+  // The lock file goes beside the settings file, whose folder may be new.
+  CreateSettingsFolder(path);
+  const SettingsFileLock lock(path, lock_wait);
+  Settings merged = opened;
+  LoadSettings(merged, opened, path, files);
+  for (const SettingRow& row : kSettingRows) {
+    if (shown.*row.field != opened.*row.field) merged.*row.field = shown.*row.field;
+  }
+  SaveSettings(merged, path, files);
+  return merged;
+}
+
 }  // namespace quarvel

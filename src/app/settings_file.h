@@ -3,8 +3,10 @@
 // "KEY=value" lines read back by line position.
 #pragma once
 
+#include <chrono>
 #include <string>
 
+#include "app/settings_lock.h"
 #include "convert/files/text_file.h"
 
 namespace quarvel {
@@ -61,5 +63,15 @@ Settings WithNativePaths(Settings settings);
 // Writes the eight lines to the file at path, replacing it whole: a failure
 // leaves the earlier file as it was. Makes its folder first when missing.
 void SaveSettings(const Settings& settings, const std::string& path, FileSystem& files = RealFileSystem());
+
+// Saves what one window changed while another may have saved since it read
+// the file: under the settings lock (settings_lock.h, waiting up to
+// lock_wait), the file is read as it is now, each setting that differs
+// between opened (as the window read it) and shown (as it shows it now)
+// takes the shown value, and the result is written as SaveSettings writes.
+// With no file there, shown is written whole. Returns what was written.
+Settings SaveSettingsChanges(const Settings& opened, const Settings& shown, const std::string& path,
+                             FileSystem& files = RealFileSystem(),
+                             std::chrono::milliseconds lock_wait = kSettingsLockWait);
 
 }  // namespace quarvel

@@ -2,6 +2,7 @@
 // The Preferences window's rows, Change dialogs, Save and close sequence.
 #include "preferences_logic.h"
 
+#include "app/app_state.h"
 #include "app/settings_table.h"
 #include "window_logic/main_window_logic.h"
 #include "window_logic/preferences_layout.h"
@@ -11,9 +12,14 @@ namespace quarvel::window_logic {
 PreferencesLogic::PreferencesLogic(MainWindowLogic& main, PreferencesView& view)
     : main_(main), view_(view), remembered_(std::size(kSettingRows)) {}
 
+// Another window may have saved since this one read the file; without a
+// file the settings in use are shown.
 void PreferencesLogic::ShowWithSettings() {
+  const AppState& state = main_.State();
+  Settings settings = state.settings;
+  LoadSettings(settings, state.settings, state.settings_path, *state.files);
+  shown_at_open_ = settings;
   view_.Show();
-  const Settings& settings = main_.State().settings;
   for (std::size_t i = 0; i < std::size(kSettingRows); ++i) {
     view_.SetDisplayText(kPreferencesRows[i].display, settings.*kSettingRows[i].field);
   }
@@ -51,7 +57,9 @@ Settings PreferencesLogic::DisplayedSettings() const {
 }
 
 void PreferencesLogic::Save() {
-  SaveSettings(DisplayedSettings(), main_.State().settings_path, *main_.State().files);
+  const Settings shown = DisplayedSettings();
+  SaveSettingsChanges(shown_at_open_, shown, main_.State().settings_path, *main_.State().files);
+  shown_at_open_ = shown;
   if (!CloseRequested()) return;  // the close sequence failed and showed its error
   view_.Hide();
   main_.Reset();

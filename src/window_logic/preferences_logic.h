@@ -22,7 +22,8 @@ class PreferencesLogic {
 
   PreferencesView& View() { return view_; }
 
-  // Set Preferences: show (or bring to the front), then fill the displays.
+  // Set Preferences: show (or bring to the front), then fill the displays
+  // from the settings file as it is now. Raises when it cannot be read.
   void ShowWithSettings();
   // A click on the named button (a Change button or Save), guarded; false
   // for a name that is no button of this window.
@@ -34,13 +35,16 @@ class PreferencesLogic {
 
  private:
   void Change(std::size_t row);
-  // Write the file, close (Reset, start-up sequence, hide), then Reset once
-  // more. Raises.
+  // Write what the displays changed into the file, close (Reset, start-up
+  // sequence, hide), then Reset once more. Raises.
   void Save();
   Settings DisplayedSettings() const;
 
   MainWindowLogic& main_;
   PreferencesView& view_;
+  // The settings as the displays were last filled or saved: Save writes only
+  // what differs from them, so that it keeps what another window saved.
+  Settings shown_at_open_;
   // Each row's dialog's last chosen file during this run.
   std::vector<std::string> remembered_;
 };

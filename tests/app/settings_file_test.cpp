@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "app/settings_table.h"
 #include "convert/files/errors.h"
@@ -116,6 +118,64 @@ TEST_F(SettingsFileTest, EveryFailurePointOfLoadAndSave) {
     }
     EXPECT_EQ(ReadBytes(path_), "old") << "save failing at " << n;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(path_).parent_path()), {}), 1);
+  }
+}
+
+// Two windows read the file, then each saves what it changed, the second
+// from what it read before the first saved.
+TEST_F(SettingsFileTest, EachSaveWritesWhatItsWindowChangedOverTheFileAsItIsNow) {
+  using Changes = std::vector<std::pair<std::string Settings::*, std::string>>;
+  const std::string usual =
+      CrLfLines({"MLCAD=m", "PARTS=p", "FAVORITES=f", "NOTEPAD=n", "LDD=l", "LDVIEW=v", "SR3DBUILDER=s", "AUTHOR=a"});
+  const Settings defaults{"dm", "dp", "df", "dn", "dl", "dv", "ds", "da"};
+  struct Case {
+    const char* what;
+    std::string file;  // none when empty
+    Changes first, second;
+    Settings expected;
+  };
+  const Case cases[] = {
+      {"different settings",
+       usual,
+       {{&Settings::parts_list_path, "P1"}},
+       {{&Settings::author, "A2"}},
+       {"m", "P1", "f", "n", "l", "v", "s", "A2"}},
+      {"the same setting: the last save wins",
+       usual,
+       {{&Settings::author, "A1"}},
+       {{&Settings::author, "A2"}},
+       {"m", "p", "f", "n", "l", "v", "s", "A2"}},
+      {"a save that changes nothing",
+       usual,
+       {{&Settings::notepad_path, ""}},
+       {},
+       {"m", "p", "f", "", "l", "v", "s", "a"}},
+      {"no file: the first save writes what its window shows",
+       "",
+       {{&Settings::ldd_path, "L1"}},
+       {{&Settings::ldview_path, "V2"}},
+       {"dm", "dp", "df", "dn", "L1", "V2", "ds", "da"}},
+      // Swapped keys swap the values, and the lines past the eighth go.
+      {"another order and more lines",
+       "PARTS=p\r\nMLCAD=m\nFAVORITES=f\r\n\r\nLDD=l\r\nLDVIEW=v\r\nSR3DBUILDER=s\r\n"
+       "AUTHOR=a\r\nextra=1\r\n",
+       {{&Settings::ldd_path, "L1"}},
+       {},
+       {"p", "m", "f", "", "L1", "v", "s", "a"}},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(path_);
+    if (!c.file.empty()) WriteBytes(path_, c.file);
+    Settings opened;
+    LoadSettings(opened, defaults, path_);
+    for (const Changes* changes : {&c.first, &c.second}) {
+      Settings shown = opened;
+      for (const auto& [field, value] : *changes) shown.*field = value;
+      SaveSettingsChanges(opened, shown, path_);
+    }
+    std::string lines;
+    for (const SettingRow& row : kSettingRows) lines += row.key + c.expected.*row.field + "\r\n";
+    EXPECT_EQ(ReadBytes(path_), lines) << c.what;
   }
 }
 

@@ -28,6 +28,7 @@
 namespace quarvel::window_logic::testing {
 namespace {
 
+using quarvel::testing::CrLfLines;
 using quarvel::testing::FaultyFileSystem;
 using quarvel::testing::ReadBytes;
 using quarvel::testing::TempDir;
@@ -633,6 +634,41 @@ TEST_F(WindowLogicTest, SaveWritesClosesAndResets) {
   EXPECT_EQ(state_.parts_table.PartsCount(), 1);
   EXPECT_EQ(main_.ChosenConversionOptions().pieces_mode, PiecesMode::OnePiece);
   EXPECT_EQ(Enabled(), WithAlwaysEnabled({"Button14", "Button1", "Button8"}));
+}
+
+// Two programs, each with its Preferences open, save one after the other:
+// each writes only what it changed, and the one that saved first shows the
+// other's change when it opens Preferences again.
+TEST_F(WindowLogicTest, TwoWindowsSaveTheirOwnChangesAndSeeEachOthers) {
+  AppState other_state;
+  other_state.settings_path = state_.settings_path;
+  FakeMainView other_view;
+  MainWindowLogic other_main{other_state, other_view};
+  FakePreferencesView other_preferences_view;
+  PreferencesLogic other_preferences{other_main, other_preferences_view};
+  other_main.AttachPreferences(&other_preferences);
+  Start(CrLfLines({"MLCAD=m", "PARTS=", "FAVORITES=f", "NOTEPAD=n", "LDD=l", "LDVIEW=v", "SR3DBUILDER=s", "AUTHOR=a"}));
+  other_main.Start();
+  const auto save_both = [&](const char* display, const char* mine, const char* other_display, const char* theirs) {
+    Click({"Button18"});
+    ASSERT_TRUE(other_main.Click("Button18"));
+    preferences_view_.displays[display] = mine;
+    other_preferences_view.displays[other_display] = theirs;
+    ASSERT_TRUE(preferences_.Click("Button8"));
+    ASSERT_TRUE(other_preferences.Click("Button8"));
+    EXPECT_TRUE(view_.errors.empty() && other_view.errors.empty());
+  };
+  save_both("Edit4", "mine", "Edit8", "theirs");
+  EXPECT_EQ(ReadBytes(state_.settings_path), CrLfLines({"MLCAD=m", "PARTS=", "FAVORITES=f", "NOTEPAD=mine", "LDD=l",
+                                                        "LDVIEW=v", "SR3DBUILDER=s", "AUTHOR=theirs"}));
+  Click({"Button18"});
+  EXPECT_EQ(preferences_view_.displays["Edit8"], "theirs");
+
+  save_both("Edit8", "mine", "Edit8", "last");
+  EXPECT_EQ(other_state.settings.author, "last");
+  EXPECT_EQ(state_.settings.author, "mine");  // until this window reads the file again
+  Click({"Button3"});
+  EXPECT_EQ(state_.settings.author, "last");
 }
 
 TEST_F(WindowLogicTest, SaveThatCannotWriteKeepsTheWindowOpen) {
