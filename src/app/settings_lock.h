@@ -12,10 +12,6 @@ namespace quarvel {
 // A save never waits longer than this for another window's save to end.
 inline constexpr std::chrono::milliseconds kSettingsLockWait{2000};
 
-// The message of the error raised when the wait ran out; the error names the
-// settings file.
-inline constexpr const char* kSettingsFileBusy = "Another window is saving the settings file";
-
 // The lock is held from construction to destruction. Its file, the settings
 // path with ".lock" added, stays behind on purpose: only the lock on it
 // counts, and the system drops that with the process holding it, so a
@@ -23,7 +19,7 @@ inline constexpr const char* kSettingsFileBusy = "Another window is saving the s
 // instead would let a waiter lock a file that the next saver no longer sees.
 class SettingsFileLock {
  public:
-  // Waits up to wait for the lock, then raises Error(kSettingsFileBusy)
+  // Waits up to wait for the lock, then raises Error(ErrorKind::SettingsFileBusy)
   // naming settings_path. A lock file that cannot be opened or made raises
   // InOutError naming it. Where the file system keeps no locks the holder
   // goes ahead unguarded, as every save did before there was a lock.

@@ -40,7 +40,7 @@ SettingsFileLock::SettingsFileLock(const std::string& settings_path, std::chrono
     }
     if (std::chrono::steady_clock::now() >= give_up) {
       ::close(fd);
-      throw Error(kSettingsFileBusy, settings_path);
+      throw Error(ErrorKind::SettingsFileBusy, settings_path);
     }
     std::this_thread::sleep_for(kRetryPause);
   }

@@ -36,6 +36,7 @@ const char* ItalianErrorText(ErrorKind kind) {
     case ErrorKind::InputAndOutput: return "%1 \xC3\xA8 sia un ingresso sia un'uscita di questa conversione";
     case ErrorKind::AlsoFavorites: return "%1 \xC3\xA8 anche il file dei preferiti di questa conversione";
     case ErrorKind::OutputsOfAnotherPage: return "i suoi file sono quelli di %1 in questa conversione";
+    case ErrorKind::SettingsFileBusy: return "Un'altra finestra sta salvando il file delle impostazioni";
   }
   return "";
 }

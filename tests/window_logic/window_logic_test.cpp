@@ -571,7 +571,7 @@ TEST(ErrorBoxTextTest, EachKindInBothLanguages) {
     const InOutError error(code);
     EXPECT_NE(ErrorBoxText(error, Language::Italian), ErrorBoxText(error, Language::English)) << code;
   }
-  for (int kind = 0; kind <= int(ErrorKind::OutputsOfAnotherPage); ++kind) {
+  for (int kind = 0; kind <= int(ErrorKind::SettingsFileBusy); ++kind) {
     const Error error(ErrorKind(kind), {}, "d");
     EXPECT_NE(ErrorBoxText(error, Language::Italian), ErrorBoxText(error, Language::English)) << kind;
   }

@@ -76,6 +76,7 @@ const char* EnglishErrorText(ErrorKind kind) {
     case ErrorKind::InputAndOutput: return "%1 is both an input and an output of this run";
     case ErrorKind::AlsoFavorites: return "%1 is also the favourites file of this run";
     case ErrorKind::OutputsOfAnotherPage: return "its outputs are those of %1 in this run";
+    case ErrorKind::SettingsFileBusy: return "Another window is saving the settings file";
   }
   return "";
 }

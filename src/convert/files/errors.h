@@ -39,6 +39,8 @@ enum class ErrorKind {
   InputAndOutput,        // detail: the path that is both
   AlsoFavorites,         // detail: the output that is the favourites file
   OutputsOfAnotherPage,  // detail: the earlier page
+  // The settings file.
+  SettingsFileBusy,  // another window is saving it
 };
 
 class Error : public std::runtime_error {
