@@ -83,6 +83,9 @@ fuzz:
 	  -DQUARVEL_BUILD_GUI=OFF -DQUARVEL_BUILD_TESTS=OFF -DQUARVEL_BUILD_BENCH=OFF
 	cmake --build $(FUZZ_COVERAGE_BUILD) -j $(JOBS) --target $(FUZZ_REPLAYS)
 	fuzz/check_reach.py $(FUZZ_COVERAGE_BUILD)
+	@# An example given as it is loses its end to the option bytes: the check must say so.
+	@status=0; fuzz/check_reach.py $(FUZZ_COVERAGE_BUILD) xml_inventory=examples/9120-1-bricklink.xml >/dev/null || status=$$?; \
+	  [ $$status = 1 ] || { echo "fuzz/check_reach.py did not fail on an unreadable seed (exit status $$status)"; exit 1; }
 	fuzz/check_run_reports.sh $(FUZZ_BUILD)
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 

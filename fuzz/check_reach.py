@@ -6,7 +6,8 @@
 
 Without inputs a target replays its committed corpus, its kept failing
 inputs and the seeds of fuzz/seeds.sh; with them, only those files or
-folders. Without targets, every target of REACH.
+folders. Without targets, every target of REACH. Exits 1 when a function
+is never reached, 2 when the check itself cannot run.
 """
 import json
 import os
@@ -36,11 +37,16 @@ REACH = {
 }
 
 
+def fail(message):
+    print(message, file=sys.stderr)
+    sys.exit(2)
+
+
 def tool(name):
     for candidate in (name, name + "-14"):
         if shutil.which(candidate):
             return candidate
-    sys.exit(f"{name} not found (Debian package llvm-14)")
+    fail(f"{name} not found (Debian package llvm-14)")
 
 
 def reached_functions(build, target, inputs, work):
@@ -52,7 +58,7 @@ def reached_functions(build, target, inputs, work):
     # names a file in the current folder.
     run = subprocess.run([program, *inputs], cwd=work, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     if run.returncode != 0:
-        sys.exit(f"{target}: the replay failed (exit status {run.returncode})\n{run.stderr[-3000:]}")
+        fail(f"{target}: the replay failed (exit status {run.returncode})\n{run.stderr[-3000:]}")
     data = os.path.join(work, f"{target}.profdata")
     subprocess.run([tool("llvm-profdata"), "merge", "-sparse", raw, "-o", data], check=True)
     exported = subprocess.run(
@@ -73,7 +79,7 @@ def default_inputs(target, work):
 
 def main(argv):
     if not argv or argv[0].startswith("-"):
-        sys.exit(__doc__)
+        fail(__doc__)
     build = os.path.abspath(argv[0])
     requests = argv[1:] or list(REACH)
     failed = False
@@ -81,7 +87,7 @@ def main(argv):
         for request in requests:
             target, _, given = request.partition("=")
             if target not in REACH:
-                sys.exit(f"unknown target {target}")
+                fail(f"unknown target {target}")
             inputs = [os.path.abspath(p) for p in given.split(",")] if given else default_inputs(target, work)
             replayed, reached = reached_functions(build, target, inputs, work)
             for function in REACH[target]:
