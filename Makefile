@@ -52,7 +52,7 @@ bench: build
 	bench/run.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(WIN_BUILD) $(RELEASE_BUILD) $(RELEASE_WIN_BUILD) \
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(FUZZ_COVERAGE_BUILD) $(PACKAGE_BUILD) $(WIN_BUILD) $(RELEASE_BUILD) $(RELEASE_WIN_BUILD) \
 	  $(RELEASE_DIR)
 
 # Pictures of the four windows in English and Italian, rendered offscreen
@@ -66,15 +66,26 @@ screenshots: build
 
 # libFuzzer targets, built with clang, each run for FUZZ_SECONDS under the
 # FUZZ_SANITIZERS (empty for the plain speed), after a check that the run
-# script fails on each kind of finding. A failing input lands in fuzz/findings/.
+# script fails on each kind of finding and one that each target's corpus and
+# seeds reach the functions it is there to check, in a coverage build of the
+# replay programs. A failing input lands in fuzz/findings/.
 FUZZ_BUILD ?= build-fuzz
+FUZZ_COVERAGE_BUILD ?= build-fuzz-coverage
 FUZZ_SECONDS ?= 60
 FUZZ_SANITIZERS ?= address,undefined
+FUZZ_REPLAYS := page_replay parts_list_replay settings_replay xml_inventory_replay
 fuzz:
-	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev libcli11-dev libexpat1-dev cmake ninja-build"
+	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev llvm-14 binutils python3 libcli11-dev libexpat1-dev cmake ninja-build"
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEL_FUZZ=ON -DQUARVEL_WERROR=ON \
 	  -DQUARVEL_FUZZ_SANITIZERS="$(FUZZ_SANITIZERS)" -DQUARVEL_BUILD_GUI=OFF -DQUARVEL_BUILD_TESTS=OFF -DQUARVEL_BUILD_BENCH=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_COVERAGE_BUILD) -G Ninja -DQUARVEL_FUZZ_COVERAGE=ON -DQUARVEL_WERROR=ON \
+	  -DQUARVEL_BUILD_GUI=OFF -DQUARVEL_BUILD_TESTS=OFF -DQUARVEL_BUILD_BENCH=OFF
+	cmake --build $(FUZZ_COVERAGE_BUILD) -j $(JOBS) --target $(FUZZ_REPLAYS)
+	fuzz/check_reach.py $(FUZZ_COVERAGE_BUILD)
+	@# An example given as it is loses its end to the option bytes: the check must say so.
+	@status=0; fuzz/check_reach.py $(FUZZ_COVERAGE_BUILD) xml_inventory=examples/9120-1-bricklink.xml >/dev/null || status=$$?; \
+	  [ $$status = 1 ] || { echo "fuzz/check_reach.py did not fail on an unreadable seed (exit status $$status)"; exit 1; }
 	fuzz/check_run_reports.sh $(FUZZ_BUILD)
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each fuzz target for a bounded time, starting from its committed
-# corpus, the kept failing inputs and the example files:
+# corpus, the kept failing inputs and the seeds of fuzz/seeds.sh:
 # fuzz/run.sh BUILD_DIR SECONDS_PER_TARGET [TARGET...]
 # A failing input (crash, broken rule, leak, timeout, out of memory) is kept
 # in fuzz/findings/TARGET/ (FUZZ_FINDINGS overrides the folder) and the run
@@ -46,11 +46,7 @@ for target in $targets; do
   mkdir -p "$seeds" "$artifacts"
   cp "$here/corpus/$target/"* "$seeds/" 2>/dev/null || true
   cp "$here/regressions/$target/"* "$seeds/" 2>/dev/null || true
-  case $target in
-    page) cp "$here/../examples/"*.htm "$here/../examples/"*.xml "$here/../tests/fixtures/interop/"*.htm "$seeds/" ;;
-    parts_list) cp "$here/../examples/parts.lst" "$seeds/examples.lst" ;;
-    xml_inventory) cp "$here/../examples/"*.xml "$here/../examples/"*.bsx "$seeds/" ;;
-  esac
+  "$here/seeds.sh" "$target" "$seeds"
   dict=()
   [ -f "$here/$target.dict" ] && dict=(-dict="$here/$target.dict")
   echo "== ${target}_fuzzer, ${seconds}s"
