@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The caption table.
+// The caption table: the English column is the design's captions, so that
+// choosing English changes nothing the window shows at start.
 #include "captions.h"
 
 #include "window_logic/info_layout.h"
+#include "window_logic/main_layout.h"
+#include "window_logic/preferences_layout.h"
 
 namespace quarvel::window_logic {
 
@@ -15,7 +18,7 @@ const std::vector<CaptionRow>& CaptionTable() {
       {W::Main, "Help1", "Help", "Guida"},
       {W::Main, "About1", "About", "Autore"},
       {W::Main, "Label3", "Create Favorites category in MLCAD", "Crea la cartella Favoriti in MLCAD"},
-      {W::Main, "Label5", "Selected file", "File selezionato"},
+      {W::Main, kSelectedLabel, kSelectedLabelCaption, "File selezionato"},
       {W::Main, "RadioButton1", "X - Increment", "X - Incremento"},
       {W::Main, "RadioButton5", "Y - Increment", "Y - Incremento"},
       {W::Main, "RadioButton3", "Z - Increment", "Z - Incremento"},
@@ -23,10 +26,10 @@ const std::vector<CaptionRow>& CaptionTable() {
       {W::Main, "RadioButton6", "Y - Random", "Y - Casuale"},
       {W::Main, "RadioButton4", "Z - Random", "Z - Casuale"},
       {W::Main, "RadioButton8", "1 piece for each part", "1 pezzo per ogni tipo"},
-      {W::Main, "RadioButton9", "more piece for each part", "pi\xF9 pezzi per ogni tipo"},
+      {W::Main, "RadioButton9", "more pieces for each part", "pi\xC3\xB9 pezzi per ogni tipo"},
       {W::Main, "RadioButton10", "Color pieces", "Pezzi colorati"},
       {W::Main, "RadioButton11", "Gray pieces", "Pezzi grigi"},
-      {W::Main, "RadioButton12", "Yes", "S\xEC"},
+      {W::Main, "RadioButton12", "Yes", "S\xC3\xAC"},
       {W::Main, "RadioButton13", "No", "No"},
       {W::Main, "Button14", "View *.htm", "Elenca *.htm"},
       {W::Main, "Button1", "View *.ldr", "Elenca *.ldr"},
@@ -35,8 +38,8 @@ const std::vector<CaptionRow>& CaptionTable() {
       {W::Main, "Button6", "Select ldr", "Seleziona ldr"},
       {W::Main, "Button9", "Select lxf", "Seleziona lxf"},
       {W::Main, "Button12", "Load htm", "Carica htm"},
-      {W::Main, "Button5", "Load ldr", "Carica ldr"},
-      {W::Main, "Button7", "Load lxf", "Carica lxf"},
+      {W::Main, "Button5", "Load ldr ", "Carica ldr"},
+      {W::Main, "Button7", "Load lxf ", "Carica lxf"},
       {W::Main, "Button3", "Reset", "Resetta"},
       {W::Main, "Button4", "End", "Termina"},
       {W::Main, "Button18", "Set Preferences", "Imposta Preferenze"},
@@ -46,7 +49,7 @@ const std::vector<CaptionRow>& CaptionTable() {
       {W::Main, "Button11", "Run LDD", "Esegui LDD"},
       {W::Main, "Button19", "Run SR 3D Builder", "Esegui SR 3D Builder"},
       {W::Main, "Button16", "Run LDView", "Esegui LDView"},
-      {W::Preferences, "Button8", "Save changes", "Salva Cambiamenti"},
+      {W::Preferences, "Button8", kSaveCaption, "Salva Cambiamenti"},
       {W::Preferences, "Button1", "Change", "Cambia"},
       {W::Preferences, "Button2", "Change", "Cambia"},
       {W::Preferences, "Button3", "Change", "Cambia"},
@@ -69,35 +72,6 @@ const std::vector<CaptionRow>& CaptionTable() {
        "Distribuito con la GNU General Public License, versione 3 o successiva."},
   };
   return kTable;
-}
-
-std::string FavoritesWarning(Language language) {
-  return language == Language::English
-             ? "Warning ... with this option you will overwrite MLC_Favorites.txt"
-             : "Attenzione ... con questa opzione il file MLC_Favorites.txt sar\xE0 riscritto";
-}
-
-std::string MissingPartsListWarning(Language language) {
-  return language == Language::English
-             ? "No parts list was found at %1, so every part was reported missing. "
-               "Choose your LDraw library's parts.lst with Set Preferences."
-             : "Nessun elenco delle parti \xE8 stato trovato in %1, quindi tutte le parti sono "
-               "risultate mancanti. Scegliere il file parts.lst della libreria LDraw con Imposta Preferenze.";
-}
-
-std::string CaptionText(const std::string& bytes) {
-  std::string text;
-  text.reserve(bytes.size() * 2);
-  for (const char byte : bytes) {
-    const auto code = static_cast<unsigned char>(byte);
-    if (code < 0x80) {
-      text += byte;
-    } else {
-      text += static_cast<char>(0xC0 | (code >> 6));
-      text += static_cast<char>(0x80 | (code & 0x3F));
-    }
-  }
-  return text;
 }
 
 }  // namespace quarvel::window_logic

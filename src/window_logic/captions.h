@@ -24,22 +24,11 @@ struct CaptionRow {
   CaptionWindow window;
   // Object name of the control; empty for the window's own title.
   std::string control;
-  // Windows-1252 bytes.
+  // UTF-8.
   std::string english;
   std::string italian;
 };
 
 const std::vector<CaptionRow>& CaptionTable();
-
-// The favourites warning of the main window in each language.
-std::string FavoritesWarning(Language language);
-
-// The warning after a conversion that ran with no parts list loaded, in each
-// language; "%1" stands for the configured parts list path.
-std::string MissingPartsListWarning(Language language);
-
-// A caption's Windows-1252 bytes as UTF-8. Every caption the program has
-// lies in the range where that code page and Latin-1 agree.
-std::string CaptionText(const std::string& bytes);
 
 }  // namespace quarvel::window_logic

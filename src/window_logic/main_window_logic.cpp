@@ -17,6 +17,7 @@
 #include "window_logic/main_layout.h"
 #include "window_logic/mnemonics.h"
 #include "window_logic/preferences_logic.h"
+#include "window_logic/window_texts.h"
 
 namespace quarvel::window_logic {
 namespace {
@@ -52,7 +53,6 @@ constexpr FileKind kFileKinds[] = {
 };
 
 // text with its "%1" replaced by value.
-std::string Filled(std::string text, const std::string& value) { return text.replace(text.find("%1"), 2, value); }
 
 constexpr const char* kLanguageKey = "language";
 constexpr const char* kEnglishValue = "English";
@@ -110,9 +110,8 @@ const MainWindowLogic::Command* MainWindowLogic::FindCommand(std::string_view bu
        [](L& w) {
          // Every part of that run came out missing; the user should know why.
          if (w.state_.parts_table.PartsCount() != 0) return;
-         w.view_.ShowWarning(
-             w.Say("Warning", "Attenzione"),
-             Filled(CaptionText(MissingPartsListWarning(w.ActiveLanguage())), w.state_.settings.parts_list_path));
+         w.view_.ShowWarning(w.Say(WindowText::WarningTitle),
+                             w.Say(WindowText::MissingPartsListWarning, {w.state_.settings.parts_list_path}));
        }},
       {"Button13", [](L& w) { return w.OpenReport(), true; }, {"Button5", "Button7"}, {}, show_open_failure},
       {"Button10", run(&Settings::mlcad_path, "MLCAD", &L::model_path_), {}, {}, show_open_failure},
@@ -209,7 +208,7 @@ void MainWindowLogic::OnStepChanged(std::string_view scroll_bar) {
 
 void MainWindowLogic::OnFavoritesYesSelected() {
   RunGuarded(
-      [this] { view_.ShowWarning(Say("Warning", "Attenzione"), CaptionText(FavoritesWarning(ActiveLanguage()))); });
+      [this] { view_.ShowWarning(Say(WindowText::WarningTitle), Say(WindowText::FavoritesWarning)); });
 }
 
 // The chosen item is ticked after the other is unticked, then the captions
@@ -229,7 +228,7 @@ void MainWindowLogic::ApplyCaptions(Language language, CaptionWindow window) {
   if (target == nullptr) return;
   for (const CaptionRow& row : CaptionTable()) {
     if (row.window != window) continue;
-    const std::string caption = CaptionText(language == Language::English ? row.english : row.italian);
+    const std::string& caption = language == Language::English ? row.english : row.italian;
     target->SetCaption(row.control, WithMnemonic(caption, MnemonicKey(window, row.control, language)));
   }
 }
@@ -333,7 +332,7 @@ void MainWindowLogic::SelectGivenFile(const std::string& path) {
     if (!FileMask(kind.mask).Matches(name)) continue;
     if (!state_.files->FileExists(path)) {
       view_.ShowError(kMainTitle,
-                      Filled(Say("Cannot open %1: File not found", "Impossibile aprire %1: file non trovato"), path));
+                      Say(WindowText::GivenFileNotFound, {path}));
       return;
     }
     view_.ShowFolder(FolderOf(path));
@@ -341,10 +340,7 @@ void MainWindowLogic::SelectGivenFile(const std::string& path) {
     if (view_.SelectListedFile(name)) Click(kind.select);
     return;
   }
-  view_.ShowError(kMainTitle, Filled(Say("%1 is no inventory page or model this program reads",
-                                         "%1 non \xC3\xA8 una pagina d'inventario n\xC3\xA9 un modello che questo "
-                                         "programma legge"),
-                                     name));
+  view_.ShowError(kMainTitle, Say(WindowText::NotAFileThisProgramReads, {name}));
 }
 
 void MainWindowLogic::RunGuarded(const std::function<void()>& handler) {
@@ -379,9 +375,7 @@ void MainWindowLogic::Open(const std::string& target) { open_failure_ = view_.Op
 
 void MainWindowLogic::Run(const std::string& program, const char* name, const std::string& model) {
   if (program.empty()) {
-    open_failure_ = Filled(
-        Say("%1 is not set: choose it in Set Preferences", "%1 non \xC3\xA8 impostato: sceglilo in Imposta Preferenze"),
-        name);
+    open_failure_ = Say(WindowText::ProgramNotSet, {name});
     return;
   }
   // A model deleted since leaves the program to start empty, as it would
@@ -404,15 +398,17 @@ bool MainWindowLogic::Convert() {
   // An empty page fails in the run itself, with its own message.
   const std::string model = page.empty() ? std::string() : DeriveOutputNames(page).output_base + ".ldr";
   if (!model.empty() && !MayReplaceModel(model)) {
-    view_.SetStatusText(Say("%1 kept: nothing was written", "%1 conservato: nulla \xC3\xA8 stato scritto")
-                            .replace(0, 2, FileNameOf(model)));
+    view_.SetStatusText(Say(WindowText::ModelKept, {FileNameOf(model)}));
     return false;
   }
   ConversionContext context = state_.MakeConversionContext();
   const ConversionSummary summary = RunConversion(page, ChosenConversionOptions(), context);
   RememberWrittenModel(summary.model_path);
   model_path_ = summary.model_path;
-  view_.SetStatusText(SummaryLine(FileNameOf(page), summary, FileNameOf(summary.model_path)));
+  view_.SetStatusText(Say(WindowText::Converted,
+                          {FileNameOf(page), std::to_string(summary.total_pieces),
+                           std::to_string(summary.different_parts), std::to_string(summary.missing_parts),
+                           FileNameOf(summary.model_path)}));
   view_.RefreshFileList();
   return true;
 }
@@ -423,10 +419,8 @@ bool MainWindowLogic::MayReplaceModel(const std::string& model) {
   const std::optional<FileFingerprint> found = FingerprintOf(model);
   if (!found) return true;
   if (state_.remembered.IsWrittenModel(model, *found)) return true;
-  std::string question = Say("%1 already exists and was changed since it was converted. Replace it?",
-                             "%1 esiste gi\xC3\xA0 ed \xC3\xA8 stato modificato dopo la conversione. Sostituirlo?");
-  return view_.AskReplace(kMainTitle, question.replace(0, 2, FileNameOf(model)), Say("&Replace", "&Sostituisci"),
-                          Say("Cancel", "Annulla"));
+  return view_.AskReplace(kMainTitle, Say(WindowText::ReplaceEditedModel, {FileNameOf(model)}),
+                          Say(WindowText::ReplaceButton), Say(WindowText::CancelButton));
 }
 
 void MainWindowLogic::RememberWrittenModel(const std::string& model) {
@@ -447,8 +441,8 @@ void MainWindowLogic::SaveRemembered() {
   WriteStateFile(RealFileSystem(), state_.StatePath(), state_.remembered);
 }
 
-std::string MainWindowLogic::Say(const char* english, const char* italian) const {
-  return EnglishActive() ? english : italian;
+std::string MainWindowLogic::Say(WindowText text, std::initializer_list<std::string> values) const {
+  return Words(text, ActiveLanguage(), values);
 }
 
 void MainWindowLogic::ShowPreferences() {

@@ -15,6 +15,7 @@
 #include "window_logic/captions.h"
 #include "window_logic/main_layout.h"
 #include "window_logic/main_view.h"
+#include "window_logic/window_texts.h"
 
 namespace quarvel::window_logic {
 
@@ -93,7 +94,7 @@ class MainWindowLogic {
   bool MayReplaceModel(const std::string& model);
   void RememberWrittenModel(const std::string& model);
   // The text in the language the window shows.
-  std::string Say(const char* english, const char* italian) const;
+  std::string Say(WindowText text, std::initializer_list<std::string> values = {}) const;
   void ShowPreferences();
 
   AppState& state_;

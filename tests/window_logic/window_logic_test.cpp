@@ -448,7 +448,12 @@ TEST_F(WindowLogicTest, LanguagesCaptionBothWindowsAndChooseTheWarning) {
   EXPECT_EQ(view_.captions.count(""), 0u);  // the main window's title stays
   main_.OnFavoritesYesSelected();
   main_.ChooseLanguage(Language::English);
-  EXPECT_EQ(view_.captions["Label5"], "Selected file");
+  // English is the design's captions again, blanks and plurals as they were.
+  const auto plain = [](std::string caption) { return std::erase(caption, '&'), caption; };
+  EXPECT_EQ(view_.captions["Label5"], "Selected file :   ");
+  EXPECT_EQ(plain(view_.captions["RadioButton9"]), "more pieces for each part");
+  EXPECT_EQ(plain(view_.captions["Button5"]), "Load ldr ");
+  EXPECT_EQ(plain(preferences_view_.captions["Button8"]), "Save Changes");
   main_.OnFavoritesYesSelected();
   EXPECT_EQ(view_.warnings, (Names{"Attenzione ... con questa opzione il file MLC_Favorites.txt sar\xC3\xA0 riscritto",
                                    "Warning ... with this option you will overwrite MLC_Favorites.txt"}));

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows' texts in English and Italian.
+#include "window_logic/window_texts.h"
+
+namespace quarvel::window_logic {
+namespace {
+
+struct TextRow {
+  const char* english;
+  const char* italian;
+};
+
+TextRow Row(WindowText text) {
+  switch (text) {
+    case WindowText::WarningTitle: return {"Warning", "Attenzione"};
+    case WindowText::FavoritesWarning:
+      return {"Warning ... with this option you will overwrite MLC_Favorites.txt",
+              "Attenzione ... con questa opzione il file MLC_Favorites.txt sar\xC3\xA0 riscritto"};
+    case WindowText::MissingPartsListWarning:
+      return {"No parts list was found at %1, so every part was reported missing. "
+              "Choose your LDraw library's parts.lst with Set Preferences.",
+              "Nessun elenco delle parti \xC3\xA8 stato trovato in %1, quindi tutte le parti sono "
+              "risultate mancanti. Scegliere il file parts.lst della libreria LDraw con Imposta Preferenze."};
+    case WindowText::GivenFileNotFound:
+      return {"Cannot open %1: File not found", "Impossibile aprire %1: file non trovato"};
+    case WindowText::NotAFileThisProgramReads:
+      return {"%1 is no inventory page or model this program reads",
+              "%1 non \xC3\xA8 una pagina d'inventario n\xC3\xA9 un modello che questo programma legge"};
+    case WindowText::ProgramNotSet:
+      return {"%1 is not set: choose it in Set Preferences", "%1 non \xC3\xA8 impostato: sceglilo in Imposta Preferenze"};
+    case WindowText::ModelKept:
+      return {"%1 kept: nothing was written", "%1 conservato: nulla \xC3\xA8 stato scritto"};
+    case WindowText::ReplaceEditedModel:
+      return {"%1 already exists and was changed since it was converted. Replace it?",
+              "%1 esiste gi\xC3\xA0 ed \xC3\xA8 stato modificato dopo la conversione. Sostituirlo?"};
+    case WindowText::ReplaceButton: return {"&Replace", "&Sostituisci"};
+    case WindowText::CancelButton: return {"Cancel", "Annulla"};
+    case WindowText::Converted:
+      return {"%1: %2 pieces, %3 different parts, %4 missing -> %5",
+              "%1: %2 pezzi, %3 parti diverse, %4 mancanti -> %5"};
+  }
+  return {"", ""};
+}
+
+}  // namespace
+
+// Each value is put in once, left to right, so a value that holds "%2"
+// stays as it is.
+std::string Words(WindowText text, Language language, std::initializer_list<std::string> values) {
+  const TextRow row = Row(text);
+  const std::string pattern = language == Language::English ? row.english : row.italian;
+  std::string filled;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+    const auto index = std::size_t(next - '1');
+    if (pattern[i] == '%' && next >= '1' && next <= '9' && index < values.size()) {
+      filled += values.begin()[index];
+      ++i;
+    } else {
+      filled += pattern[i];
+    }
+  }
+  return filled;
+}
+
+}  // namespace quarvel::window_logic

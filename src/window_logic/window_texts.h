@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every text the windows show that is neither a control's caption nor an
+// error's: box titles, warnings, questions, the status line. UTF-8, one
+// column per language; "%1", "%2", ... stand for the values filled in.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "window_logic/captions.h"
+
+namespace quarvel::window_logic {
+
+enum class WindowText {
+  WarningTitle,
+  FavoritesWarning,
+  MissingPartsListWarning,  // %1 the parts list's path
+  GivenFileNotFound,        // %1 the file
+  NotAFileThisProgramReads,  // %1 the file
+  ProgramNotSet,            // %1 the program's name
+  ModelKept,                // %1 the model's name
+  ReplaceEditedModel,       // %1 the model's name
+  ReplaceButton,
+  CancelButton,
+  Converted,  // %1 page, %2 pieces, %3 different parts, %4 missing, %5 model
+};
+
+// The text in that language with each "%N" replaced by the Nth value.
+std::string Words(WindowText text, Language language, std::initializer_list<std::string> values = {});
+
+}  // namespace quarvel::window_logic
