@@ -39,9 +39,8 @@ int SmokeCheck(HWND main_window, const std::string& start_folder) {
   const bool help_found = files.FileExists(english) && files.FileExists(italian);
   wchar_t title[64] = {};
   GetWindowTextW(main_window, title, 64);
-  std::printf("main window \"%ls\" %s\nhelp pages %s: %s %s\nstart folder %s\n", title,
-              shown ? "shown" : "NOT shown", help_found ? "found" : "NOT found", english.c_str(), italian.c_str(),
-              start_folder.c_str());
+  std::printf("main window \"%ls\" %s\nhelp pages %s: %s %s\nstart folder %s\n", title, shown ? "shown" : "NOT shown",
+              help_found ? "found" : "NOT found", english.c_str(), italian.c_str(), start_folder.c_str());
   std::fflush(stdout);
   return shown && help_found ? 0 : 1;
 }
