@@ -93,14 +93,22 @@ echo "console: a pattern converted, its page's name shown whole"
 if [ -f "$target/quarvel.exe" ]; then
   # The Wine of the steps before drew nowhere (no display); a window needs a
   # Wine started anew under the virtual display. Started in its own folder,
-  # its browser shows the user's Documents, not the read-only examples.
-  wineserver -w
-  (cd "$target" && QUARVEL_SMOKE_CHECK=1 timeout 120 xvfb-run -a wine "C:\\Program Files\\Quarvel Converter\\quarvel.exe") \
-    >"$work/smoke.txt" 2>&1 || fail "the installed quarvel.exe did not show its window: $(cat "$work/smoke.txt")"
-  start_folder=$(sed -n 's/^start folder //p' "$work/smoke.txt" | tr -d '\r')
-  [ -n "$start_folder" ] && [ "$(realpath "$(winepath -u "$start_folder")")" = "$documents" ] ||
-    fail "quarvel.exe started in its own folder did not open the user's Documents: $(cat "$work/smoke.txt")"
-  echo "started: quarvel.exe showed its main window, on $start_folder"
+  # its browser shows the user's Documents, not the read-only examples; a
+  # page given by a name relative to that folder is still found there.
+  #   given page | the folder the browser shows
+  while IFS='|' read -r page expected; do
+    wineserver -w
+    (cd "$target" && QUARVEL_SMOKE_CHECK=1 timeout 120 xvfb-run -a \
+      wine "C:\\Program Files\\Quarvel Converter\\quarvel.exe" ${page:+"$page"}) </dev/null >"$work/smoke.txt" 2>&1 ||
+      fail "the installed quarvel.exe did not show its window: $(cat "$work/smoke.txt")"
+    start_folder=$(sed -n 's/^start folder //p' "$work/smoke.txt" | tr -d '\r')
+    [ -n "$start_folder" ] && [ "$(realpath "$(winepath -u "$start_folder")")" = "$(realpath "$expected")" ] ||
+      fail "quarvel.exe ${page:-without a page}, started in its own folder, did not open $expected: $(cat "$work/smoke.txt")"
+    echo "started: quarvel.exe ${page:-without a page} showed its main window, on $start_folder"
+  done <<EOF_CASES
+|$documents
+examples\\9120-1-mozilla.htm|$target/examples
+EOF_CASES
 fi
 
 # The files the programs write for the user: the settings and the state

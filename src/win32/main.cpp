@@ -108,6 +108,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
+  // A file given by a relative name is found from the folder started in.
+  const std::optional<std::string> given_file = GivenFile();
   StartInDocumentsWhenNoFolderIsTheUsers();
 
   quarvel::AppState state;
@@ -117,7 +119,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
   const std::unique_ptr<quarvel::win32::InfoWindow> help(quarvel::win32::CreateHelpWindow(shell));
   const std::unique_ptr<quarvel::win32::InfoWindow> about(quarvel::win32::CreateAboutWindow(shell));
   main_window.AttachWindows(&preferences, help.get(), about.get());
-  if (std::optional<std::string> file = GivenFile()) main_window.Logic().SelectGivenFile(*file);
+  if (given_file) main_window.Logic().SelectGivenFile(*given_file);
   ShowWindow(main_window.Hwnd(), main_window.ShowCommand(show_command));
   UpdateWindow(main_window.Hwnd());
   if (GetEnvironmentVariableW(L"QUARVEL_SMOKE_CHECK", nullptr, 0) > 0) {
