@@ -180,10 +180,11 @@ windows-installer: windows-build
 	@ls -l $(WIN_BUILD)/quarvel-setup-*.exe $(WIN_BUILD)/dist/quarvel-*/*.exe
 
 # The installer as a user runs it, under Wine in a fresh prefix: a silent
-# install, a conversion with the installed quarvel-convert.exe, the installed
-# quarvel.exe started far enough to show its window (when the build has
-# it), a silent uninstall, and nothing left behind. Files are checked, not
-# exit codes.
+# install, the Start-menu entries' start folders, a conversion with the
+# installed quarvel-convert.exe, the installed quarvel.exe started far enough
+# to show its window (when the build has it), a silent uninstall that keeps
+# the user's settings, and one with /REMOVESETTINGS that leaves nothing.
+# Files are checked, not exit codes.
 test-windows-installer: windows-installer
 	tools/check-windows-installer.sh $(WIN_BUILD)
 

@@ -42,14 +42,40 @@ string(REGEX REPLACE "^## Windows users\n+" "" section "${section}")
 string(REPLACE "`" "" section "${section}")
 string(REPLACE "-VERSION" "-${PROJECT_VERSION}" section "${section}")
 quarvel_windows_text(README.txt "Quarvel Converter ${PROJECT_VERSION} for Windows\n\n${section}\n${PROJECT_HOMEPAGE_URL}\n")
+# The examples' README up to what only the source tree has (a build folder,
+# the tests' outputs), then how a Windows user converts them.
+file(READ ${PROJECT_SOURCE_DIR}/examples/README.md examples_readme)
+string(FIND "${examples_readme}" "\n## In the source tree\n" end)
+if(end EQUAL -1)
+  message(FATAL_ERROR "examples/README.md has no section \"In the source tree\" to leave out of the Windows files")
+endif()
+string(SUBSTRING "${examples_readme}" 0 ${end} examples_readme)
+string(REGEX REPLACE "^# " "" examples_readme "${examples_readme}")
+string(REPLACE "`" "" examples_readme "${examples_readme}")
+quarvel_windows_text(examples-README.txt "${examples_readme}
+Whose each file is, and under which licence: ..\\COPYRIGHT.txt.
+
+The converter writes beside the page. In an unpacked zip folder, convert them where they are,
+from cmd in that folder:
+
+    quarvel-convert --parts-list examples\\parts.lst examples\\9120-1-mozilla.htm
+
+Installed under Program Files, which takes no new files, copy them into your Documents first:
+the Start menu's \"Quarvel Converter command prompt\" starts there.
+
+    xcopy /i \"C:\\Program Files\\Quarvel Converter\\examples\" examples
+    cd examples
+    quarvel-convert --parts-list parts.lst 9120-1-mozilla.htm
+")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md
-             ${PROJECT_SOURCE_DIR}/LICENSE)
+             ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/examples/README.md)
 
 find_program(QUARVEL_STRIP NAMES ${CMAKE_STRIP} x86_64-w64-mingw32-strip strip REQUIRED)
 set(stage_list ${dist_folder}/installed-files.nsh)
 add_custom_target(windows_stage
   COMMAND ${CMAKE_COMMAND} -DSTAGE=${stage_folder} -DNSH=${stage_list} -DSTRIP=${QUARVEL_STRIP}
           "-DPROGRAMS=${programs}" -DHELP=${PROJECT_SOURCE_DIR}/src/ui/help -DEXAMPLES=${PROJECT_SOURCE_DIR}/examples
+          -DEXAMPLES_README=${texts_folder}/examples-README.txt
           "-DTEXTS=${texts_folder}/LICENSE.txt|${texts_folder}/COPYRIGHT.txt|${texts_folder}/README.txt"
           -P ${PROJECT_SOURCE_DIR}/cmake/windows/stage.cmake
   COMMENT "Staging the Windows programs and files in ${stage_folder}"

@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Windows installer silently under Wine in a fresh prefix,
 # converts an example page with the installed quarvel-convert.exe and
-# compares the outputs with the golden files, starts the installed
-# quarvel.exe until its main window is up (when the build has one),
-# uninstalls silently and checks that nothing is left. Wine's exit codes say
-# little (an installer may end 0 having installed nothing), so every step is
-# judged by the files it leaves.
+# compares the outputs with the golden files, checks that the Start-menu
+# entries start in the user's Documents, starts the installed quarvel.exe
+# until its main window is up (when the build has one), then uninstalls
+# twice: silently, which keeps the user's settings, and with
+# /REMOVESETTINGS, which leaves nothing. Wine's exit codes say little (an
+# installer may end 0 having installed nothing), so every step is judged by
+# the files it leaves.
 #   tools/check-windows-installer.sh BUILD_FOLDER
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -31,19 +33,42 @@ wineserver -w
 program_files="$WINEPREFIX/drive_c/Program Files"
 target="$program_files/Quarvel Converter"
 menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quarvel Converter"
+# The user's own folders, not Public's, which every user shares.
+user_folder="$WINEPREFIX/drive_c/users/$(id -un)"
+documents=$(realpath "$user_folder/Documents")
+appdata="$user_folder/AppData/Roaming"
 before=$(cd "$program_files" && find . | sort)
 
 # Install: every staged file lands unchanged, with the uninstaller, the
 # Start-menu entries and the Add/Remove Programs entry.
-wine "$installer" /S >/dev/null 2>&1 || true
-wineserver -w
-(cd "$stage" && find . -type f) | while read -r file; do
-  cmp -s "$stage/$file" "$target/$file" || fail "not installed as built: $file"
-done
-[ -f "$target/Uninstall.exe" ] || fail "no uninstaller"
-ls "$menu"/*.lnk >/dev/null 2>&1 || fail "no Start-menu entries in $menu"
-grep -q 'QuarvelConverter' "$WINEPREFIX/system.reg" || fail "no entry in Add/Remove Programs"
+install() {
+  wine "$installer" /S >/dev/null 2>&1 || true
+  wineserver -w
+  (cd "$stage" && find . -type f) | while read -r file; do
+    cmp -s "$stage/$file" "$target/$file" || fail "not installed as built: $file"
+  done
+  [ -f "$target/Uninstall.exe" ] || fail "no uninstaller"
+  ls "$menu"/*.lnk >/dev/null 2>&1 || fail "no Start-menu entries in $menu"
+  grep -q 'QuarvelConverter' "$WINEPREFIX/system.reg" || fail "no entry in Add/Remove Programs"
+}
+install
 echo "installed: $(cd "$target" && find . -type f | wc -l) files, $(du -sk "$target" | cut -f1) KiB"
+
+# Whoever opens a Start-menu entry gets their own Documents: the shortcuts
+# name no folder (an all-users install has no one user's folder to name),
+# and the command prompt goes there itself.
+for link in "$menu"/*.lnk; do
+  folder=$(python3 "$source_dir/tools/read-windows-shortcut.py" working-dir "$link")
+  [ -z "$folder" ] || fail "$(basename "$link") starts in $folder"
+done
+prompt=$(python3 "$source_dir/tools/read-windows-shortcut.py" arguments "$menu/Quarvel Converter command prompt.lnk")
+# The prompt's command, run by a batch file that then says where it is.
+printf '@echo off\r\n%s\r\ncd\r\n' "${prompt#/k }" >"$work/prompt.bat"
+wine cmd /c "$(winepath -w "$work/prompt.bat")" >"$work/prompt.txt" 2>&1 </dev/null || true
+prompt_folder=$(tail -n 1 "$work/prompt.txt" | tr -d '\r')
+grep -q '^quarvel-convert ' "$work/prompt.txt" && [ "$(realpath "$(winepath -u "$prompt_folder")")" = "$documents" ] ||
+  fail "the command prompt did not find quarvel-convert in the user's Documents: $(cat "$work/prompt.txt")"
+echo "shortcuts: no start folder; the command prompt opens in $prompt_folder"
 
 # A conversion by the installed converter, from a folder of the user's.
 cp "$source_dir/examples/9120-1-mozilla.htm" "$source_dir/examples/parts.lst" "$work/"
@@ -67,19 +92,64 @@ echo "console: a pattern converted, its page's name shown whole"
 
 if [ -f "$target/quarvel.exe" ]; then
   # The Wine of the steps before drew nowhere (no display); a window needs a
-  # Wine started anew under the virtual display.
-  wineserver -w
-  (cd "$work" && QUARVEL_SMOKE_CHECK=1 timeout 120 xvfb-run -a wine "C:\\Program Files\\Quarvel Converter\\quarvel.exe") \
-    >"$work/smoke.txt" 2>&1 || fail "the installed quarvel.exe did not show its window: $(cat "$work/smoke.txt")"
-  echo "started: quarvel.exe showed its main window"
+  # Wine started anew under the virtual display. Started in its own folder,
+  # its browser shows the user's Documents, not the read-only examples; a
+  # page given by a name relative to that folder is still found there.
+  #   given page | the folder the browser shows
+  while IFS='|' read -r page expected; do
+    wineserver -w
+    (cd "$target" && QUARVEL_SMOKE_CHECK=1 timeout 120 xvfb-run -a \
+      wine "C:\\Program Files\\Quarvel Converter\\quarvel.exe" ${page:+"$page"}) </dev/null >"$work/smoke.txt" 2>&1 ||
+      fail "the installed quarvel.exe did not show its window: $(cat "$work/smoke.txt")"
+    start_folder=$(sed -n 's/^start folder //p' "$work/smoke.txt" | tr -d '\r')
+    [ -n "$start_folder" ] && [ "$(realpath "$(winepath -u "$start_folder")")" = "$(realpath "$expected")" ] ||
+      fail "quarvel.exe ${page:-without a page}, started in its own folder, did not open $expected: $(cat "$work/smoke.txt")"
+    echo "started: quarvel.exe ${page:-without a page} showed its main window, on $start_folder"
+  done <<EOF_CASES
+|$documents
+examples\\9120-1-mozilla.htm|$target/examples
+EOF_CASES
 fi
 
-# Uninstall: the uninstaller runs on from a copy of itself, so wait for
-# Wine's last process.
-wine "C:\\Program Files\\Quarvel Converter\\Uninstall.exe" /S >/dev/null 2>&1 || true
-wineserver -w
+# The files the programs write for the user: the settings and the state
+# file beside the programs when their folder takes files (a folder the
+# user made writable), in %APPDATA%\Quarvel when it does not (the
+# read-only Program Files), both written here at once; and a model converted
+# beside an installed example. The uninstaller runs on from a copy of itself, so each
+# run waits for Wine's last process.
+user_files=(Quarvel.ini quarvel-state.ini examples/9120-1-mozilla.ldr)
+settings_files=("$appdata/Quarvel/Quarvel.ini" "$appdata/Quarvel/quarvel-state.ini")
+write_user_files() {
+  mkdir -p "$appdata/Quarvel"
+  for file in "${user_files[@]/#/$target/}" "${settings_files[@]}"; do
+    printf 'written for the user: %s\r\n' "$file" >"$file"
+  done
+}
+uninstall() {
+  wine "C:\\Program Files\\Quarvel Converter\\Uninstall.exe" "$@" >/dev/null 2>&1 || true
+  wineserver -w
+  [ ! -e "$menu" ] || fail "uninstall $*: Start-menu folder left: $menu"
+  ! grep -q 'QuarvelConverter' "$WINEPREFIX/system.reg" || fail "uninstall $*: Add/Remove Programs entry left"
+}
+
+# A silent uninstall removes every installed file and keeps the user's.
+write_user_files
+uninstall /S
+left=$(cd "$target" && find . -mindepth 1 | sed 's|^\./||' | sort)
+[ "$left" = "$(printf '%s\n' "${user_files[@]}" examples | sort)" ] ||
+  fail "uninstall /S: the install folder should hold only the user's files, holds: $left"
+for file in "${user_files[@]/#/$target/}" "${settings_files[@]}"; do
+  grep -qF "written for the user: $file" "$file" || fail "uninstall /S: the user's $file is gone or changed"
+done
+echo "uninstalled with /S: every installed file removed, the user's settings and files kept"
+
+# Asked to, it removes the settings and the state file with their folder,
+# and the install folder once nothing of the user's is left in it.
+install
+rm "$target/examples/9120-1-mozilla.ldr"
+uninstall /S /REMOVESETTINGS
 after=$(cd "$program_files" && find . | sort)
-[ "$before" = "$after" ] || fail "left under Program Files: $(diff <(echo "$before") <(echo "$after") | grep '^>')"
-[ ! -e "$menu" ] || fail "Start-menu folder left: $menu"
-! grep -q 'QuarvelConverter' "$WINEPREFIX/system.reg" || fail "Add/Remove Programs entry left"
-echo "uninstalled: nothing left"
+[ "$before" = "$after" ] ||
+  fail "uninstall /REMOVESETTINGS left under Program Files: $(diff <(echo "$before") <(echo "$after") | grep '^>')"
+[ ! -e "$appdata/Quarvel" ] || fail "uninstall /REMOVESETTINGS left $(find "$appdata/Quarvel")"
+echo "uninstalled with /REMOVESETTINGS: nothing left"

@@ -4,7 +4,8 @@
 # installer's list of those files and their size, so that the uninstaller
 # removes exactly what was installed.
 #   cmake -DSTAGE=... -DNSH=... -DSTRIP=... -DPROGRAMS="a.exe|b.exe"
-#         -DHELP=... -DEXAMPLES=... -DTEXTS="LICENSE.txt|COPYRIGHT.txt|README.txt" -P stage.cmake
+#         -DHELP=... -DEXAMPLES=... -DEXAMPLES_README=... -DTEXTS="LICENSE.txt|COPYRIGHT.txt|README.txt"
+#         -P stage.cmake
 string(REPLACE "|" ";" PROGRAMS "${PROGRAMS}")
 string(REPLACE "|" ";" TEXTS "${TEXTS}")
 file(REMOVE_RECURSE "${STAGE}")
@@ -17,6 +18,10 @@ foreach(program IN LISTS PROGRAMS)
   endif()
 endforeach()
 file(COPY "${HELP}" "${EXAMPLES}" DESTINATION "${STAGE}")
+# The source tree's README speaks of its build and tests; users get their own.
+get_filename_component(examples_name "${EXAMPLES}" NAME)
+file(REMOVE "${STAGE}/${examples_name}/README.md")
+file(COPY_FILE "${EXAMPLES_README}" "${STAGE}/${examples_name}/README.txt")
 file(COPY ${TEXTS} DESTINATION "${STAGE}")
 
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${STAGE}" "${STAGE}/*")

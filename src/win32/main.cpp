@@ -6,6 +6,7 @@
 // after windows.h, which it needs
 #include <commctrl.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include <cstdio>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/executable_path.h"
 #include "app/program_info.h"
 #include "app/shell_open.h"
 #include "convert/files/text_file.h"
@@ -27,17 +29,18 @@
 
 namespace {
 
-// The install checks' start-up check: the main window shown and the help
-// pages found, said on standard output, then the program ends.
-int SmokeCheck(HWND main_window) {
+// The install checks' start-up check: the main window shown, the help pages
+// found and the folder the browser starts in, said on standard output, then
+// the program ends.
+int SmokeCheck(HWND main_window, const std::string& start_folder) {
   const bool shown = IsWindowVisible(main_window) != FALSE;
   const std::string english = quarvel::EnglishHelpPage(), italian = quarvel::ItalianHelpPage();
   quarvel::FileSystem& files = quarvel::RealFileSystem();
   const bool help_found = files.FileExists(english) && files.FileExists(italian);
   wchar_t title[64] = {};
   GetWindowTextW(main_window, title, 64);
-  std::printf("main window \"%ls\" %s\nhelp pages %s: %s %s\n", title, shown ? "shown" : "NOT shown",
-              help_found ? "found" : "NOT found", english.c_str(), italian.c_str());
+  std::printf("main window \"%ls\" %s\nhelp pages %s: %s %s\nstart folder %s\n", title, shown ? "shown" : "NOT shown",
+              help_found ? "found" : "NOT found", english.c_str(), italian.c_str(), start_folder.c_str());
   std::fflush(stdout);
   return shown && help_found ? 0 : 1;
 }
@@ -65,6 +68,39 @@ std::optional<std::string> GivenFile() {
   return quarvel::Utf8FromUtf16(full);
 }
 
+// Without a separator at the end, except a drive's root ("C:\").
+std::wstring WithoutTrailingSeparator(std::wstring folder) {
+  while (folder.size() > 3 && (folder.back() == L'\\' || folder.back() == L'/')) folder.pop_back();
+  return folder;
+}
+
+// Started from the Start menu (whose shortcut names no folder, so Windows
+// gives its own) or from its own folder, the browser would show Windows'
+// files or the read-only examples: it starts in the user's Documents
+// instead. A remembered folder still wins, later.
+void StartInDocumentsWhenNoFolderIsTheUsers() {
+  const DWORD size = GetCurrentDirectoryW(0, nullptr);
+  std::wstring current(size, L'\0');
+  if (size > 0) current.resize(GetCurrentDirectoryW(size, current.data()));
+  current = WithoutTrailingSeparator(current);
+  wchar_t windows[MAX_PATH] = {}, system[MAX_PATH] = {};
+  GetWindowsDirectoryW(windows, MAX_PATH);
+  GetSystemDirectoryW(system, MAX_PATH);
+  const std::wstring not_the_users[] = {WithoutTrailingSeparator(quarvel::Utf16FromUtf8(quarvel::ExecutableFolder())),
+                                        WithoutTrailingSeparator(windows), WithoutTrailingSeparator(system)};
+  bool move = current.empty();
+  for (const std::wstring& folder : not_the_users) {
+    move = move || CompareStringOrdinal(current.c_str(), int(current.size()), folder.c_str(), int(folder.size()),
+                                        TRUE) == CSTR_EQUAL;
+  }
+  if (!move) return;
+  PWSTR documents = nullptr;
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &documents))) {
+    SetCurrentDirectoryW(documents);
+  }
+  CoTaskMemFree(documents);
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
@@ -72,6 +108,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
+  // A file given by a relative name is found from the folder started in.
+  const std::optional<std::string> given_file = GivenFile();
+  StartInDocumentsWhenNoFolderIsTheUsers();
 
   quarvel::AppState state;
   quarvel::ShellOpener& shell = quarvel::SystemShellOpener();
@@ -80,9 +119,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
   const std::unique_ptr<quarvel::win32::InfoWindow> help(quarvel::win32::CreateHelpWindow(shell));
   const std::unique_ptr<quarvel::win32::InfoWindow> about(quarvel::win32::CreateAboutWindow(shell));
   main_window.AttachWindows(&preferences, help.get(), about.get());
-  if (std::optional<std::string> file = GivenFile()) main_window.Logic().SelectGivenFile(*file);
+  if (given_file) main_window.Logic().SelectGivenFile(*given_file);
   ShowWindow(main_window.Hwnd(), main_window.ShowCommand(show_command));
   UpdateWindow(main_window.Hwnd());
-  if (GetEnvironmentVariableW(L"QUARVEL_SMOKE_CHECK", nullptr, 0) > 0) return SmokeCheck(main_window.Hwnd());
+  if (GetEnvironmentVariableW(L"QUARVEL_SMOKE_CHECK", nullptr, 0) > 0) {
+    return SmokeCheck(main_window.Hwnd(), main_window.CurrentFolder());
+  }
   return quarvel::win32::RunMessageLoop({main_window.Hwnd(), preferences.Hwnd(), help->Hwnd(), about->Hwnd()});
 }
