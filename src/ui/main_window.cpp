@@ -171,11 +171,11 @@ void MainWindow::BuildMenu() {
 }
 
 void MainWindow::BuildBrowser(QWidget* client) {
-  drives_ = Named(new DriveComboBox(client), "DriveComboBox1");
+  drives_ = Named(new DriveComboBox(client), kDriveSelectorName);
   Place(drives_, scale_.Place(kDriveSelector));
-  folders_ = Named(new DirectoryListBox(client), "DirectoryListBox1");
+  folders_ = Named(new DirectoryListBox(client), kFolderListName);
   Place(folders_, scale_.Place(kFolderList));
-  files_ = Named(new FileListBox(client), "FileListBox1");
+  files_ = Named(new FileListBox(client), kFileListName);
   Place(files_, scale_.Place(kFileList));
   logic_.RunGuarded([this] { browser_.Start("."); });
 }
@@ -260,7 +260,7 @@ void MainWindow::ConnectHandlers() {
     const char* name = design.name;
     connect(Control<QPushButton>(name), &QPushButton::clicked, this, [this, name] { logic_.Click(name); });
   }
-  connect(Control<QRadioButton>("RadioButton12"), &QRadioButton::toggled, this, [this](bool checked) {
+  connect(Control<QRadioButton>(kFavoritesYes), &QRadioButton::toggled, this, [this](bool checked) {
     if (checked) logic_.OnFavoritesYesSelected();
   });
   connect(Control<QAction>(kEnglishItem.name), &QAction::triggered, this,

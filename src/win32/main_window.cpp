@@ -83,14 +83,14 @@ HMENU MainWindow::BuildMenu() {
 
 // In the design's order, which the Tab key follows.
 void MainWindow::BuildControls() {
-  AddControl(L"COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | kGroupStart, "DriveComboBox1",
+  AddControl(L"COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | kGroupStart, kDriveSelectorName,
              {kDriveSelector.left, kDriveSelector.top, kDriveSelector.width, 200});
   AddControl(L"LISTBOX", "",
              LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_WANTKEYBOARDINPUT | WS_VSCROLL | WS_BORDER | kGroupStart,
-             "DirectoryListBox1", kFolderList);
+             kFolderListName, kFolderList);
   AddControl(L"LISTBOX", "",
              LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_WANTKEYBOARDINPUT | WS_VSCROLL | WS_BORDER | kGroupStart,
-             "FileListBox1", kFileList);
+             kFileListName, kFileList);
 
   for (const AxisDesign& axis : kAxes) {
     AddControl(L"BUTTON", "", BS_GROUPBOX, axis.box, {kAxisBoxLeft, axis.box_top, kAxisBoxWidth, kAxisBoxHeight});
@@ -145,7 +145,7 @@ void MainWindow::BuildControls() {
 }
 
 void MainWindow::FillDrives() {
-  HWND drives = Control("DriveComboBox1");
+  HWND drives = Control(kDriveSelectorName);
   wchar_t names[512] = {};
   const DWORD length = GetLogicalDriveStringsW(std::size(names) - 1, names);
   for (const wchar_t* drive = names; length > 0 && *drive != L'\0'; drive += wcslen(drive) + 1) {
@@ -156,7 +156,7 @@ void MainWindow::FillDrives() {
 // A drive that is not ready (an empty card reader or DVD drive) is reported
 // by the volume query at once; critical-error boxes are off for the process.
 void MainWindow::OnDriveChosen() {
-  HWND drives = Control("DriveComboBox1");
+  HWND drives = Control(kDriveSelectorName);
   const auto index = SendMessageW(drives, CB_GETCURSEL, 0, 0);
   if (index == CB_ERR) return;
   std::wstring drive(std::size_t(SendMessageW(drives, CB_GETLBTEXTLEN, index, 0)), L'\0');
@@ -189,7 +189,7 @@ void MainWindow::OnFolderListEvent(HWND list, int code) {
 }
 
 void MainWindow::ShowDrive(const std::string& drive) {
-  HWND drives = Control("DriveComboBox1");
+  HWND drives = Control(kDriveSelectorName);
   const std::wstring wide = Utf16FromUtf8(drive);
   auto index = SendMessageW(drives, CB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>(wide.c_str()));
   if (index == CB_ERR) index = SendMessageW(drives, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
@@ -197,7 +197,7 @@ void MainWindow::ShowDrive(const std::string& drive) {
 }
 
 void MainWindow::ShowFolderRows(const std::vector<window_logic::FolderRow>& rows, int current_row) {
-  HWND list = Control("DirectoryListBox1");
+  HWND list = Control(kFolderListName);
   SendMessageW(list, WM_SETREDRAW, FALSE, 0);
   SendMessageW(list, LB_RESETCONTENT, 0, 0);
   for (const window_logic::FolderRow& row : rows) {
@@ -210,7 +210,7 @@ void MainWindow::ShowFolderRows(const std::vector<window_logic::FolderRow>& rows
 }
 
 void MainWindow::ShowFileRows(const std::vector<std::string>& names) {
-  HWND list = Control("FileListBox1");
+  HWND list = Control(kFileListName);
   SendMessageW(list, WM_SETREDRAW, FALSE, 0);
   SendMessageW(list, LB_RESETCONTENT, 0, 0);
   for (const std::string& name : names) {
@@ -220,7 +220,7 @@ void MainWindow::ShowFileRows(const std::vector<std::string>& names) {
   InvalidateRect(list, nullptr, TRUE);
 }
 
-void MainWindow::SelectFileRow(int row) { SendMessageW(Control("FileListBox1"), LB_SETCURSEL, WPARAM(row), 0); }
+void MainWindow::SelectFileRow(int row) { SendMessageW(Control(kFileListName), LB_SETCURSEL, WPARAM(row), 0); }
 
 std::wstring MainWindow::Folder() const { return Utf16FromUtf8(browser_.Folder()); }
 
@@ -236,11 +236,11 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       // Enter opens the folder or selects the file of the focused row.
       const auto list = reinterpret_cast<HWND>(lparam);
       if (LOWORD(wparam) == VK_RETURN) {
-        if (list == Control("DirectoryListBox1")) OnFolderListEvent(list, LBN_DBLCLK);
-        if (list == Control("FileListBox1")) logic_.OnFileActivated();
+        if (list == Control(kFolderListName)) OnFolderListEvent(list, LBN_DBLCLK);
+        if (list == Control(kFileListName)) logic_.OnFileActivated();
         return -2;
       }
-      if (list == Control("DirectoryListBox1")) {
+      if (list == Control(kFolderListName)) {
         folder_key_pending_ = true;
         folder_key_time_ = GetMessageTime();
       }
@@ -277,17 +277,17 @@ void MainWindow::OnCommand(int id, int code, HWND control) {
     if (id == ControlId(kAboutItem.name) && about_window_ != nullptr) about_window_->ShowAndRaise();
     return;
   }
-  if (id == ControlId("DriveComboBox1") && code == CBN_SELCHANGE) {
+  if (id == ControlId(kDriveSelectorName) && code == CBN_SELCHANGE) {
     OnDriveChosen();
-  } else if (id == ControlId("DirectoryListBox1") && (code == LBN_SELCHANGE || code == LBN_DBLCLK)) {
+  } else if (id == ControlId(kFolderListName) && (code == LBN_SELCHANGE || code == LBN_DBLCLK)) {
     OnFolderListEvent(control, code);
-  } else if (id == ControlId("FileListBox1") && code == LBN_SELCHANGE) {
+  } else if (id == ControlId(kFileListName) && code == LBN_SELCHANGE) {
     browser_.SelectFileRow(int(SendMessageW(control, LB_GETCURSEL, 0, 0)));
-  } else if (id == ControlId("FileListBox1") && code == LBN_DBLCLK) {
+  } else if (id == ControlId(kFileListName) && code == LBN_DBLCLK) {
     logic_.OnFileActivated();
-  } else if (code == BN_CLICKED && (id == ControlId("RadioButton12") || id == ControlId("RadioButton13"))) {
+  } else if (code == BN_CLICKED && (id == ControlId(kFavoritesYes) || id == ControlId(kFavoritesNo))) {
     // The warning comes when "Yes" becomes selected, not on a second click.
-    const bool yes = Checked("RadioButton12");
+    const bool yes = Checked(kFavoritesYes);
     if (yes && !favorites_yes_) {
       favorites_yes_ = true;
       logic_.OnFavoritesYesSelected();
@@ -332,7 +332,7 @@ void MainWindow::SetChecked(std::string_view control, bool checked) {
     SendMessageW(button, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
     const std::string_view partner = RadioPartner(control);
     if (checked && !partner.empty()) SendMessageW(Control(partner), BM_SETCHECK, BST_UNCHECKED, 0);
-    if (control == "RadioButton12" || control == "RadioButton13") favorites_yes_ = Checked("RadioButton12");
+    if (control == kFavoritesYes || control == kFavoritesNo) favorites_yes_ = Checked(kFavoritesYes);
     return;
   }
   CheckMenuItem(menu_, UINT(ControlId(control)), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));

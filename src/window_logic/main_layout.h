@@ -106,6 +106,16 @@ struct SeparatorDesign {
 inline constexpr SeparatorDesign kSeparators[] = {{"Label2", 272}, {"Label1", 464}};
 inline constexpr int kSeparatorLeft = 240, kSeparatorWidth = 390, kSeparatorHeight = 13, kSeparatorLength = 65;
 
+// The browser column's controls and the option buttons the windows read, by
+// design name.
+inline constexpr const char* kDriveSelectorName = "DriveComboBox1";
+inline constexpr const char* kFolderListName = "DirectoryListBox1";
+inline constexpr const char* kFileListName = "FileListBox1";
+inline constexpr const char* kFavoritesYes = "RadioButton12";
+inline constexpr const char* kFavoritesNo = "RadioButton13";
+inline constexpr const char* kMorePieces = "RadioButton9";
+inline constexpr const char* kGrayPieces = "RadioButton11";
+
 // The status line below the design's controls: what the last command did.
 inline constexpr const char* kStatusLine = "Label90";
 inline constexpr int kStatusLineHeight = 22;

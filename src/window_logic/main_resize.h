@@ -27,9 +27,9 @@ struct ControlAnchor {
 // The file list, where the pages are, takes more of the height than the
 // folder list.
 inline constexpr ControlAnchor kMainAnchors[] = {
-    {"DriveComboBox1", {0, 0, 100, 0}},
-    {"DirectoryListBox1", {0, 0, 100, 30}},
-    {"FileListBox1", {0, 30, 100, 70}},
+    {kDriveSelectorName, {0, 0, 100, 0}},
+    {kFolderListName, {0, 0, 100, 30}},
+    {kFileListName, {0, 30, 100, 70}},
     {kStatusLine, {0, 100, 100, 0}},
 };
 

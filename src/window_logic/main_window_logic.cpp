@@ -26,9 +26,6 @@ constexpr std::size_t kAxisY = 1;
 constexpr std::size_t kAxisZ = 2;
 constexpr const char* kEnglishItemName = kEnglishItem.name;
 constexpr const char* kItalianItemName = kItalianItem.name;
-constexpr const char* kFavoritesYes = "RadioButton12";
-constexpr const char* kMorePieces = "RadioButton9";
-constexpr const char* kGrayPieces = "RadioButton11";
 
 // Everything after the last separator; "\\" and "/" both separate.
 std::string FileNameOf(const std::string& path) { return path.substr(path.find_last_of("\\/") + 1); }
@@ -207,8 +204,7 @@ void MainWindowLogic::OnStepChanged(std::string_view scroll_bar) {
 }
 
 void MainWindowLogic::OnFavoritesYesSelected() {
-  RunGuarded(
-      [this] { view_.ShowWarning(Say(WindowText::WarningTitle), Say(WindowText::FavoritesWarning)); });
+  RunGuarded([this] { view_.ShowWarning(Say(WindowText::WarningTitle), Say(WindowText::FavoritesWarning)); });
 }
 
 // The chosen item is ticked after the other is unticked, then the captions
@@ -331,8 +327,7 @@ void MainWindowLogic::SelectGivenFile(const std::string& path) {
   for (const FileKind& kind : kFileKinds) {
     if (!FileMask(kind.mask).Matches(name)) continue;
     if (!state_.files->FileExists(path)) {
-      view_.ShowError(kMainTitle,
-                      Say(WindowText::GivenFileNotFound, {path}));
+      view_.ShowError(kMainTitle, Say(WindowText::GivenFileNotFound, {path}));
       return;
     }
     view_.ShowFolder(FolderOf(path));
@@ -405,10 +400,10 @@ bool MainWindowLogic::Convert() {
   const ConversionSummary summary = RunConversion(page, ChosenConversionOptions(), context);
   RememberWrittenModel(summary.model_path);
   model_path_ = summary.model_path;
-  view_.SetStatusText(Say(WindowText::Converted,
-                          {FileNameOf(page), std::to_string(summary.total_pieces),
-                           std::to_string(summary.different_parts), std::to_string(summary.missing_parts),
-                           FileNameOf(summary.model_path)}));
+  view_.SetStatusText(
+      Say(WindowText::Converted,
+          {FileNameOf(page), std::to_string(summary.total_pieces), std::to_string(summary.different_parts),
+           std::to_string(summary.missing_parts), FileNameOf(summary.model_path)}));
   view_.RefreshFileList();
   return true;
 }

@@ -17,19 +17,20 @@ TextRow Row(WindowText text) {
       return {"Warning ... with this option you will overwrite MLC_Favorites.txt",
               "Attenzione ... con questa opzione il file MLC_Favorites.txt sar\xC3\xA0 riscritto"};
     case WindowText::MissingPartsListWarning:
-      return {"No parts list was found at %1, so every part was reported missing. "
-              "Choose your LDraw library's parts.lst with Set Preferences.",
-              "Nessun elenco delle parti \xC3\xA8 stato trovato in %1, quindi tutte le parti sono "
-              "risultate mancanti. Scegliere il file parts.lst della libreria LDraw con Imposta Preferenze."};
+      return {
+          "No parts list was found at %1, so every part was reported missing. "
+          "Choose your LDraw library's parts.lst with Set Preferences.",
+          "Nessun elenco delle parti \xC3\xA8 stato trovato in %1, quindi tutte le parti sono "
+          "risultate mancanti. Scegliere il file parts.lst della libreria LDraw con Imposta Preferenze."};
     case WindowText::GivenFileNotFound:
       return {"Cannot open %1: File not found", "Impossibile aprire %1: file non trovato"};
     case WindowText::NotAFileThisProgramReads:
       return {"%1 is no inventory page or model this program reads",
               "%1 non \xC3\xA8 una pagina d'inventario n\xC3\xA9 un modello che questo programma legge"};
     case WindowText::ProgramNotSet:
-      return {"%1 is not set: choose it in Set Preferences", "%1 non \xC3\xA8 impostato: sceglilo in Imposta Preferenze"};
-    case WindowText::ModelKept:
-      return {"%1 kept: nothing was written", "%1 conservato: nulla \xC3\xA8 stato scritto"};
+      return {"%1 is not set: choose it in Set Preferences",
+              "%1 non \xC3\xA8 impostato: sceglilo in Imposta Preferenze"};
+    case WindowText::ModelKept: return {"%1 kept: nothing was written", "%1 conservato: nulla \xC3\xA8 stato scritto"};
     case WindowText::ReplaceEditedModel:
       return {"%1 already exists and was changed since it was converted. Replace it?",
               "%1 esiste gi\xC3\xA0 ed \xC3\xA8 stato modificato dopo la conversione. Sostituirlo?"};

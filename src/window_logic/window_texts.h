@@ -14,12 +14,12 @@ namespace quarvel::window_logic {
 enum class WindowText {
   WarningTitle,
   FavoritesWarning,
-  MissingPartsListWarning,  // %1 the parts list's path
-  GivenFileNotFound,        // %1 the file
+  MissingPartsListWarning,   // %1 the parts list's path
+  GivenFileNotFound,         // %1 the file
   NotAFileThisProgramReads,  // %1 the file
-  ProgramNotSet,            // %1 the program's name
-  ModelKept,                // %1 the model's name
-  ReplaceEditedModel,       // %1 the model's name
+  ProgramNotSet,             // %1 the program's name
+  ModelKept,                 // %1 the model's name
+  ReplaceEditedModel,        // %1 the model's name
   ReplaceButton,
   CancelButton,
   Converted,  // %1 page, %2 pieces, %3 different parts, %4 missing, %5 model
