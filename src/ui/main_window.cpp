@@ -314,6 +314,8 @@ void MainWindow::SetCaption(std::string_view control, const std::string& caption
   ApplyCaption(this, control, Utf8(caption));
 }
 
+void MainWindow::FocusControl(std::string_view control) { Control<QWidget>(control)->setFocus(Qt::OtherFocusReason); }
+
 void MainWindow::SetDisplayText(std::string_view control, const std::string& text) {
   Control<QLineEdit>(control)->setText(PathText(text));
 }

@@ -364,6 +364,8 @@ void MainWindow::SetCaption(std::string_view control, const std::string& caption
   SetMenuItemInfoW(menu_, UINT(ControlId(control)), FALSE, &item);
 }
 
+void MainWindow::FocusControl(std::string_view control) { SetFocus(Control(control)); }
+
 void MainWindow::SetDisplayText(std::string_view control, const std::string& text) {
   SetWindowTextW(Control(control), Wide(text).c_str());
 }

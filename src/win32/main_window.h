@@ -45,6 +45,7 @@ class MainWindow final : public WindowBase, public window_logic::MainView, publi
   int ScrollPosition(std::string_view control) const override;
   void SetScrollPosition(std::string_view control, int position) override;
   void SetCaption(std::string_view control, const std::string& caption) override;
+  void FocusControl(std::string_view control) override;
   void SetDisplayText(std::string_view control, const std::string& text) override;
   void SetFileMask(const std::string& mask) override;
   std::string SelectedFilePath() const override;

@@ -22,6 +22,8 @@ class MainView : public CaptionView {
   virtual void SetChecked(std::string_view control, bool checked) = 0;
   virtual int ScrollPosition(std::string_view control) const = 0;
   virtual void SetScrollPosition(std::string_view control, int position) = 0;
+  // Gives the control the keyboard focus.
+  virtual void FocusControl(std::string_view control) = 0;
   // The text of a display (a disabled edit box).
   virtual void SetDisplayText(std::string_view control, const std::string& text) = 0;
 

@@ -2,6 +2,7 @@
 // The main window's command table, control reset, language and error box.
 #include "main_window_logic.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <map>
@@ -63,13 +64,16 @@ constexpr std::span<const OptionGroupDesign> kRememberedGroups(kOptionGroups, st
 
 // One command button: what it does, then the buttons it disables and
 // enables (in that order), then what it shows. An action that returns false
-// stops the command before its button changes.
+// stops the command before its button changes. A command that disables its
+// own button hands the keyboard on to focus, or else to the first button it
+// enables, or else to the file list.
 struct MainWindowLogic::Command {
   const char* button;
   std::function<bool(MainWindowLogic&)> action;
   std::vector<const char*> disables;
   std::vector<const char*> enables;
   std::function<void(MainWindowLogic&)> after;
+  const char* focus = nullptr;
 };
 
 const MainWindowLogic::Command* MainWindowLogic::FindCommand(std::string_view button) {
@@ -83,9 +87,9 @@ const MainWindowLogic::Command* MainWindowLogic::FindCommand(std::string_view bu
     if (!w.open_failure_.empty()) w.view_.ShowError(kMainTitle, w.open_failure_);
   };
   static const std::vector<Command> kCommands = {
-      {"Button14", view(kFileKinds[0].mask), {"Button14", "Button1", "Button8"}, {"Button2"}, {}},
-      {"Button1", view(kFileKinds[1].mask), {"Button1", "Button14", "Button8"}, {"Button6"}, {}},
-      {"Button8", view(kFileKinds[2].mask), {"Button1", "Button14", "Button8"}, {"Button9"}, {}},
+      {"Button14", view(kFileKinds[0].mask), {"Button14", "Button1", "Button8"}, {"Button2"}, {}, kFileListName},
+      {"Button1", view(kFileKinds[1].mask), {"Button1", "Button14", "Button8"}, {"Button6"}, {}, kFileListName},
+      {"Button8", view(kFileKinds[2].mask), {"Button1", "Button14", "Button8"}, {"Button9"}, {}, kFileListName},
       {"Button2", [](L& w) { return w.Select(true); }, {"Button2"}, {"Button15", "Button12"}, {}},
       {"Button6",
        [](L& w) { return w.Select(false) && !(w.model_path_ = w.state_.document_path).empty(); },
@@ -191,6 +195,13 @@ bool MainWindowLogic::Click(std::string_view button) {
     if (!command->action(*this)) return;
     for (const char* name : command->disables) view_.SetEnabled(name, false);
     for (const char* name : command->enables) view_.SetEnabled(name, true);
+    // A disabled button keeps no focus: without this the keyboard has none.
+    if (std::find(command->disables.begin(), command->disables.end(), command->button) != command->disables.end()) {
+      const char* next = command->focus != nullptr  ? command->focus
+                         : command->enables.empty() ? kFileListName
+                                                    : command->enables.front();
+      view_.FocusControl(next);
+    }
     if (command->after) command->after(*this);
   });
   return true;

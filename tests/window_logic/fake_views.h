@@ -48,6 +48,7 @@ class FakeMainView : public MainView {
   void SetCaption(std::string_view control, const std::string& caption) override {
     captions[std::string(control)] = caption;
   }
+  void FocusControl(std::string_view control) override { focused = control; }
   void SetDisplayText(std::string_view control, const std::string& text) override {
     displays[std::string(control)] = text;
   }
@@ -105,7 +106,7 @@ class FakeMainView : public MainView {
   std::string mask = kNoFilesMask;
   std::string selected;
   std::string shell_failure;
-  std::string status, folder, placement;
+  std::string status, folder, placement, focused;
   int refreshes = 0;
   bool replace = false;  // the answer to every replace question
   std::vector<std::string> opened, started, errors, error_titles, warnings, warning_titles, questions;

@@ -80,27 +80,30 @@ TEST_F(WindowLogicTest, StartupControlStepDisablesSelectAndConvert) {
   EXPECT_FALSE(main_.Click("Button99"));
 }
 
-// Each row: the clicks, the file selected in the list, and the buttons enabled afterwards besides the seven that always
-// are.
+// Each row: the clicks, the file selected in the list, the buttons enabled
+// afterwards besides the seven that always are, the file list's mask, and
+// where the keyboard is: a command that disables its own button hands the
+// focus on.
 TEST_F(WindowLogicTest, CommandTable) {
   struct Case {
     Names clicks;
     std::string selected;
     Names enabled;
-    std::string mask;
+    std::string mask, focused;
   };
+  const std::string files = kFileListName;
   const Case cases[] = {
-      {{"Button14"}, "", {"Button2"}, "*.htm;*.xml;*.bsx"},
-      {{"Button1"}, "", {"Button6"}, "*.ldr;*.dat;*.mpd"},
-      {{"Button8"}, "", {"Button9"}, "*.lxf"},
-      {{"Button14", "Button2"}, "d/page.htm", {"Button12", "Button15"}, "*.htm;*.xml;*.bsx"},
-      {{"Button14", "Button2"}, "", {"Button2"}, "*.htm;*.xml;*.bsx"},
-      {{"Button1", "Button6"}, "d/m.ldr", {"Button5"}, "*.ldr;*.dat;*.mpd"},
-      {{"Button8", "Button9"}, "d/m.lxf", {"Button7"}, "*.lxf"},
-      {{"Button1", "Button6", "Button5"}, "d/m.ldr", {}, "*.ldr;*.dat;*.mpd"},
-      {{"Button8", "Button9", "Button7"}, "d/m.lxf", {}, "*.lxf"},
-      {{"Button14", "Button2", "Button12"}, "d/page.htm", {"Button12", "Button15"}, "*.htm;*.xml;*.bsx"},
-      {{"Button14", "Button3"}, "", {"Button14", "Button1", "Button8", "Button2"}, kNoFilesMask},
+      {{"Button14"}, "", {"Button2"}, "*.htm;*.xml;*.bsx", files},
+      {{"Button1"}, "", {"Button6"}, "*.ldr;*.dat;*.mpd", files},
+      {{"Button8"}, "", {"Button9"}, "*.lxf", files},
+      {{"Button14", "Button2"}, "d/page.htm", {"Button12", "Button15"}, "*.htm;*.xml;*.bsx", "Button15"},
+      {{"Button14", "Button2"}, "", {"Button2"}, "*.htm;*.xml;*.bsx", files},
+      {{"Button1", "Button6"}, "d/m.ldr", {"Button5"}, "*.ldr;*.dat;*.mpd", "Button5"},
+      {{"Button8", "Button9"}, "d/m.lxf", {"Button7"}, "*.lxf", "Button7"},
+      {{"Button1", "Button6", "Button5"}, "d/m.ldr", {}, "*.ldr;*.dat;*.mpd", files},
+      {{"Button8", "Button9", "Button7"}, "d/m.lxf", {}, "*.lxf", files},
+      {{"Button14", "Button2", "Button12"}, "d/page.htm", {"Button12", "Button15"}, "*.htm;*.xml;*.bsx", "Button15"},
+      {{"Button14", "Button3"}, "", {"Button14", "Button1", "Button8", "Button2"}, kNoFilesMask, files},
   };
   for (const Case& c : cases) {
     FakeMainView fresh;
@@ -111,6 +114,7 @@ TEST_F(WindowLogicTest, CommandTable) {
     SCOPED_TRACE(c.clicks.back());
     EXPECT_EQ(Enabled(), WithAlwaysEnabled(c.enabled));
     EXPECT_EQ(view_.mask, c.mask);
+    EXPECT_EQ(view_.focused, c.focused);
   }
 }
 
