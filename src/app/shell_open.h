@@ -4,21 +4,31 @@
 // default browser or mail program.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "convert/files/errors.h"
+
 namespace quarvel {
+
+// Why the shell could not open a document or start a program: the error's
+// file is the target, its kind the reason; the windows word it.
+struct ShellFailure {
+  bool starting;  // a program was to start (opening an executable starts it)
+  Error reason;
+};
+using ShellResult = std::optional<ShellFailure>;
 
 class ShellOpener {
  public:
   virtual ~ShellOpener() = default;
-  // Opens target. Returns an empty text when it was opened or when target is
-  // empty (which opens nothing), otherwise the message that says why it
-  // could not be, naming target.
-  virtual std::string Open(const std::string& target) = 0;
+  // Opens target. Nothing when it was opened or when target is empty (which
+  // opens nothing), otherwise why it could not be.
+  virtual ShellResult Open(const std::string& target) = 0;
   // Starts program with argument (none when empty) in folder (the
-  // program's own folder when empty). Returns an empty text when it started,
-  // otherwise the message that says why not, naming program.
-  virtual std::string Start(const std::string& program, const std::string& argument, const std::string& folder) = 0;
+  // program's own folder when empty). Nothing when it started, otherwise
+  // why not.
+  virtual ShellResult Start(const std::string& program, const std::string& argument, const std::string& folder) = 0;
 };
 
 // The platform's own open operation: app/shell_open_windows.cpp on Windows;

@@ -12,30 +12,30 @@
 namespace quarvel {
 namespace {
 
-// Why the shell could not open something, by its result code.
-std::string Reason(INT_PTR code) {
+// Why the shell could not open target, by its result code.
+ShellFailure Failure(bool starting, const std::string& target, INT_PTR code) {
   switch (code) {
     case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND: return "File not found";
-    case ERROR_ACCESS_DENIED: return "File access denied";
-    case ERROR_BAD_FORMAT: return "not a program Windows can start";
+    case ERROR_PATH_NOT_FOUND: return {starting, Error(ErrorKind::FileNotFound, target)};
+    case ERROR_ACCESS_DENIED: return {starting, Error(ErrorKind::AccessDenied, target)};
+    case ERROR_BAD_FORMAT: return {starting, Error(ErrorKind::NotAProgram, target)};
     case SE_ERR_NOASSOC:
-    case SE_ERR_ASSOCINCOMPLETE: return "no program is set to open this kind of file";
-    default: return "error " + std::to_string(code);
+    case SE_ERR_ASSOCINCOMPLETE: return {starting, Error(ErrorKind::NoProgramForFile, target)};
+    default: return {starting, InOutError(int(code), target, int(code))};
   }
 }
 
 class PlatformShellOpener final : public ShellOpener {
  public:
-  std::string Open(const std::string& target) override {
+  ShellResult Open(const std::string& target) override {
     if (target.empty()) return {};
     const INT_PTR result = Execute(target, nullptr, nullptr);
     // Values above 32 mean success.
     if (result > 32) return {};
-    return "Cannot open " + target + ": " + Reason(result);
+    return Failure(false, target, result);
   }
 
-  std::string Start(const std::string& program, const std::string& argument, const std::string& folder) override {
+  ShellResult Start(const std::string& program, const std::string& argument, const std::string& folder) override {
     // Quoted, so that a model path with spaces stays one argument; a path
     // holds no quote of its own on Windows.
     const std::wstring parameters = L"\"" + Utf16FromUtf8(argument) + L"\"";
@@ -44,7 +44,7 @@ class PlatformShellOpener final : public ShellOpener {
     const INT_PTR result = Execute(program, argument.empty() ? nullptr : parameters.c_str(),
                                    directory.empty() ? nullptr : directory.c_str());
     if (result > 32) return {};
-    return "Cannot start " + program + ": " + Reason(result);
+    return Failure(true, program, result);
   }
 
  private:

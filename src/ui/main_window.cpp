@@ -351,9 +351,9 @@ void MainWindow::RefreshFileList() { browser_.Refresh(); }
 
 void MainWindow::SetStatusText(const std::string& text) { Control<QLabel>(kStatusLine)->setText(PathText(text)); }
 
-std::string MainWindow::OpenWithShell(const std::string& target) { return shell_.Open(target); }
+ShellResult MainWindow::OpenWithShell(const std::string& target) { return shell_.Open(target); }
 
-std::string MainWindow::StartProgram(const std::string& program, const std::string& argument,
+ShellResult MainWindow::StartProgram(const std::string& program, const std::string& argument,
                                      const std::string& folder) {
   return shell_.Start(program, argument, folder);
 }

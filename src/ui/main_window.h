@@ -60,8 +60,8 @@ class MainWindow : public QMainWindow, public window_logic::MainView, public win
   void RestoreWindowPlacement(const std::string& placement) override;
   void RefreshFileList() override;
   void SetStatusText(const std::string& text) override;
-  std::string OpenWithShell(const std::string& target) override;
-  std::string StartProgram(const std::string& program, const std::string& argument, const std::string& folder) override;
+  ShellResult OpenWithShell(const std::string& target) override;
+  ShellResult StartProgram(const std::string& program, const std::string& argument, const std::string& folder) override;
   void ShowError(const std::string& title, const std::string& message) override;
   void ShowWarning(const std::string& title, const std::string& message) override;
   bool AskReplace(const std::string& title, const std::string& message, const std::string& replace,

@@ -17,43 +17,41 @@ namespace {
 using ui::PathBytes;
 using ui::PathText;
 
-std::string CannotOpen(const std::string& target, const std::string& why) {
-  return "Cannot open " + target + ": " + why;
-}
+ShellFailure CannotOpen(const std::string& target, ErrorKind why) { return {false, Error(why, target)}; }
 
-std::string CannotStart(const std::string& program, const std::string& why) {
-  return "Cannot start " + program + ": " + why;
+ShellFailure CannotStart(const std::string& program, ErrorKind why, const std::string& detail = {}) {
+  return {true, Error(why, program, detail)};
 }
 
 class PlatformShellOpener final : public ShellOpener {
  public:
-  std::string Open(const std::string& target) override {
+  ShellResult Open(const std::string& target) override {
     if (target.empty()) return {};
     const QString text = PathText(target);
     for (const char* scheme : {"http://", "https://", "mailto:", "file:"}) {
       if (text.startsWith(QLatin1String(scheme), Qt::CaseInsensitive)) {
         if (QDesktopServices::openUrl(QUrl(text))) return {};
-        return CannotOpen(target, "no program is set to open this kind of address");
+        return CannotOpen(target, ErrorKind::NoProgramForAddress);
       }
     }
     const QFileInfo file(PathText(NativePath(target)));
-    if (!file.exists()) return CannotOpen(target, "File not found");
+    if (!file.exists()) return CannotOpen(target, ErrorKind::FileNotFound);
     if (file.isFile() && file.isExecutable()) return Start(target, {}, {});
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()))) return {};
-    return CannotOpen(target, "no program is set to open this kind of file");
+    return CannotOpen(target, ErrorKind::NoProgramForFile);
   }
 
-  std::string Start(const std::string& program, const std::string& argument, const std::string& folder) override {
+  ShellResult Start(const std::string& program, const std::string& argument, const std::string& folder) override {
     const QFileInfo file(PathText(NativePath(program)));
-    if (!file.exists()) return CannotStart(program, "File not found");
+    if (!file.exists()) return CannotStart(program, ErrorKind::FileNotFound);
     // A Windows program configured on Linux, most often.
-    if (!file.isFile() || !file.isExecutable()) return CannotStart(program, "not a program this system can start");
+    if (!file.isFile() || !file.isExecutable()) return CannotStart(program, ErrorKind::NotAProgram);
     QProcess process;
     process.setProgram(file.absoluteFilePath());
     if (!argument.empty()) process.setArguments({PathText(NativePath(argument))});
     process.setWorkingDirectory(folder.empty() ? file.absolutePath() : PathText(NativePath(folder)));
     if (process.startDetached()) return {};
-    return CannotStart(program, PathBytes(process.errorString()));
+    return CannotStart(program, ErrorKind::SystemRefused, PathBytes(process.errorString()));
   }
 };
 

@@ -421,9 +421,9 @@ void MainWindow::SetStatusText(const std::string& text) { SetWindowTextW(Control
 
 bool MainWindow::SelectListedFile(const std::string& name) { return browser_.SelectFile(name); }
 
-std::string MainWindow::OpenWithShell(const std::string& target) { return shell_.Open(target); }
+ShellResult MainWindow::OpenWithShell(const std::string& target) { return shell_.Open(target); }
 
-std::string MainWindow::StartProgram(const std::string& program, const std::string& argument,
+ShellResult MainWindow::StartProgram(const std::string& program, const std::string& argument,
                                      const std::string& folder) {
   return shell_.Start(program, argument, folder);
 }

@@ -37,19 +37,27 @@ const char* ItalianErrorText(ErrorKind kind) {
     case ErrorKind::AlsoFavorites: return "%1 \xC3\xA8 anche il file dei preferiti di questa conversione";
     case ErrorKind::OutputsOfAnotherPage: return "i suoi file sono quelli di %1 in questa conversione";
     case ErrorKind::SettingsFileBusy: return "Un'altra finestra sta salvando il file delle impostazioni";
+    case ErrorKind::NotAProgram: return "non \xC3\xA8 un programma che questo sistema pu\xC3\xB2 avviare";
+    case ErrorKind::NoProgramForFile: return "nessun programma \xC3\xA8 impostato per aprire questo tipo di file";
+    case ErrorKind::NoProgramForAddress:
+      return "nessun programma \xC3\xA8 impostato per aprire questo tipo di indirizzo";
+    case ErrorKind::SystemRefused: return "il sistema ha rifiutato: %1";
   }
   return "";
 }
 
 }  // namespace
 
-std::string ErrorBoxText(const std::exception& error, Language language) {
-  constexpr const char* kFileSeparator = "\n";
+std::string ErrorWords(const std::exception& error, Language language) {
   const auto* own = dynamic_cast<const Error*>(&error);
-  if (language == Language::English || own == nullptr) return MessageWithFile(error, kFileSeparator);
+  if (language == Language::English || own == nullptr) return WithSystemExplanation(error.what(), error);
   std::string text = WithDetail(ItalianErrorText(own->Kind()), own->Detail());
   if (own->Line() > 0) text += " alla riga " + std::to_string(own->Line());
-  return WithFile(WithSystemExplanation(std::move(text), error), error, kFileSeparator);
+  return WithSystemExplanation(std::move(text), error);
+}
+
+std::string ErrorBoxText(const std::exception& error, Language language) {
+  return WithFile(ErrorWords(error, language), error, "\n");
 }
 
 }  // namespace quarvel::window_logic

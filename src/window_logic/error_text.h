@@ -10,6 +10,9 @@
 
 namespace quarvel::window_logic {
 
+// The message with the system's explanation where it adds one, without the file.
+std::string ErrorWords(const std::exception& error, Language language);
+
 // The message, then the file it names on a line of its own. In English the
 // core's message byte for byte; in Italian the core's errors the program
 // knows by kind, and any other in its English words.

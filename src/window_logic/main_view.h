@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/shell_open.h"
 #include "window_logic/captions.h"
 
 namespace quarvel::window_logic {
@@ -48,11 +49,11 @@ class MainView : public CaptionView {
   // The line at the bottom of the window that says what the last command did.
   virtual void SetStatusText(const std::string& text) = 0;
 
-  // The shell's open operation; returns why it failed, empty on success.
-  virtual std::string OpenWithShell(const std::string& target) = 0;
+  // The shell's open operation; nothing on success.
+  virtual ShellResult OpenWithShell(const std::string& target) = 0;
   // Starts program with one argument (none when empty) in folder (the
-  // program's own when empty); returns why it failed, empty on success.
-  virtual std::string StartProgram(const std::string& program, const std::string& argument,
+  // program's own when empty); nothing on success.
+  virtual ShellResult StartProgram(const std::string& program, const std::string& argument,
                                    const std::string& folder) = 0;
   // Modal boxes that a test answers in advance.
   virtual void ShowError(const std::string& title, const std::string& message) = 0;

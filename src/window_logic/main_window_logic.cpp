@@ -377,7 +377,13 @@ bool MainWindowLogic::Select(bool sets_page_path) {
   return true;
 }
 
-void MainWindowLogic::Open(const std::string& target) { open_failure_ = view_.OpenWithShell(target); }
+void MainWindowLogic::Open(const std::string& target) { open_failure_ = Worded(view_.OpenWithShell(target)); }
+
+std::string MainWindowLogic::Worded(const ShellResult& result) const {
+  if (!result) return {};
+  return Say(result->starting ? WindowText::CannotStart : WindowText::CannotOpen,
+             {result->reason.File(), ErrorWords(result->reason, ActiveLanguage())});
+}
 
 void MainWindowLogic::Run(const std::string& program, const char* name, const std::string& model) {
   if (program.empty()) {
@@ -386,17 +392,21 @@ void MainWindowLogic::Run(const std::string& program, const char* name, const st
   }
   // A model deleted since leaves the program to start empty, as it would
   // with nothing converted.
-  if (model.empty() || !state_.files->FileExists(model)) {
-    open_failure_ = view_.StartProgram(program, "", "");
-  } else {
-    open_failure_ = view_.StartProgram(program, model, FolderOf(model));
+  const ShellResult result = model.empty() || !state_.files->FileExists(model)
+                                 ? view_.StartProgram(program, "", "")
+                                 : view_.StartProgram(program, model, FolderOf(model));
+  open_failure_ = Worded(result);
+  // A program that is not where the settings say: the user should know
+  // where to set it.
+  if (result && (result->reason.Kind() == ErrorKind::FileNotFound || result->reason.Kind() == ErrorKind::NotAProgram)) {
+    open_failure_ += "\n" + Say(WindowText::ChooseProgram, {name});
   }
 }
 
 void MainWindowLogic::OpenReport() {
   const std::string& notepad = state_.settings.notepad_path;
   if (notepad.empty()) return Open(state_.document_path);
-  open_failure_ = view_.StartProgram(notepad, state_.document_path, FolderOf(state_.document_path));
+  open_failure_ = Worded(view_.StartProgram(notepad, state_.document_path, FolderOf(state_.document_path)));
 }
 
 bool MainWindowLogic::Convert() {

@@ -86,6 +86,8 @@ class MainWindowLogic {
   // False when nothing was selected, which leaves the buttons alone.
   bool Select(bool sets_page_path);
   void Open(const std::string& target);
+  // Why the shell failed, in the language the window shows; empty for success.
+  std::string Worded(const ShellResult& result) const;
   // Starts the program of that setting with the model, if there is one.
   void Run(const std::string& program, const char* name, const std::string& model);
   void OpenReport();

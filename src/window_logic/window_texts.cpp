@@ -39,6 +39,10 @@ TextRow Row(WindowText text) {
     case WindowText::Converted:
       return {"%1: %2 pieces, %3 different parts, %4 missing -> %5",
               "%1: %2 pezzi, %3 parti diverse, %4 mancanti -> %5"};
+    case WindowText::CannotOpen: return {"Cannot open %1: %2", "Impossibile aprire %1: %2"};
+    case WindowText::CannotStart: return {"Cannot start %1: %2", "Impossibile avviare %1: %2"};
+    case WindowText::ChooseProgram:
+      return {"Choose where %1 is in Set Preferences.", "Scegliere dove si trova %1 in Imposta Preferenze."};
   }
   return {"", ""};
 }

@@ -4,21 +4,24 @@
 #include <gtest/gtest.h>
 
 #include "app/shell_open.h"
+#include "support/shell_words.h"
 #include "support/temp_dir.h"
 
 namespace quarvel {
 namespace {
 
+using quarvel::testing::Said;
 using quarvel::testing::TempDir;
 
 TEST(ShellOpenWindowsTest, FailuresNameTheTarget) {
   ShellOpener& shell = SystemShellOpener();
   TempDir dir;
-  EXPECT_EQ(shell.Open(""), "");
-  EXPECT_EQ(shell.Open(dir / "none.exe"), "Cannot open " + (dir / "none.exe") + ": File not found");
+  EXPECT_EQ(Said(shell.Open("")), "");
+  EXPECT_EQ(Said(shell.Open(dir / "none.exe")), "Cannot open " + (dir / "none.exe") + ": File not found");
   const std::string wide_name = dir / "\xc3\xa9t\xc3\xa9-\xe6\x97\xa5.ldr";  // été-日.ldr
-  EXPECT_EQ(shell.Open(wide_name), "Cannot open " + wide_name + ": File not found");
-  EXPECT_EQ(shell.Open("c:\\no-such-folder\\mlcad.exe"), "Cannot open c:\\no-such-folder\\mlcad.exe: File not found");
+  EXPECT_EQ(Said(shell.Open(wide_name)), "Cannot open " + wide_name + ": File not found");
+  EXPECT_EQ(Said(shell.Open("c:\\no-such-folder\\mlcad.exe")),
+            "Cannot open c:\\no-such-folder\\mlcad.exe: File not found");
 }
 
 }  // namespace

@@ -451,17 +451,19 @@ class MainWindowTest : public QObject {
 
   void shellOpenFailuresShowTheErrorBox() {
     Windows w("MLCAD=/opt/mlcad\r\nPARTS=\r\nFAVORITES=\r\nNOTEPAD=\r\nLDD=\r\nLDVIEW=\r\nSR3DBUILDER=\r\nAUTHOR=\r\n");
-    w.shell.failure = "Cannot open /opt/mlcad: File not found";
+    w.shell.failure = ShellFailure{true, Error(ErrorKind::FileNotFound, "/opt/mlcad")};
     w.Click("Button10");
-    QCOMPARE(w.dialogs.errors, QStringList({"Cannot open /opt/mlcad: File not found"}));
+    QCOMPARE(w.dialogs.errors,
+             QStringList({"Cannot start /opt/mlcad: File not found\nChoose where MLCAD is in Set Preferences."}));
     QCOMPARE(w.dialogs.error_titles, QStringList({"Quarvel_Converter"}));
     // An Open command still makes its button changes.
     WriteBytes(w.dir / "m.ldr", "");
     QVERIFY(w.SelectFile("Button1", "m.ldr", "Button6"));
-    w.shell.failure = "Cannot open " + (w.dir / "m.ldr") + ": no program is set to open this kind of file";
+    w.shell.failure = ShellFailure{false, Error(ErrorKind::NoProgramForFile, w.dir / "m.ldr")};
     w.Click("Button5");
     QCOMPARE(w.dialogs.errors.size(), 2);
-    QCOMPARE(w.dialogs.errors.last(), QString::fromStdString(w.shell.failure));
+    QCOMPARE(w.dialogs.errors.last(), QString::fromStdString("Cannot open " + (w.dir / "m.ldr") +
+                                                             ": no program is set to open this kind of file"));
     QVERIFY(!w.Enabled("Button5"));
   }
 

@@ -14,20 +14,20 @@
 
 namespace quarvel::ui::testing {
 
-// Records every target; answers with failure, empty for success.
+// Records every target; answers with failure, nothing for success.
 class RecordingShell : public ShellOpener {
  public:
-  std::string Open(const std::string& target) override {
+  ShellResult Open(const std::string& target) override {
     opened.push_back(target);
     return failure;
   }
   // Recorded as "program|argument|folder".
-  std::string Start(const std::string& program, const std::string& argument, const std::string& folder) override {
+  ShellResult Start(const std::string& program, const std::string& argument, const std::string& folder) override {
     started.push_back(program + "|" + argument + "|" + folder);
     return failure;
   }
   std::vector<std::string> opened, started;
-  std::string failure;
+  ShellResult failure;
 };
 
 class ScriptedDialogs : public UserDialogs {

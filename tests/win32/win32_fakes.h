@@ -14,12 +14,12 @@ namespace quarvel::win32::testing {
 
 class RecordingShell : public ShellOpener {
  public:
-  std::string Open(const std::string& target) override {
+  ShellResult Open(const std::string& target) override {
     opened.push_back(target);
     return {};
   }
   // Recorded as "program|argument|folder".
-  std::string Start(const std::string& program, const std::string& argument, const std::string& folder) override {
+  ShellResult Start(const std::string& program, const std::string& argument, const std::string& folder) override {
     started.push_back(program + "|" + argument + "|" + folder);
     return {};
   }

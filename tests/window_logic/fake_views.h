@@ -65,12 +65,12 @@ class FakeMainView : public MainView {
   void RestoreWindowPlacement(const std::string& restored) override { placement = restored; }
   void RefreshFileList() override { ++refreshes; }
   void SetStatusText(const std::string& text) override { status = text; }
-  std::string OpenWithShell(const std::string& target) override {
+  ShellResult OpenWithShell(const std::string& target) override {
     opened.push_back(target);
     return shell_failure;
   }
   // Recorded as "program|argument|folder".
-  std::string StartProgram(const std::string& program, const std::string& argument,
+  ShellResult StartProgram(const std::string& program, const std::string& argument,
                            const std::string& folder) override {
     started.push_back(program + "|" + argument + "|" + folder);
     return shell_failure;
@@ -105,7 +105,7 @@ class FakeMainView : public MainView {
   std::map<std::string, std::string> captions, displays;
   std::string mask = kNoFilesMask;
   std::string selected;
-  std::string shell_failure;
+  ShellResult shell_failure;
   std::string status, folder, placement, focused;
   int refreshes = 0;
   bool replace = false;  // the answer to every replace question

@@ -150,12 +150,22 @@ TEST_F(WindowLogicTest, OpenAndRunCommandsUseTheShellAndShowItsFailure) {
   EXPECT_EQ(view_.started, (Names{"/opt/mlcad||", "/opt/ldd||", "/opt/ldview||", "/opt/sr3d||"}));
   EXPECT_EQ(view_.opened, Names{""});
   EXPECT_TRUE(view_.errors.empty());
-  view_.shell_failure = "Cannot open m.ldr: File not found";
+  view_.shell_failure = ShellFailure{false, Error(ErrorKind::NoProgramForFile, "m.ldr")};
   view_.enabled["Button5"] = view_.enabled["Button7"] = true;
   Click({"Button5"});
-  EXPECT_EQ(view_.errors, Names{view_.shell_failure});
+  EXPECT_EQ(view_.errors, Names{"Cannot open m.ldr: no program is set to open this kind of file"});
   EXPECT_EQ(view_.error_titles, Names{"Quarvel_Converter"});
   EXPECT_FALSE(view_.enabled["Button5"] || view_.enabled["Button7"]);
+
+  // A configured program that is not there: where to set it, in the window's language.
+  view_.shell_failure = ShellFailure{true, Error(ErrorKind::FileNotFound, "/opt/mlcad")};
+  Click({"Button10"});
+  main_.ChooseLanguage(Language::Italian);
+  Click({"Button10"});
+  EXPECT_EQ(view_.errors, (Names{"Cannot open m.ldr: no program is set to open this kind of file",
+                                 "Cannot start /opt/mlcad: File not found\nChoose where MLCAD is in Set Preferences.",
+                                 "Impossibile avviare /opt/mlcad: File non trovato\nScegliere dove si trova MLCAD in "
+                                 "Imposta Preferenze."}));
 }
 
 // Each row: the settings, the clicks after a page or model was selected in
@@ -580,7 +590,7 @@ TEST(ErrorBoxTextTest, EachKindInBothLanguages) {
     const InOutError error(code);
     EXPECT_NE(ErrorBoxText(error, Language::Italian), ErrorBoxText(error, Language::English)) << code;
   }
-  for (int kind = 0; kind <= int(ErrorKind::SettingsFileBusy); ++kind) {
+  for (int kind = 0; kind <= int(ErrorKind::SystemRefused); ++kind) {
     const Error error(ErrorKind(kind), {}, "d");
     EXPECT_NE(ErrorBoxText(error, Language::Italian), ErrorBoxText(error, Language::English)) << kind;
   }

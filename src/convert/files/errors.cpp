@@ -77,6 +77,10 @@ const char* EnglishErrorText(ErrorKind kind) {
     case ErrorKind::AlsoFavorites: return "%1 is also the favourites file of this run";
     case ErrorKind::OutputsOfAnotherPage: return "its outputs are those of %1 in this run";
     case ErrorKind::SettingsFileBusy: return "Another window is saving the settings file";
+    case ErrorKind::NotAProgram: return "not a program this system can start";
+    case ErrorKind::NoProgramForFile: return "no program is set to open this kind of file";
+    case ErrorKind::NoProgramForAddress: return "no program is set to open this kind of address";
+    case ErrorKind::SystemRefused: return "the system refused: %1";
   }
   return "";
 }

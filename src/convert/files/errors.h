@@ -41,6 +41,11 @@ enum class ErrorKind {
   OutputsOfAnotherPage,  // detail: the earlier page
   // The settings file.
   SettingsFileBusy,  // another window is saving it
+  // Opening a document or starting a program through the shell.
+  NotAProgram,
+  NoProgramForFile,
+  NoProgramForAddress,
+  SystemRefused,  // detail: the system's words
 };
 
 class Error : public std::runtime_error {
