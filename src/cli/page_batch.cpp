@@ -122,12 +122,6 @@ class BatchRun {
       if (!batch_.quiet) {
         result.out = SummaryLine(page, s, s.model_path) + '\n';
       }
-      // Not an inventory page, most likely: the outputs are written all the
-      // same, but a script should notice.
-      if (s.different_parts == 0) {
-        result.err = page + ": warning: no inventory rows found\n";
-        result.failed = true;
-      }
     } catch (const std::exception& e) {
       // Any failure, the system's too (out of memory), ends this page only.
       result.err = page + ": " + MessageWithFile(e, ": ") + '\n';

@@ -93,6 +93,9 @@ ConversionSummary RunConversion(const std::string& page_path, const ConversionOp
   summary.missing_parts = outputs.MissingCount();
 
   source->Close();
+  // Not an inventory, most likely: its empty outputs must not replace a
+  // set converted before.
+  if (summary.different_parts == 0) throw Error(ErrorKind::NoInventoryRows);
   // Only a run that got this far replaces the earlier outputs, and it
   // replaces all of them or none: any error drops the new versions and
   // leaves the earlier files as they were.

@@ -33,6 +33,7 @@ const char* ItalianErrorText(ErrorKind kind) {
     case ErrorKind::XmlUnsupported: return "Questa versione del programma non legge i file d'inventario XML";
     case ErrorKind::NoPageSelected: return "Nessuna pagina d'inventario \xC3\xA8 selezionata";
     case ErrorKind::PageIsItsOwnOutput: return "La pagina sarebbe sovrascritta dai file che se ne ricavano";
+    case ErrorKind::NoInventoryRows: return "attenzione: nessuna riga d'inventario trovata";
     case ErrorKind::InputAndOutput: return "%1 \xC3\xA8 sia un ingresso sia un'uscita di questa conversione";
     case ErrorKind::AlsoFavorites: return "%1 \xC3\xA8 anche il file dei preferiti di questa conversione";
     case ErrorKind::OutputsOfAnotherPage: return "i suoi file sono quelli di %1 in questa conversione";

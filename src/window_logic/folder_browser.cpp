@@ -101,7 +101,7 @@ void FolderBrowser::SelectFileRow(int row) {
 
 void FolderBrowser::ShowFolder(const std::string& folder) {
   const std::string path = source_.Absolute(folder);
-  if (!source_.IsFolder(path)) return;
+  if (path == folder_ || !source_.IsFolder(path)) return;
   try {
     Enter(path);
   } catch (const std::exception&) {

@@ -60,7 +60,7 @@ class FolderBrowser {
   // The program's moves.
   const std::string& Folder() const { return folder_; }
   // A folder that cannot be listed (gone since) is no error: the browser
-  // stays where it is.
+  // stays where it is. The folder already shown keeps its selection.
   void ShowFolder(const std::string& folder);
   // The file list anew under this ";"-separated mask, the folder read again
   // so that files made since show; nothing selected.

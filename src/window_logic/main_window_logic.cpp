@@ -102,8 +102,9 @@ const MainWindowLogic::Command* MainWindowLogic::FindCommand(std::string_view bu
        {"Button7"},
        {}},
       {"Button12", open(&AppState::page_path), {"Button5", "Button7"}, {}, show_open_failure},
-      {"Button5", open(&AppState::document_path), {"Button5", "Button7"}, {}, show_open_failure},
-      {"Button7", open(&AppState::document_path), {"Button7", "Button5"}, {}, show_open_failure},
+      // Each Load opens only the kind its caption names, whatever was selected since.
+      {"Button5", [](L& w) { return w.Open(w.model_path_), true; }, {"Button5", "Button7"}, {}, show_open_failure},
+      {"Button7", [](L& w) { return w.Open(w.lxf_path_), true; }, {"Button7", "Button5"}, {}, show_open_failure},
       {"Button15",
        [](L& w) { return w.Convert(); },
        {"Button15"},
@@ -311,6 +312,7 @@ void MainWindowLogic::Reset() {
   lxf_path_.clear();
   view_.SetStatusText("");
   view_.SetEnabled("Button7", false);
+  view_.SetEnabled("Button5", false);
   view_.SetEnabled("Button13", false);
   view_.SetEnabled("Button12", false);
 }
@@ -418,13 +420,23 @@ bool MainWindowLogic::Convert() {
     return false;
   }
   ConversionContext context = state_.MakeConversionContext();
-  const ConversionSummary summary = RunConversion(page, ChosenConversionOptions(), context);
+  ConversionSummary summary;
+  try {
+    summary = RunConversion(page, ChosenConversionOptions(), context);
+  } catch (const Error& e) {
+    if (e.Kind() != ErrorKind::NoInventoryRows) throw;
+    view_.ShowWarning(Say(WindowText::WarningTitle), Say(WindowText::NoInventoryRows, {FileNameOf(page)}));
+    return false;
+  }
   RememberWrittenModel(summary.model_path);
   model_path_ = summary.model_path;
   view_.SetStatusText(
       Say(WindowText::Converted,
           {FileNameOf(page), std::to_string(summary.total_pieces), std::to_string(summary.different_parts),
            std::to_string(summary.missing_parts), FileNameOf(summary.model_path)}));
+  // The outputs lie beside the page, which the list shows, wherever the
+  // user browsed since Select.
+  view_.ShowFolder(FolderOf(page));
   view_.RefreshFileList();
   return true;
 }

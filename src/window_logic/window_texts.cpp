@@ -39,6 +39,9 @@ TextRow Row(WindowText text) {
     case WindowText::Converted:
       return {"%1: %2 pieces, %3 different parts, %4 missing -> %5",
               "%1: %2 pezzi, %3 parti diverse, %4 mancanti -> %5"};
+    case WindowText::NoInventoryRows:
+      return {"%1 holds no inventory rows, so nothing was written.",
+              "%1 non contiene righe d'inventario, quindi nulla \xC3\xA8 stato scritto."};
     case WindowText::CannotOpen: return {"Cannot open %1: %2", "Impossibile aprire %1: %2"};
     case WindowText::CannotStart: return {"Cannot start %1: %2", "Impossibile avviare %1: %2"};
     case WindowText::ChooseProgram:

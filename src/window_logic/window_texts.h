@@ -22,10 +22,11 @@ enum class WindowText {
   ReplaceEditedModel,        // %1 the model's name
   ReplaceButton,
   CancelButton,
-  Converted,      // %1 page, %2 pieces, %3 different parts, %4 missing, %5 model
-  CannotOpen,     // %1 the target, %2 why
-  CannotStart,    // %1 the program, %2 why
-  ChooseProgram,  // %1 the program's name
+  Converted,        // %1 page, %2 pieces, %3 different parts, %4 missing, %5 model
+  NoInventoryRows,  // %1 the page's name
+  CannotOpen,       // %1 the target, %2 why
+  CannotStart,      // %1 the program, %2 why
+  ChooseProgram,    // %1 the program's name
 };
 
 // The text in that language with each "%N" replaced by the Nth value.

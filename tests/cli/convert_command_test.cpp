@@ -435,14 +435,18 @@ TEST_F(ConvertCommandTest, PageHeldOpenByAnotherProgram) {
   EXPECT_EQ(r.err, "9120-1-mozilla.htm: I/O error 32 (" + explanation + "): 9120-1-mozilla.htm\n");
 }
 
+// A page without rows writes nothing: an earlier set's outputs stay.
 TEST_F(ConvertCommandTest, EmptyAuthorAndPagesWithoutRows) {
   WriteBytes(dir_ / "empty.htm", "");
   WriteBytes(dir_ / "other.htm", "<html><body>not an inventory</body></html>\n");
+  WriteBytes(dir_ / "other.ldr", "the set converted before\r\n");
   const auto r = Run("--quiet --parts-list parts.lst --author= empty.htm 9120-1-mozilla.htm other.htm");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "empty.htm: warning: no inventory rows found\nother.htm: warning: no inventory rows found\n");
   EXPECT_NE(ReadBytes(dir_ / "9120-1-mozilla.ldr").find("0 Author: \r\n"), std::string::npos);
-  EXPECT_EQ(ReadBytes(dir_ / "empty.ldr"), "0\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "empty.ldr"));
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "other.txt"));
+  EXPECT_EQ(ReadBytes(dir_ / "other.ldr"), "the set converted before\r\n");
 }
 
 // Real files that fail or need care, each over the outputs of an earlier good

@@ -153,14 +153,22 @@ TEST(OutputNamesTest, ExtensionOfTheFileNameOnly) {
   }
 }
 
-TEST_F(ConversionRunTest, EmptyPageWritesOnlyTheEndBlock) {
-  RunPage("");
-  EXPECT_EQ(DetectedDialect(dir / "page.htm"), "Mozilla");
-  EXPECT_EQ(Output("page.ldr"), CrLfLines({"0"}));
-  EXPECT_EQ(Output("page.inv"), "");
-  EXPECT_EQ(Output("page.txt"), CrLfLines({kSeparator, "MODEL NAME = ", "TOTAL PIECES = 0", "DIFFERENT PARTS = 0",
-                                           "MISSING PARTS = 0", kSeparator, kSeparator}));
-  EXPECT_EQ(Output("MLC_Favorites.txt"), CrLfLines({"[FAVORITES]"}));
+// A page without a part row is no inventory: its empty outputs would
+// replace a set converted before, so nothing is written.
+TEST_F(ConversionRunTest, APageWithoutRowsWritesNothing) {
+  WriteBytes(dir / "page.ldr", "the set converted before\r\n");
+  for (const char* page : {"", "<html>\n<h2 id=\"settitle\">Only a title</h2>\n</html>\n"}) {
+    try {
+      RunPage(page);
+      ADD_FAILURE() << "converted a page without rows";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.Kind(), ErrorKind::NoInventoryRows);
+    }
+    EXPECT_EQ(Output("page.ldr"), "the set converted before\r\n");
+    for (const char* output : {"page.inv", "page.txt", "MLC_Favorites.txt"}) {
+      EXPECT_FALSE(std::filesystem::exists(dir.Path() / output)) << output;
+    }
+  }
 }
 
 TEST_F(ConversionRunTest, TitlesAndRowsOnTheFirstLineAreNotSeen) {

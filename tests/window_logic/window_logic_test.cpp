@@ -118,6 +118,36 @@ TEST_F(WindowLogicTest, CommandTable) {
   }
 }
 
+// Each Load opens only the kind its caption names, whatever was selected
+// since; a page without rows is a warning and writes nothing; a converted
+// page's folder is listed, wherever the user browsed since Select.
+TEST_F(WindowLogicTest, LoadsOpenTheirKindAndConvertShowsWhatItWrote) {
+  Start();
+  const std::string model = dir_ / "m.ldr", empty = dir_ / "empty.htm", page = dir_ / "page.htm";
+  WriteBytes(model, "");
+  WriteBytes(empty, "<html>\n</html>\n");
+  WriteBytes(page, "<html>\n<td>1</td><td><a href=\"/inv/parts/3003\">3003</a></td><td>Blue</td><td>Brick</td>\n");
+  view_.selected = model;
+  Click({"Button1", "Button6"});
+  view_.selected = empty;
+  Click({"Button14", "Button2", "Button5"});
+  EXPECT_EQ(view_.opened, Names{model});
+
+  view_.folder = "/elsewhere";
+  Click({"Button15"});
+  EXPECT_EQ(view_.warnings, Names{"empty.htm holds no inventory rows, so nothing was written."});
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "empty.ldr"));
+  EXPECT_TRUE(view_.enabled["Button15"]);
+  EXPECT_EQ(view_.folder, "/elsewhere");
+
+  view_.selected = page;
+  Click({"Button2", "Button15"});
+  EXPECT_EQ(view_.folder, dir_.Path().string());
+  EXPECT_TRUE(std::filesystem::exists(dir_.Path() / "page.ldr"));
+  Click({"Button1", "Button6", "Button3"});
+  EXPECT_FALSE(view_.enabled["Button5"]);
+}
+
 TEST_F(WindowLogicTest, SelectShowsTheFileNameAndSetsThePaths) {
   Start();
   view_.displays[kSelectedDisplay] = "previous";
@@ -206,7 +236,7 @@ TEST_F(WindowLogicTest, RunAndReportOpenTheModelOrSayWhyNot) {
       // Reset forgets the model.
       {all, page, {"Button14", "Button2", "Button15", "Button3", "Button10"}, {"/m||"}, {}, {}},
   };
-  WriteBytes(page, "<td>1</td><td><a href=\"/inv/parts/3003\">3003</a></td><td>Blue</td><td>Brick</td>\n");
+  WriteBytes(page, "<html>\n<td>1</td><td><a href=\"/inv/parts/3003\">3003</a></td><td>Blue</td><td>Brick</td>\n");
   WriteBytes(lxf, "");
   WriteBytes(dir_ / "other.ldr", "");
   for (const Case& c : cases) {

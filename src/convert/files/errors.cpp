@@ -73,6 +73,7 @@ const char* EnglishErrorText(ErrorKind kind) {
     case ErrorKind::XmlUnsupported: return "This build of the program cannot read XML inventory files";
     case ErrorKind::NoPageSelected: return "No inventory page is selected";
     case ErrorKind::PageIsItsOwnOutput: return "The page would be overwritten by its output";
+    case ErrorKind::NoInventoryRows: return "warning: no inventory rows found";
     case ErrorKind::InputAndOutput: return "%1 is both an input and an output of this run";
     case ErrorKind::AlsoFavorites: return "%1 is also the favourites file of this run";
     case ErrorKind::OutputsOfAnotherPage: return "its outputs are those of %1 in this run";

@@ -36,6 +36,7 @@ enum class ErrorKind {
   // A run's files.
   NoPageSelected,
   PageIsItsOwnOutput,
+  NoInventoryRows,       // the page holds no part row: nothing is written
   InputAndOutput,        // detail: the path that is both
   AlsoFavorites,         // detail: the output that is the favourites file
   OutputsOfAnotherPage,  // detail: the earlier page
