@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line as Windows users type it: the UTF-16 command line taken
 // apart by the system (argv holds the arguments in the ANSI code page, which
-// loses characters), "/?" for the help, name patterns expanded by the
+// loses characters), "/?" and "-?" for the help, name patterns expanded by the
 // program because cmd leaves them to it, and the console written in UTF-16
 // so that its code page stays as the user set it.
 #include <windows.h>
@@ -55,8 +55,10 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
   std::vector<std::string> args;
   for (int i = 0; i < count; ++i) args.push_back(Utf8FromUtf16(wide[i]));
   LocalFree(wide);
-  // No file is named "/?": "?" is not allowed in names.
-  std::replace(args.begin() + 1, args.end(), std::string("/?"), std::string("--help"));
+  // No file is named "/?" or "-?": "?" is not allowed in names.
+  for (auto arg = args.begin() + 1; arg < args.end(); ++arg) {
+    if (*arg == "/?" || *arg == "-?") *arg = "--help";
+  }
   return args;
 }
 

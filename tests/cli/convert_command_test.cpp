@@ -356,14 +356,16 @@ TEST_F(ConvertCommandTest, WindowsKeepsItsSettingsBesideTheExecutable) {
   EXPECT_EQ(r.err, "");
 }
 
-// What a user types in cmd: "/?", and name patterns, which cmd passes on
+// What a user types in cmd: "/?" or "-?", and name patterns, which cmd passes on
 // as they are. A pattern gives its files sorted by name, whatever order the
 // file system keeps them in; one that matches nothing fails as a page.
 TEST_F(ConvertCommandTest, WindowsHelpAndNamePatterns) {
   if (!quarvel::testing::OnWindows()) GTEST_SKIP() << "the shell expands patterns elsewhere";
-  const auto help = Run("/?");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out, Run("--help").out);
+  for (const char* asked : {"/?", "-?"}) {
+    const auto help = Run(asked);
+    EXPECT_EQ(help.status, 0) << asked;
+    EXPECT_EQ(help.out, Run("--help").out) << asked;
+  }
 
   std::filesystem::create_directories(dir_ / "sub/folder.htm");
   for (const char* name : {"c.htm", "B.htm", "a.htm", "a.xml"}) {
