@@ -16,7 +16,8 @@ const std::vector<CaptionRow>& CaptionTable() {
       {W::Main, "English1", "English", "Inglese"},
       {W::Main, "Language1", "Language", "Lingua"},
       {W::Main, "Help1", "Help", "Guida"},
-      {W::Main, "About1", "About", "Autore"},
+      // Named after the window it opens, whose title this is.
+      {W::Main, "About1", "About", "Informazioni"},
       {W::Main, "Label3", "Create Favorites category in MLCAD", "Crea la cartella Favoriti in MLCAD"},
       {W::Main, kSelectedLabel, kSelectedLabelCaption, "File selezionato"},
       {W::Main, "RadioButton1", "X - Increment", "X - Incremento"},

@@ -211,7 +211,7 @@ class SecondaryWindowsTest : public QObject {
     };
     const Row rows[] = {
         {main, "Language1", "Language", "Language", "Lingua"},
-        {main, "About1", "About", "About", "Autore"},
+        {main, "About1", "About", "About", "Informazioni"},
         {main, "Label5", "Selected file :   ", "Selected file :   ", "File selezionato"},
         {main, "RadioButton9", "more pieces for each part", "more pieces for each part", "pi\xF9 pezzi per ogni tipo"},
         {main, "Button5", "Load ldr ", "Load ldr ", "Carica ldr"},

@@ -184,7 +184,7 @@ TEST_F(WindowsTest, ItalianCaptionsReachBothWindows) {
   EXPECT_STREQ(popup, L"&Lingua");
   wchar_t item[32] = {};
   GetMenuStringW(menu, UINT(ControlId("About1")), item, 32, MF_BYCOMMAND);
-  EXPECT_STREQ(item, L"Autore");
+  EXPECT_STREQ(item, L"Informazioni");
   EXPECT_EQ(Text(Main("RadioButton9")), L"pi\u00f9 pezzi per ogni tipo");
   EXPECT_EQ(Text(Main("Button3")), L"&Resetta");
   EXPECT_EQ(Text(main_->Hwnd()), L"Quarvel_Converter");
