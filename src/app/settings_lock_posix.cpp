@@ -28,7 +28,10 @@ SettingsFileLock::SettingsFileLock(const std::string& settings_path, std::chrono
   do {
     fd = ::open(lock_path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) throw InOutError(system_files::InOutCode(errno, lock_path), lock_path);
+  if (fd < 0) {
+    const int error = errno;
+    throw InOutError(system_files::InOutCode(error, lock_path), lock_path, error);
+  }
 
   const auto give_up = std::chrono::steady_clock::now() + wait;
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -36,7 +39,7 @@ SettingsFileLock::SettingsFileLock(const std::string& settings_path, std::chrono
     if (error == ENOLCK || error == EOPNOTSUPP) break;  // held unguarded, see the header
     if (error != EWOULDBLOCK && error != EINTR) {
       ::close(fd);
-      throw InOutError(system_files::InOutCode(error, lock_path), lock_path);
+      throw InOutError(system_files::InOutCode(error, lock_path), lock_path, error);
     }
     if (std::chrono::steady_clock::now() >= give_up) {
       ::close(fd);

@@ -31,7 +31,7 @@ SettingsFileLock::SettingsFileLock(const std::string& settings_path, std::chrono
     }
     const DWORD error = GetLastError();
     if (error != ERROR_SHARING_VIOLATION && error != ERROR_LOCK_VIOLATION) {
-      throw InOutError(system_files::InOutCode(static_cast<int>(error), lock_path), lock_path);
+      throw InOutError(system_files::InOutCode(static_cast<int>(error), lock_path), lock_path, static_cast<int>(error));
     }
     if (std::chrono::steady_clock::now() >= give_up) throw Error(ErrorKind::SettingsFileBusy, settings_path);
     Sleep(kRetryPauseMs);

@@ -25,6 +25,7 @@
 #include "message_loop.h"
 #include "preferences_window.h"
 #include "user_dialogs.h"
+#include "window_logic/folder_source.h"
 #include "window_logic/start_arguments.h"
 
 namespace {
@@ -68,30 +69,23 @@ std::optional<std::string> GivenFile() {
   return quarvel::Utf8FromUtf16(full);
 }
 
-// Without a separator at the end, except a drive's root ("C:\").
-std::wstring WithoutTrailingSeparator(std::wstring folder) {
-  while (folder.size() > 3 && (folder.back() == L'\\' || folder.back() == L'/')) folder.pop_back();
-  return folder;
-}
-
 // Started from the Start menu (whose shortcut names no folder, so Windows
 // gives its own) or from its own folder, the browser would show Windows'
 // files or the read-only examples: it starts in the user's Documents
 // instead. A remembered folder still wins, later.
 void StartInDocumentsWhenNoFolderIsTheUsers() {
-  const DWORD size = GetCurrentDirectoryW(0, nullptr);
-  std::wstring current(size, L'\0');
-  if (size > 0) current.resize(GetCurrentDirectoryW(size, current.data()));
-  current = WithoutTrailingSeparator(current);
+  const auto folders = quarvel::window_logic::SystemFolderSource();
+  const std::wstring current = quarvel::Utf16FromUtf8(folders->Absolute("."));
   wchar_t windows[MAX_PATH] = {}, system[MAX_PATH] = {};
   GetWindowsDirectoryW(windows, MAX_PATH);
   GetSystemDirectoryW(system, MAX_PATH);
-  const std::wstring not_the_users[] = {WithoutTrailingSeparator(quarvel::Utf16FromUtf8(quarvel::ExecutableFolder())),
-                                        WithoutTrailingSeparator(windows), WithoutTrailingSeparator(system)};
+  const std::string not_the_users[] = {quarvel::ExecutableFolder(), quarvel::Utf8FromUtf16(windows),
+                                       quarvel::Utf8FromUtf16(system)};
   bool move = current.empty();
-  for (const std::wstring& folder : not_the_users) {
-    move = move || CompareStringOrdinal(current.c_str(), int(current.size()), folder.c_str(), int(folder.size()),
-                                        TRUE) == CSTR_EQUAL;
+  for (const std::string& folder : not_the_users) {
+    const std::wstring plain = quarvel::Utf16FromUtf8(folders->Absolute(folder));
+    move = move || CompareStringOrdinal(current.c_str(), int(current.size()), plain.c_str(), int(plain.size()), TRUE) ==
+                       CSTR_EQUAL;
   }
   if (!move) return;
   PWSTR documents = nullptr;

@@ -29,32 +29,28 @@ void FolderBrowser::Start(const std::string& folder) {
 // copy of a row path that the new rows replace.
 void FolderBrowser::Enter(const std::string& folder) {
   FolderContents contents = source_.List(folder);
-  std::vector<std::string> chain;
-  for (std::string path = folder;; path = source_.ParentOf(path)) {
-    chain.push_back(path);
-    if (source_.ParentOf(path) == path) break;
+  std::vector<std::string> chain = {folder};
+  for (std::string parent = source_.ParentOf(folder); parent != chain.back(); parent = source_.ParentOf(parent)) {
+    chain.push_back(parent);
   }
   std::reverse(chain.begin(), chain.end());
 
   std::vector<FolderRow> rows;
-  std::vector<std::string> paths;
   for (const std::string& path : chain) {
     // The root shows its whole name; every other row its last part.
     rows.push_back({rows.empty() ? path : source_.NameOf(path), path, int(rows.size()), true});
-    paths.push_back(path);
   }
   const int current_row = int(rows.size()) - 1;
   for (const std::string& sub : contents.folders) {
-    paths.push_back(source_.Join(folder, sub));
-    rows.push_back({sub, paths.back(), current_row + 1, false});
+    rows.push_back({sub, source_.Join(folder, sub), current_row + 1, false});
   }
 
-  folder_ = paths[std::size_t(current_row)];
-  row_paths_ = std::move(paths);
+  folder_ = rows[std::size_t(current_row)].path;
+  rows_ = std::move(rows);
   all_files_ = std::move(contents.files);
   clicked_open_ms_ = -1;
   view_.ShowDrive(source_.DriveOf(folder_));
-  view_.ShowFolderRows(rows, current_row);
+  view_.ShowFolderRows(rows_, current_row);
   FillFiles();
 }
 
@@ -80,8 +76,8 @@ void FolderBrowser::ChooseDrive(const std::string& drive) {
 }
 
 void FolderBrowser::OpenRow(int row) {
-  if (row < 0 || std::size_t(row) >= row_paths_.size()) return;
-  const std::string path = row_paths_[std::size_t(row)];
+  if (row < 0 || std::size_t(row) >= rows_.size()) return;
+  const std::string path = rows_[std::size_t(row)].path;
   Enter(path);
 }
 

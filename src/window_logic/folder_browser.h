@@ -84,8 +84,8 @@ class FolderBrowser {
   BrowserView& view_;
   std::string folder_;
   std::string mask_;
-  // What each folder row opens, by row.
-  std::vector<std::string> row_paths_;
+  // The folder list's rows as shown.
+  std::vector<FolderRow> rows_;
   // Every file of the folder, and those the mask shows.
   std::vector<std::string> all_files_, shown_files_;
   int selected_file_ = -1;

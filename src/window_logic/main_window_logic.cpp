@@ -50,8 +50,6 @@ constexpr FileKind kFileKinds[] = {
     {"Button8", "*.lxf", "Button9"},
 };
 
-// text with its "%1" replaced by value.
-
 constexpr const char* kLanguageKey = "language";
 constexpr const char* kEnglishValue = "English";
 constexpr const char* kItalianValue = "Italian";
