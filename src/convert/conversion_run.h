@@ -8,6 +8,7 @@
 #include <string>
 
 #include "convert/placement/color_table.h"
+#include "convert/library/ldraw_library.h"
 #include "convert/library/parts_index.h"
 #include "convert/placement/piece_placement.h"
 #include "convert/placement/random_source.h"
@@ -16,9 +17,13 @@
 namespace quarvel {
 
 enum class PiecesMode { OnePiece, MorePieces };
+// Per axis as PlacementOptions says, or sorted on a tray (tray_layout.h),
+// which reads the parts' geometry and ignores the axes.
+enum class Layout { PerAxis, Tray };
 
 struct ConversionOptions {
   PlacementOptions placement;
+  Layout layout = Layout::PerAxis;
   PiecesMode pieces_mode = PiecesMode::OnePiece;
   bool create_favorites = false;
 };
@@ -32,6 +37,9 @@ struct ConversionContext {
   const std::string& favorites_path;
   const std::string& author;
   std::string& document_path;  // names the report once it is being created
+  // The LDraw library a tray is laid out from, shared by a batch's runs;
+  // without one a tray run opens the library beside the parts list.
+  LdrawLibrary* ldraw = nullptr;
 };
 
 struct ConversionSummary {

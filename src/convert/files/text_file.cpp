@@ -246,6 +246,15 @@ class RealFiles final : public FileSystem {
     return names;
   }
 
+  std::vector<std::string> FolderNamesIn(const std::string& folder) override {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(PathFromUtf8(folder), ec), end; !ec && it != end; it.increment(ec)) {
+      if (it->is_directory(ec)) names.push_back(Utf8FromPath(it->path().filename()));
+    }
+    return names;
+  }
+
  private:
   static std::unique_ptr<LineWriter> CreateInPlace(const std::string& path) {
     std::FILE* file = system_files::Open(path, "wb");

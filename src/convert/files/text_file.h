@@ -108,6 +108,9 @@ class FileSystem {
   // The names of the files (not folders) directly in folder, in no set
   // order; none when there is no such folder or it cannot be read.
   virtual std::vector<std::string> FileNamesIn(const std::string& folder) = 0;
+  // The names of the folders directly in folder, the same way; none where a
+  // file system has no folders of its own.
+  virtual std::vector<std::string> FolderNamesIn(const std::string& /*folder*/) { return {}; }
 };
 
 // The machine's own files.
