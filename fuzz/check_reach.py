@@ -28,6 +28,8 @@ CONVERSION = [
     "AppendModelMissingLine",
     "ConversionOutputs::WriteRunEnd",
     "CommitTogether",
+    "WriteTrayModel",
+    "CheckTray",
 ]
 REACH = {
     "page": ["PageSource::Next", "ConversionOutputs::WriteTitleHeaders"] + CONVERSION,
