@@ -136,9 +136,12 @@ WIN_PACKAGES := g++-mingw-w64-x86-64 wine wine64 cmake ninja-build libcli11-dev 
 windows-build:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(WIN_PACKAGES)"
 	tools/fetch-debian-source.sh expat $(WIN_BUILD)/expat-source
+	tools/fetch-debian-source.sh zlib $(WIN_BUILD)/zlib-source
+	tools/fetch-debian-source.sh libpng1.6 $(WIN_BUILD)/libpng-source
 	cmake -S . -B $(WIN_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DQUARVEL_WERROR=ON -DQUARVEL_BUILD_GUI=OFF -DQUARVEL_BUILD_BENCH=OFF \
-	  -DQUARVEL_EXPAT_SOURCE=$(abspath $(WIN_BUILD))/expat-source $(WIN_CMAKE_OPTIONS)
+	  -DQUARVEL_EXPAT_SOURCE=$(abspath $(WIN_BUILD))/expat-source -DQUARVEL_ZLIB_SOURCE=$(abspath $(WIN_BUILD))/zlib-source \
+	  -DQUARVEL_PNG_SOURCE=$(abspath $(WIN_BUILD))/libpng-source $(WIN_CMAKE_OPTIONS)
 	cmake --build $(WIN_BUILD) -j $(JOBS)
 
 # A test whose Wine fails to start (it happens under load) gets one more try
