@@ -4,7 +4,6 @@
 #include <CLI/CLI.hpp>
 
 #include <array>
-#include <cstdlib>
 #include <memory>
 #include <charconv>
 #include <cstdint>
@@ -16,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ldraw_library_folder.h"
 #include "app/program_identity.h"
 #include "app/settings_file.h"
 #include "axis_argument.h"
@@ -218,11 +218,9 @@ int main(int argc, char** argv) {
                           arguments.no_clobber,
                           {settings.parts_list_path, arguments.settings_file.value_or(SettingsFilePath())}};
     // The LDraw library a tray or a picture reads, read once for all pages.
-    std::unique_ptr<LdrawLibrary> ldraw;
+    std::shared_ptr<LdrawLibrary> ldraw;
     if (arguments.options.layout == Layout::Tray || arguments.picture) {
-      const char* ldraw_dir = std::getenv("LDRAWDIR");
-      ldraw = std::make_unique<LdrawLibrary>(
-          LibraryRoot(settings.parts_list_path, ldraw_dir ? ldraw_dir : "", RealFileSystem()), RealFileSystem());
+      ldraw = LdrawLibraryFor(settings.parts_list_path);
       batch.ldraw = ldraw.get();
     }
     PrepareRunSignals();

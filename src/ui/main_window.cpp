@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -33,6 +34,7 @@
 #include "design_scale_qt.h"
 #include "info_windows.h"
 #include "keyboard_habits.h"
+#include "picture_panel.h"
 #include "preferences_window.h"
 #include "qt_text.h"
 #include "stretching_client.h"
@@ -106,6 +108,8 @@ MainWindow::MainWindow(AppState& state, ShellOpener& shell, UserDialogs& dialogs
   BuildAxes(client);
   BuildOptions(client);
   BuildButtons(client);
+  preview_ = Named(new PicturePanel(client), kPreviewName);
+  Place(preview_, scale_.Place(kPreviewPlace));
   client->RememberDesignPlaces();
   scroller->setWidget(client);
   setCentralWidget(scroller);
@@ -228,6 +232,9 @@ void MainWindow::BuildOptions(QWidget* client) {
     label->setFont(font);
     Place(label, scale_.Place({kSeparatorLeft, separator.top, kSeparatorWidth, kSeparatorHeight}));
   }
+  Place(Named(new QCheckBox(Utf8(DesignCaption(CaptionWindow::Main, kTrayCheckBox, kTrayCheckBoxCaption)), client),
+              kTrayCheckBox),
+        scale_.Place(kTrayCheckBoxPlace));
 }
 
 void MainWindow::BuildButtons(QWidget* client) {
@@ -293,14 +300,14 @@ void MainWindow::SetEnabled(std::string_view control, bool enabled) { Control<QW
 
 bool MainWindow::Checked(std::string_view control) const {
   if (auto* action = Control<QAction>(control)) return action->isChecked();
-  return Control<QRadioButton>(control)->isChecked();
+  return Control<QAbstractButton>(control)->isChecked();
 }
 
 void MainWindow::SetChecked(std::string_view control, bool checked) {
   if (auto* action = Control<QAction>(control)) {
     action->setChecked(checked);
   } else {
-    Control<QRadioButton>(control)->setChecked(checked);
+    Control<QAbstractButton>(control)->setChecked(checked);
   }
 }
 
@@ -321,6 +328,8 @@ void MainWindow::SetDisplayText(std::string_view control, const std::string& tex
 }
 
 void MainWindow::SetFileMask(const std::string& mask) { browser_.SetMask(mask); }
+
+void MainWindow::ShowPicture(const Picture& picture) { preview_->Show(picture); }
 
 std::string MainWindow::SelectedFilePath() const { return browser_.SelectedPath(); }
 

@@ -60,6 +60,7 @@ class MainWindow : public QMainWindow, public window_logic::MainView, public win
   void RestoreWindowPlacement(const std::string& placement) override;
   void RefreshFileList() override;
   void SetStatusText(const std::string& text) override;
+  void ShowPicture(const Picture& picture) override;
   ShellResult OpenWithShell(const std::string& target) override;
   ShellResult StartProgram(const std::string& program, const std::string& argument, const std::string& folder) override;
   void ShowError(const std::string& title, const std::string& message) override;
@@ -107,6 +108,7 @@ class MainWindow : public QMainWindow, public window_logic::MainView, public win
   DriveComboBox* drives_;
   DirectoryListBox* folders_;
   FileListBox* files_;
+  class PicturePanel* preview_ = nullptr;
 };
 
 }  // namespace quarvel::ui

@@ -116,6 +116,18 @@ inline constexpr const char* kFavoritesNo = "RadioButton13";
 inline constexpr const char* kMorePieces = "RadioButton9";
 inline constexpr const char* kGrayPieces = "RadioButton11";
 
+// Two controls the design lacks. The tray layout's check box stands in the
+// gap below the first separator, and the preview of the model takes the
+// room a taller window gives below the buttons (main_resize.h): at the
+// design's size it has none.
+inline constexpr const char* kTrayCheckBox = "CheckBox2";
+inline constexpr const char* kTrayCheckBoxCaption = "Lay the pieces out as a sorted tray";
+inline constexpr Rect kTrayCheckBoxPlace = {248, 286, 385, 17};
+inline constexpr const char* kPreviewName = "Image1";
+inline constexpr Rect kPreviewPlace = {240, 519, 393, 0};
+// The size the preview is drawn at; the windows scale it to their panel.
+inline constexpr int kPreviewWidth = 800, kPreviewHeight = 600;
+
 // The status line below the design's controls: what the last command did.
 inline constexpr const char* kStatusLine = "Label90";
 inline constexpr int kStatusLineHeight = 22;

@@ -31,6 +31,7 @@ inline constexpr ControlAnchor kMainAnchors[] = {
     {kFolderListName, {0, 0, 100, 30}},
     {kFileListName, {0, 30, 100, 70}},
     {kStatusLine, {0, 100, 100, 0}},
+    {kPreviewName, {100, 0, 0, 100}},
 };
 
 constexpr Anchor MainAnchor(std::string_view control) {

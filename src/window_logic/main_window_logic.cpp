@@ -10,9 +10,11 @@
 #include <optional>
 #include <vector>
 
+#include "app/ldraw_library_folder.h"
 #include "app/startup_sequence.h"
 #include "convert/conversion_summary.h"
 #include "convert/files/errors.h"
+#include "convert/render/model_scene.h"
 #include "window_logic/error_text.h"
 #include "window_logic/file_mask.h"
 #include "window_logic/main_layout.h"
@@ -55,6 +57,8 @@ constexpr const char* kEnglishValue = "English";
 constexpr const char* kItalianValue = "Italian";
 constexpr const char* kFolderKey = "folder";
 constexpr const char* kPlacementKey = "placement";
+constexpr const char* kCheckedValue = "checked";
+constexpr const char* kUncheckedValue = "unchecked";
 // Pieces and colours; the favourites group is the last of the design's.
 constexpr std::span<const OptionGroupDesign> kRememberedGroups(kOptionGroups, std::size(kOptionGroups) - 1);
 
@@ -90,7 +94,11 @@ const MainWindowLogic::Command* MainWindowLogic::FindCommand(std::string_view bu
       {"Button8", view(kFileKinds[2].mask), {"Button1", "Button14", "Button8"}, {"Button9"}, {}, kFileListName},
       {"Button2", [](L& w) { return w.Select(true); }, {"Button2"}, {"Button15", "Button12"}, {}},
       {"Button6",
-       [](L& w) { return w.Select(false) && !(w.model_path_ = w.state_.document_path).empty(); },
+       [](L& w) {
+         if (!w.Select(false) || (w.model_path_ = w.state_.document_path).empty()) return false;
+         w.ShowPreview(w.model_path_);
+         return true;
+       },
        {"Button6"},
        {"Button5"},
        {}},
@@ -157,6 +165,7 @@ void MainWindowLogic::Remember() {
   for (const OptionGroupDesign& group : kRememberedGroups) {
     values[group.box] = view_.Checked(group.first.name) ? group.first.name : group.second.name;
   }
+  values[kTrayCheckBox] = view_.Checked(kTrayCheckBox) ? kCheckedValue : kUncheckedValue;
   SaveRemembered();
 }
 
@@ -184,6 +193,7 @@ void MainWindowLogic::RestoreRemembered() {
     const std::string choice = remembered.Value(group.box);
     if (choice == group.first.name || choice == group.second.name) view_.SetChecked(choice, true);
   }
+  if (remembered.Value(kTrayCheckBox) == kCheckedValue) view_.SetChecked(kTrayCheckBox, true);
 }
 
 bool MainWindowLogic::Click(std::string_view button) {
@@ -277,6 +287,7 @@ ConversionOptions MainWindowLogic::ChosenConversionOptions() const {
   options.placement.color_mode = view_.Checked(kGrayPieces) ? ColorMode::GrayPieces : ColorMode::ColorPieces;
   options.pieces_mode = view_.Checked(kMorePieces) ? PiecesMode::MorePieces : PiecesMode::OnePiece;
   options.create_favorites = view_.Checked(kFavoritesYes);
+  options.layout = view_.Checked(kTrayCheckBox) ? Layout::Tray : Layout::PerAxis;
   return options;
 }
 
@@ -309,6 +320,7 @@ void MainWindowLogic::Reset() {
   model_path_.clear();
   lxf_path_.clear();
   view_.SetStatusText("");
+  view_.ShowPicture({});
   view_.SetEnabled("Button7", false);
   view_.SetEnabled("Button5", false);
   view_.SetEnabled("Button13", false);
@@ -331,6 +343,7 @@ void MainWindowLogic::ResetOptions() {
     const bool increment = (defaults.*axis.option).mode == AxisMode::Increment;
     view_.SetChecked(increment ? axis.increment : axis.random, true);
   }
+  view_.SetChecked(kTrayCheckBox, false);
 }
 
 void MainWindowLogic::SelectGivenFile(const std::string& path) {
@@ -418,6 +431,8 @@ bool MainWindowLogic::Convert() {
     return false;
   }
   ConversionContext context = state_.MakeConversionContext();
+  const std::shared_ptr<LdrawLibrary> ldraw = LdrawLibraryFor(state_.settings.parts_list_path);
+  context.ldraw = ldraw.get();
   ConversionSummary summary;
   try {
     summary = RunConversion(page, ChosenConversionOptions(), context);
@@ -436,7 +451,21 @@ bool MainWindowLogic::Convert() {
   // user browsed since Select.
   view_.ShowFolder(FolderOf(page));
   view_.RefreshFileList();
+  ShowPreview(summary.model_path);
   return true;
+}
+
+// A model that cannot be read shows no picture; the command it follows has
+// done its work all the same. The model is read from the machine's files, as
+// the library is: the picture is no part of the command's file operations.
+void MainWindowLogic::ShowPreview(const std::string& model) {
+  try {
+    const std::shared_ptr<LdrawLibrary> ldraw = LdrawLibraryFor(state_.settings.parts_list_path);
+    view_.ShowPicture(RenderScene(ReadModelScene(model, RealFileSystem(), ldraw->geometry), ldraw->colors,
+                                  kPreviewWidth, kPreviewHeight));
+  } catch (const Error&) {
+    view_.ShowPicture({});
+  }
 }
 
 // A model is replaced without asking only when it is exactly what this
