@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,7 @@ class MainWindow final : public WindowBase, public window_logic::MainView, publi
   void RestoreWindowPlacement(const std::string& placement) override;
   void RefreshFileList() override;
   void SetStatusText(const std::string& text) override;
+  void ShowPicture(const Picture& picture) override;
   ShellResult OpenWithShell(const std::string& target) override;
   ShellResult StartProgram(const std::string& program, const std::string& argument, const std::string& folder) override;
   void ShowError(const std::string& title, const std::string& message) override;
@@ -96,6 +98,11 @@ class MainWindow final : public WindowBase, public window_logic::MainView, publi
 
   // Whether "Yes" for favourites was selected before the latest click.
   bool favorites_yes_ = false;
+  // The preview's pixels as the system draws them: rows of blue, green, red.
+  void DrawPreview(const DRAWITEMSTRUCT& item) const;
+  int preview_width_ = 0;
+  int preview_height_ = 0;
+  std::vector<std::uint8_t> preview_bgr_;
   // A key pressed in the folder list, by its message time, so that the
   // selection it moves is told from a click's.
   bool folder_key_pending_ = false;
