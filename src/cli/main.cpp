@@ -97,8 +97,9 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
       ->capture_default_str();
   app.add_flag("--gray", gray, "Gray pieces");
   std::string layout = "per-axis";
-  app.add_option("--layout", layout, "per-axis: as the X, Y and Z options say; tray: flat in rows, sorted by colour, "
-                                     "kind and size")
+  app.add_option("--layout", layout,
+                 "per-axis: as the X, Y and Z options say; tray: flat in rows, sorted by colour, "
+                 "kind and size")
       ->check(CLI::IsMember({"per-axis", "tray"}))
       ->capture_default_str();
   app.add_option("--picture", arguments.picture, "Also draw the model into FILE.png (one page only)");
@@ -122,8 +123,9 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
       ->capture_default_str();
 
   // Every option that takes a value, for "--name=" with an empty one.
-  const std::set<std::string> value_options = {
-      "x", "y", "z", "pieces", "layout", "picture", "settings", "parts-list", "favorites-file", "author", "seed", "jobs"};
+  const std::set<std::string> value_options = {"x",       "y",        "z",          "pieces",         "layout",
+                                               "picture", "settings", "parts-list", "favorites-file", "author",
+                                               "seed",    "jobs"};
   UseUtf8Console();
   const std::vector<std::string> args = Utf8Arguments(argc, argv);
   const EmptyValues empty = TakeEmptyValues(std::vector<std::string>(args.begin() + 1, args.end()), value_options);
@@ -209,14 +211,14 @@ int main(int argc, char** argv) {
     colors.FillColorTable();
     const std::uint64_t seed = arguments.seed ? *ParseSeed(*arguments.seed) : RandomSource::ClockSeed();
     PageBatch batch{arguments.pages,
-                          arguments.options,
-                          settings.favorites_path,
-                          settings.author,
-                          seed,
-                          arguments.quiet,
-                          arguments.jobs,
-                          arguments.no_clobber,
-                          {settings.parts_list_path, arguments.settings_file.value_or(SettingsFilePath())}};
+                    arguments.options,
+                    settings.favorites_path,
+                    settings.author,
+                    seed,
+                    arguments.quiet,
+                    arguments.jobs,
+                    arguments.no_clobber,
+                    {settings.parts_list_path, arguments.settings_file.value_or(SettingsFilePath())}};
     // The LDraw library a tray or a picture reads, read once for all pages.
     std::shared_ptr<LdrawLibrary> ldraw;
     if (arguments.options.layout == Layout::Tray || arguments.picture) {
@@ -227,8 +229,8 @@ int main(int argc, char** argv) {
     int status = ConvertPages(batch, parts, colors, RealFileSystem(), std::cout, std::cerr);
     if (status == 0 && arguments.picture) {
       const std::string model = DeriveOutputNames(arguments.pages.front()).output_base + ".ldr";
-      WritePng(*arguments.picture, RenderScene(ReadModelScene(model, RealFileSystem(), ldraw->geometry),
-                                               ldraw->colors, kPictureWidth, kPictureHeight));
+      WritePng(*arguments.picture, RenderScene(ReadModelScene(model, RealFileSystem(), ldraw->geometry), ldraw->colors,
+                                               kPictureWidth, kPictureHeight));
     }
     return StandardOutputWritten() ? status : 1;
   } catch (const std::exception& e) {

@@ -10,8 +10,7 @@ void PicturePanel::Show(const Picture& picture) {
   if (picture.rgb.empty()) {
     image_ = QImage();
   } else {
-    image_ = QImage(picture.rgb.data(), picture.width, picture.height, picture.width * 3, QImage::Format_RGB888)
-                 .copy();
+    image_ = QImage(picture.rgb.data(), picture.width, picture.height, picture.width * 3, QImage::Format_RGB888).copy();
   }
   update();
 }
@@ -21,8 +20,7 @@ void PicturePanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   const QSize fitted = image_.size().scaled(size(), Qt::KeepAspectRatio);
-  const QRect target((width() - fitted.width()) / 2, (height() - fitted.height()) / 2, fitted.width(),
-                     fitted.height());
+  const QRect target((width() - fitted.width()) / 2, (height() - fitted.height()) / 2, fitted.width(), fitted.height());
   painter.drawImage(target, image_);
 }
 

@@ -153,12 +153,13 @@ TEST_P(LeoCadInteropTest, EveryFoundPieceComesBackWithItsColourAndPlace) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, LeoCadInteropTest, ::testing::Values("", "--pieces more", "--gray", "--layout tray --pieces more"),
+INSTANTIATE_TEST_SUITE_P(Modes, LeoCadInteropTest,
+                         ::testing::Values("", "--pieces more", "--gray", "--layout tray --pieces more"),
                          [](const auto& info) {
-                           return info.param.empty()                          ? std::string("OnePiece")
-                                  : info.param == "--gray"                    ? "Gray"
+                           return info.param.empty()                             ? std::string("OnePiece")
+                                  : info.param == "--gray"                       ? "Gray"
                                   : info.param.find("tray") != std::string::npos ? "Tray"
-                                                                              : "MorePieces";
+                                                                                 : "MorePieces";
                          });
 
 }  // namespace

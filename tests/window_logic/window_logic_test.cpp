@@ -997,6 +997,5 @@ TEST_F(WindowLogicTest, TheTrayChoiceLaysOutTheModelWhichThePreviewShows) {
   EXPECT_EQ(restarted.ChosenConversionOptions().layout, Layout::Tray);
 }
 
-
 }  // namespace
 }  // namespace quarvel::window_logic::testing

@@ -64,7 +64,8 @@ std::vector<TrayGroup> LayOutTray(const std::vector<TrayPiece>& pieces) {
       x = 0;
       row_depth = 0;
     }
-    groups.back().places.push_back({i, x - Floor(piece.box.min[0]), -Ceil(piece.box.max[1]), z - Floor(piece.box.min[2])});
+    groups.back().places.push_back(
+        {i, x - Floor(piece.box.min[0]), -Ceil(piece.box.max[1]), z - Floor(piece.box.min[2])});
     x += e.width + kTrayGap;
     row_depth = std::max(row_depth, e.depth);
   }

@@ -46,9 +46,7 @@ class Rasteriser {
     return {x1, p.y * kCosPitch - z1 * kSinPitch, p.y * kSinPitch + z1 * kCosPitch};
   }
 
-  Vec ToScreen(const Vec& view) const {
-    return {view.x * scale_ + offset_x_, view.y * scale_ + offset_y_, view.z};
-  }
+  Vec ToScreen(const Vec& view) const { return {view.x * scale_ + offset_x_, view.y * scale_ + offset_y_, view.z}; }
 
   // blend: the colour's opacity from 0 to 1; a blended triangle leaves the
   // depth buffer as it was.

@@ -73,7 +73,7 @@ TEST(PartGeometryTest, FollowsSubFilesAndPrimitivesThroughTheirMatricesInAnyLett
 }
 
 TEST(PartGeometryTest, AFileThatCannotBeReadWholeGivesTheDefaultBoxAndSaysWhy) {
-  const struct {
+  constexpr struct {
     const char* part;
     const char* problem;
   } kCases[] = {
@@ -94,7 +94,7 @@ TEST(PartGeometryTest, AFileThatCannotBeReadWholeGivesTheDefaultBoxAndSaysWhy) {
 
 TEST(PartGeometryTest, RealPartsHaveTheirBoxesAndCategories) {
   LdrawLibrary library(kFixtures + "/ldraw-mini", RealFileSystem());
-  const struct {
+  constexpr struct {
     const char* part;
     const char* category;
     std::array<float, 3> low, high;

@@ -25,7 +25,7 @@ Box MakeBox(float x0, float y0, float z0, float x1, float y1, float z1) {
 }
 
 TEST(TrayLayoutTest, RandomInventoriesArePlacedOnceInOrderWithoutOverlap) {
-  const char* kCategories[] = {"Brick", "Plate", "Tile", "Slope"};
+  constexpr const char* kCategories[] = {"Brick", "Plate", "Tile", "Slope"};
   for (std::uint32_t seed = 1; seed <= 200; ++seed) {
     std::mt19937 random(seed);
     const auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
