@@ -28,8 +28,8 @@ CONVERSION = [
     "AppendModelMissingLine",
     "ConversionOutputs::WriteRunEnd",
     "CommitTogether",
-    "WriteTrayModel",
-    "CheckTray",
+    "WriteDefaultBoxNotes",
+    "LayOutTray",
 ]
 REACH = {
     "page": ["PageSource::Next", "ConversionOutputs::WriteTitleHeaders"] + CONVERSION,
