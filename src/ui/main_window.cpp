@@ -317,7 +317,11 @@ void MainWindow::SetCaption(std::string_view control, const std::string& caption
 void MainWindow::FocusControl(std::string_view control) { Control<QWidget>(control)->setFocus(Qt::OtherFocusReason); }
 
 void MainWindow::SetDisplayText(std::string_view control, const std::string& text) {
-  Control<QLineEdit>(control)->setText(PathText(text));
+  auto* display = Control<QLineEdit>(control);
+  display->setText(PathText(text));
+  // A long path shows its end, the file's name; the whole of it on hovering.
+  display->setCursorPosition(int(display->text().size()));
+  display->setToolTip(display->text());
 }
 
 void MainWindow::SetFileMask(const std::string& mask) { browser_.SetMask(mask); }

@@ -367,7 +367,12 @@ void MainWindow::SetCaption(std::string_view control, const std::string& caption
 void MainWindow::FocusControl(std::string_view control) { SetFocus(Control(control)); }
 
 void MainWindow::SetDisplayText(std::string_view control, const std::string& text) {
-  SetWindowTextW(Control(control), Wide(text).c_str());
+  const HWND display = Control(control);
+  const std::wstring wide = Wide(text);
+  SetWindowTextW(display, wide.c_str());
+  // A long path shows its end, the file's name.
+  SendMessageW(display, EM_SETSEL, wide.size(), LPARAM(wide.size()));
+  SendMessageW(display, EM_SCROLLCARET, 0, 0);
 }
 
 void MainWindow::SetFileMask(const std::string& mask) { browser_.SetMask(mask); }

@@ -13,6 +13,7 @@
 #include "app/startup_sequence.h"
 #include "convert/conversion_summary.h"
 #include "convert/files/errors.h"
+#include "convert/files/native_path.h"
 #include "window_logic/error_text.h"
 #include "window_logic/file_mask.h"
 #include "window_logic/main_layout.h"
@@ -136,6 +137,7 @@ void MainWindowLogic::Start() {
   state_.remembered = ReadStateFile(RealFileSystem(), state_.StatePath());
   RunGuarded([this] { RunStartupSequence(); });
   RestoreRemembered();
+  if (!PartsListFound()) view_.SetStatusText(Say(WindowText::PartsListNotFoundStatus, {state_.settings.parts_list_path}));
 }
 
 void MainWindowLogic::OnClosing() {
@@ -308,6 +310,7 @@ void MainWindowLogic::Reset() {
   state_.page_path.clear();
   model_path_.clear();
   lxf_path_.clear();
+  report_path_.clear();
   view_.SetStatusText("");
   view_.SetEnabled("Button7", false);
   view_.SetEnabled("Button5", false);
@@ -373,7 +376,8 @@ bool MainWindowLogic::Select(bool sets_page_path) {
   state_.document_path = path;
   if (sets_page_path) state_.page_path = state_.document_path;
   if (path.empty()) return false;
-  view_.SetDisplayText(kSelectedDisplay, FileNameOf(path));
+  // The whole path: Convert writes beside it, whichever folder the list shows.
+  view_.SetDisplayText(kSelectedDisplay, path);
   return true;
 }
 
@@ -403,10 +407,17 @@ void MainWindowLogic::Run(const std::string& program, const char* name, const st
   }
 }
 
+// The report of the last conversion, or of the model the user kept instead;
+// never the page, which Select left in the document path.
 void MainWindowLogic::OpenReport() {
+  const std::string& report = report_path_;
+  if (report.empty() || !state_.files->FileExists(report)) {
+    open_failure_ = Say(WindowText::NoReport, {FileNameOf(report)});
+    return;
+  }
   const std::string& notepad = state_.settings.notepad_path;
-  if (notepad.empty()) return Open(state_.document_path);
-  open_failure_ = Worded(view_.StartProgram(notepad, state_.document_path, FolderOf(state_.document_path)));
+  if (notepad.empty()) return Open(report);
+  open_failure_ = Worded(view_.StartProgram(notepad, report, FolderOf(report)));
 }
 
 bool MainWindowLogic::Convert() {
@@ -414,6 +425,7 @@ bool MainWindowLogic::Convert() {
   // An empty page fails in the run itself, with its own message.
   const std::string model = page.empty() ? std::string() : DeriveOutputNames(page).output_base + ".ldr";
   if (!model.empty() && !MayReplaceModel(model)) {
+    report_path_ = DeriveOutputNames(page).output_base + ".txt";
     view_.SetStatusText(Say(WindowText::ModelKept, {FileNameOf(model)}));
     return false;
   }
@@ -428,6 +440,7 @@ bool MainWindowLogic::Convert() {
   }
   RememberWrittenModel(summary.model_path);
   model_path_ = summary.model_path;
+  report_path_ = state_.document_path;
   view_.SetStatusText(
       Say(WindowText::Converted,
           {FileNameOf(page), std::to_string(summary.total_pieces), std::to_string(summary.different_parts),
@@ -469,6 +482,25 @@ void MainWindowLogic::SaveRemembered() {
 
 std::string MainWindowLogic::Say(WindowText text, std::initializer_list<std::string> values) const {
   return Words(text, ActiveLanguage(), values);
+}
+
+bool MainWindowLogic::PartsListFound() const {
+  return state_.files->FileExists(NativePath(state_.settings.parts_list_path));
+}
+
+void MainWindowLogic::WarnIfPartsListMissing() {
+  if (PartsListFound()) return;
+  view_.ShowWarning(Say(WindowText::WarningTitle),
+                    Say(WindowText::PartsListNotFound, {state_.settings.parts_list_path}));
+}
+
+// The options, the selection and the paths the commands open stay as the
+// user left them; a parts list another window chose that is not there is
+// worth a word at once.
+void MainWindowLogic::ReloadSettings() {
+  const std::string parts_list = state_.settings.parts_list_path;
+  ReloadSettingsKeepingTheRest(state_);
+  if (state_.settings.parts_list_path != parts_list) WarnIfPartsListMissing();
 }
 
 void MainWindowLogic::ShowPreferences() {

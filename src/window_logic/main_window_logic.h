@@ -66,6 +66,11 @@ class MainWindowLogic {
   // The Reset command: settings and parts index read again, then the
   // controls back to their start. Raises.
   void Reset();
+  // Settings and parts index read again, everything the window shows kept.
+  // Raises.
+  void ReloadSettings();
+  // A warning box when the parts list the settings name is not there.
+  void WarnIfPartsListMissing();
   // Runs a handler as a click does: an error ends it and is shown in the
   // standard error box.
   void RunGuarded(const std::function<void()>& handler);
@@ -98,6 +103,7 @@ class MainWindowLogic {
   // The text in the language the window shows.
   std::string Say(WindowText text, std::initializer_list<std::string> values = {}) const;
   void ShowPreferences();
+  bool PartsListFound() const;
 
   AppState& state_;
   MainView& view_;
@@ -111,6 +117,9 @@ class MainWindowLogic {
   // of the last Select lxf, which the Run commands open.
   std::string model_path_;
   std::string lxf_path_;
+  // The report the Report command opens: the last conversion's, or the one
+  // beside a model the user chose to keep.
+  std::string report_path_;
   // The file list's mask as last set.
   std::string mask_ = kNoFilesMask;
 };

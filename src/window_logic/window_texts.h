@@ -27,6 +27,9 @@ enum class WindowText {
   CannotOpen,       // %1 the target, %2 why
   CannotStart,      // %1 the program, %2 why
   ChooseProgram,    // %1 the program's name
+  PartsListNotFound,  // %1 the parts list's path
+  PartsListNotFoundStatus,  // %1 the parts list's path
+  NoReport,           // %1 the report's or the page's name
 };
 
 // The text in that language with each "%N" replaced by the Nth value.

@@ -150,7 +150,8 @@ class MainWindowTest : public QObject {
     const std::string path = file.isEmpty() ? "" : w.dir / file.toStdString();
     QCOMPARE(w.state.document_path, path);
     QCOMPARE(w.state.page_path, select == "Button2" ? path : "");
-    QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), file.isEmpty() ? QString("previous") : file);
+    // The whole path, so that the folder Convert writes into shows.
+    QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), file.isEmpty() ? QString("previous") : QString::fromStdString(path));
   }
 
   void viewListsMatchingFilesOnly() {
@@ -238,12 +239,12 @@ class MainWindowTest : public QObject {
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w.main.get(), &drop);
-    QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString("set.htm"));
+    QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString::fromStdString(w.dir / "set.htm"));
     QCOMPARE(w.state.page_path, w.dir / "set.htm");
     QVERIFY(w.Enabled("Button15"));
     w.main->Logic().SelectGivenFile(w.dir / "models/set.ldr");
     QCOMPARE(w.Browser().Folder(), w.dir / "models");
-    QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString("set.ldr"));
+    QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString::fromStdString(w.dir / "models/set.ldr"));
     QVERIFY(w.Enabled("Button5"));
     QVERIFY(w.dialogs.errors.isEmpty());
   }
@@ -263,7 +264,7 @@ class MainWindowTest : public QObject {
     QVERIFY(w.Browser().SelectFile("set.htm"));
     emit w.Files()->itemActivated(w.Files()->currentItem());
     QCOMPARE(w.state.page_path, w.dir / "sets/set.htm");
-    QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString("set.htm"));
+    QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString::fromStdString(w.dir / "sets/set.htm"));
     QVERIFY(w.Enabled("Button15"));
   }
 

@@ -120,17 +120,20 @@ class SecondaryWindowsTest : public QObject {
 #endif
   }
 
-  void closingResetsTheMainWindowAndRerunsStartUp() {
+  // Closing without saving reads the settings again and keeps the user's
+  // options and selection.
+  void closingReloadsTheSettingsAndKeepsTheChoices() {
     Windows w;
+    WriteBytes(w.dir / "set.htm", "<html>\n");
+    QVERIFY(w.SelectPage("set.htm"));
     w.Main<QRadioButton>("RadioButton9")->setChecked(true);
-    w.state.document_path = "doc";
     w.Click("Button18");
+    WriteBytes(w.state.settings_path, "MLCAD=" + (w.dir / "elsewhere") + "\r\n");
     w.preferences->close();
-    // Reset took the Reset defaults, then the start-up sequence the start-up ones.
-    QVERIFY(w.state.settings == StartupDefaults());
-    QVERIFY(w.Main<QRadioButton>("RadioButton8")->isChecked());
-    QVERIFY(!w.Enabled("Button2") && !w.Enabled("Button15"));
-    QVERIFY(w.state.document_path.empty());
+    QCOMPARE(w.state.settings.mlcad_path, w.dir / "elsewhere");
+    QVERIFY(w.Main<QRadioButton>("RadioButton9")->isChecked());
+    QVERIFY(w.Enabled("Button15"));
+    QCOMPARE(w.state.page_path, w.dir / "set.htm");
     QVERIFY(w.dialogs.errors.isEmpty());
   }
 

@@ -110,7 +110,7 @@ TEST_P(ClickThroughTest, ConvertWritesTheGoldenOutputs) {
   EXPECT_FALSE(Enabled("Button14"));
   SelectFile(Utf16FromUtf8(page + ".htm"));
   Click("Button2");
-  EXPECT_EQ(Text(Main("Edit5")), Utf16FromUtf8(page + ".htm"));
+  EXPECT_EQ(Text(Main("Edit5")), (dir_.Path() / Utf16FromUtf8(page + ".htm")).wstring());
   ASSERT_TRUE(Enabled("Button15"));
   if (std::string(GetParam().pieces) == "more") Click("RadioButton9");
   Click("RadioButton12");
@@ -325,7 +325,7 @@ TEST_F(WindowsTest, FoldersAreEnteredFromTheListAndAMissingOneIsAnError) {
   SelectFile(L"inner.htm");
   SendMessageW(main_->Hwnd(), WM_COMMAND, MAKEWPARAM(ControlId("FileListBox1"), LBN_DBLCLK),
                reinterpret_cast<LPARAM>(Main("FileListBox1")));
-  EXPECT_EQ(Text(Main("Edit5")), L"inner.htm");
+  EXPECT_EQ(Text(Main("Edit5")), (dir_.Path() / "sub" / "inner.htm").wstring());
   EXPECT_TRUE(Enabled("Button15"));
 }
 

@@ -148,12 +148,14 @@ TEST_F(WindowLogicTest, LoadsOpenTheirKindAndConvertShowsWhatItWrote) {
   EXPECT_FALSE(view_.enabled["Button5"]);
 }
 
-TEST_F(WindowLogicTest, SelectShowsTheFileNameAndSetsThePaths) {
+// The display shows the whole path: Convert writes into that folder,
+// whichever one the list shows.
+TEST_F(WindowLogicTest, SelectShowsTheFilesPathAndSetsThePaths) {
   Start();
   view_.displays[kSelectedDisplay] = "previous";
   view_.selected = "C:\\sets\\deep\\page.htm";
   Click({"Button14", "Button2"});
-  EXPECT_EQ(view_.displays[kSelectedDisplay], "page.htm");
+  EXPECT_EQ(view_.displays[kSelectedDisplay], "C:\\sets\\deep\\page.htm");
   EXPECT_EQ(state_.document_path, view_.selected);
   EXPECT_EQ(state_.page_path, view_.selected);
   // Nothing selected: both paths emptied, the display and buttons kept.
@@ -161,7 +163,7 @@ TEST_F(WindowLogicTest, SelectShowsTheFileNameAndSetsThePaths) {
   view_.enabled["Button2"] = true;
   Click({"Button2"});
   EXPECT_EQ(state_.page_path, "");
-  EXPECT_EQ(view_.displays[kSelectedDisplay], "page.htm");
+  EXPECT_EQ(view_.displays[kSelectedDisplay], "C:\\sets\\deep\\page.htm");
   EXPECT_TRUE(view_.enabled["Button2"]);
   // Select ldr sets only the document path.
   view_.selected = "/models/m.ldr";
@@ -331,6 +333,14 @@ TEST_F(WindowLogicTest, AnEditedModelIsReplacedOnlyWhenTheUserSaysSo) {
       EXPECT_EQ(ReadBytes(model), edited);
       EXPECT_EQ(shown.status, "set.ldr kept: nothing was written");
       EXPECT_TRUE(shown.enabled["Button15"]);  // the command stopped before its buttons changed
+      // Report opens the kept model's report, never the page; without one it says why.
+      shown.enabled["Button13"] = true;
+      logic.Click("Button13");
+      EXPECT_EQ(shown.opened, Names{dir_ / "set.txt"});
+      std::filesystem::remove(dir_.Path() / "set.txt");
+      logic.Click("Button13");
+      EXPECT_EQ(shown.errors, Names{"There is no report set.txt to open: convert the page first."});
+      shown.errors.clear();
     } else {
       EXPECT_EQ(ReadBytes(model).find("my own work"), std::string::npos);
       EXPECT_EQ(shown.status, "set.htm: 1 pieces, 1 different parts, 1 missing -> set.ldr");
@@ -465,6 +475,7 @@ TEST_F(WindowLogicTest, ErrorBoxNamesTheFileOnItsOwnLine) {
 TEST_F(WindowLogicTest, ConversionWithoutPartsListWarnsAfterEnablingReport) {
   const std::string none = dir_ / "none.lst";
   Start("MLCAD=\r\nPARTS=" + none + "\r\n");
+  EXPECT_EQ(view_.status, "No parts list at " + none + ": every part will be reported missing");
   WriteBytes(dir_ / "set.htm",
              "<html>\n<td>1</td><td><a href=\"/inv/parts/3003\">3003</a></td><td>Blue</td><td>Brick</td>\n");
   view_.selected = dir_ / "set.htm";
@@ -683,6 +694,14 @@ TEST_F(WindowLogicTest, SaveWritesClosesAndResets) {
   EXPECT_EQ(state_.parts_table.PartsCount(), 1);
   EXPECT_EQ(main_.ChosenConversionOptions().pieces_mode, PiecesMode::OnePiece);
   EXPECT_EQ(Enabled(), WithAlwaysEnabled({"Button14", "Button1", "Button8"}));
+  EXPECT_TRUE(view_.warnings.empty());
+  // A list that is not there takes effect at once, and the user hears of it.
+  Click({"Button18"});
+  preferences_view_.displays["Edit2"] = dir_ / "gone.lst";
+  ASSERT_TRUE(preferences_.Click("Button8"));
+  EXPECT_EQ(state_.parts_table.PartsCount(), 0);
+  ASSERT_EQ(view_.warnings.size(), 1u);
+  EXPECT_EQ(view_.warnings[0].find("No parts list at " + (dir_ / "gone.lst") + ": "), 0u);
 }
 
 // Two programs, each with its Preferences open, save one after the other:
@@ -732,15 +751,34 @@ TEST_F(WindowLogicTest, SaveThatCannotWriteKeepsTheWindowOpen) {
   EXPECT_EQ(main_.ChosenConversionOptions().pieces_mode, PiecesMode::MorePieces);  // no Reset ran
 }
 
-TEST_F(WindowLogicTest, ClosingWithoutSavingResetsAndRerunsTheStartup) {
-  Start();
-  Click({"Button18"});
+// Closing without saving reads the settings again (what another window saved
+// takes effect) and keeps the user's options, selection and buttons.
+TEST_F(WindowLogicTest, ClosingWithoutSavingReloadsTheSettingsAndKeepsTheChoices) {
+  const std::string parts = dir_ / "parts.lst", page = dir_ / "set.htm";
+  WriteBytes(parts, "3001.dat\n3003.dat\n");
+  WriteBytes(page, "<html>\n" + PageRow("1", "3003"));
+  Start("MLCAD=\r\nPARTS=" + parts + "\r\n");
+  EXPECT_EQ(view_.status, "");
+  view_.selected = page;
+  Click({"Button14", "Button2", "Button18"});
   view_.SetChecked("RadioButton11", true);
-  view_.enabled["Button15"] = true;
+  // Another window points the library at a list that is not there.
+  WriteBytes(state_.settings_path, "MLCAD=changed\r\nPARTS=" + (dir_ / "gone.lst") + "\r\n");
   EXPECT_TRUE(preferences_.CloseRequested());
-  EXPECT_FALSE(ReadBytes(state_.settings_path).size() > 0);
-  EXPECT_EQ(main_.ChosenConversionOptions().placement.color_mode, ColorMode::ColorPieces);
-  EXPECT_FALSE(view_.enabled["Button15"] || view_.enabled["Button2"]);
+  EXPECT_EQ(state_.settings.mlcad_path, "changed");
+  EXPECT_EQ(main_.ChosenConversionOptions().placement.color_mode, ColorMode::GrayPieces);
+  EXPECT_EQ(Enabled(), WithAlwaysEnabled({"Button12", "Button15"}));
+  EXPECT_EQ(state_.page_path, page);
+  EXPECT_EQ(view_.displays[kSelectedDisplay], page);
+  EXPECT_EQ(view_.warnings,
+            Names{"No parts list at " + (dir_ / "gone.lst") +
+                  ": every part will be reported missing. Choose your LDraw library's parts.lst with Set Preferences."});
+  // No part is counted as found from the list read before: as the command line would.
+  Click({"Button15"});
+  EXPECT_EQ(view_.status, "set.htm: 1 pieces, 1 different parts, 1 missing -> set.ldr");
+  // Closing again with nothing changed says nothing more.
+  EXPECT_TRUE(preferences_.CloseRequested());
+  EXPECT_EQ(view_.warnings.size(), 2u);  // the one above and the conversion's
   // A failure in that sequence keeps the window open.
   WriteBytes(state_.settings_path, "MLCAD=\r\n");
   FaultyFileSystem unreadable(1, 5);
@@ -781,7 +819,7 @@ TEST_F(WindowLogicTest, AGivenFileIsSelectedInItsFolder) {
     Start();
     main_.SelectGivenFile(dir_ / c.name);
     EXPECT_EQ(view_.mask, c.mask);
-    EXPECT_EQ(view_.displays[kSelectedDisplay], c.display);
+    EXPECT_EQ(view_.displays[kSelectedDisplay], c.display.empty() ? "" : dir_ / c.display);
     EXPECT_EQ(view_.errors, c.error.empty() ? Names{} : Names{c.error});
     EXPECT_EQ(Enabled(), WithAlwaysEnabled(c.enabled));
     if (c.error.empty()) {
