@@ -20,6 +20,7 @@
 #include "app/shell_open.h"
 #include "convert/files/text_file.h"
 #include "convert/files/utf16.h"
+#include "help_window.h"
 #include "info_windows.h"
 #include "main_window.h"
 #include "message_loop.h"
@@ -110,14 +111,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
   quarvel::ShellOpener& shell = quarvel::SystemShellOpener();
   quarvel::win32::MainWindow main_window(state, shell, quarvel::win32::SystemDialogs());
   quarvel::win32::PreferencesWindow preferences(main_window);
-  const std::unique_ptr<quarvel::win32::InfoWindow> help(quarvel::win32::CreateHelpWindow(shell));
+  quarvel::win32::HelpWindow help;
   const std::unique_ptr<quarvel::win32::InfoWindow> about(quarvel::win32::CreateAboutWindow(shell));
-  main_window.AttachWindows(&preferences, help.get(), about.get());
+  main_window.AttachWindows(&preferences, &help, about.get());
   if (given_file) main_window.Logic().SelectGivenFile(*given_file);
   ShowWindow(main_window.Hwnd(), main_window.ShowCommand(show_command));
   UpdateWindow(main_window.Hwnd());
   if (GetEnvironmentVariableW(L"QUARVEL_SMOKE_CHECK", nullptr, 0) > 0) {
     return SmokeCheck(main_window.Hwnd(), main_window.CurrentFolder());
   }
-  return quarvel::win32::RunMessageLoop({main_window.Hwnd(), preferences.Hwnd(), help->Hwnd(), about->Hwnd()});
+  return quarvel::win32::RunMessageLoop({main_window.Hwnd(), preferences.Hwnd(), help.Hwnd(), about->Hwnd()});
 }

@@ -15,6 +15,7 @@
 #include "convert/files/utf16.h"
 #include "window_logic/folder_source.h"
 #include "dpi_scale.h"
+#include "help_window.h"
 #include "info_windows.h"
 #include "preferences_window.h"
 #include "window_logic/file_mask.h"
@@ -58,7 +59,7 @@ MainWindow::MainWindow(AppState& state, ShellOpener& shell, UserDialogs& dialogs
   logic_.Start();
 }
 
-void MainWindow::AttachWindows(PreferencesWindow* preferences, InfoWindow* help, InfoWindow* about) {
+void MainWindow::AttachWindows(PreferencesWindow* preferences, HelpWindow* help, InfoWindow* about) {
   logic_.AttachPreferences(preferences != nullptr ? &preferences->Logic() : nullptr);
   logic_.AttachInfoWindows(help, about);
   help_window_ = help;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/program_info.h"
 #include "app/startup_sequence.h"
 #include "convert/conversion_summary.h"
 #include "convert/files/errors.h"
@@ -229,6 +230,17 @@ void MainWindowLogic::ChooseLanguage(Language language) {
        {CaptionWindow::Main, CaptionWindow::Preferences, CaptionWindow::Help, CaptionWindow::About}) {
     ApplyCaptions(language, window);
   }
+  ShowHelpPage();
+}
+
+void MainWindowLogic::ShowHelpPage() {
+  if (help_ == nullptr) return;
+  const std::string page = EnglishActive() ? EnglishHelpPage() : ItalianHelpPage();
+  if (state_.files->FileExists(page)) {
+    help_->ShowPage(page);
+  } else {
+    help_->ShowText(Say(WindowText::HelpPageNotFound, {page}));
+  }
 }
 
 void MainWindowLogic::ApplyCaptions(Language language, CaptionWindow window) {
@@ -258,9 +270,10 @@ void MainWindowLogic::AttachPreferences(PreferencesLogic* preferences) {
   if (!EnglishActive()) ApplyCaptions(Language::Italian, CaptionWindow::Preferences);
 }
 
-void MainWindowLogic::AttachInfoWindows(CaptionView* help, CaptionView* about) {
+void MainWindowLogic::AttachInfoWindows(HelpView* help, CaptionView* about) {
   help_ = help;
   about_ = about;
+  ShowHelpPage();
   if (EnglishActive()) return;
   ApplyCaptions(Language::Italian, CaptionWindow::Help);
   ApplyCaptions(Language::Italian, CaptionWindow::About);

@@ -13,6 +13,7 @@
 #include "app/app_state.h"
 #include "convert/conversion_run.h"
 #include "window_logic/captions.h"
+#include "window_logic/help_view.h"
 #include "window_logic/main_layout.h"
 #include "window_logic/main_view.h"
 #include "window_logic/window_texts.h"
@@ -28,8 +29,9 @@ class MainWindowLogic {
   // The Preferences window, created after this one; it takes the captions
   // of the language this window started in.
   void AttachPreferences(PreferencesLogic* preferences);
-  // The Help and About windows, which the language commands caption too.
-  void AttachInfoWindows(CaptionView* help, CaptionView* about);
+  // The Help and About windows, which the language commands caption too;
+  // the Help window shows the help page of the language chosen.
+  void AttachInfoWindows(HelpView* help, CaptionView* about);
 
   AppState& State() { return state_; }
   MainView& View() { return view_; }
@@ -82,6 +84,7 @@ class MainWindowLogic {
   // The window's view, null for one not attached.
   CaptionView* CaptionViewOf(CaptionWindow window);
   void ApplyCaptions(Language language, CaptionWindow window);
+  void ShowHelpPage();
   void StartupControlStep();
   void RestoreRemembered();
   void Remember();
@@ -108,7 +111,7 @@ class MainWindowLogic {
   AppState& state_;
   MainView& view_;
   PreferencesLogic* preferences_ = nullptr;
-  CaptionView* help_ = nullptr;
+  HelpView* help_ = nullptr;
   CaptionView* about_ = nullptr;
   bool ending_ = false;
   // Why the last open operation failed; shown after the button changes.

@@ -54,6 +54,9 @@ TextRow Row(WindowText text) {
     case WindowText::PartsListNotFoundStatus:
       return {"No parts list at %1: every part will be reported missing",
               "Nessun elenco delle parti in %1: tutte le parti risulteranno mancanti"};
+    case WindowText::HelpPageNotFound:
+      return {"The help page %1 is not there: the program's files are not all installed.",
+              "La pagina della guida %1 non c'\xC3\xA8: i file del programma non sono tutti installati."};
     case WindowText::NoReport:
       return {"There is no report %1 to open: convert the page first.",
               "Non c'\xC3\xA8 alcun resoconto %1 da aprire: convertire prima la pagina."};

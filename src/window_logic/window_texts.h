@@ -29,7 +29,8 @@ enum class WindowText {
   ChooseProgram,    // %1 the program's name
   PartsListNotFound,  // %1 the parts list's path
   PartsListNotFoundStatus,  // %1 the parts list's path
-  NoReport,           // %1 the report's or the page's name
+  NoReport,           // %1 the report's name
+  HelpPageNotFound,   // %1 the page's path
 };
 
 // The text in that language with each "%N" replaced by the Nth value.

@@ -80,7 +80,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.Main<QLabel>("Label5")->text(), QString("Selected file :   "));
     QCOMPARE(w.Files()->count(), 0);
     QCOMPARE(w.Browser().Mask(), std::string("xyz*.xyz"));
-    QCOMPARE(w.main->windowTitle(), QString("Quarvel_Converter"));
+    QCOMPARE(w.main->windowTitle(), QString("Quarvel Converter"));
     QVERIFY(w.state.settings == StartupDefaults());
     QCOMPARE(w.state.parts_table.PartsCount(), 0);
     QCOMPARE(w.state.colors.ColorNames().back(), std::string("ScalaGray"));
@@ -456,7 +456,7 @@ class MainWindowTest : public QObject {
     w.Click("Button10");
     QCOMPARE(w.dialogs.errors,
              QStringList({"Cannot start /opt/mlcad: File not found\nChoose where MLCAD is in Set Preferences."}));
-    QCOMPARE(w.dialogs.error_titles, QStringList({"Quarvel_Converter"}));
+    QCOMPARE(w.dialogs.error_titles, QStringList({"Quarvel Converter"}));
     // An Open command still makes its button changes.
     WriteBytes(w.dir / "m.ldr", "");
     QVERIFY(w.SelectFile("Button1", "m.ldr", "Button6"));

@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
   main_window.showNormal();
   application.processEvents();
   if (twice_the_scale) return 0;
-  QMessageBox question(QMessageBox::Warning, "Quarvel_Converter",
+  QMessageBox question(QMessageBox::Warning, "Quarvel Converter",
                        "9120-1-mozilla.ldr already exists and was changed since it was converted. Replace it?",
                        QMessageBox::NoButton, &main_window);
   question.addButton("&Replace", QMessageBox::AcceptRole);

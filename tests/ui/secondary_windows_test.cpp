@@ -5,6 +5,8 @@
 
 #include <QGroupBox>
 #include <QMenu>
+#include <QTextBrowser>
+#include <QUrl>
 
 #include "app/program_identity.h"
 #include "support/scoped_environment.h"
@@ -278,8 +280,7 @@ class SecondaryWindowsTest : public QObject {
 
   void linksOpenTheAddressTheyShow() {
     Windows w;
-    const std::pair<QWidget*, const char*> links[] = {
-        {w.help.get(), "Label1"}, {w.help.get(), "Label2"}, {w.about.get(), "Label2"}, {w.about.get(), "Label5"}};
+    const std::pair<QWidget*, const char*> links[] = {{w.about.get(), "Label2"}, {w.about.get(), "Label5"}};
     for (const auto& [window, name] : links) {
       auto* link = window->findChild<LinkLabel*>(name);
       QVERIFY(link != nullptr);
@@ -287,19 +288,37 @@ class SecondaryWindowsTest : public QObject {
       QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
       QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
     }
-    // The help pages ship in the folder "help" beside the program; the
-    // contact address and web site are the program's own.
-    const std::string help = QCoreApplication::applicationDirPath().toStdString() + "/help/";
-    QCOMPARE(w.shell.opened, (std::vector<std::string>{help + "help-en.html", help + "help-it.html",
-                                                       std::string("mailto:") + kContactAddress, kWebSite}));
-    QCOMPARE(w.help->findChild<QLabel*>("Label1")->text(), QString::fromStdString(help + "help-en.html"));
-    QCOMPARE(w.help->findChild<QLabel*>("Label2")->text(), QString::fromStdString(help + "help-it.html"));
+    // The contact address and web site are the program's own.
+    QCOMPARE(w.shell.opened, (std::vector<std::string>{std::string("mailto:") + kContactAddress, kWebSite}));
     QCOMPARE(w.about->findChild<QLabel*>("Label2")->text(), QString(kContactAddress));
     QCOMPARE(w.about->findChild<QLabel*>("Label5")->text(), QString(kWebSite));
     QCOMPARE(w.about->findChild<QLabel*>("Label8")->text(), QString(kProgramVersion));
     w.main->findChild<QAction*>("Help1")->trigger();
     w.main->findChild<QAction*>("About1")->trigger();
     QVERIFY(w.help->isVisible() && w.about->isVisible());
+  }
+
+  // The Help window shows the help page of the windows' language inside
+  // the program (the pages ship in the folder "help" beside it); a link to
+  // another site opens with the shell, never a page in a second program.
+  void helpShowsThePageOfTheLanguageInside() {
+    Windows w;
+    w.main->findChild<QAction*>("Help1")->trigger();
+    QVERIFY(w.help->isVisible());
+    auto* page = w.help->findChild<QTextBrowser*>(window_logic::kHelpPageName);
+    QVERIFY(page != nullptr);
+    const QString help = QCoreApplication::applicationDirPath() + "/help/";
+    QCOMPARE(page->source(), QUrl::fromLocalFile(help + "help-en.html"));
+    QVERIFY(page->toPlainText().contains("Converting a set, step by step"));
+    QVERIFY(w.help->width() >= page->width() && page->width() > 400);
+    w.main->findChild<QAction*>("Italian1")->trigger();
+    QCOMPARE(page->source(), QUrl::fromLocalFile(help + "help-it.html"));
+    QVERIFY(page->toPlainText().contains("Convertire un set, passo per passo"));
+    emit page->anchorClicked(QUrl("https://www.ldraw.org/"));
+    QCOMPARE(w.shell.opened, std::vector<std::string>{"https://www.ldraw.org/"});
+    emit page->anchorClicked(QUrl("help-en.html"));
+    QCOMPARE(page->source(), QUrl::fromLocalFile(help + "help-en.html"));
+    QCOMPARE(w.shell.opened.size(), 1u);
   }
 
   // The windows follow the desktop's font: in a small, the usual and a
@@ -320,8 +339,9 @@ class SecondaryWindowsTest : public QObject {
     Windows w;
     for (const char* language : {"Italian1", "English1"}) {
       w.main->findChild<QAction*>(language)->trigger();
+      // The Help window holds a page, no caption.
       for (QWidget* window : {static_cast<QWidget*>(w.main.get()), static_cast<QWidget*>(w.preferences.get()),
-                              static_cast<QWidget*>(w.help.get()), static_cast<QWidget*>(w.about.get())}) {
+                              static_cast<QWidget*>(w.about.get())}) {
         for (QWidget* control : window->findChildren<QWidget*>()) {
           const QString text = WithoutMnemonic(Text(control)).trimmed();
           if (text.isEmpty() || control->objectName().isEmpty()) continue;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "help_window.h"
 #include "info_windows.h"
 #include "main_window.h"
 #include "control_ids.h"
@@ -87,12 +88,12 @@ int wmain(int argc, wchar_t** argv) {
   quarvel::win32::testing::ScriptedDialogs dialogs;
   quarvel::win32::MainWindow main_window(state, shell, dialogs);
   quarvel::win32::PreferencesWindow preferences(main_window);
-  const std::unique_ptr<quarvel::win32::InfoWindow> help(quarvel::win32::CreateHelpWindow(shell));
+  quarvel::win32::HelpWindow help;
   const std::unique_ptr<quarvel::win32::InfoWindow> about(quarvel::win32::CreateAboutWindow(shell));
-  main_window.AttachWindows(&preferences, help.get(), about.get());
+  main_window.AttachWindows(&preferences, &help, about.get());
   ShowWindow(main_window.Hwnd(), SW_SHOW);
   preferences.Logic().ShowWithSettings();
-  ShowWindow(help->Hwnd(), SW_SHOW);
+  ShowWindow(help.Hwnd(), SW_SHOW);
   ShowWindow(about->Hwnd(), SW_SHOW);
   bool saved = true;
   for (const char* language : {"en", "it"}) {
@@ -102,7 +103,7 @@ int wmain(int argc, wchar_t** argv) {
     const std::string suffix = std::string("-") + language + ".bmp";
     saved &= SaveWindow(main_window.Hwnd(), out / ("windows-main" + suffix));
     saved &= SaveWindow(preferences.Hwnd(), out / ("windows-preferences" + suffix));
-    saved &= SaveWindow(help->Hwnd(), out / ("windows-help" + suffix));
+    saved &= SaveWindow(help.Hwnd(), out / ("windows-help" + suffix));
     saved &= SaveWindow(about->Hwnd(), out / ("windows-about" + suffix));
   }
   return saved ? 0 : 1;

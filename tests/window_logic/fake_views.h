@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "window_logic/main_layout.h"
+#include "window_logic/help_view.h"
 #include "window_logic/main_view.h"
 #include "window_logic/preferences_view.h"
 
@@ -121,6 +122,18 @@ class FakeCaptionView : public CaptionView {
     captions[std::string(control)] = caption;
   }
   std::map<std::string, std::string> captions;
+};
+
+// The Help window: its captions and what it was last given to show.
+class FakeHelpView : public HelpView {
+ public:
+  void SetCaption(std::string_view control, const std::string& caption) override {
+    captions[std::string(control)] = caption;
+  }
+  void ShowPage(const std::string& path) override { page = path, text.clear(); }
+  void ShowText(const std::string& shown) override { text = shown, page.clear(); }
+  std::map<std::string, std::string> captions;
+  std::string page, text;
 };
 
 class FakePreferencesView : public PreferencesView {

@@ -10,13 +10,16 @@
 #include <vector>
 
 #include "fake_views.h"
+#include "app/program_info.h"
 #include "support/faulty_file_system.h"
+#include "support/memory_file_system.h"
 #include "support/temp_dir.h"
 #include "convert/conversion_run.h"
 #include "convert/files/errors.h"
 #include "window_logic/design_scale.h"
 #include "window_logic/error_text.h"
 #include "window_logic/file_mask.h"
+#include "window_logic/help_text.h"
 #include "window_logic/main_resize.h"
 #include "window_logic/info_layout.h"
 #include "window_logic/main_window_logic.h"
@@ -30,6 +33,7 @@ namespace {
 
 using quarvel::testing::CrLfLines;
 using quarvel::testing::FaultyFileSystem;
+using quarvel::testing::MemoryFileSystem;
 using quarvel::testing::ReadBytes;
 using quarvel::testing::TempDir;
 using quarvel::testing::WriteBytes;
@@ -186,7 +190,7 @@ TEST_F(WindowLogicTest, OpenAndRunCommandsUseTheShellAndShowItsFailure) {
   view_.enabled["Button5"] = view_.enabled["Button7"] = true;
   Click({"Button5"});
   EXPECT_EQ(view_.errors, Names{"Cannot open m.ldr: no program is set to open this kind of file"});
-  EXPECT_EQ(view_.error_titles, Names{"Quarvel_Converter"});
+  EXPECT_EQ(view_.error_titles, Names{"Quarvel Converter"});
   EXPECT_FALSE(view_.enabled["Button5"] || view_.enabled["Button7"]);
 
   // A configured program that is not there: where to set it, in the window's language.
@@ -372,8 +376,10 @@ TEST_F(WindowLogicTest, TheNextStartRemembersLanguageFolderPlaceAndOptions) {
   FakePreferencesView next_preferences_view;
   PreferencesLogic next_preferences(restarted, next_preferences_view);
   restarted.AttachPreferences(&next_preferences);
-  FakeCaptionView help, about;
+  FakeHelpView help;
+  FakeCaptionView about;
   restarted.AttachInfoWindows(&help, &about);
+  EXPECT_EQ(help.page, ItalianHelpPage());
   EXPECT_TRUE(next.checked["Italian1"]);
   EXPECT_EQ(next.captions["Button3"], "&Resetta");
   EXPECT_EQ(next_preferences_view.captions[""], "Preferenze");
@@ -457,7 +463,7 @@ TEST_F(WindowLogicTest, ConversionErrorKeepsConvertAndNamesTheTitle) {
   view_.enabled["Button15"] = true;
   Click({"Button15"});
   EXPECT_EQ(view_.errors, Names{"No inventory page is selected"});
-  EXPECT_EQ(view_.error_titles, Names{"Quarvel_Converter"});
+  EXPECT_EQ(view_.error_titles, Names{"Quarvel Converter"});
   EXPECT_TRUE(view_.enabled["Button15"]);
   EXPECT_FALSE(view_.enabled["Button13"]);
 }
@@ -515,13 +521,26 @@ TEST_F(WindowLogicTest, LanguagesCaptionBothWindowsAndChooseTheWarning) {
   EXPECT_EQ(view_.warning_titles, (Names{"Attenzione", "Warning"}));
 }
 
-TEST_F(WindowLogicTest, LanguagesCaptionTheHelpAndAboutWindows) {
-  FakeCaptionView help, about;
+// The Help window shows the help page of the language the windows speak,
+// inside the program, or says why it cannot.
+TEST_F(WindowLogicTest, LanguagesCaptionTheHelpAndAboutWindowsAndChooseTheHelpPage) {
+  FakeHelpView help;
+  FakeCaptionView about;
   main_.AttachInfoWindows(&help, &about);
   Start();
   EXPECT_TRUE(help.captions.empty());  // English keeps the design's captions
+  EXPECT_EQ(help.page, EnglishHelpPage());
   main_.ChooseLanguage(Language::Italian);
   EXPECT_EQ(help.captions[""], "Guida");
+  EXPECT_EQ(help.page, ItalianHelpPage());
+  MemoryFileSystem no_pages;
+  state_.files = &no_pages;
+  main_.ChooseLanguage(Language::English);
+  EXPECT_EQ(help.page, "");
+  EXPECT_EQ(help.text,
+            "The help page " + EnglishHelpPage() + " is not there: the program's files are not all installed.");
+  state_.files = &RealFileSystem();
+  main_.ChooseLanguage(Language::Italian);
   EXPECT_EQ(about.captions[""], "Informazioni");
   EXPECT_EQ(about.captions["Label1"], "Contatto: ");
   EXPECT_EQ(about.captions[kLicenceLabel], "Distribuito con la GNU General Public License, versione 3 o successiva.");
@@ -532,6 +551,35 @@ TEST_F(WindowLogicTest, LanguagesCaptionTheHelpAndAboutWindows) {
 }
 
 // Every row has both texts; only "No" reads the same in Italian.
+// The help pages as a window without HTML shows them.
+TEST(PlainTextOfHtmlTest, KeepsTheTextAndItsShape) {
+  struct Case {
+    const char* html;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"<html><head><title>T</title><style>b{x:1}</style></head><body><h1>Quarvel   Converter</h1>\n<p>One\n two</p>",
+       "Quarvel Converter\n=================\n\nOne two\n"},
+      {"<h2>Steps</h2><ol><li>Save <code>.htm</code>,</li>\n<li>press <b>Convert htm --&gt; ldr</b>.</li></ol><p>End",
+       "Steps\n-----\n\n- Save .htm,\n- press Convert htm --> ldr.\n\nEnd\n"},
+      {"<p>Gi&#224; &amp; <a href=\"https://ldraw.org\">LDraw</a>, <a href=\"#top\">up</a><br>next &unknown; &#x263A;",
+       "Gi\xC3\xA0 & LDraw <https://ldraw.org>, up\nnext &unknown; \xE2\x98\xBA\n"},
+      {"<p><img src=\"m.png\" alt=\"The main window\"></p><!-- <p>not shown</p> --><p>Perch\xC3\xA9",
+       "[The main window]\n\nPerch\xC3\xA9\n"},
+      {"<p>broken <b", "broken\n"},
+      {"<head><title>never closed", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PlainTextOfHtml(c.html), c.text) << c.html;
+  // The shipped pages keep no tag and no entity.
+  for (const std::string& page : {EnglishHelpPage(), ItalianHelpPage()}) {
+    const std::string text = PlainTextOfHtml(ReadBytes(page));
+    EXPECT_GT(text.size(), 2000u) << page;
+    for (const char* left : {"</", "<b>", "<code>", "<li>", "&amp;", "&lt;", "<img"}) {
+      EXPECT_EQ(text.find(left), std::string::npos) << page << " " << left;
+    }
+  }
+}
+
 TEST(CaptionTableTest, EveryRowHasBothLanguages) {
   std::vector<std::string> same;
   for (const CaptionRow& row : CaptionTable()) {
