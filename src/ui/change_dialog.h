@@ -3,12 +3,17 @@
 // platform (one source file per platform).
 #pragma once
 
+#include <QDir>
 #include <QString>
 
 namespace quarvel::ui {
 
 // The dialog's filter for a row whose design filter is given.
 QString ChangeDialogFilter(const QString& design_filter);
+
+// Which entries a dialog of that filter lists: all files and folders, or
+// on Linux for a program's row the folders and the files one may run.
+QDir::Filters ChangeDialogEntries(const QString& filter);
 
 // The folder the dialog opens in: the row's design folder on Windows,
 // elsewhere the folder of the configured file or the home folder.

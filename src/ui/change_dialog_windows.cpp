@@ -6,6 +6,8 @@ namespace quarvel::ui {
 
 QString ChangeDialogFilter(const QString& design_filter) { return design_filter; }
 
+QDir::Filters ChangeDialogEntries(const QString&) { return QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot; }
+
 QString ChangeDialogFolder(const QString& design_folder, const QString&) { return design_folder; }
 
 }  // namespace quarvel::ui

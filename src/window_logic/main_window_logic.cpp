@@ -349,7 +349,7 @@ void MainWindowLogic::ResetOptions() {
   }
 }
 
-void MainWindowLogic::SelectGivenFile(const std::string& path) {
+void MainWindowLogic::SelectGivenFile(const std::string& path, std::size_t files_given) {
   const std::string name = FileNameOf(path);
   for (const FileKind& kind : kFileKinds) {
     if (!FileMask(kind.mask).Matches(name)) continue;
@@ -359,7 +359,9 @@ void MainWindowLogic::SelectGivenFile(const std::string& path) {
     }
     view_.ShowFolder(FolderOf(path));
     Click(kind.view);
-    if (view_.SelectListedFile(name)) Click(kind.select);
+    if (!view_.SelectListedFile(name)) return;
+    Click(kind.select);
+    if (files_given > 1) view_.SetStatusText(Say(WindowText::FirstOfTheFilesGiven, {name, std::to_string(files_given)}));
     return;
   }
   view_.ShowError(kMainTitle, Say(WindowText::NotAFileThisProgramReads, {name}));

@@ -48,8 +48,9 @@ class MainWindowLogic {
   void ChooseLanguage(Language language);
   // A file given on the command line or dropped on the window: its folder
   // listed and the file selected, as View and Select would; an error box
-  // when it is no file this program reads.
-  void SelectGivenFile(const std::string& path);
+  // when it is no file this program reads. The first of several given says
+  // on the status line that it is the one opened.
+  void SelectGivenFile(const std::string& path, std::size_t files_given = 1);
   // A double-click on a file in the list: the Select command of the kind
   // listed.
   void OnFileActivated();

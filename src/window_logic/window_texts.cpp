@@ -57,6 +57,9 @@ TextRow Row(WindowText text) {
     case WindowText::HelpPageNotFound:
       return {"The help page %1 is not there: the program's files are not all installed.",
               "La pagina della guida %1 non c'\xC3\xA8: i file del programma non sono tutti installati."};
+    case WindowText::FirstOfTheFilesGiven:
+      return {"%1 is opened, the first of the %2 files given: the window takes one at a time",
+              "\xC3\x88 aperto %1, il primo dei %2 file dati: la finestra ne prende uno alla volta"};
     case WindowText::NoReport:
       return {"There is no report %1 to open: convert the page first.",
               "Non c'\xC3\xA8 alcun resoconto %1 da aprire: convertire prima la pagina."};

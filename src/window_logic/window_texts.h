@@ -31,6 +31,7 @@ enum class WindowText {
   PartsListNotFoundStatus,  // %1 the parts list's path
   NoReport,           // %1 the report's name
   HelpPageNotFound,   // %1 the page's path
+  FirstOfTheFilesGiven,  // %1 the file's name, %2 how many were given
 };
 
 // The text in that language with each "%N" replaced by the Nth value.

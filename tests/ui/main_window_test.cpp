@@ -350,6 +350,30 @@ class MainWindowTest : public QObject {
     }
   }
 
+  // Two files from a file manager: the window opens with the first selected
+  // and says so on its status line.
+  void twoGivenFilesOpenTheFirst() {
+    quarvel::testing::TempDir dir;
+    std::filesystem::create_directory(dir / "home");
+    WriteBytes(dir / "a.htm", kPage);
+    WriteBytes(dir / "b.htm", kPage);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", QString::fromStdString(dir / "home"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("QUARVEL_SMOKE_CHECK", "1");
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(QString::fromStdString(dir.Path().string()));
+    program.start(QUARVEL_EXE, {"a.htm", "b.htm"});
+    QVERIFY(program.waitForFinished(20000));
+    const QString said = QString::fromUtf8(program.readAllStandardOutput());
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY2(said.contains("status line \"a.htm is opened, the first of the 2 files given: the window takes one at a "
+                           "time\""),
+             qPrintable(said));
+    QVERIFY(!program.readAllStandardError().contains("quarvel:"));  // the toolkit may warn, the program does not
+  }
+
   // Convert, change the model as an LDraw editor would, convert again:
   // Cancel keeps the user's file byte for byte, Replace replaces it.
   void anEditedModelIsReplacedOnlyWhenTheUserSaysSo() {

@@ -10,6 +10,7 @@
 
 #include "app/program_identity.h"
 #include "support/scoped_environment.h"
+#include "ui/change_dialog.h"
 #include "ui/link_label.h"
 #include "ui/qt_text.h"
 #include "window_logic/captions.h"
@@ -59,9 +60,23 @@ class SecondaryWindowsTest : public QObject {
     w.Prefs("Button1")->click();  // cancelled after an earlier pick: the pick again
     QCOMPARE(display->text(), QString("/picked/mlcad"));
     QCOMPARE(w.dialogs.remembered_names, QStringList({"", "", "/picked/mlcad"}));
-    QVERIFY(w.dialogs.filters.first().startsWith("Exe files (*.exe)"));
+#ifdef _WIN32
+    QCOMPARE(w.dialogs.filters.first(), QString("Exe files (*.exe)"));
+#else
+    // Programs here seldom end in .exe: a program's row lists what one may run.
+    QCOMPARE(w.dialogs.filters.first(), QString("Programs (*)"));
+    WriteBytes(w.dir / "program", "#!/bin/sh\n");
+    std::filesystem::permissions(w.dir / "program", std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    WriteBytes(w.dir / "notes.txt", "");
+    std::filesystem::create_directory(w.dir / "apps");
+    const QDir listed(QString::fromStdString(w.dir.Path().string()), "*", QDir::Name,
+                      ChangeDialogEntries(w.dialogs.filters.first()));
+    QCOMPARE(listed.entryList(), QStringList({"apps", "program"}));
+#endif
     w.Prefs("Button2")->click();
     QVERIFY(w.dialogs.filters.last().startsWith("Parts (*.lst)"));
+    QVERIFY(ChangeDialogEntries(w.dialogs.filters.last()).testFlag(QDir::Files));
+    QVERIFY(!ChangeDialogEntries(w.dialogs.filters.last()).testFlag(QDir::Executable));
   }
 
   // Author is typed; a path may be typed or pasted into a row as well.

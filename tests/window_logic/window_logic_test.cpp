@@ -875,6 +875,13 @@ TEST_F(WindowLogicTest, AGivenFileIsSelectedInItsFolder) {
     }
   }
   EXPECT_EQ(state_.page_path, "");  // the last case selected nothing
+
+  // The first of several given says that it is the one opened.
+  view_ = FakeMainView();
+  Start();
+  main_.SelectGivenFile(dir_ / "set.htm", 2);
+  EXPECT_EQ(state_.page_path, dir_ / "set.htm");
+  EXPECT_EQ(view_.status, "set.htm is opened, the first of the 2 files given: the window takes one at a time");
 }
 
 // A double-click on a listed file is the Select command of the kind listed;
@@ -896,27 +903,30 @@ TEST_F(WindowLogicTest, DoubleClickOnAFileSelectsIt) {
   EXPECT_EQ(Enabled(), WithAlwaysEnabled({"Button5"}));
 }
 
-TEST(StartArgumentsTest, HelpVersionAndOneFile) {
+TEST(StartArgumentsTest, HelpVersionAndTheFirstFile) {
   using Action = StartArguments::Action;
   struct Case {
     Names arguments;
     Action action;
     std::string file, text_start;
+    std::size_t files_given;
   };
   const Case cases[] = {
-      {{}, Action::OpenWindow, "", ""},
-      {{"set.htm"}, Action::OpenWindow, "set.htm", ""},
-      {{"--", "-odd.htm"}, Action::OpenWindow, "-odd.htm", ""},
-      {{"--help"}, Action::PrintAndExit, "", "Usage: quarvel [FILE]\n"},
-      {{"-platform", "offscreen", "-h"}, Action::PrintAndExit, "", "Usage: quarvel [FILE]\n"},
-      {{"a.htm", "--version"}, Action::PrintAndExit, "", "quarvel "},
-      {{"--bogus"}, Action::UsageError, "", "quarvel: unknown option --bogus"},
-      {{"a.htm", "b.htm"}, Action::UsageError, "", "quarvel: only one FILE"},
+      {{}, Action::OpenWindow, "", "", 0},
+      {{"set.htm"}, Action::OpenWindow, "set.htm", "", 1},
+      {{"--", "-odd.htm"}, Action::OpenWindow, "-odd.htm", "", 1},
+      // Two from a file manager: the window opens on the first.
+      {{"a.htm", "b.htm", "c.xml"}, Action::OpenWindow, "a.htm", "", 3},
+      {{"--help"}, Action::PrintAndExit, "", "Usage: quarvel [FILE...]\n", 0},
+      {{"-platform", "offscreen", "-h"}, Action::PrintAndExit, "", "Usage: quarvel [FILE...]\n", 0},
+      {{"a.htm", "--version"}, Action::PrintAndExit, "", "quarvel ", 0},
+      {{"--bogus"}, Action::UsageError, "", "quarvel: unknown option --bogus", 0},
   };
   for (const Case& c : cases) {
     const StartArguments parsed = ParseStartArguments(c.arguments);
     EXPECT_EQ(parsed.action, c.action) << ::testing::PrintToString(c.arguments);
     EXPECT_EQ(parsed.file, c.file);
+    EXPECT_EQ(parsed.files_given, c.files_given);
     EXPECT_EQ(parsed.text.rfind(c.text_start, 0), 0u) << parsed.text;
   }
   EXPECT_NE(
