@@ -36,6 +36,7 @@
 #include "preferences_window.h"
 #include "qt_text.h"
 #include "stretching_client.h"
+#include "toolkit_language.h"
 #include "window_logic/main_layout.h"
 #include "window_logic/main_resize.h"
 #include "window_logic/mnemonics.h"
@@ -325,6 +326,8 @@ void MainWindow::SetDisplayText(std::string_view control, const std::string& tex
 }
 
 void MainWindow::SetFileMask(const std::string& mask) { browser_.SetMask(mask); }
+
+void MainWindow::UseToolkitLanguage(window_logic::Language language) { (void)ui::UseToolkitLanguage(language); }
 
 std::string MainWindow::SelectedFilePath() const { return browser_.SelectedPath(); }
 

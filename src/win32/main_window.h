@@ -57,6 +57,8 @@ class MainWindow final : public WindowBase, public window_logic::MainView, publi
   void RestoreWindowPlacement(const std::string& placement) override;
   void RefreshFileList() override;
   void SetStatusText(const std::string& text) override;
+  // The system words its own dialogs.
+  void UseToolkitLanguage(window_logic::Language) override {}
   ShellResult OpenWithShell(const std::string& target) override;
   ShellResult StartProgram(const std::string& program, const std::string& argument, const std::string& folder) override;
   void ShowError(const std::string& title, const std::string& message) override;

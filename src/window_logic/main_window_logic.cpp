@@ -226,6 +226,7 @@ void MainWindowLogic::ChooseLanguage(Language language) {
   const bool english = language == Language::English;
   view_.SetChecked(english ? kItalianItemName : kEnglishItemName, false);
   view_.SetChecked(english ? kEnglishItemName : kItalianItemName, true);
+  view_.UseToolkitLanguage(language);
   for (const CaptionWindow window :
        {CaptionWindow::Main, CaptionWindow::Preferences, CaptionWindow::Help, CaptionWindow::About}) {
     ApplyCaptions(language, window);

@@ -4,6 +4,8 @@
 #include <QtTest>
 
 #include <QGroupBox>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QTextBrowser>
 #include <QUrl>
@@ -334,6 +336,24 @@ class SecondaryWindowsTest : public QObject {
     emit page->anchorClicked(QUrl("help-en.html"));
     QCOMPARE(page->source(), QUrl::fromLocalFile(help + "help-en.html"));
     QCOMPARE(w.shell.opened.size(), 1u);
+  }
+
+  // In Italian the toolkit's own dialogs speak Italian too, from its
+  // installed translations; English takes its own words back.
+  void theToolkitsDialogsSpeakTheWindowsLanguage() {
+    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_it.qm")) {
+      QSKIP("the toolkit's Italian translation is not installed (qt6-translations-l10n)");
+    }
+    Windows w;
+    w.main->findChild<QAction*>("Italian1")->trigger();
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString("Cerca in:"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Annulla"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Open"), QString("Apri"));
+    w.main->findChild<QAction*>("English1")->trigger();
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString("Look in:"));
+    w.main->findChild<QAction*>("Italian1")->trigger();
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Annulla"));
+    w.main->findChild<QAction*>("English1")->trigger();
   }
 
   // The windows follow the desktop's font: in a small, the usual and a

@@ -56,6 +56,7 @@ class FakeMainView : public MainView {
   void SetFileMask(const std::string& new_mask) override { mask = new_mask; }
   std::string SelectedFilePath() const override { return selected; }
   // Lists every name: the file is selected in the folder shown.
+  void UseToolkitLanguage(Language language) override { toolkit_language = language; }
   bool SelectListedFile(const std::string& name) override {
     selected = folder + "/" + name;
     return true;
@@ -113,6 +114,7 @@ class FakeMainView : public MainView {
   std::vector<std::string> opened, started, errors, error_titles, warnings, warning_titles, questions;
   std::vector<std::string> answers_offered;  // "replace/cancel" captions of each question
   bool closed = false;
+  Language toolkit_language = Language::English;
 };
 
 // A Help or About window: only its captions.

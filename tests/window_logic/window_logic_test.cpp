@@ -533,6 +533,7 @@ TEST_F(WindowLogicTest, LanguagesCaptionTheHelpAndAboutWindowsAndChooseTheHelpPa
   main_.ChooseLanguage(Language::Italian);
   EXPECT_EQ(help.captions[""], "Guida");
   EXPECT_EQ(help.page, ItalianHelpPage());
+  EXPECT_EQ(view_.toolkit_language, Language::Italian);  // the file dialogs too
   MemoryFileSystem no_pages;
   state_.files = &no_pages;
   main_.ChooseLanguage(Language::English);
