@@ -30,10 +30,9 @@ HelpWindow::HelpWindow() {
   const Rect& window = kHelpWindow.window;
   CreateTopLevel(L"QuarvelHelpWindow", kHelpWindow.title, window.left, window.top, window.width, window.height, nullptr,
                  true);
-  AddControl(L"EDIT", "", WS_VSCROLL | WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
-             kHelpPageName,
-             {kHelpPageMargin, kHelpPageMargin, window.width - 2 * kHelpPageMargin,
-              window.height - 2 * kHelpPageMargin});
+  AddControl(
+      L"EDIT", "", WS_VSCROLL | WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, kHelpPageName,
+      {kHelpPageMargin, kHelpPageMargin, window.width - 2 * kHelpPageMargin, window.height - 2 * kHelpPageMargin});
   // The edit box's own limit is for typing; a page may be longer.
   SendMessageW(Control(kHelpPageName), EM_SETLIMITTEXT, 0, 0);
 }

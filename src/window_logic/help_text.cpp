@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace quarvel::window_logic {
 namespace {
@@ -68,9 +69,15 @@ std::size_t AppendEntity(std::string& out, std::string_view html, std::size_t at
     const char* name;
     const char* text;
   };
-  static constexpr Named kNamed[] = {{"lt", "<"},     {"gt", ">"},      {"amp", "&"},
-                                     {"quot", "\""},  {"apos", "'"},    {"nbsp", "\xC2\xA0"},
-                                     {"ndash", "\xE2\x80\x93"}, {"mdash", "\xE2\x80\x94"}, {"hellip", "\xE2\x80\xA6"}};
+  static constexpr Named kNamed[] = {{"lt", "<"},
+                                     {"gt", ">"},
+                                     {"amp", "&"},
+                                     {"quot", "\""},
+                                     {"apos", "'"},
+                                     {"nbsp", "\xC2\xA0"},
+                                     {"ndash", "\xE2\x80\x93"},
+                                     {"mdash", "\xE2\x80\x94"},
+                                     {"hellip", "\xE2\x80\xA6"}};
   for (const Named& entity : kNamed) {
     if (name == entity.name) {
       out += entity.text;
@@ -126,18 +133,18 @@ class PlainText {
   void Underline() {
     std::size_t characters = 0;
     for (const char c : line_) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    const char sign = heading_level_ == 1 ? '=' : '-';
+    const char sign = heading_level == 1 ? '=' : '-';
     Break();
     out_ += std::string(characters, sign) + "\n";
-    heading_level_ = 0;
+    heading_level = 0;
   }
   std::string Finish() {
     Break();
     while (out_.ends_with("\n\n")) out_.pop_back();
     return out_;
   }
-  int heading_level_ = 0;
-  std::string link_;
+  int heading_level = 0;
+  std::string link;
 
  private:
   std::string out_, line_;
@@ -186,7 +193,7 @@ std::string PlainTextOfHtml(std::string_view html) {
         text.Paragraph();
       } else {
         text.Paragraph();
-        text.heading_level_ = name[1] - '0';
+        text.heading_level = name[1] - '0';
       }
     } else if (name == "p" || name == "ul" || name == "ol" || name == "table" || name == "pre") {
       text.Paragraph();
@@ -203,12 +210,11 @@ std::string PlainTextOfHtml(std::string_view html) {
       const std::string alt = Attribute(tag, "alt");
       if (!alt.empty()) text.Literal("[" + alt + "]");
     } else if (name == "a" && !closing) {
-      text.link_ = Attribute(tag, "href");
+      text.link = Attribute(tag, "href");
     } else if (name == "a") {
       // An address of another site is worth reading; one inside the page is not.
-      const std::string& link = text.link_;
-      if (link.starts_with("http") || link.starts_with("mailto:")) text.Literal(" <" + link + ">");
-      text.link_.clear();
+      const std::string address = std::exchange(text.link, {});
+      if (address.starts_with("http") || address.starts_with("mailto:")) text.Literal(" <" + address + ">");
     }
   }
   return text.Finish();

@@ -138,7 +138,8 @@ void MainWindowLogic::Start() {
   state_.remembered = ReadStateFile(RealFileSystem(), state_.StatePath());
   RunGuarded([this] { RunStartupSequence(); });
   RestoreRemembered();
-  if (!PartsListFound()) view_.SetStatusText(Say(WindowText::PartsListNotFoundStatus, {state_.settings.parts_list_path}));
+  if (!PartsListFound())
+    view_.SetStatusText(Say(WindowText::PartsListNotFoundStatus, {state_.settings.parts_list_path}));
 }
 
 void MainWindowLogic::OnClosing() {
@@ -362,7 +363,8 @@ void MainWindowLogic::SelectGivenFile(const std::string& path, std::size_t files
     Click(kind.view);
     if (!view_.SelectListedFile(name)) return;
     Click(kind.select);
-    if (files_given > 1) view_.SetStatusText(Say(WindowText::FirstOfTheFilesGiven, {name, std::to_string(files_given)}));
+    if (files_given > 1)
+      view_.SetStatusText(Say(WindowText::FirstOfTheFilesGiven, {name, std::to_string(files_given)}));
     return;
   }
   view_.ShowError(kMainTitle, Say(WindowText::NotAFileThisProgramReads, {name}));

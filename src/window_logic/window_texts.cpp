@@ -47,10 +47,11 @@ TextRow Row(WindowText text) {
     case WindowText::ChooseProgram:
       return {"Choose where %1 is in Set Preferences.", "Scegliere dove si trova %1 in Imposta Preferenze."};
     case WindowText::PartsListNotFound:
-      return {"No parts list at %1: every part will be reported missing. "
-              "Choose your LDraw library's parts.lst with Set Preferences.",
-              "Nessun elenco delle parti in %1: tutte le parti risulteranno mancanti. "
-              "Scegliere il file parts.lst della libreria LDraw con Imposta Preferenze."};
+      return {
+          "No parts list at %1: every part will be reported missing. "
+          "Choose your LDraw library's parts.lst with Set Preferences.",
+          "Nessun elenco delle parti in %1: tutte le parti risulteranno mancanti. "
+          "Scegliere il file parts.lst della libreria LDraw con Imposta Preferenze."};
     case WindowText::PartsListNotFoundStatus:
       return {"No parts list at %1: every part will be reported missing",
               "Nessun elenco delle parti in %1: tutte le parti risulteranno mancanti"};

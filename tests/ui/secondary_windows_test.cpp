@@ -68,7 +68,8 @@ class SecondaryWindowsTest : public QObject {
     // Programs here seldom end in .exe: a program's row lists what one may run.
     QCOMPARE(w.dialogs.filters.first(), QString("Programs (*)"));
     WriteBytes(w.dir / "program", "#!/bin/sh\n");
-    std::filesystem::permissions(w.dir / "program", std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    std::filesystem::permissions(w.dir / "program", std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
     WriteBytes(w.dir / "notes.txt", "");
     std::filesystem::create_directory(w.dir / "apps");
     const QDir listed(QString::fromStdString(w.dir.Path().string()), "*", QDir::Name,

@@ -80,7 +80,8 @@ int wmain(int argc, wchar_t** argv) {
   // is shown.
   const std::filesystem::path home = std::filesystem::temp_directory_path() / L"quarvel-screenshots";
   std::filesystem::remove_all(home);
-  const std::filesystem::path user = UnderWine() ? std::filesystem::path(L"C:\\Users\\builder") : home / L"Users" / L"builder";
+  const std::filesystem::path user =
+      UnderWine() ? std::filesystem::path(L"C:\\Users\\builder") : home / L"Users" / L"builder";
   const std::filesystem::path library = UnderWine() ? std::filesystem::path(L"C:\\Ldraw") : home / L"Ldraw";
   std::filesystem::remove_all(user / L"Bricks");
   const std::filesystem::path sets = user / L"Bricks" / L"sets";
@@ -91,7 +92,8 @@ int wmain(int argc, wchar_t** argv) {
     if (extension == L".htm" || extension == L".xml" || extension == L".bsx") {
       std::filesystem::copy_file(entry.path(), sets / entry.path().filename());
     } else if (entry.path().filename() == L"parts.lst") {
-      std::filesystem::copy_file(entry.path(), library / L"parts.lst", std::filesystem::copy_options::overwrite_existing);
+      std::filesystem::copy_file(entry.path(), library / L"parts.lst",
+                                 std::filesystem::copy_options::overwrite_existing);
     }
   }
   // Under Wine the design's default place of the parts list needs no settings file.

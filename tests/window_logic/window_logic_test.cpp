@@ -819,9 +819,10 @@ TEST_F(WindowLogicTest, ClosingWithoutSavingReloadsTheSettingsAndKeepsTheChoices
   EXPECT_EQ(Enabled(), WithAlwaysEnabled({"Button12", "Button15"}));
   EXPECT_EQ(state_.page_path, page);
   EXPECT_EQ(view_.displays[kSelectedDisplay], page);
-  EXPECT_EQ(view_.warnings,
-            Names{"No parts list at " + (dir_ / "gone.lst") +
-                  ": every part will be reported missing. Choose your LDraw library's parts.lst with Set Preferences."});
+  EXPECT_EQ(
+      view_.warnings,
+      Names{"No parts list at " + (dir_ / "gone.lst") +
+            ": every part will be reported missing. Choose your LDraw library's parts.lst with Set Preferences."});
   // No part is counted as found from the list read before: as the command line would.
   Click({"Button15"});
   EXPECT_EQ(view_.status, "set.htm: 1 pieces, 1 different parts, 1 missing -> set.ldr");
