@@ -109,7 +109,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   // A file given by a relative name is found from the folder started in.
-  const std::optional<std::string> given_file = GivenFile();
+  const std::optional<GivenFiles> given_file = GivenFile();
   StartInDocumentsWhenNoFolderIsTheUsers();
 
   quarvel::AppState state;

@@ -309,7 +309,7 @@ TEST_F(WindowLogicTest, AnEditedModelIsReplacedOnlyWhenTheUserSaysSo) {
     std::filesystem::remove(dir_.Path() / "set.ldr");
     std::filesystem::remove(dir_.Path() / "quarvel-state.ini");
     view_ = FakeMainView();
-    Start();
+    Start("MLCAD=\r\nPARTS=\r\nFAVORITES=\r\nNOTEPAD=\r\n");  // Report opens with the shell
     view_.selected = page;
     Click({"Button14", "Button2", "Button15"});
     ASSERT_TRUE(view_.questions.empty());
@@ -869,7 +869,7 @@ TEST_F(WindowLogicTest, AGivenFileIsSelectedInItsFolder) {
     Start();
     main_.SelectGivenFile(dir_ / c.name);
     EXPECT_EQ(view_.mask, c.mask);
-    EXPECT_EQ(view_.displays[kSelectedDisplay], c.display.empty() ? "" : dir_ / c.display);
+    EXPECT_EQ(view_.displays[kSelectedDisplay], c.display.empty() ? "" : folder + "/" + c.display);  // as listed
     EXPECT_EQ(view_.errors, c.error.empty() ? Names{} : Names{c.error});
     EXPECT_EQ(Enabled(), WithAlwaysEnabled(c.enabled));
     if (c.error.empty()) {
@@ -882,7 +882,7 @@ TEST_F(WindowLogicTest, AGivenFileIsSelectedInItsFolder) {
   view_ = FakeMainView();
   Start();
   main_.SelectGivenFile(dir_ / "set.htm", 2);
-  EXPECT_EQ(state_.page_path, dir_ / "set.htm");
+  EXPECT_EQ(state_.page_path, folder + "/set.htm");
   EXPECT_EQ(view_.status, "set.htm is opened, the first of the 2 files given: the window takes one at a time");
 }
 
