@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QString>
 
+#include "window_logic/captions.h"
+
 namespace quarvel::ui {
 
-// The dialog's filter for a row whose design filter is given.
-QString ChangeDialogFilter(const QString& design_filter);
+// The dialog's filter for a row whose design filter is given, in the
+// windows' language where it is not the design's.
+QString ChangeDialogFilter(const QString& design_filter, window_logic::Language language);
 
 // Which entries a dialog of that filter lists: all files and folders, or
 // on Linux for a program's row the folders and the files one may run.

@@ -7,23 +7,31 @@
 
 #include "change_dialog.h"
 
+#include "window_logic/window_texts.h"
+
 namespace quarvel::ui {
 
 namespace {
 
 constexpr const char* kDesignProgramsFilter = "Exe files (*.exe)";
-constexpr const char* kProgramsFilter = "Programs (*)";
+
+QString ProgramsFilter(window_logic::Language language) {
+  return QString::fromStdString(window_logic::Words(window_logic::WindowText::ProgramsFilter, language));
+}
 
 }  // namespace
 
-QString ChangeDialogFilter(const QString& design_filter) {
-  if (design_filter == kDesignProgramsFilter) return kProgramsFilter;
-  return design_filter + ";;All files (*)";
+QString ChangeDialogFilter(const QString& design_filter, window_logic::Language language) {
+  if (design_filter == kDesignProgramsFilter) return ProgramsFilter(language);
+  return design_filter + ";;" +
+         QString::fromStdString(window_logic::Words(window_logic::WindowText::AllFilesFilter, language));
 }
 
 QDir::Filters ChangeDialogEntries(const QString& filter) {
   const QDir::Filters entries = QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot;
-  return filter == kProgramsFilter ? entries | QDir::Executable : entries;
+  const bool programs = filter == ProgramsFilter(window_logic::Language::English) ||
+                        filter == ProgramsFilter(window_logic::Language::Italian);
+  return programs ? entries | QDir::Executable : entries;
 }
 
 QString ChangeDialogFolder(const QString&, const QString& configured_path) {

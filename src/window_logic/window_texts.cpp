@@ -61,6 +61,8 @@ TextRow Row(WindowText text) {
     case WindowText::FirstOfTheFilesGiven:
       return {"%1 is opened, the first of the %2 files given: the window takes one at a time",
               "\xC3\x88 aperto %1, il primo dei %2 file dati: la finestra ne prende uno alla volta"};
+    case WindowText::ProgramsFilter: return {"Programs (*)", "Programmi (*)"};
+    case WindowText::AllFilesFilter: return {"All files (*)", "Tutti i file (*)"};
     case WindowText::NoReport:
       return {"There is no report %1 to open: convert the page first.",
               "Non c'\xC3\xA8 alcun resoconto %1 da aprire: convertire prima la pagina."};

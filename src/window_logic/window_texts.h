@@ -32,6 +32,8 @@ enum class WindowText {
   NoReport,                 // %1 the report's name
   HelpPageNotFound,         // %1 the page's path
   FirstOfTheFilesGiven,     // %1 the file's name, %2 how many were given
+  ProgramsFilter,           // a file dialog's filter of the files one may run
+  AllFilesFilter,
 };
 
 // The text in that language with each "%N" replaced by the Nth value.

@@ -80,6 +80,15 @@ class SecondaryWindowsTest : public QObject {
     QVERIFY(w.dialogs.filters.last().startsWith("Parts (*.lst)"));
     QVERIFY(ChangeDialogEntries(w.dialogs.filters.last()).testFlag(QDir::Files));
     QVERIFY(!ChangeDialogEntries(w.dialogs.filters.last()).testFlag(QDir::Executable));
+#ifndef _WIN32
+    w.main->findChild<QAction*>("Italian1")->trigger();
+    w.Prefs("Button1")->click();
+    QCOMPARE(w.dialogs.filters.last(), QString("Programmi (*)"));
+    QVERIFY(ChangeDialogEntries(w.dialogs.filters.last()).testFlag(QDir::Executable));
+    w.Prefs("Button2")->click();
+    QCOMPARE(w.dialogs.filters.last(), QString("Parts (*.lst);;Tutti i file (*)"));
+    w.main->findChild<QAction*>("English1")->trigger();
+#endif
   }
 
   // Author is typed; a path may be typed or pasted into a row as well.
