@@ -61,6 +61,7 @@ class MainWindow : public QMainWindow, public window_logic::MainView, public win
   void RefreshFileList() override;
   void SetStatusText(const std::string& text) override;
   void ShowPicture(const Picture& picture) override;
+  void UseToolkitLanguage(window_logic::Language language) override;
   ShellResult OpenWithShell(const std::string& target) override;
   ShellResult StartProgram(const std::string& program, const std::string& argument, const std::string& folder) override;
   void ShowError(const std::string& title, const std::string& message) override;

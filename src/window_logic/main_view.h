@@ -51,6 +51,9 @@ class MainView : public CaptionView {
   virtual void SetStatusText(const std::string& text) = 0;
   // The preview panel shows picture, scaled to fit; an empty one clears it.
   virtual void ShowPicture(const Picture& /*picture*/) {}
+  // The toolkit's own words (its file dialogs' buttons and labels) in that
+  // language, where the toolkit words them rather than the system.
+  virtual void UseToolkitLanguage(Language language) = 0;
 
   // The shell's open operation; nothing on success.
   virtual ShellResult OpenWithShell(const std::string& target) = 0;
