@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -35,6 +36,7 @@
 #include "keyboard_habits.h"
 #include "preferences_window.h"
 #include "qt_text.h"
+#include "screen_fit.h"
 #include "stretching_client.h"
 #include "window_logic/main_layout.h"
 #include "window_logic/main_resize.h"
@@ -81,6 +83,7 @@ QLineEdit* Display(QWidget* parent, const char* name, const Rect& place, const Q
 
 void ShowWindow(QWidget* window) {
   if (window == nullptr) return;
+  FitIntoScreen(*window);
   window->show();
   window->raise();
   window->activateWindow();
@@ -272,6 +275,11 @@ void MainWindow::ConnectHandlers() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // A conversion that holds the thread finishes first.
+  if (busy_) {
+    event->ignore();
+    return;
+  }
   // Closing the main window ends the program at once; the other windows go
   // with it without running their close handlers.
   logic_.OnClosing();
@@ -343,8 +351,16 @@ void MainWindow::ShowFolder(const std::string& folder) { browser_.ShowFolder(fol
 
 std::string MainWindow::WindowPlacement() const { return saveGeometry().toBase64().toStdString(); }
 
+// A place remembered at a smaller scale or on another screen may no
+// longer fit.
 void MainWindow::RestoreWindowPlacement(const std::string& placement) {
   restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(placement)));
+  FitIntoScreen(*this);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  QTimer::singleShot(0, this, [this] { FitIntoScreen(*this); });
 }
 
 void MainWindow::RefreshFileList() { browser_.Refresh(); }

@@ -67,6 +67,8 @@ class MainWindow : public QMainWindow, public window_logic::MainView, public win
   bool AskReplace(const std::string& title, const std::string& message, const std::string& replace,
                   const std::string& cancel) override;
   void Close() override { close(); }
+  void SetBusy(bool busy) override;
+  void KeepPainting() override;
 
   // BrowserView
   void ShowDrive(const std::string& drive) override;
@@ -76,6 +78,9 @@ class MainWindow : public QMainWindow, public window_logic::MainView, public win
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Once the window system has put a frame around it, the window is fitted
+  // into its screen again, frame included.
+  void showEvent(QShowEvent* event) override;
   // A file dropped on the window is selected as a given one is.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -107,6 +112,8 @@ class MainWindow : public QMainWindow, public window_logic::MainView, public win
   DriveComboBox* drives_;
   DirectoryListBox* folders_;
   FileListBox* files_;
+  // A conversion holds the window's thread.
+  bool busy_ = false;
 };
 
 }  // namespace quarvel::ui

@@ -107,12 +107,7 @@ const MainWindowLogic::Command* MainWindowLogic::FindCommand(std::string_view bu
        [](L& w) { return w.Convert(); },
        {"Button15"},
        {"Button13"},
-       [](L& w) {
-         // Every part of that run came out missing; the user should know why.
-         if (w.state_.parts_table.PartsCount() != 0) return;
-         w.view_.ShowWarning(w.Say(WindowText::WarningTitle),
-                             w.Say(WindowText::MissingPartsListWarning, {w.state_.settings.parts_list_path}));
-       }},
+       [](L& w) { w.WarnOfMissingPartsList(); }},
       {"Button13", [](L& w) { return w.OpenReport(), true; }, {"Button5", "Button7"}, {}, show_open_failure},
       {"Button10", run(&Settings::mlcad_path, "MLCAD", &L::model_path_), {}, {}, show_open_failure},
       {"Button11", run(&Settings::ldd_path, "LDD", &L::lxf_path_), {}, {}, show_open_failure},
@@ -414,13 +409,14 @@ bool MainWindowLogic::Convert() {
   // An empty page fails in the run itself, with its own message.
   const std::string model = page.empty() ? std::string() : DeriveOutputNames(page).output_base + ".ldr";
   if (!model.empty() && !MayReplaceModel(model)) {
+    // The Run commands open the model the user chose to keep.
+    model_path_ = model;
     view_.SetStatusText(Say(WindowText::ModelKept, {FileNameOf(model)}));
     return false;
   }
-  ConversionContext context = state_.MakeConversionContext();
   ConversionSummary summary;
   try {
-    summary = RunConversion(page, ChosenConversionOptions(), context);
+    summary = RunBusy(page, FileNameOf(page));
   } catch (const Error& e) {
     if (e.Kind() != ErrorKind::NoInventoryRows) throw;
     view_.ShowWarning(Say(WindowText::WarningTitle), Say(WindowText::NoInventoryRows, {FileNameOf(page)}));
@@ -440,13 +436,18 @@ bool MainWindowLogic::Convert() {
 }
 
 // A model is replaced without asking only when it is exactly what this
-// program wrote there last: anything else may be a user's edits.
+// program wrote there last: anything else may be a user's edits. The
+// question says it was changed only when this program is known to have
+// written it; a model of the command line's, or one the state file has
+// lost, is only known to exist.
 bool MainWindowLogic::MayReplaceModel(const std::string& model) {
   const std::optional<FileFingerprint> found = FingerprintOf(model);
   if (!found) return true;
   if (state_.remembered.IsWrittenModel(model, *found)) return true;
-  return view_.AskReplace(kMainTitle, Say(WindowText::ReplaceEditedModel, {FileNameOf(model)}),
-                          Say(WindowText::ReplaceButton), Say(WindowText::CancelButton));
+  const WindowText question =
+      state_.remembered.WroteModelAt(model) ? WindowText::ReplaceEditedModel : WindowText::ReplaceExistingModel;
+  return view_.AskReplace(kMainTitle, Say(question, {FileNameOf(model)}), Say(WindowText::ReplaceButton),
+                          Say(WindowText::CancelButton));
 }
 
 void MainWindowLogic::RememberWrittenModel(const std::string& model) {

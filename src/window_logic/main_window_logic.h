@@ -93,6 +93,11 @@ class MainWindowLogic {
   void OpenReport();
   // False when the user kept an edited model, which leaves the buttons alone.
   bool Convert();
+  // The run itself, with the window busy and showing how far it got.
+  ConversionSummary RunBusy(const std::string& page, const std::string& page_name);
+  // The parts-list warning after a run that found no part, naming LDRAWDIR
+  // where it is set, since the default list comes from it.
+  void WarnOfMissingPartsList();
   bool MayReplaceModel(const std::string& model);
   void RememberWrittenModel(const std::string& model);
   // The text in the language the window shows.

@@ -34,6 +34,8 @@ TextRow Row(WindowText text) {
     case WindowText::ReplaceEditedModel:
       return {"%1 already exists and was changed since it was converted. Replace it?",
               "%1 esiste gi\xC3\xA0 ed \xC3\xA8 stato modificato dopo la conversione. Sostituirlo?"};
+    case WindowText::ReplaceExistingModel:
+      return {"%1 already exists. Replace it?", "%1 esiste gi\xC3\xA0. Sostituirlo?"};
     case WindowText::ReplaceButton: return {"&Replace", "&Sostituisci"};
     case WindowText::CancelButton: return {"Cancel", "Annulla"};
     case WindowText::Converted:
@@ -46,6 +48,18 @@ TextRow Row(WindowText text) {
     case WindowText::CannotStart: return {"Cannot start %1: %2", "Impossibile avviare %1: %2"};
     case WindowText::ChooseProgram:
       return {"Choose where %1 is in Set Preferences.", "Scegliere dove si trova %1 in Imposta Preferenze."};
+    case WindowText::MissingPartsListLdrawDir:
+      return {
+          "No parts list was found at %1, so every part was reported missing. "
+          "LDRAWDIR is set to %2, which is no folder holding parts.lst. "
+          "Set LDRAWDIR to your LDraw library's folder, or choose its parts.lst with Set Preferences.",
+          "Nessun elenco delle parti \xC3\xA8 stato trovato in %1, quindi tutte le parti sono "
+          "risultate mancanti. LDRAWDIR vale %2, che non \xC3\xA8 una cartella con parts.lst. "
+          "Impostare LDRAWDIR sulla cartella della libreria LDraw, o scegliere il suo parts.lst con Imposta "
+          "Preferenze."};
+    case WindowText::Converting: return {"Converting %1 ...", "Conversione di %1 ..."};
+    case WindowText::ConvertingLines:
+      return {"Converting %1: %2 lines read ...", "Conversione di %1: %2 righe lette ..."};
   }
   return {"", ""};
 }

@@ -20,13 +20,17 @@ enum class WindowText {
   ProgramNotSet,             // %1 the program's name
   ModelKept,                 // %1 the model's name
   ReplaceEditedModel,        // %1 the model's name
+  ReplaceExistingModel,      // %1 the model's name
   ReplaceButton,
   CancelButton,
-  Converted,        // %1 page, %2 pieces, %3 different parts, %4 missing, %5 model
-  NoInventoryRows,  // %1 the page's name
-  CannotOpen,       // %1 the target, %2 why
-  CannotStart,      // %1 the program, %2 why
-  ChooseProgram,    // %1 the program's name
+  Converted,                 // %1 page, %2 pieces, %3 different parts, %4 missing, %5 model
+  NoInventoryRows,           // %1 the page's name
+  CannotOpen,                // %1 the target, %2 why
+  CannotStart,               // %1 the program, %2 why
+  ChooseProgram,             // %1 the program's name
+  MissingPartsListLdrawDir,  // %1 the parts list's path, %2 LDRAWDIR's value
+  Converting,                // %1 the page's name
+  ConvertingLines,           // %1 the page's name, %2 the lines read so far
 };
 
 // The text in that language with each "%N" replaced by the Nth value.
