@@ -30,10 +30,13 @@ constexpr const char* kItalianItemName = kItalianItem.name;
 
 // Everything after the last separator; "\\" and "/" both separate.
 std::string FileNameOf(const std::string& path) { return path.substr(path.find_last_of("\\/") + 1); }
-// Everything before it, with no separator at the end.
+// Everything before it, with no separator at the end unless the folder is
+// a root ("/", "R:\\"): "R:" alone names the drive's current folder.
 std::string FolderOf(const std::string& path) {
   const std::size_t separator = path.find_last_of("\\/");
-  return separator == std::string::npos ? std::string() : path.substr(0, separator);
+  if (separator == std::string::npos) return {};
+  const bool root = separator == 0 || (separator == 2 && path[1] == ':');
+  return path.substr(0, root ? separator + 1 : separator);
 }
 
 // What each View command lists, and the Select command that takes it.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "control_ids.h"
@@ -18,6 +19,7 @@
 #include "preferences_window.h"
 #include "support/file_conditions.h"
 #include "support/temp_dir.h"
+#include "user_dialogs.h"
 #include "window_logic/folder_source.h"
 #include "win32_fakes.h"
 
@@ -41,7 +43,7 @@ class WindowsTest : public ::testing::Test {
   void Open(const std::string& settings) {
     state_.settings_path = dir_ / "Quarvel.ini";
     WriteBytes(state_.settings_path, settings);
-    previous_ = std::filesystem::current_path();
+    if (previous_.empty()) previous_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_.Path());
     main_ = std::make_unique<MainWindow>(state_, shell_, dialogs_);
     preferences_ = std::make_unique<PreferencesWindow>(*main_);
@@ -413,6 +415,90 @@ TEST_F(WindowsTest, ResizingGrowsTheListsAndIsRemembered) {
   GetWindowRect(main_->Hwnd(), &window);
   EXPECT_EQ(window.right - window.left, width);
   EXPECT_EQ(window.bottom - window.top, height);
+}
+
+// Run at 96, 144 and 192 dpi (a Wine prefix for each, see CMakeLists.txt):
+// every window, shown or only made, lies inside the work area, also when the
+// main window remembers a place taken at a smaller scale that now runs off
+// the screen; a window larger than the area scrolls.
+TEST_F(WindowsTest, EveryWindowLiesInsideTheWorkArea) {
+  // As quarvel.exe's manifest asks, so that the windows see the desktop's dpi.
+  SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  ASSERT_TRUE(GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor));
+  const RECT work = monitor.rcWork;
+  for (const bool remembered : {false, true}) {
+    if (remembered) {
+      // Wider than the work area and reaching past its right and bottom edges.
+      const long width = work.right - work.left, height = work.bottom - work.top;
+      WriteBytes(dir_ / "quarvel-state.ini", "placement=" + std::to_string(width / 2) + " " +
+                                                 std::to_string(height / 2) + " " + std::to_string(width * 3 / 2) +
+                                                 " " + std::to_string(height * 3 / 2) + "\r\n");
+    }
+    Open("MLCAD=\r\n");
+    const UINT dpi = GetDpiForWindow(main_->Hwnd());
+    SCOPED_TRACE(std::to_string(dpi) + " dpi, work area " + std::to_string(work.right - work.left) + "x" +
+                 std::to_string(work.bottom - work.top) + (remembered ? ", a place remembered" : ""));
+    const auto inside = [&work](HWND window, const char* name) {
+      RECT place{};
+      GetWindowRect(window, &place);
+      EXPECT_TRUE(place.left >= work.left && place.top >= work.top && place.right <= work.right &&
+                  place.bottom <= work.bottom)
+          << name << " at " << place.left << "," << place.top << " to " << place.right << "," << place.bottom;
+    };
+    for (const bool shown : {false, true}) {
+      if (shown) {
+        ShowWindow(main_->Hwnd(), SW_SHOWNORMAL);
+        preferences_->ShowAndRaise();
+        help_->ShowAndRaise();
+        about_->ShowAndRaise();
+      }
+      inside(main_->Hwnd(), "the main window");
+      inside(preferences_->Hwnd(), "Preferences");
+      inside(help_->Hwnd(), "Help");
+      inside(about_->Hwnd(), "About");
+    }
+    // Preferences is sized and scrolled as the main window is.
+    EXPECT_NE(GetWindowLongW(preferences_->Hwnd(), GWL_STYLE) & WS_THICKFRAME, 0);
+    RECT client{};
+    GetClientRect(main_->Hwnd(), &client);
+    RECT end{};
+    GetWindowRect(Main("Button4"), &end);
+    MapWindowPoints(nullptr, main_->Hwnd(), reinterpret_cast<POINT*>(&end), 2);
+    const bool cut = end.right > client.right || end.bottom > client.bottom;
+    const LONG style = GetWindowLongW(main_->Hwnd(), GWL_STYLE);
+    EXPECT_TRUE(!cut || (style & (WS_VSCROLL | WS_HSCROLL)) != 0) << "End is cut off and nothing scrolls";
+    about_.reset();
+    help_.reset();
+    preferences_.reset();
+    main_.reset();
+  }
+}
+
+// The replace box of the system, its buttons captioned as the window's
+// language says; Cancel keeps the model.
+TEST(ReplaceBoxTest, TheButtonsReadReplaceAndCancel) {
+  struct Seen {
+    std::wstring ok, cancel;
+  } seen;
+  std::thread answer([&seen] {
+    for (int attempt = 0; attempt < 500; ++attempt) {
+      if (HWND box = FindWindowW(L"#32770", L"Quarvel_Converter")) {
+        seen.ok = Text(GetDlgItem(box, IDOK));
+        seen.cancel = Text(GetDlgItem(box, IDCANCEL));
+        PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+        return;
+      }
+      Sleep(20);
+    }
+  });
+  const bool replace = SystemDialogs().AskReplace(nullptr, L"Quarvel_Converter", L"set.ldr already exists. Replace it?",
+                                                  L"&Sostituisci", L"Annulla");
+  answer.join();
+  EXPECT_FALSE(replace);
+  EXPECT_EQ(seen.ok, L"&Sostituisci");
+  EXPECT_EQ(seen.cancel, L"Annulla");
 }
 
 TEST_F(WindowsTest, EnterPressesTheFocusedButtonAndEscapeClosesPreferences) {

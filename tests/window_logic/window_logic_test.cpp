@@ -11,6 +11,7 @@
 
 #include "fake_views.h"
 #include "support/faulty_file_system.h"
+#include "support/memory_file_system.h"
 #include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 #include "convert/conversion_run.h"
@@ -31,6 +32,7 @@ namespace {
 
 using quarvel::testing::CrLfLines;
 using quarvel::testing::FaultyFileSystem;
+using quarvel::testing::MemoryFileSystem;
 using quarvel::testing::ReadBytes;
 using quarvel::testing::ScopedEnvironment;
 using quarvel::testing::TempDir;
@@ -895,6 +897,19 @@ TEST_F(WindowLogicTest, AGivenFileIsSelectedInItsFolder) {
 
 // A double-click on a listed file is the Select command of the kind listed;
 // with nothing listed it does nothing.
+// A file at a drive's root is listed in the root, not in a folder named
+// by the drive alone.
+TEST_F(WindowLogicTest, AGivenFileAtARootIsShownInTheRoot) {
+  MemoryFileSystem files;
+  state_.files = &files;
+  Start();
+  for (const char* path : {"R:\\page.htm", "/page.htm"}) {
+    files.WriteFile(path, "");
+    main_.SelectGivenFile(path);
+    EXPECT_EQ(view_.folder, std::string(path).substr(0, std::string(path).find_last_of("\\/") + 1));
+  }
+}
+
 TEST_F(WindowLogicTest, DoubleClickOnAFileSelectsIt) {
   Start();
   main_.OnFileActivated();
