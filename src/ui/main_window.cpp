@@ -82,11 +82,7 @@ QLineEdit* Display(QWidget* parent, const char* name, const Rect& place, const Q
 }
 
 void ShowWindow(QWidget* window) {
-  if (window == nullptr) return;
-  FitIntoScreen(*window);
-  window->show();
-  window->raise();
-  window->activateWindow();
+  if (window != nullptr) ShowInsideScreen(*window);
 }
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
@@ -134,10 +130,9 @@ void MainWindow::FitDesignToScreen() {
     move(kMainLeft, kMainTop);
     return;
   }
-  // The title bar and border, which the platform tells once the window
-  // exists, take room too; move() places the frame.
+  // The title bar and border take room too; move() places the frame.
   winId();
-  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  const QMargins frame = FrameAround(*this);
   const QRect room = shown_on->availableGeometry();
   const int frame_width = frame.left() + frame.right(), frame_height = frame.top() + frame.bottom();
   const QSize size(CappedExtent(width, room.width() - frame_width), CappedExtent(height, room.height() - frame_height));

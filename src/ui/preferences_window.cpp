@@ -75,12 +75,7 @@ PreferencesWindow::PreferencesWindow(MainWindow& main_window)
   scroller->setWidget(client);
 }
 
-void PreferencesWindow::Show() {
-  FitIntoScreen(*this);
-  show();
-  raise();
-  activateWindow();
-}
+void PreferencesWindow::Show() { ShowInsideScreen(*this); }
 
 void PreferencesWindow::SetCaption(std::string_view control, const std::string& caption) {
   ApplyCaption(this, control, QString::fromStdString(caption));

@@ -5,26 +5,27 @@
 #include "screen_fit.h"
 
 #include <QScreen>
+#include <QStyle>
+#include <QTimer>
 #include <QWindow>
 
 #include "window_logic/main_resize.h"
 
 namespace quarvel::ui {
-namespace {
 
-QMargins FrameOf(const QWidget& window) {
+QMargins FrameAround(const QWidget& window) {
   const QWindow* handle = window.windowHandle();
-  return handle != nullptr ? handle->frameMargins() : QMargins();
+  const QMargins told = handle != nullptr ? handle->frameMargins() : QMargins();
+  if (!told.isNull() || window.isVisible()) return told;
+  return {0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window), 0, 0};
 }
-
-}  // namespace
 
 void FitIntoScreen(QWidget& window) {
   if (window.isMaximized() || window.isFullScreen() || window.isMinimized()) return;
   const QScreen* screen = window.screen();
   if (screen == nullptr) return;
   const QRect room = screen->availableGeometry();
-  const QMargins frame = FrameOf(window);
+  const QMargins frame = FrameAround(window);
   const QRect client = window.geometry();
   const window_logic::Rect outer = {client.x() - frame.left(), client.y() - frame.top(),
                                     client.width() + frame.left() + frame.right(),
@@ -40,11 +41,19 @@ void FitIntoScreen(QWidget& window) {
   window.move(fitted.left, fitted.top);
 }
 
+void ShowInsideScreen(QWidget& window) {
+  FitIntoScreen(window);
+  window.show();
+  window.raise();
+  window.activateWindow();
+  QTimer::singleShot(0, &window, [&window] { FitIntoScreen(window); });
+}
+
 QSize SmallestOnScreen(const QWidget& window, QSize design_size) {
   const QScreen* screen = window.screen();
   if (screen == nullptr) return design_size;
   const QRect room = screen->availableGeometry();
-  const QMargins frame = FrameOf(window);
+  const QMargins frame = FrameAround(window);
   return {window_logic::CappedExtent(design_size.width(), room.width() - frame.left() - frame.right()),
           window_logic::CappedExtent(design_size.height(), room.height() - frame.top() - frame.bottom())};
 }

@@ -11,6 +11,16 @@ namespace quarvel::ui {
 // area where it is still larger (down to no less than its minimum size).
 void FitIntoScreen(QWidget& window);
 
+// Shows the window (or brings it to the front) fitted into its screen, and
+// fits it again once the window system has put its frame around it.
+void ShowInsideScreen(QWidget& window);
+
+// The title bar and border the window system puts around the window; before
+// X11 has told them (the window not yet shown), a title bar of the style's
+// height is assumed, so that a window as tall as the screen does not get
+// pushed above its top.
+QMargins FrameAround(const QWidget& window);
+
 // The smallest size of a window whose design is design_size: the design,
 // or the screen's available area less the frame where that is smaller.
 QSize SmallestOnScreen(const QWidget& window, QSize design_size);

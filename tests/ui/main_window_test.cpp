@@ -334,6 +334,53 @@ class MainWindowTest : public QObject {
     }
   }
 
+  // Every window inside the screen's available area, also after a start
+  // that remembers a place larger than the screen and partly off it (one
+  // taken at a smaller scale); Preferences sizes and scrolls as the main
+  // window does, so Save Changes is reached. Run at 1.5 and twice the scale
+  // too.
+  void everyWindowLiesInsideTheScreen() {
+    Windows w;
+    const QRect screen = w.main->screen()->availableGeometry();
+    w.main->setMinimumSize(0, 0);
+    w.main->setGeometry(screen.width() / 2, screen.height() / 2, screen.width() * 3 / 2, screen.height() * 3 / 2);
+    w.main->Logic().OnClosing();
+    w.main->hide();
+    MainWindow again(w.state, w.shell, w.dialogs);
+    PreferencesWindow preferences(again);
+    HelpWindow help(w.shell);
+    AboutWindow about(w.shell);
+    again.AttachWindows(&preferences, &help, &about);
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    again.findChild<QPushButton*>("Button18")->click();
+    QTRY_VERIFY(preferences.isVisible());
+    for (const char* item : {"Help1", "About1"}) again.findChild<QAction*>(item)->trigger();
+    QTRY_VERIFY(help.isVisible() && about.isVisible());
+    for (QWidget* window : std::initializer_list<QWidget*>{&again, &preferences, &help, &about}) {
+      const auto where = [window, screen] {
+        const QRect frame = window->frameGeometry();
+        return QString("%1 at %2,%3 %4x%5 on a screen of %6x%7")
+            .arg(window->objectName())
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(screen.width())
+            .arg(screen.height());
+      };
+      QTRY_VERIFY2(screen.contains(window->frameGeometry()), qPrintable(where()));
+    }
+    QVERIFY(preferences.minimumSize() != preferences.maximumSize());
+    auto* scroller = preferences.findChild<QScrollArea*>("ClientScroller");
+    QVERIFY(scroller != nullptr);
+    QPushButton* save = preferences.findChild<QPushButton*>("Button8");
+    scroller->ensureWidgetVisible(save, 0, 0);
+    const QRect on_screen(save->mapToGlobal(QPoint(0, 0)), save->size());
+    QVERIFY2(screen.contains(on_screen), "Save Changes");
+    again.Logic().OnClosing();
+  }
+
   // --help and --version answer without a display.
   void helpAndVersionNeedNoDisplay() {
     for (const char* option : {"--help", "--version"}) {
