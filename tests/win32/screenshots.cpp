@@ -65,6 +65,9 @@ bool SaveWindow(HWND window, const std::filesystem::path& file) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  // As quarvel.exe's manifest asks, so that a desktop of more than 96 dpi is
+  // pictured as its users see it.
+  SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
   const std::filesystem::path out =
       std::filesystem::absolute(argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(L"screenshots"));
   std::filesystem::create_directories(out);
