@@ -19,6 +19,7 @@
 #include "main_window.h"
 #include "qt_text.h"
 #include "screen_fit.h"
+#include "stretching_client.h"
 #include "window_logic/mnemonics.h"
 #include "window_logic/preferences_layout.h"
 
@@ -39,8 +40,8 @@ PreferencesWindow::PreferencesWindow(MainWindow& main_window)
   auto* scroller = new QScrollArea(this);
   scroller->setObjectName("ClientScroller");
   scroller->setFrameShape(QFrame::NoFrame);
-  auto* client = new QWidget(scroller);
-  client->setFixedSize(design);
+  scroller->setWidgetResizable(true);
+  auto* client = new StretchingClient(scroller, design, PreferencesAnchor);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroller);
@@ -72,6 +73,7 @@ PreferencesWindow::PreferencesWindow(MainWindow& main_window)
     const char* name = names.button;
     connect(button, &QPushButton::clicked, this, [this, name] { logic_.Click(name); });
   }
+  client->RememberDesignPlaces();
   scroller->setWidget(client);
 }
 

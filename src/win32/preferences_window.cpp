@@ -68,6 +68,8 @@ LRESULT PreferencesWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   return WindowBase::Handle(message, wparam, lparam);
 }
 
+window_logic::Anchor PreferencesWindow::AnchorOf(std::string_view name) const { return PreferencesAnchor(name); }
+
 void PreferencesWindow::SetCaption(std::string_view control, const std::string& caption) { SetText(control, caption); }
 
 std::string PreferencesWindow::DisplayText(std::string_view control) const {
