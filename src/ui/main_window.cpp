@@ -24,7 +24,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -355,7 +354,7 @@ void MainWindow::RestoreWindowPlacement(const std::string& placement) {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  QTimer::singleShot(0, this, [this] { FitIntoScreen(*this); });
+  FitOnceFramed(*this);
 }
 
 void MainWindow::RefreshFileList() { browser_.Refresh(); }

@@ -8,15 +8,25 @@
 #include <QStyle>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 
 #include "window_logic/main_resize.h"
 
 namespace quarvel::ui {
 
-QMargins FrameAround(const QWidget& window) {
+namespace {
+
+// The frame as the window system told it; null when it has not.
+QMargins ToldFrame(const QWidget& window) {
   const QWindow* handle = window.windowHandle();
-  const QMargins told = handle != nullptr ? handle->frameMargins() : QMargins();
-  if (!told.isNull() || window.isVisible()) return told;
+  return handle != nullptr ? handle->frameMargins() : QMargins();
+}
+
+}  // namespace
+
+QMargins FrameAround(const QWidget& window) {
+  const QMargins told = ToldFrame(window);
+  if (!told.isNull()) return told;
   return {0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window), 0, 0};
 }
 
@@ -24,7 +34,9 @@ void FitIntoScreen(QWidget& window) {
   if (window.isMaximized() || window.isFullScreen() || window.isMinimized()) return;
   const QScreen* screen = window.screen();
   if (screen == nullptr) return;
-  const QRect room = screen->availableGeometry();
+  QRect room = screen->availableGeometry();
+  // At a fractional scale the frame's edges round outwards by a pixel.
+  if (window.devicePixelRatioF() != std::floor(window.devicePixelRatioF())) room.adjust(0, 0, -1, -1);
   const QMargins frame = FrameAround(window);
   const QRect client = window.geometry();
   const window_logic::Rect outer = {client.x() - frame.left(), client.y() - frame.top(),
@@ -37,8 +49,14 @@ void FitIntoScreen(QWidget& window) {
     window.setMinimumSize(window.minimumSize().boundedTo(size));
     window.resize(size);
   }
-  // move() places the frame's corner.
-  window.move(fitted.left, fitted.top);
+  // move() places the frame's corner, where the frame is known; until then
+  // X11 window managers keep the client where it was asked to be and put
+  // the frame around it, so the client is placed below the title bar.
+  if (!ToldFrame(window).isNull()) {
+    window.move(fitted.left, fitted.top);
+  } else {
+    window.setGeometry(fitted.left + frame.left(), fitted.top + frame.top(), window.width(), window.height());
+  }
 }
 
 void ShowInsideScreen(QWidget& window) {
@@ -46,7 +64,12 @@ void ShowInsideScreen(QWidget& window) {
   window.show();
   window.raise();
   window.activateWindow();
-  QTimer::singleShot(0, &window, [&window] { FitIntoScreen(window); });
+  FitOnceFramed(window);
+}
+
+// The window manager tells the frame a moment after the window shows.
+void FitOnceFramed(QWidget& window) {
+  for (const int delay_ms : {0, 250}) QTimer::singleShot(delay_ms, &window, [&window] { FitIntoScreen(window); });
 }
 
 QSize SmallestOnScreen(const QWidget& window, QSize design_size) {
