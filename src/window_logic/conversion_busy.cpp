@@ -14,7 +14,8 @@ namespace {
 constexpr const char* kConvertButton = "Button15";
 
 // However the run ends, the cursor comes back and Convert may be clicked
-// again; the command table then disables it after a run that wrote.
+// again, with the keyboard focus it lost while disabled; the command table
+// then disables it and hands the focus on after a run that wrote.
 class BusyWindow {
  public:
   explicit BusyWindow(MainView& view) : view_(view) {
@@ -26,6 +27,7 @@ class BusyWindow {
   ~BusyWindow() {
     view_.SetBusy(false);
     view_.SetEnabled(kConvertButton, true);
+    view_.FocusControl(kConvertButton);
   }
 
  private:

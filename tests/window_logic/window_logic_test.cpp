@@ -511,6 +511,7 @@ TEST_F(WindowLogicTest, ALongConversionShowsItIsBusyAndHowFarItGot) {
   EXPECT_FALSE(view_.busy);
   EXPECT_EQ(view_.status, "long.htm: 1500 pieces, 1500 different parts, 1500 missing -> long.ldr");
   EXPECT_EQ(Enabled(), WithAlwaysEnabled({"Button12", "Button13"}));
+  EXPECT_EQ(view_.focused, "Button13");
 
   // The page gone: the error box, Convert enabled again, nothing in the line.
   std::filesystem::remove(dir_.Path() / "long.htm");
@@ -522,6 +523,7 @@ TEST_F(WindowLogicTest, ALongConversionShowsItIsBusyAndHowFarItGot) {
   EXPECT_EQ(view_.errors.size(), 1u);
   EXPECT_FALSE(view_.busy);
   EXPECT_TRUE(view_.enabled["Button15"]);
+  EXPECT_EQ(view_.focused, "Button15");
   EXPECT_EQ(view_.status, "");
 }
 
