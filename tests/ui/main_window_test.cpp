@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <cstdlib>
@@ -632,6 +633,35 @@ class MainWindowTest : public QObject {
                           QString::fromLatin1("Attenzione ... con questa opzione il file MLC_Favorites.txt sar\xE0 "
                                               "riscritto")}));
     QVERIFY(yes->isChecked());
+  }
+
+  // The window goes on handling its events while the run holds the thread
+  // (a timer due at once fires during the run), with the busy cursor on,
+  // Convert disabled and the line saying how far it got; afterwards the
+  // cursor is back.
+  void aLongConversionKeepsTheWindowGoing() {
+    Windows w;
+    std::string page = "<html>\n";
+    for (int row = 0; row < 2000; ++row)
+      page += "<td>1</td><td><a href=\"/inv/parts/3003\">3003</a></td><td>Blue</td><td>Brick</td>\n";
+    WriteBytes(w.dir / "long.htm", page);
+    QVERIFY(w.SelectPage("long.htm"));
+    QStringList seen;
+    QTimer::singleShot(0, w.main.get(), [&] {
+      seen << QString("%1|%2|%3")
+                  .arg(QApplication::overrideCursor() != nullptr &&
+                               QApplication::overrideCursor()->shape() == Qt::BusyCursor
+                           ? "busy"
+                           : "idle")
+                  .arg(w.Enabled("Button15") ? "on" : "off")
+                  .arg(w.Main<QLabel>("Label90")->text());
+    });
+    w.Click("Button15");
+    QCOMPARE(seen.size(), 1);
+    QVERIFY2(seen[0].startsWith("busy|off|Converting long.htm"), qPrintable(seen[0]));
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(w.dialogs.errors.isEmpty());
+    QVERIFY(w.Main<QLabel>("Label90")->text().startsWith("long.htm: 2000 pieces"));
   }
 
   void unreadableSettingsFileAtStartup() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -150,7 +151,53 @@ TEST_P(ClickThroughTest, ConvertWritesTheGoldenOutputs) {
   ASSERT_EQ(dialogs_.questions.size(), 1u);
   EXPECT_EQ(dialogs_.questions[0],
             Utf16FromUtf8(page + ".ldr already exists and was changed since it was converted. Replace it?"));
+  EXPECT_EQ(dialogs_.answers_offered, std::vector<std::wstring>{L"&Replace/Cancel"});
   EXPECT_EQ(ReadBytes(dir_ / (page + ".ldr")), edited);
+}
+
+// The machine's files, telling each output a run creates.
+class WatchedFileSystem : public FileSystem {
+ public:
+  explicit WatchedFileSystem(std::function<void()> on_create) : on_create_(std::move(on_create)) {}
+  bool FileExists(const std::string& path) override { return RealFileSystem().FileExists(path); }
+  std::unique_ptr<LineReader> OpenForReading(const std::string& path) override {
+    return RealFileSystem().OpenForReading(path);
+  }
+  std::unique_ptr<LineWriter> Create(const std::string& path) override {
+    on_create_();
+    return RealFileSystem().Create(path);
+  }
+  bool SameFile(const std::string& a, const std::string& b) override { return RealFileSystem().SameFile(a, b); }
+  std::string Identity(const std::string& path) override { return RealFileSystem().Identity(path); }
+  std::vector<std::string> FileNamesIn(const std::string& folder) override {
+    return RealFileSystem().FileNamesIn(folder);
+  }
+
+ private:
+  std::function<void()> on_create_;
+};
+
+// While the run writes, the window shows the busy cursor, Convert is
+// disabled and the line names the page; afterwards the arrow is back.
+TEST_F(WindowsTest, AConversionShowsTheBusyCursorWhileItRuns) {
+  std::filesystem::copy_file(std::filesystem::path(QUARVEL_EXAMPLES_DIR) / "9120-1-mozilla.htm",
+                             dir_.Path() / "9120-1-mozilla.htm");
+  std::vector<std::string> seen;
+  WatchedFileSystem files([&] {
+    const bool wait_cursor = GetCursor() == LoadCursorW(nullptr, MAKEINTRESOURCEW(32514));  // IDC_WAIT
+    seen.push_back(std::string(wait_cursor ? "wait" : "arrow") + (Enabled("Button15") ? "|on|" : "|off|") +
+                   Utf8FromUtf16(Text(Main("Label90"))));
+  });
+  state_.files = &files;
+  Open("MLCAD=\r\n");
+  Click("Button14");
+  SelectFile(L"9120-1-mozilla.htm");
+  Click("Button2");
+  Click("Button15");
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.front(), "wait|off|Converting 9120-1-mozilla.htm ...");
+  EXPECT_NE(GetCursor(), LoadCursorW(nullptr, MAKEINTRESOURCEW(32514)));
+  EXPECT_FALSE(Enabled("Button15"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ExamplePages, ClickThroughTest,
