@@ -523,6 +523,32 @@ TEST_F(WindowsTest, EveryWindowLiesInsideTheWorkArea) {
   }
 }
 
+// Preferences follows a larger window as the main window does: the path
+// boxes widen, the buttons keep to the right edge, the labels stay.
+TEST_F(WindowsTest, PreferencesWidensItsPathBoxes) {
+  Open("MLCAD=\r\n");
+  HWND window = preferences_->Hwnd();
+  const auto place_of = [window](const char* name) {
+    RECT r{};
+    GetWindowRect(GetDlgItem(window, ControlId(name)), &r);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  };
+  RECT outer{}, client{};
+  GetWindowRect(window, &outer);
+  GetClientRect(window, &client);
+  const RECT path = place_of("Edit2"), save = place_of("Button8"), label = place_of("Label5");
+  SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + 150, outer.bottom - outer.top + 40,
+               SWP_NOMOVE | SWP_NOZORDER);
+  RECT wider{};
+  GetClientRect(window, &wider);
+  EXPECT_EQ(wider.right, client.right + 150);
+  EXPECT_EQ(place_of("Edit2").right - place_of("Edit2").left, path.right - path.left + 150);
+  EXPECT_EQ(wider.right - place_of("Button8").left, client.right - save.left);
+  EXPECT_EQ(place_of("Label5").left, label.left);
+  EXPECT_EQ(place_of("Label5").right, label.right);
+}
+
 // The replace box of the system, its buttons captioned as the window's
 // language says; Cancel keeps the model.
 TEST(ReplaceBoxTest, TheButtonsReadReplaceAndCancel) {
