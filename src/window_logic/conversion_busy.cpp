@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window while a conversion runs, and the parts-list warning after
-// one that found no part.
+// The main window while a conversion runs, and the words on a missing parts
+// list.
 #include <string>
 
 #include "app/settings_file.h"
@@ -59,11 +59,18 @@ ConversionSummary MainWindowLogic::RunBusy(const std::string& page, const std::s
 // Every part of that run came out missing; the user should know why.
 void MainWindowLogic::WarnOfMissingPartsList() {
   if (state_.parts_table.PartsCount() != 0) return;
-  const std::string& parts_list = state_.settings.parts_list_path;
-  const std::string ldraw_dir = LdrawDirVariable();
   view_.ShowWarning(Say(WindowText::WarningTitle),
-                    ldraw_dir.empty() ? Say(WindowText::MissingPartsListWarning, {parts_list})
-                                      : Say(WindowText::MissingPartsListLdrawDir, {parts_list, ldraw_dir}));
+                    Say(WindowText::MissingPartsListWarning, {state_.settings.parts_list_path}) + LdrawDirNote());
+}
+
+// The default parts list is LDRAWDIR's: a variable set to a folder without
+// one is why the list is missing, and the user may not know it is set.
+std::string MainWindowLogic::LdrawDirNote() const {
+  const std::string ldraw_dir = LdrawDirVariable();
+  if (ldraw_dir.empty()) return {};
+  const bool separated = ldraw_dir.back() == '/' || ldraw_dir.back() == '\\';
+  if (state_.files->FileExists(ldraw_dir + (separated ? "" : "/") + "parts.lst")) return {};
+  return Say(WindowText::LdrawDirNote, {ldraw_dir});
 }
 
 }  // namespace quarvel::window_logic

@@ -48,6 +48,9 @@ class MainView : public CaptionView {
   virtual void RefreshFileList() = 0;
   // The line at the bottom of the window that says what the last command did.
   virtual void SetStatusText(const std::string& text) = 0;
+  // The toolkit's own words (its file dialogs' buttons and labels) in that
+  // language, where the toolkit words them rather than the system.
+  virtual void UseToolkitLanguage(Language language) = 0;
 
   // While a long command holds the window's thread: the busy cursor on or
   // off, and the window painted again (nothing the user does is taken in).

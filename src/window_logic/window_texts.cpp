@@ -48,18 +48,31 @@ TextRow Row(WindowText text) {
     case WindowText::CannotStart: return {"Cannot start %1: %2", "Impossibile avviare %1: %2"};
     case WindowText::ChooseProgram:
       return {"Choose where %1 is in Set Preferences.", "Scegliere dove si trova %1 in Imposta Preferenze."};
-    case WindowText::MissingPartsListLdrawDir:
-      return {
-          "No parts list was found at %1, so every part was reported missing. "
-          "LDRAWDIR is set to %2, which is no folder holding parts.lst. "
-          "Set LDRAWDIR to your LDraw library's folder, or choose its parts.lst with Set Preferences.",
-          "Nessun elenco delle parti \xC3\xA8 stato trovato in %1, quindi tutte le parti sono "
-          "risultate mancanti. LDRAWDIR vale %2, che non \xC3\xA8 una cartella con parts.lst. "
-          "Impostare LDRAWDIR sulla cartella della libreria LDraw, o scegliere il suo parts.lst con Imposta "
-          "Preferenze."};
+    case WindowText::LdrawDirNote:
+      return {" LDRAWDIR is set to %1, which holds no parts.lst.", " LDRAWDIR vale %1, che non contiene parts.lst."};
     case WindowText::Converting: return {"Converting %1 ...", "Conversione di %1 ..."};
     case WindowText::ConvertingLines:
       return {"Converting %1: %2 lines read ...", "Conversione di %1: %2 righe lette ..."};
+    case WindowText::PartsListNotFound:
+      return {
+          "No parts list at %1: every part will be reported missing. "
+          "Choose your LDraw library's parts.lst with Set Preferences.",
+          "Nessun elenco delle parti in %1: tutte le parti risulteranno mancanti. "
+          "Scegliere il file parts.lst della libreria LDraw con Imposta Preferenze."};
+    case WindowText::PartsListNotFoundStatus:
+      return {"No parts list at %1: every part will be reported missing",
+              "Nessun elenco delle parti in %1: tutte le parti risulteranno mancanti"};
+    case WindowText::HelpPageNotFound:
+      return {"The help page %1 is not there: the program's files are not all installed.",
+              "La pagina della guida %1 non c'\xC3\xA8: i file del programma non sono tutti installati."};
+    case WindowText::FirstOfTheFilesGiven:
+      return {"%1 is opened, the first of the %2 files given: the window takes one at a time",
+              "\xC3\x88 aperto %1, il primo dei %2 file dati: la finestra ne prende uno alla volta"};
+    case WindowText::ProgramsFilter: return {"Programs (*)", "Programmi (*)"};
+    case WindowText::AllFilesFilter: return {"All files (*)", "Tutti i file (*)"};
+    case WindowText::NoReport:
+      return {"There is no report %1 to open: convert the page first.",
+              "Non c'\xC3\xA8 alcun resoconto %1 da aprire: convertire prima la pagina."};
   }
   return {"", ""};
 }
