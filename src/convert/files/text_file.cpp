@@ -246,6 +246,12 @@ class RealFiles final : public FileSystem {
     return names;
   }
 
+  std::string ChangeStamp(const std::string& folder) override {
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(PathFromUtf8(folder), ec);
+    return ec ? "none" : std::to_string(written.time_since_epoch().count());
+  }
+
  private:
   static std::unique_ptr<LineWriter> CreateInPlace(const std::string& path) {
     std::FILE* file = system_files::Open(path, "wb");

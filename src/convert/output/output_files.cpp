@@ -173,7 +173,7 @@ void ConversionOutputs::EmitPiece(const InventoryRow& row, const PiecePlacement&
     report_file->WriteLine(report_line_out_);
     model_file->WriteLine(missing_line_);
     ++missing_count_;
-    parts_.StoreMissingPart(missing_count_, row.part_file);
+    missing_.emplace_back(std::string_view(row.part_file).substr(0, PartsIndex::kNameLimit));
   }
 }
 
@@ -186,7 +186,7 @@ void ConversionOutputs::WriteRunEnd(const std::string& last_title, std::int64_t 
   report_file->WriteLine("DIFFERENT PARTS = " + std::to_string(different_parts));
   report_file->WriteLine("MISSING PARTS = " + std::to_string(missing_count_));
   report_file->WriteLine(kReportSeparator);
-  for (std::int64_t k = 1; k <= missing_count_; ++k) report_file->WriteLine(parts_.MissingPartAt(k));
+  for (const std::string& name : missing_) report_file->WriteLine(name);
   report_file->WriteLine(kReportSeparator);
 }
 
