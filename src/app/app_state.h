@@ -22,6 +22,9 @@ struct AppState {
   std::string document_path;
   std::string page_path;
   PartsIndex parts_table;
+  // Set while a start has left the parts list to be read once the window
+  // shows (startup_sequence.h).
+  bool parts_index_pending = false;
   ColorTable colors;
   RandomSource random;
   // What the desktop program remembers between starts.

@@ -6,9 +6,10 @@
 
 namespace quarvel {
 
-void RunStartupSequence(AppState& state, const std::function<void()>& startup_control_step) {
+void RunStartupSequence(AppState& state, const std::function<void()>& startup_control_step, IndexLoad index_load) {
   LoadSettings(state.settings, StartupDefaults(), state.settings_path, *state.files);
-  state.parts_table.LoadPartsIndex(NativePath(state.settings.parts_list_path), *state.files);
+  state.parts_index_pending = true;
+  if (index_load == IndexLoad::Now) LoadPendingPartsIndex(state);
   state.random.SeedFromClock();
   state.document_path.clear();
   state.page_path.clear();
@@ -18,6 +19,13 @@ void RunStartupSequence(AppState& state, const std::function<void()>& startup_co
 
 void ReloadSettingsAndIndex(AppState& state) {
   LoadSettings(state.settings, ResetDefaults(), state.settings_path, *state.files);
+  state.parts_index_pending = true;
+  LoadPendingPartsIndex(state);
+}
+
+void LoadPendingPartsIndex(AppState& state) {
+  if (!state.parts_index_pending) return;
+  state.parts_index_pending = false;
   state.parts_table.LoadPartsIndex(NativePath(state.settings.parts_list_path), *state.files);
 }
 

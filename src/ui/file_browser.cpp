@@ -36,8 +36,17 @@ std::int64_t Now() {
 }  // namespace
 
 DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent) {
-  for (const QString& root : DriveRoots()) addItem(DriveIcon(), root, root);
   connect(this, &QComboBox::activated, this, [this] { emit Chosen(Drive()); });
+}
+
+void DriveComboBox::ListDrives() {
+  const QString shown = Drive();
+  {
+    const QSignalBlocker blocker(this);
+    clear();
+    for (const QString& root : DriveRoots()) addItem(DriveIcon(), root, root);
+  }
+  if (!shown.isEmpty()) SetDrive(shown);
 }
 
 void DriveComboBox::SetDrive(const QString& drive) {

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -114,8 +115,11 @@ MainWindow::MainWindow(AppState& state, ShellOpener& shell, UserDialogs& dialogs
   FitDesignToScreen();
   setAcceptDrops(true);
   InstallKeyboardHabits(this, EscapeCloses::No);
-  // The first start-up sequence runs before the window shows.
-  logic_.Start();
+  // The first start-up sequence runs before the window shows, all but the
+  // parts list, which is read once it does.
+  logic_.Start(IndexLoad::Pending);
+  // Listed once: in the folder the last run left, else the current one.
+  if (browser_.Folder().empty()) logic_.RunGuarded([this] { browser_.Start("."); });
 }
 
 // The design's size, or the screen's where that is smaller, is both the
@@ -177,7 +181,6 @@ void MainWindow::BuildBrowser(QWidget* client) {
   Place(folders_, scale_.Place(kFolderList));
   files_ = Named(new FileListBox(client), kFileListName);
   Place(files_, scale_.Place(kFileList));
-  logic_.RunGuarded([this] { browser_.Start("."); });
 }
 
 // Built in passes, group boxes, mode buttons, step bars, step displays, so
@@ -269,6 +272,17 @@ void MainWindow::ConnectHandlers() {
           [this] { logic_.ChooseLanguage(Language::Italian); });
   connect(Control<QAction>(kHelpItem.name), &QAction::triggered, this, [this] { ShowWindow(help_window_); });
   connect(Control<QAction>(kAboutItem.name), &QAction::triggered, this, [this] { ShowWindow(about_window_); });
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_before_) return;
+  shown_before_ = true;
+  // After this show is drawn; a Convert pressed sooner reads the list itself.
+  QTimer::singleShot(0, this, [this] {
+    logic_.LoadPendingPartsIndex();
+    drives_->ListDrives();
+  });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -76,6 +76,9 @@ class MainWindow : public QMainWindow, public window_logic::MainView, public win
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // The first time: the parts list and the drive list are read once the
+  // window is on the screen.
+  void showEvent(QShowEvent* event) override;
   // A file dropped on the window is selected as a given one is.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -105,6 +108,7 @@ class MainWindow : public QMainWindow, public window_logic::MainView, public win
   window_logic::DesignScale scale_;
 
   DriveComboBox* drives_;
+  bool shown_before_ = false;
   DirectoryListBox* folders_;
   FileListBox* files_;
 };

@@ -131,11 +131,15 @@ const MainWindowLogic::Command* MainWindowLogic::FindCommand(std::string_view bu
 MainWindowLogic::MainWindowLogic(AppState& state, MainView& view) : state_(state), view_(view) {}
 
 // The options start as Reset leaves them, whatever the toolkit built.
-void MainWindowLogic::Start() {
+void MainWindowLogic::Start(IndexLoad index_load) {
   ResetOptions();
   state_.remembered = ReadStateFile(RealFileSystem(), state_.StatePath());
-  RunGuarded([this] { RunStartupSequence(); });
+  RunGuarded([&] { RunStartupSequence(index_load); });
   RestoreRemembered();
+}
+
+void MainWindowLogic::LoadPendingPartsIndex() {
+  RunGuarded([this] { quarvel::LoadPendingPartsIndex(state_); });
 }
 
 void MainWindowLogic::OnClosing() {
@@ -280,8 +284,9 @@ ConversionOptions MainWindowLogic::ChosenConversionOptions() const {
   return options;
 }
 
-void MainWindowLogic::RunStartupSequence() {
-  quarvel::RunStartupSequence(state_, [this] { StartupControlStep(); });
+void MainWindowLogic::RunStartupSequence(IndexLoad index_load) {
+  quarvel::RunStartupSequence(
+      state_, [this] { StartupControlStep(); }, index_load);
 }
 
 void MainWindowLogic::StartupControlStep() {
@@ -417,6 +422,8 @@ bool MainWindowLogic::Convert() {
     view_.SetStatusText(Say(WindowText::ModelKept, {FileNameOf(model)}));
     return false;
   }
+  // Pressed before the window's start had read the parts list: read it now.
+  quarvel::LoadPendingPartsIndex(state_);
   ConversionContext context = state_.MakeConversionContext();
   ConversionSummary summary;
   try {
