@@ -54,7 +54,9 @@ class StdioLineReader final : public ChunkLineReader {
 
  private:
   std::size_t ReadChunk(char* data, std::size_t capacity) override {
-    if (file_ == nullptr) return 0;
+    // fread has read on to the end already when it came back short: asking
+    // again would be one more system call that can only find nothing.
+    if (file_ == nullptr || std::feof(file_)) return 0;
     system_files::ClearError();
     const std::size_t got = std::fread(data, 1, capacity, file_);
     if (got == 0 && std::ferror(file_)) ThrowLastError(path_);
