@@ -35,11 +35,15 @@ done
 xml_args="--seed 1 --parts-list parts.lst --pieces more --favorites --favorites-file fav.txt"
 pair "2,000-lot XML vs the same page" "$convert $xml_args big-mozilla.htm" "$convert $xml_args big-bricklink.xml"
 # The desktop program until its main window is shown, against an empty Qt
-# window, both on a home of their own.
+# window, both on a home of their own and on an X display (a virtual one
+# when there is none), where the desktop's icon themes are looked in.
 if [ -x "$build/bin/quarvel" ] && [ -x "$build/bin/quarvel_empty_window_qt" ]; then
   mkdir -p home
-  HOME="$work/home" XDG_CONFIG_HOME="$work/home" QUARVEL_SMOKE_CHECK=1 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
-    pair "main window shown vs empty Qt window" "$build/bin/quarvel_empty_window_qt" "$build/bin/quarvel"
+  display=()
+  [ -z "${DISPLAY:-}" ] && command -v xvfb-run > /dev/null && display=(xvfb-run -a -s "-screen 0 1280x1024x24")
+  HOME="$work/home" XDG_CONFIG_HOME="$work/home" QUARVEL_SMOKE_CHECK=1 "${display[@]}" \
+    python3 "$here/paired.py" "$runs" "main window shown vs empty Qt window" "$build/bin/quarvel_empty_window_qt" \
+    "$build/bin/quarvel"
 fi
 pair "small page (131 pieces) vs --version" "$convert --version" \
   "$convert --seed 1 --parts-list parts.lst --pieces more --favorites --favorites-file fav.txt small.htm"

@@ -13,6 +13,7 @@
 
 #include "convert/files/chunk_line_reader.h"
 #include "convert/files/errors.h"
+#include "convert/files/folder_listing.h"
 #include "convert/files/system_files.h"
 #include "convert/files/utf8_path.h"
 
@@ -246,14 +247,7 @@ class RealFiles final : public FileSystem {
     return "path " + (ec ? path : Utf8FromPath(resolved));
   }
 
-  std::vector<std::string> FileNamesIn(const std::string& folder) override {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(PathFromUtf8(folder), ec), end; !ec && it != end; it.increment(ec)) {
-      if (it->is_regular_file(ec)) names.push_back(Utf8FromPath(it->path().filename()));
-    }
-    return names;
-  }
+  std::vector<std::string> FileNamesIn(const std::string& folder) override { return system_files::FileNamesIn(folder); }
 
   std::string ChangeStamp(const std::string& folder) override {
     std::error_code ec;

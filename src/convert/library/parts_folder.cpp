@@ -27,7 +27,9 @@ const PartsFolder::Names& PartsFolder::FileNames() {
   std::lock_guard lock(reading_);
   if (!names_read_.load(std::memory_order_relaxed)) {
     if (!path_.empty()) {
-      for (std::string& name : files_->FileNamesIn(path_)) {
+      std::vector<std::string> listed = files_->FileNamesIn(path_);
+      names_.reserve(listed.size());
+      for (std::string& name : listed) {
         std::string lower = name;
         text::LowerAscii(lower);
         names_.emplace(std::move(lower), std::move(name));
