@@ -14,8 +14,8 @@ namespace quarvel::ui {
 namespace {
 
 QIcon FromSizes(const QString& name, std::initializer_list<int> sizes) {
-  static const bool loaded = (LoadIcons(), true);
-  (void)loaded;
+  static const bool kLoaded = (LoadIcons(), true);
+  (void)kLoaded;
   QIcon icon;
   for (const int size : sizes) icon.addFile(QString(":/icons/%1-%2.png").arg(name).arg(size), QSize(size, size));
   return icon;
@@ -24,24 +24,24 @@ QIcon FromSizes(const QString& name, std::initializer_list<int> sizes) {
 }  // namespace
 
 QIcon ProgramIcon() {
-  static const QIcon icon = FromSizes("program", {16, 22, 24, 32, 48, 64, 128, 256});
-  return icon;
+  static const QIcon kIcon = FromSizes("program", {16, 22, 24, 32, 48, 64, 128, 256});
+  return kIcon;
 }
 
 QIcon DriveIcon() {
-  static const QIcon icon = FromSizes("drive", {16, 32});
-  return icon;
+  static const QIcon kIcon = FromSizes("drive", {16, 32});
+  return kIcon;
 }
 
 QIcon FolderIcon(bool open) {
-  static const QIcon opened = FromSizes("folder-open", {16, 32});
-  static const QIcon closed = FromSizes("folder-closed", {16, 32});
-  return open ? opened : closed;
+  static const QIcon kOpened = FromSizes("folder-open", {16, 32});
+  static const QIcon kClosed = FromSizes("folder-closed", {16, 32});
+  return open ? kOpened : kClosed;
 }
 
 QIcon FileIcon() {
-  static const QIcon icon = FromSizes("file", {16, 32});
-  return icon;
+  static const QIcon kIcon = FromSizes("file", {16, 32});
+  return kIcon;
 }
 
 }  // namespace quarvel::ui

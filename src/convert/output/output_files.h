@@ -71,9 +71,10 @@ class ConversionOutputs {
 
  private:
   std::int64_t missing_count_ = 0;
-  // The run's missing names, each cut as an index entry is, kept apart from
-  // the index that every run of a batch reads.
-  std::vector<std::string> missing_;
+  // The run's missing names, each cut as an index entry is (to 20 bytes) and
+  // kept as a length byte and its bytes, apart from the index that every run
+  // of a batch reads: a page of thousands of missing pieces stays small.
+  std::string missing_names_;
   // Lines of the current row's pieces, kept between NewRow and the next
   // once the caller has said it calls NewRow.
   bool rows_announced_ = false;
