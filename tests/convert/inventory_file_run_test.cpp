@@ -4,6 +4,7 @@
 // moved are found in its parts folder, from a page and from an inventory file.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "convert/conversion_run.h"
@@ -258,18 +259,22 @@ TEST_F(InventoryFileRunTest, ASharedPartsFolderIsListedOnceUntilItChanges) {
   PartsFolder folder;
   parts_folder = &folder;
   const std::string beside = PartsFolderBeside(parts.ListPath());
+  // A folder changed just now may change again unseen within the same tick.
+  fs::last_write_time(beside, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  // Where folders keep no time of change, each run lists the folder again.
+  const int listings = RealFileSystem().ChangeStamp(beside).empty() ? 3 : 1;
   for (int run = 0; run < 3; ++run) {
     folder.Use(beside, files);
     EXPECT_EQ(Run("page.htm", kMovedPage, files).missing_parts, 1);
   }
-  EXPECT_EQ(files.listed, 1);
+  EXPECT_EQ(files.listed, listings);
   // 3023's title is still read once a run: a file may change without the folder.
   EXPECT_EQ(files.opened["3023.Dat"], 3);
 
   fs::remove(dir.Path() / "ldraw/parts/3023.Dat");
   folder.Use(beside, files);
   EXPECT_EQ(Run("page.htm", kMovedPage, files).missing_parts, 3);  // 3004 and both rows of 3023
-  EXPECT_EQ(files.listed, 2);
+  EXPECT_EQ(files.listed, listings + 1);
 }
 
 TEST_F(InventoryFileRunTest, WithoutAPartsFolderMovedPartsStayMissing) {

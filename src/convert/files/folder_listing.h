@@ -13,4 +13,11 @@ namespace quarvel::system_files {
 // it cannot be read.
 std::vector<std::string> FileNamesIn(const std::string& folder);
 
+// A text that changes whenever files are added to, removed from or renamed
+// in folder; "none" when there is no folder. Empty when that cannot be told:
+// where folders keep no such time, and for a folder changed in the last two
+// seconds, as a second change within the same tick of the clock would leave
+// the time as it was.
+std::string FolderChangeStamp(const std::string& folder);
+
 }  // namespace quarvel::system_files

@@ -4,6 +4,8 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <ctime>
+
 #include "convert/files/folder_listing.h"
 
 namespace quarvel::system_files {
@@ -22,6 +24,16 @@ std::vector<std::string> FileNamesIn(const std::string& folder) {
   }
   ::closedir(listing);
   return names;
+}
+
+std::string FolderChangeStamp(const std::string& folder) {
+  struct stat facts;
+  if (::stat(folder.c_str(), &facts) != 0) return "none";
+  timespec now;
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  if (now.tv_sec - facts.st_mtim.tv_sec < 2) return {};
+  return std::to_string(facts.st_dev) + ':' + std::to_string(facts.st_ino) + ':' +
+         std::to_string(facts.st_mtim.tv_sec) + '.' + std::to_string(facts.st_mtim.tv_nsec);
 }
 
 }  // namespace quarvel::system_files

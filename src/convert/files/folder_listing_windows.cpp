@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A folder read through the standard library, which asks the system for
-// each entry's type with its name.
+// each entry's type with its name; FAT folders keep no time of change.
 #include <filesystem>
 #include <system_error>
 
@@ -17,5 +17,7 @@ std::vector<std::string> FileNamesIn(const std::string& folder) {
   }
   return names;
 }
+
+std::string FolderChangeStamp(const std::string&) { return {}; }
 
 }  // namespace quarvel::system_files

@@ -179,6 +179,7 @@ class StdioLineWriter final : public LineWriter {
 
   // Into room WriteLine has made sure of.
   void Append(std::string_view text) {
+    if (text.empty()) return;  // whose data may be null, which memcpy may not take
     std::memcpy(buffer_.get() + buffered_, text.data(), text.size());
     buffered_ += text.size();
   }
@@ -249,11 +250,7 @@ class RealFiles final : public FileSystem {
 
   std::vector<std::string> FileNamesIn(const std::string& folder) override { return system_files::FileNamesIn(folder); }
 
-  std::string ChangeStamp(const std::string& folder) override {
-    std::error_code ec;
-    const auto written = std::filesystem::last_write_time(PathFromUtf8(folder), ec);
-    return ec ? "none" : std::to_string(written.time_since_epoch().count());
-  }
+  std::string ChangeStamp(const std::string& folder) override { return system_files::FolderChangeStamp(folder); }
 
  private:
   static std::unique_ptr<LineWriter> CreateInPlace(const std::string& path) {
