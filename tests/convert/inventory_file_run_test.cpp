@@ -259,8 +259,10 @@ TEST_F(InventoryFileRunTest, ASharedPartsFolderIsListedOnceUntilItChanges) {
   PartsFolder folder;
   parts_folder = &folder;
   const std::string beside = PartsFolderBeside(parts.ListPath());
-  // A folder changed just now may change again unseen within the same tick.
-  fs::last_write_time(beside, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  // A folder changed just now may change again unseen within the same tick;
+  // where folders keep no time of change, setting one may fail too.
+  std::error_code ec;
+  fs::last_write_time(beside, fs::file_time_type::clock::now() - std::chrono::hours(1), ec);
   // Where folders keep no time of change, each run lists the folder again.
   const int listings = RealFileSystem().ChangeStamp(beside).empty() ? 3 : 1;
   for (int run = 0; run < 3; ++run) {
