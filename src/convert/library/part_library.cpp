@@ -44,7 +44,7 @@ bool PartLibrary::Has(const std::string& part_file) {
   if (index_.IsPartInIndex(part_file)) return true;
   const auto known = found_.find(part_file);
   if (known != found_.end()) return known->second.found;
-  return FileInFolder(part_file) != nullptr;
+  return !folder_.NameOnDisk(part_file).empty();
 }
 
 PartLookup PartLibrary::Find(const std::string& part_file) {
@@ -52,20 +52,11 @@ PartLookup PartLibrary::Find(const std::string& part_file) {
   const auto known = found_.find(part_file);
   if (known != found_.end()) return known->second;
   PartLookup lookup;
-  if (const std::string* name = FileInFolder(part_file)) {
+  if (const std::string_view name = folder_.NameOnDisk(part_file); !name.empty()) {
     lookup.found = true;
-    lookup.moved_to = MovedTitleTarget(folder_.Path() + "/" + *name);
+    lookup.moved_to = MovedTitleTarget(folder_.Path() + "/" + std::string(name));
   }
   return found_.emplace(part_file, lookup).first->second;
-}
-
-const std::string* PartLibrary::FileInFolder(const std::string& part_file) {
-  const PartsFolder::Names& names = folder_.FileNames();
-  if (names.empty()) return nullptr;
-  std::string lower = part_file;
-  text::LowerAscii(lower);
-  const auto file = names.find(lower);
-  return file == names.end() ? nullptr : &file->second;
 }
 
 // The index answers a name at a time, cheaply; the folder's names are gone

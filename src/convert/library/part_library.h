@@ -39,8 +39,6 @@ class PartLibrary {
   std::string LatestRevision(const std::string& number);
 
  private:
-  // The name on disk of part_file in the folder, nullptr when it is not there.
-  const std::string* FileInFolder(const std::string& part_file);
   std::string MovedTitleTarget(const std::string& path);
 
   const PartsIndex& index_;

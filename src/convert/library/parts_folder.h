@@ -5,9 +5,12 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "convert/files/text_file.h"
 
@@ -15,8 +18,6 @@ namespace quarvel {
 
 class PartsFolder {
  public:
-  // Lower-case file name to the name on disk.
-  using Names = std::unordered_map<std::string, std::string>;
   // Part number (upper case, without the letter) to the latest revision
   // letter (upper case) among the folder's files.
   using Revisions = std::unordered_map<std::string, char>;
@@ -32,18 +33,31 @@ class PartsFolder {
   void Use(const std::string& path, FileSystem& files);
 
   const std::string& Path() const { return path_; }
-  // Both are listed on the first question, once, whichever thread asks.
-  const Names& FileNames();
+  // The name on disk of the file whose name equals name but for the letter
+  // case of A to Z; empty when the folder has none. The folder is listed on
+  // the first question, once, whichever thread asks.
+  std::string_view NameOnDisk(std::string_view name);
   const Revisions& LatestRevisions();
 
  private:
+  struct Name {
+    std::uint32_t at;
+    std::uint32_t size;
+  };
+  void List();
+  std::string_view NameAt(const Name& name) const { return std::string_view(bytes_).substr(name.at, name.size); }
+
   FileSystem* files_ = nullptr;
   std::string path_;
   std::string stamp_;
   std::mutex reading_;
-  std::atomic<bool> names_read_{false};
+  std::atomic<bool> listed_{false};
   std::atomic<bool> revisions_made_{false};
-  Names names_;
+  // Every name on disk, one after another, and an open-addressing table of
+  // them by their lower-case hash (bucket value: index in names_ + 1).
+  std::string bytes_;
+  std::vector<Name> names_;
+  std::vector<std::uint32_t> buckets_;
   Revisions revisions_;
 };
 
