@@ -20,11 +20,6 @@ std::size_t HashIgnoringCase(std::string_view name) {
   return static_cast<std::size_t>(h ^ (h >> 32));
 }
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
-
 }  // namespace
 
 void PartsFolder::Use(const std::string& path, FileSystem& files) {
@@ -72,7 +67,7 @@ std::string_view PartsFolder::NameOnDisk(std::string_view name) {
   const std::size_t mask = buckets_.size() - 1;
   for (std::size_t b = HashIgnoringCase(name) & mask; buckets_[b] != 0; b = (b + 1) & mask) {
     const std::string_view on_disk = NameAt(names_[buckets_[b] - 1]);
-    if (EqualIgnoringCase(on_disk, name)) return on_disk;
+    if (text::EqualsIgnoringCase(on_disk, name)) return on_disk;
   }
   return {};
 }
