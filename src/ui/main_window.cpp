@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -113,8 +114,11 @@ MainWindow::MainWindow(AppState& state, ShellOpener& shell, UserDialogs& dialogs
   FitDesignToScreen();
   setAcceptDrops(true);
   InstallKeyboardHabits(this, EscapeCloses::No);
-  // The first start-up sequence runs before the window shows.
-  logic_.Start();
+  // The first start-up sequence runs before the window shows, all but the
+  // parts list, which is read once it does.
+  logic_.Start(IndexLoad::Pending);
+  // Listed once: in the folder the last run left, else the current one.
+  if (browser_.Folder().empty()) logic_.RunGuarded([this] { browser_.Start("."); });
 }
 
 // The design's size, or the screen's where that is smaller, is both the
@@ -175,7 +179,6 @@ void MainWindow::BuildBrowser(QWidget* client) {
   Place(folders_, scale_.Place(kFolderList));
   files_ = Named(new FileListBox(client), kFileListName);
   Place(files_, scale_.Place(kFileList));
-  logic_.RunGuarded([this] { browser_.Start("."); });
 }
 
 // Built in passes, group boxes, mode buttons, step bars, step displays, so
@@ -269,6 +272,18 @@ void MainWindow::ConnectHandlers() {
   connect(Control<QAction>(kAboutItem.name), &QAction::triggered, this, [this] { ShowWindow(about_window_); });
 }
 
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  FitOnceFramed(*this);
+  if (shown_before_) return;
+  shown_before_ = true;
+  // After this show is drawn; a Convert pressed sooner reads the list itself.
+  QTimer::singleShot(0, this, [this] {
+    logic_.LoadPendingPartsIndex();
+    drives_->ListDrives();
+  });
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
   // A conversion that holds the thread finishes first.
   if (busy_) {
@@ -357,11 +372,6 @@ std::string MainWindow::WindowPlacement() const { return saveGeometry().toBase64
 void MainWindow::RestoreWindowPlacement(const std::string& placement) {
   restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(placement)));
   FitIntoScreen(*this);
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  FitOnceFramed(*this);
 }
 
 void MainWindow::RefreshFileList() { browser_.Refresh(); }

@@ -80,7 +80,8 @@ class MainWindow : public QMainWindow, public window_logic::MainView, public win
  protected:
   void closeEvent(QCloseEvent* event) override;
   // Once the window system has put a frame around it, the window is fitted
-  // into its screen again, frame included.
+  // into its screen again, frame included. The first time, the parts list
+  // and the drive list are read once the window is on the screen.
   void showEvent(QShowEvent* event) override;
   // A file dropped on the window is selected as a given one is.
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -111,6 +112,7 @@ class MainWindow : public QMainWindow, public window_logic::MainView, public win
   window_logic::DesignScale scale_;
 
   DriveComboBox* drives_;
+  bool shown_before_ = false;
   DirectoryListBox* folders_;
   FileListBox* files_;
   // A conversion holds the window's thread.

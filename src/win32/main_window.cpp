@@ -55,8 +55,9 @@ MainWindow::MainWindow(AppState& state, ShellOpener& shell, UserDialogs& dialogs
   BuildControls();
   // A file dropped on the window is selected as a given one is.
   DragAcceptFiles(Hwnd(), TRUE);
-  // The first start-up sequence runs before the window shows.
-  logic_.Start();
+  // The first start-up sequence runs before the window shows, all but the
+  // parts list, which main reads once it does.
+  logic_.Start(IndexLoad::Pending);
 }
 
 void MainWindow::AttachWindows(PreferencesWindow* preferences, HelpWindow* help, InfoWindow* about) {

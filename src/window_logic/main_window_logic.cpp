@@ -131,13 +131,17 @@ const MainWindowLogic::Command* MainWindowLogic::FindCommand(std::string_view bu
 MainWindowLogic::MainWindowLogic(AppState& state, MainView& view) : state_(state), view_(view) {}
 
 // The options start as Reset leaves them, whatever the toolkit built.
-void MainWindowLogic::Start() {
+void MainWindowLogic::Start(IndexLoad index_load) {
   ResetOptions();
   state_.remembered = ReadStateFile(RealFileSystem(), state_.StatePath());
-  RunGuarded([this] { RunStartupSequence(); });
+  RunGuarded([&] { RunStartupSequence(index_load); });
   RestoreRemembered();
   if (!PartsListFound())
     view_.SetStatusText(Say(WindowText::PartsListNotFoundStatus, {state_.settings.parts_list_path}) + LdrawDirNote());
+}
+
+void MainWindowLogic::LoadPendingPartsIndex() {
+  RunGuarded([this] { quarvel::LoadPendingPartsIndex(state_); });
 }
 
 void MainWindowLogic::OnClosing() {
@@ -295,8 +299,9 @@ ConversionOptions MainWindowLogic::ChosenConversionOptions() const {
   return options;
 }
 
-void MainWindowLogic::RunStartupSequence() {
-  quarvel::RunStartupSequence(state_, [this] { StartupControlStep(); });
+void MainWindowLogic::RunStartupSequence(IndexLoad index_load) {
+  quarvel::RunStartupSequence(
+      state_, [this] { StartupControlStep(); }, index_load);
 }
 
 void MainWindowLogic::StartupControlStep() {
@@ -447,6 +452,8 @@ bool MainWindowLogic::Convert() {
     view_.SetStatusText(Say(WindowText::ModelKept, {FileNameOf(model)}));
     return false;
   }
+  // Pressed before the window's start had read the parts list: read it now.
+  quarvel::LoadPendingPartsIndex(state_);
   ConversionSummary summary;
   try {
     summary = RunBusy(page, FileNameOf(page));

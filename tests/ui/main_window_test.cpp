@@ -20,6 +20,7 @@
 
 #include "support/faulty_file_system.h"
 #include "support/file_conditions.h"
+#include "ui/compiled_icons.h"
 #include "ui/design_scale_qt.h"
 #include "window_fixture.h"
 #include "window_logic/file_mask.h"
@@ -605,8 +606,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(drives->Drive(), stick);
     // The open folder and its ancestors show the open icon, subfolders the closed one.
     const auto image = [](const QIcon& icon) { return icon.pixmap(16).toImage(); };
-    const QImage open = image(folders->style()->standardIcon(QStyle::SP_DirOpenIcon));
-    const QImage closed = image(folders->style()->standardIcon(QStyle::SP_DirClosedIcon));
+    const QImage open = image(FolderIcon(true));
+    const QImage closed = image(FolderIcon(false));
     QVERIFY(open != closed);
     for (int i = 0; i < folders->count(); ++i) {
       const bool below = folders->item(i)->data(Qt::UserRole).toString() == stick + "/photos";

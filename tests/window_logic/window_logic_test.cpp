@@ -286,6 +286,24 @@ TEST_F(WindowLogicTest, ConvertUsesThePageShownAsSelectedAndSaysWhatItMade) {
   EXPECT_EQ(view_.status, "");
 }
 
+// A window shows before it reads the parts list; a Convert pressed before
+// the list is read waits for it, and the list is read once.
+TEST_F(WindowLogicTest, APartsListLeftForAfterTheShowIsReadByTheFirstConvert) {
+  const std::string list = dir_ / "parts.lst";
+  WriteBytes(list, "3001.dat   Brick  2 x  4\n");
+  main_.Start(IndexLoad::Pending);
+  state_.settings.parts_list_path = list;
+  EXPECT_EQ(state_.parts_table.PartsCount(), 0);
+  WriteBytes(dir_ / "a.htm", "<html>\n" + PageRow("3", "3003") + PageRow("2", "3001"));
+  view_.selected = dir_ / "a.htm";
+  Click({"Button14", "Button2", "Button15"});
+  EXPECT_EQ(view_.status, "a.htm: 5 pieces, 2 different parts, 1 missing -> a.ldr");
+  EXPECT_EQ(state_.parts_table.PartsCount(), 1);
+  std::filesystem::remove(list);
+  main_.LoadPendingPartsIndex();  // the show's own turn comes after: nothing left to read
+  EXPECT_EQ(state_.parts_table.PartsCount(), 1);
+}
+
 // Convert, then what happens to the model on disk, then convert again with
 // the user's answer: whether the user was asked, and what the model holds.
 TEST_F(WindowLogicTest, AnEditedModelIsReplacedOnlyWhenTheUserSaysSo) {
