@@ -136,6 +136,13 @@ void MainWindowLogic::Start() {
   state_.remembered = ReadStateFile(RealFileSystem(), state_.StatePath());
   RunGuarded([this] { RunStartupSequence(); });
   RestoreRemembered();
+  // A conversion killed while it put a set in place left it half placed:
+  // finished before anyone opens it from the list. One that cannot be
+  // finished is told by the next conversion into that folder.
+  try {
+    state_.files->FinishInterruptedCommits(view_.CurrentFolder());
+  } catch (const Error&) {
+  }
 }
 
 void MainWindowLogic::OnClosing() {

@@ -101,6 +101,7 @@ class FaultyFileSystem : public FileSystem {
     }
     void Restore() noexcept override { inner_->Restore(); }
     void Settle() noexcept override { inner_->Settle(); }
+    bool Step(CommitStep* step) const override { return inner_->Step(step); }
 
    private:
     FaultyFileSystem& fs_;

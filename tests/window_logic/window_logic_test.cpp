@@ -11,6 +11,7 @@
 
 #include "fake_views.h"
 #include "support/faulty_file_system.h"
+#include "support/file_conditions.h"
 #include "support/temp_dir.h"
 #include "convert/conversion_run.h"
 #include "convert/files/errors.h"
@@ -71,6 +72,20 @@ class WindowLogicTest : public ::testing::Test {
   MainWindowLogic main_{state_, view_};
   PreferencesLogic preferences_{main_, preferences_view_};
 };
+
+TEST_F(WindowLogicTest, StartFinishesASetThatAKilledConversionLeftHalfPlacedInTheListedFolder) {
+  const std::string folder = dir_ / "sets";
+  std::filesystem::create_directory(folder);
+  WriteBytes(folder + "/s.ldr", "earlier");
+  WriteBytes(folder + "/s.txt", "earlier");
+  const std::string reason = quarvel::testing::StopPlacing(folder, {"s.ldr", "s.txt"}, 1);
+  if (!reason.empty()) GTEST_SKIP() << reason;
+  ASSERT_EQ(ReadBytes(folder + "/s.txt"), "earlier");
+  view_.folder = folder;
+  Start();
+  EXPECT_EQ(ReadBytes(folder + "/s.ldr"), "new\r\n");
+  EXPECT_EQ(ReadBytes(folder + "/s.txt"), "new\r\n");
+}
 
 TEST_F(WindowLogicTest, StartupControlStepDisablesSelectAndConvert) {
   Start();

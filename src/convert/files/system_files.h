@@ -95,10 +95,12 @@ int SyncFile(std::FILE* file);
 // How the earlier file of a replaced target was kept.
 enum class Kept { Nothing, Aside, Lost };
 
-// Puts the named temporary in the place of target in one step. Afterwards
-// *kept says where the earlier file is: Nothing when there was none, Aside
-// when it now has the name *kept_name, Lost when the system could not keep
-// it (then it cannot be put back).
+// Puts the named temporary in the place of target. Afterwards *kept says
+// where the earlier file is: Nothing when there was none, Aside when it now
+// has the name temp + "~" (*kept_name), Lost when the system could not keep
+// it (then it cannot be put back). Every moment between is told apart by
+// which of the three names exist, so that a record of the step suffices to
+// finish it or undo it.
 int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kept, std::string* kept_name);
 
 // Puts the named temporary in the place of target in one step, dropping
@@ -107,6 +109,16 @@ int ReplaceWith(const std::string& temp, const std::string& target);
 
 // Undoes ReplaceKeeping as far as it can; never fails.
 void PutBack(Kept kept, const std::string& kept_name, const std::string& target);
+
+// True when something has the name path (a symbolic link is not followed).
+bool Exists(const std::string& path);
+
+// Creates path, which must not exist, holding bytes; 0 or the platform error.
+int WriteNewFile(const std::string& path, const std::string& bytes);
+
+// This process's id, and whether the process with the id pid has ended.
+unsigned long ProcessId();
+bool ProcessEnded(unsigned long pid);
 
 // Around the replacing of a set of outputs: a SIGINT, SIGTERM or SIGHUP that
 // arrives meanwhile waits until the set is in place or put back.

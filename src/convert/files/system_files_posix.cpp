@@ -3,6 +3,7 @@
 // values are read as the codes the program's error table knows, and an output
 // is replaced by renaming a private temporary over it.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -216,28 +217,35 @@ int SyncFile(std::FILE* file) { return ::fdatasync(::fileno(file)) == 0 ? 0 : er
 
 int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kept, std::string* kept_name) {
   *kept = Kept::Aside;
-  *kept_name = temp;
-  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return 0;
-  if (errno == ENOENT) {
-    *kept = Kept::Nothing;
-    kept_name->clear();
-    temporary_names::Forget(temp);
-    return ::rename(temp.c_str(), target.c_str()) == 0 ? 0 : errno;
-  }
-  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
-  // No exchange on this file system: the earlier file keeps a second name
-  // for as long as it may be needed.
   *kept_name = temporary_names::KeptNameFor(temp);
+  // A second name keeps the earlier file while the target never goes
+  // missing; without hard links (FAT, exFAT) it moves aside instead.
+  bool moved = false;
   if (::link(target.c_str(), kept_name->c_str()) != 0) {
-    *kept = Kept::Lost;
-    kept_name->clear();
+    if (errno != ENOENT && errno != EEXIST && ::rename(target.c_str(), kept_name->c_str()) == 0) {
+      moved = true;
+    } else {
+      const int error = errno;
+      temporary_names::Forget(*kept_name);
+      kept_name->clear();
+      *kept = Kept::Nothing;
+      if (error != ENOENT) return error;
+    }
   }
   if (::rename(temp.c_str(), target.c_str()) == 0) {
     temporary_names::Forget(temp);
     return 0;
   }
   const int error = errno;
-  if (*kept == Kept::Aside) ::unlink(kept_name->c_str());
+  if (*kept == Kept::Aside) {
+    if (moved)
+      ::rename(kept_name->c_str(), target.c_str());
+    else
+      ::unlink(kept_name->c_str());
+    temporary_names::Forget(*kept_name);
+  }
+  *kept = Kept::Nothing;
+  kept_name->clear();
   return error;
 }
 
@@ -251,14 +259,30 @@ void PutBack(Kept kept, const std::string& kept_name, const std::string& target)
   switch (kept) {
     case Kept::Nothing: ::unlink(target.c_str()); break;
     case Kept::Aside:
-      if (::renameat2(AT_FDCWD, kept_name.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
-        RemoveQuietly(kept_name);
-      } else if (::rename(kept_name.c_str(), target.c_str()) == 0) {
-        temporary_names::Forget(kept_name);
-      }
+      // Over a second name of the same file rename does nothing.
+      if (::rename(kept_name.c_str(), target.c_str()) == 0) RemoveQuietly(kept_name);
       break;
     case Kept::Lost: break;
   }
+}
+
+bool Exists(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0; }
+
+int WriteNewFile(const std::string& path, const std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0644);
+  if (fd < 0) return errno;
+  const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+  int error = put < 0 ? errno : static_cast<std::size_t>(put) != bytes.size() ? ENOSPC : 0;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) ::unlink(path.c_str());
+  return error;
+}
+
+unsigned long ProcessId() { return static_cast<unsigned long>(::getpid()); }
+
+bool ProcessEnded(unsigned long pid) {
+  return pid > 0 && pid <= static_cast<unsigned long>(INT_MAX) && pid != ProcessId() &&
+         ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 void BeginReplacing() { temporary_names::BeginReplacing(); }

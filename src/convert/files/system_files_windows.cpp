@@ -277,6 +277,31 @@ void PutBack(Kept kept, const std::string& kept_name, const std::string& target)
     DeleteFileW(SystemPath(target).c_str());
 }
 
+bool Exists(const std::string& path) { return Attributes(path) != INVALID_FILE_ATTRIBUTES; }
+
+int WriteNewFile(const std::string& path, const std::string& bytes) {
+  HANDLE handle = CreateFileW(SystemPath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return LastSystemError();
+  DWORD put = 0;
+  int error = WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr) ? 0 : LastSystemError();
+  if (error == 0 && put != bytes.size()) error = ERROR_DISK_FULL;
+  CloseHandle(handle);
+  if (error != 0) DeleteFileW(SystemPath(path).c_str());
+  return error;
+}
+
+unsigned long ProcessId() { return GetCurrentProcessId(); }
+
+bool ProcessEnded(unsigned long pid) {
+  if (pid == 0 || pid == GetCurrentProcessId()) return false;
+  HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+  if (process == nullptr) return GetLastError() == ERROR_INVALID_PARAMETER;
+  const bool ended = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+  CloseHandle(process);
+  return ended;
+}
+
 void BeginReplacing() {}
 
 void EndReplacing() {}

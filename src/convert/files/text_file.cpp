@@ -8,10 +8,13 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <system_error>
 #include <vector>
 
 #include "convert/files/chunk_line_reader.h"
+#include "convert/files/commit_record.h"
 #include "convert/files/errors.h"
 #include "convert/files/system_files.h"
 #include "convert/files/utf8_path.h"
@@ -70,8 +73,14 @@ class StdioLineWriter final : public LineWriter {
   // path names the file for errors; target is where it finally goes (a
   // link's target). A writer without a temporary writes a device or pipe
   // directly.
-  StdioLineWriter(std::FILE* file, std::string path, std::string target = {}, std::string temp = {}, bool aside = false)
-      : file_(file), path_(std::move(path)), target_(std::move(target)), temp_(std::move(temp)), aside_(aside) {
+  StdioLineWriter(std::FILE* file, std::string path, std::string target = {}, std::string temp = {}, bool aside = false,
+                  bool had_earlier = false)
+      : file_(file),
+        path_(std::move(path)),
+        target_(std::move(target)),
+        temp_(std::move(temp)),
+        aside_(aside),
+        had_earlier_(had_earlier) {
     buffer_.reserve(kBufferSize);
   }
   ~StdioLineWriter() override {
@@ -155,6 +164,12 @@ class StdioLineWriter final : public LineWriter {
 
   void SyncBeforePlacing() override { sync_ = true; }
 
+  bool Step(CommitStep* step) const override {
+    if (!aside_ || temp_.empty()) return false;
+    *step = {path_, target_, temp_, had_earlier_};
+    return true;
+  }
+
  private:
   void CloseFile() {
     std::FILE* file = file_;
@@ -185,6 +200,7 @@ class StdioLineWriter final : public LineWriter {
   std::string target_;
   std::string temp_;  // the temporary's name, once it has one
   bool aside_;        // written to a temporary, not in place
+  bool had_earlier_;  // a file was at the target when the writer began
   bool closed_ = false;
   bool sync_ = false;
   bool placed_ = false;
@@ -208,6 +224,7 @@ class RealFiles final : public FileSystem {
 
   std::unique_ptr<LineWriter> Create(const std::string& path) override {
     if (path.empty()) throw InOutError(io_code::kInvalidFilename, path);
+    FinishOnce(FolderOf(path));
     std::string target = path;
     system_files::TargetFacts facts;
     if (const int error = system_files::CheckTarget(&target, &facts)) ThrowFromError(error, path);
@@ -221,7 +238,7 @@ class RealFiles final : public FileSystem {
       ThrowFromError(error, system_files::InOutCode(error, path) == io_code::kAccessDenied ? folder : path);
     }
     std::setvbuf(temp.file, nullptr, _IONBF, 0);
-    return std::make_unique<StdioLineWriter>(temp.file, path, target, temp.name, true);
+    return std::make_unique<StdioLineWriter>(temp.file, path, target, temp.name, true, facts.exists);
   }
 
   bool SameFile(const std::string& a, const std::string& b) override {
@@ -246,13 +263,34 @@ class RealFiles final : public FileSystem {
     return names;
   }
 
+  void FinishInterruptedCommits(const std::string& folder) override {
+    // A signal meanwhile waits, as it does while a set is placed.
+    system_files::BeginReplacing();
+    std::string record;
+    const int error = commit_record::FinishInterrupted(folder, &record);
+    system_files::EndReplacing();
+    if (error != 0) throw Error(ErrorKind::UnfinishedCommit, record);
+  }
+
  private:
+  // Before the first output in a folder, so that no set there is found,
+  // nor replaced, half placed.
+  void FinishOnce(const std::string& folder) {
+    std::lock_guard lock(finished_mutex_);
+    if (finished_.count(folder) != 0) return;
+    FinishInterruptedCommits(folder);
+    finished_.insert(folder);
+  }
+
   static std::unique_ptr<LineWriter> CreateInPlace(const std::string& path) {
     std::FILE* file = system_files::Open(path, "wb");
     if (file == nullptr) ThrowLastError(path);
     std::setvbuf(file, nullptr, _IONBF, 0);
     return std::make_unique<StdioLineWriter>(file, path);
   }
+
+  std::mutex finished_mutex_;
+  std::set<std::string> finished_;  // folders whose interrupted commits are finished
 };
 
 }  // namespace
@@ -273,18 +311,29 @@ std::size_t LineReader::ReadBytes(char* data, std::size_t capacity) {
 void CommitTogether(const std::vector<LineWriter*>& writers) {
   // From the first temporary that gets a name to the last earlier file
   // dropped, an interrupt waits, so that it finds the set whole and leaves
-  // no name behind.
+  // no name behind. A kill cannot wait: the record written before the first
+  // file is placed lets the next run in the folder finish the set.
   system_files::BeginReplacing();
   std::size_t placed = 0;
+  std::string record;
   try {
     for (LineWriter* writer : writers) writer->Prepare();
+    std::vector<CommitStep> steps;
+    for (LineWriter* writer : writers) {
+      if (CommitStep step; writer->Step(&step)) steps.push_back(std::move(step));
+    }
+    if (steps.size() > 1) {
+      if (const int error = commit_record::Write(steps, &record)) ThrowFromError(error, FolderOf(steps.front().path));
+    }
     for (; placed + 1 < writers.size(); ++placed) writers[placed]->Place();
     if (!writers.empty()) writers.back()->PlaceLast();
   } catch (...) {
     while (placed > 0) writers[--placed]->Restore();
+    if (!record.empty()) commit_record::Remove(record);
     system_files::EndReplacing();
     throw;
   }
+  if (!record.empty()) commit_record::Remove(record);
   for (LineWriter* writer : writers) writer->Settle();
   system_files::EndReplacing();
 }

@@ -179,6 +179,25 @@ TEST(TextFileTest, TemporariesOfEndedProcessesAreRemoved) {
   EXPECT_EQ(Names(dir.Path()), expected);
 }
 
+// A process that ends between two files of a set leaves a record beside
+// them: the next writer in the folder completes the set before it writes,
+// and nothing of the stopped run is left. s.inv is new to the folder.
+TEST(TextFileTest, ASetStoppedPartWayIsCompletedByTheNextWriterInItsFolder) {
+  const std::vector<std::string> set = {"s.ldr", "s.inv", "s.txt"};
+  for (std::size_t placed = 0; placed < set.size(); ++placed) {
+    TempDir dir;
+    WriteBytes(dir / "s.ldr", "earlier");
+    WriteBytes(dir / "s.txt", "earlier");
+    const std::string reason = testing::StopPlacing(dir.Path().string(), set, placed);
+    if (!reason.empty()) GTEST_SKIP() << reason;
+    EXPECT_EQ(ReadBytes(dir / "s.txt"), "earlier") << placed;
+    auto other = RealFileSystem().Create(dir / "other.txt");
+    other->Commit();
+    for (const std::string& name : set) EXPECT_EQ(ReadBytes(dir / name), "new\r\n") << name << ", " << placed;
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"other.txt", "s.inv", "s.ldr", "s.txt"})) << placed;
+  }
+}
+
 // A folder that takes no new file refuses an output even when the file in
 // it could be written: replacing it by rewriting in place could leave it
 // half written. The error names the folder. Root needs an immutable folder
