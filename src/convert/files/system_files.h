@@ -48,10 +48,6 @@ enum class PathKind { Missing, Regular, Folder, Other };
 // counts as Missing.
 PathKind KindOf(const std::string& path);
 
-// The file a symbolic link finally points at, or path itself when it is no
-// link or cannot be resolved.
-std::string LinkTarget(const std::string& path);
-
 // Opens an existing file for binary reading. A folder, a device or a pipe
 // is refused: *not_regular becomes true and nullptr is returned.
 std::FILE* OpenRegular(const std::string& path, bool* not_regular);
@@ -59,7 +55,13 @@ std::FILE* OpenRegular(const std::string& path, bool* not_regular);
 // What is at an output's place before it is replaced.
 struct TargetFacts {
   bool exists = false;    // a file is there now
-  bool in_place = false;  // it is a device or pipe, written directly
+  bool in_place = false;  // it is a character device or pipe, written directly
+  bool block_device = false;
+  // A symbolic link on the way that the system itself would not follow
+  // (fs.protected_symlinks: another user's link in a folder that everyone
+  // may write to and has the sticky bit, of an owner other than the
+  // link's), and the link's owner by name or number.
+  std::string refused_link, link_owner;
   unsigned mode = 0;      // permission bits of an existing file, where files have them
   unsigned owner = 0, group = 0;
 };
@@ -68,8 +70,13 @@ struct TargetFacts {
 // anything is written: 0, or the platform error that creating or replacing
 // it would meet (a folder, a read-only file for every user, a name too
 // long, a file mounted over, a shared folder's file of another user). A
-// symbolic link's target takes its place in *path (LinkTarget).
+// symbolic link's target takes its place in *path; a link that is not
+// followed, or a block device, is told in *facts with 0.
 int CheckTarget(std::string* path, TargetFacts* facts);
+
+// Opens a character device or a pipe for writing without waiting for a
+// reader: nullptr with *no_reader true for a pipe that nobody reads.
+std::FILE* OpenInPlace(const std::string& path, bool* no_reader);
 
 // The new version of an output while it is written: an open file in the
 // target's folder and, once it has one, its private name there. Where the

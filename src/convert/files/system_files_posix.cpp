@@ -3,6 +3,7 @@
 // values are read as the codes the program's error table knows, and an output
 // is replaced by renaming a private temporary over it.
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "convert/files/temporary_names_posix.h"
 
@@ -128,33 +130,50 @@ std::FILE* OpenRegular(const std::string& path, bool* not_regular) {
   return file;
 }
 
-std::string LinkTarget(const std::string& path) {
-  // Follows the links one by one, so that a dangling one still names the
-  // file it would create.
-  std::string current = path;
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat facts;
-    if (::lstat(current.c_str(), &facts) != 0 || !S_ISLNK(facts.st_mode)) return current;
-    char target[PATH_MAX];
-    const ssize_t n = ::readlink(current.c_str(), target, sizeof target - 1);
-    if (n <= 0) return current;
-    const std::string next(target, static_cast<std::size_t>(n));
-    current = next.front() == '/' ? next : temporary_names::FolderOf(current) + next;
-  }
-  return current;
+// Whether the system would follow the link, whose facts are given, in the
+// folder of the path link: as fs.protected_symlinks rules, which root obeys
+// too.
+bool SystemFollows(const std::string& link, const struct statx& facts) {
+  static const uid_t kMe = ::geteuid();
+  if (facts.stx_uid == kMe) return true;
+  struct stat folder;
+  const std::string dir = temporary_names::FolderOf(link);
+  if (::stat(dir.empty() ? "." : dir.c_str(), &folder) != 0) return true;  // the open fails by itself then
+  const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+  return !shared || folder.st_uid == facts.stx_uid;
+}
+
+std::string UserName(uid_t uid) {
+  std::vector<char> buffer(16384);
+  struct passwd entry;
+  struct passwd* found = nullptr;
+  if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) return found->pw_name;
+  return "user " + std::to_string(uid);
 }
 
 int CheckTarget(std::string* path, TargetFacts* facts) {
   *facts = {};
   constexpr unsigned kWanted = STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID;
   struct statx found;
-  // Most outputs are no links: one look answers both questions then.
-  if (::statx(AT_FDCWD, path->c_str(), AT_SYMLINK_NOFOLLOW, kWanted, &found) != 0) {
-    return errno == ENOENT ? 0 : errno;
-  }
-  if (S_ISLNK(found.stx_mode)) {
-    *path = LinkTarget(*path);
-    if (::statx(AT_FDCWD, path->c_str(), 0, kWanted, &found) != 0) return errno == ENOENT ? 0 : errno;
+  // Most outputs are no links: one look answers both questions then. The
+  // links are followed one by one, so that each is judged as the system
+  // judges it, and a dangling one still names the file it would create.
+  for (int hops = 0;; ++hops) {
+    if (::statx(AT_FDCWD, path->c_str(), AT_SYMLINK_NOFOLLOW, kWanted, &found) != 0) {
+      return errno == ENOENT ? 0 : errno;
+    }
+    if (!S_ISLNK(found.stx_mode)) break;
+    if (hops == 40) return ELOOP;
+    if (!SystemFollows(*path, found)) {
+      facts->refused_link = *path;
+      facts->link_owner = UserName(found.stx_uid);
+      return 0;
+    }
+    char next[PATH_MAX];
+    const ssize_t n = ::readlink(path->c_str(), next, sizeof next - 1);
+    if (n <= 0) return errno;
+    const std::string hop(next, static_cast<std::size_t>(n));
+    *path = hop.front() == '/' ? hop : temporary_names::FolderOf(*path) + hop;
   }
   const std::string& target = *path;
   facts->exists = true;
@@ -162,6 +181,10 @@ int CheckTarget(std::string* path, TargetFacts* facts) {
   facts->owner = found.stx_uid;
   facts->group = found.stx_gid;
   if (S_ISDIR(found.stx_mode)) return EISDIR;
+  if (S_ISBLK(found.stx_mode)) {
+    facts->block_device = true;
+    return 0;
+  }
   if (!S_ISREG(found.stx_mode)) {
     facts->in_place = true;
     return ::access(target.c_str(), W_OK) == 0 ? 0 : errno;
@@ -188,6 +211,28 @@ int CheckTarget(std::string* path, TargetFacts* facts) {
     }
   }
   return 0;
+}
+
+std::FILE* OpenInPlace(const std::string& path, bool* no_reader) {
+  *no_reader = false;
+  errno = 0;
+  // Without O_NONBLOCK a pipe would keep the open waiting for a reader.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    *no_reader = errno == ENXIO;
+    return nullptr;
+  }
+  // Writing waits for the reader again, as it should.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return nullptr;
+  }
+  std::FILE* file = ::fdopen(fd, "wb");
+  if (file == nullptr) ::close(fd);
+  return file;
 }
 
 int CreateTemporary(const std::string& target, const TargetFacts& facts, TempFile* temp) {

@@ -131,10 +131,6 @@ PathKind KindOf(const std::string& path) {
   return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? PathKind::Folder : PathKind::Regular;
 }
 
-// Symbolic links to files are rare here and need privileges to make; the
-// system follows them when the file is opened.
-std::string LinkTarget(const std::string& path) { return path; }
-
 // While another program or page moves a new version over a file, opening or
 // replacing that file fails for a moment with "access denied" or a sharing
 // violation; a file that is read-only or a folder fails at once.
@@ -200,6 +196,12 @@ int CheckTarget(std::string* path, TargetFacts* facts) {
   }
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return ERROR_ACCESS_DENIED;
   return ProbeWritable(target);
+}
+
+// Devices (NUL, CON) open at once; Windows has no pipes in the file system.
+std::FILE* OpenInPlace(const std::string& path, bool* no_reader) {
+  *no_reader = false;
+  return Open(path, "wb");
 }
 
 int CreateTemporary(const std::string& target, const TargetFacts&, TempFile* temp) {

@@ -228,6 +228,8 @@ class RealFiles final : public FileSystem {
     std::string target = path;
     system_files::TargetFacts facts;
     if (const int error = system_files::CheckTarget(&target, &facts)) ThrowFromError(error, path);
+    if (!facts.refused_link.empty()) throw Error(ErrorKind::ForeignLink, facts.refused_link, facts.link_owner);
+    if (facts.block_device) throw Error(ErrorKind::BlockDevice, path);
     if (facts.in_place) return CreateInPlace(path);
     // An output with further names (hard links) is replaced like any other:
     // rewriting it in place could leave it half old, half new.
@@ -283,7 +285,9 @@ class RealFiles final : public FileSystem {
   }
 
   static std::unique_ptr<LineWriter> CreateInPlace(const std::string& path) {
-    std::FILE* file = system_files::Open(path, "wb");
+    bool no_reader = false;
+    std::FILE* file = system_files::OpenInPlace(path, &no_reader);
+    if (no_reader) throw Error(ErrorKind::PipeWithoutReader, path);
     if (file == nullptr) ThrowLastError(path);
     std::setvbuf(file, nullptr, _IONBF, 0);
     return std::make_unique<StdioLineWriter>(file, path);

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Outputs that are not plain files on POSIX: symbolic links judged as the
+// kernel judges them, devices and pipes.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "convert/files/errors.h"
+#include "convert/files/text_file.h"
+#include "support/file_conditions.h"
+#include "support/temp_dir.h"
+
+namespace quarvel {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+constexpr uid_t kOther = 65534;  // nobody
+
+// Writes "model" through dir/shared/set.ldr, a link to dir/victim; the
+// error kind, or nothing when it was written.
+std::optional<ErrorKind> WriteThrough(const std::string& link) {
+  try {
+    auto writer = RealFileSystem().Create(link);
+    writer->WriteLine("model");
+    writer->Commit();
+    return std::nullopt;
+  } catch (const Error& e) {
+    return e.Kind();
+  }
+}
+
+// Root converting, "nobody" planting links: the link is followed when it is
+// root's, when its folder is not sticky and writable by all, or when the
+// link's owner owns the folder; else the output is refused and the file the
+// link names keeps its bytes.
+TEST(OutputTargetsTest, SymbolicLinksAreFollowedOnlyWhereTheSystemWouldFollowThem) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give links and folders to another user";
+  struct Case {
+    mode_t folder_mode;
+    uid_t folder_owner, link_owner;
+    bool followed;
+  };
+  const Case cases[] = {
+      {01777, 0, kOther, false}, {01777, kOther, kOther, true}, {01777, 0, 0, true},
+      {00777, 0, kOther, true},  {01775, 0, kOther, true},      {01770, kOther, 0, true},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string folder = dir / "shared";
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(::chown(folder.c_str(), c.folder_owner, 0), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), c.folder_mode), 0);
+    WriteBytes(dir / "victim", "secret");
+    const std::string link = folder + "/set.ldr";
+    std::filesystem::create_symlink(dir / "victim", link);
+    ASSERT_EQ(::lchown(link.c_str(), c.link_owner, 0), 0);
+    const auto failure = WriteThrough(link);
+    const std::string label = std::to_string(c.folder_mode) + " " + std::to_string(c.folder_owner) + " " +
+                              std::to_string(c.link_owner);
+    if (c.followed) {
+      EXPECT_FALSE(failure) << label;
+      EXPECT_EQ(ReadBytes(dir / "victim"), "model\r\n") << label;
+    } else {
+      EXPECT_EQ(failure, ErrorKind::ForeignLink) << label;
+      EXPECT_EQ(ReadBytes(dir / "victim"), "secret") << label;
+    }
+  }
+  TempDir dir;
+  std::filesystem::create_directory(dir / "shared");
+  ::chmod((dir / "shared").c_str(), 01777);
+  std::filesystem::create_symlink(dir / "victim", dir / "shared/set.ldr");
+  ::lchown((dir / "shared/set.ldr").c_str(), kOther, 0);
+  try {
+    RealFileSystem().Create(dir / "shared/set.ldr");
+    ADD_FAILURE() << "a foreign link was followed";
+  } catch (const Error& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Not followed: a symbolic link of another user (nobody) in a folder that everyone may write to");
+    EXPECT_EQ(e.File(), dir / "shared/set.ldr");
+  }
+}
+
+// A character device is written in place, a pipe nobody reads is refused at
+// once instead of waiting, one that is read gets the lines, and a block
+// device is never written.
+TEST(OutputTargetsTest, DevicesAndPipes) {
+  EXPECT_FALSE(WriteThrough("/dev/null"));
+  TempDir dir;
+  const std::string pipe = dir / "set.ldr";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(WriteThrough(pipe), ErrorKind::PipeWithoutReader);
+  const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_FALSE(WriteThrough(pipe));
+  char got[16] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 7);
+  EXPECT_EQ(std::string(got), "model\r\n");
+  ::close(reader);
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a block device node";
+  const std::string disk = dir / "disk.ldr";
+  ASSERT_EQ(::mknod(disk.c_str(), S_IFBLK | 0600, makedev(7, 250)), 0);
+  EXPECT_EQ(WriteThrough(disk), ErrorKind::BlockDevice);
+}
+
+}  // namespace
+}  // namespace quarvel
