@@ -17,14 +17,13 @@ Exit status 77 (skipped) when the file system asked for cannot be mounted."""
 import argparse
 import os
 import random
-import shutil
 import signal
 import subprocess
 import sys
 import tempfile
 import time
 
-SKIPPED = 77
+from exfat_mount import ExfatMount
 # Every output differs between the two runs: gray pieces change the piece
 # list's colour codes, the author the model, a piece a line the report.
 EARLIER = ["--author", "Earlier", "--pieces", "one"]
@@ -72,54 +71,6 @@ def mixed_sets(now, earlier, new, pages):
         mixed[name] = {p: "earlier" if now.get(p) == earlier[p] else "new" if now.get(p) == new[p] else "other"
                        for p in group}
     return mixed
-
-
-class ExfatMount:
-    """A fresh FUSE exFAT file system on a loop device, mounted for the test."""
-
-    def __init__(self):
-        self.top = tempfile.mkdtemp()
-        self.image = os.path.join(self.top, "exfat.img")
-        self.point = os.path.join(self.top, "mnt")
-        self.loop = None
-
-    def __enter__(self):
-        if os.geteuid() != 0:
-            self.skip("mounting a loop device needs root")
-        for tool in ("losetup", "mkfs.exfat", "mount.exfat-fuse"):
-            if shutil.which(tool) is None:
-                self.skip(f"{tool} is not installed (exfatprogs, exfat-fuse)")
-        os.mkdir(self.point)
-        with open(self.image, "wb") as f:
-            f.truncate(128 << 20)
-        quiet = {"stdout": subprocess.DEVNULL, "stderr": subprocess.PIPE, "text": True}
-        made = subprocess.run(["mkfs.exfat", self.image], **quiet)
-        if made.returncode != 0:
-            self.skip(f"mkfs.exfat failed: {made.stderr.strip()}")
-        loop = subprocess.run(["losetup", "-f", "--show", self.image], capture_output=True, text=True)
-        if loop.returncode != 0:
-            self.skip(f"no loop device: {loop.stderr.strip()}")
-        self.loop = loop.stdout.strip()
-        mounted = subprocess.run(["mount.exfat-fuse", self.loop, self.point], **quiet)
-        if mounted.returncode != 0:
-            self.skip(f"cannot mount FUSE exFAT: {mounted.stderr.strip()}")
-        return self.point
-
-    def __exit__(self, *_):
-        self.clean()
-
-    def skip(self, reason):
-        self.clean()
-        print(f"skipped: {reason}")
-        sys.exit(SKIPPED)
-
-    def clean(self):
-        if os.path.ismount(self.point):
-            subprocess.run(["umount", self.point])
-        if self.loop:
-            subprocess.run(["losetup", "-d", self.loop])
-            self.loop = None
-        shutil.rmtree(self.top, ignore_errors=True)
 
 
 class Folder:

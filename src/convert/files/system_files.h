@@ -62,7 +62,7 @@ struct TargetFacts {
   // may write to and has the sticky bit, of an owner other than the
   // link's), and the link's owner by name or number.
   std::string refused_link, link_owner;
-  unsigned mode = 0;      // permission bits of an existing file, where files have them
+  unsigned mode = 0;  // permission bits of an existing file, where files have them
   unsigned owner = 0, group = 0;
 };
 
@@ -122,6 +122,15 @@ bool Exists(const std::string& path);
 
 // Creates path, which must not exist, holding bytes; 0 or the platform error.
 int WriteNewFile(const std::string& path, const std::string& bytes);
+
+// Whether names in folder are looked up without regard to letter case
+// (FAT, exFAT, NTFS as Windows uses it, a folder with the casefold flag),
+// as the system says or a probe file shows; false when it cannot be told.
+bool FoldsCase(const std::string& folder);
+
+// text with every letter in one case, as a folder that folds case compares
+// names (Unicode's simple case mapping).
+std::string FoldedCase(const std::string& text);
 
 // This process's id, and whether the process with the id pid has ended.
 unsigned long ProcessId();

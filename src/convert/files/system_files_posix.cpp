@@ -3,12 +3,19 @@
 // values are read as the codes the program's error table knows, and an output
 // is replaced by renaming a private temporary over it.
 #include <fcntl.h>
+#include <locale.h>
+#include <wctype.h>
 #include <pwd.h>
 #include <signal.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <clocale>
+#include <cwctype>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +32,10 @@ namespace {
 
 // The code of a device that fails to read or write.
 constexpr int kReadFault = 30;
+
+// File system types that linux/magic.h lacks.
+constexpr unsigned long kExfatMagic = 0x2011BAB0;
+constexpr unsigned long kZfsMagic = 0x2FC12FC1;
 
 bool FolderOfPathExists(const std::string& path) {
   const auto slash = path.find_last_of('/');
@@ -321,6 +332,77 @@ int WriteNewFile(const std::string& path, const std::string& bytes) {
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error != 0) ::unlink(path.c_str());
   return error;
+}
+
+bool FoldsCase(const std::string& folder) {
+  const std::string dir = folder.empty() ? "." : folder;
+  struct statfs facts;
+  if (::statfs(dir.c_str(), &facts) != 0) return false;
+  switch (static_cast<unsigned long>(facts.f_type)) {
+    case MSDOS_SUPER_MAGIC:
+    case kExfatMagic: return true;
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case kZfsMagic: return false;  // no folder of theirs folds case
+    default: break;
+  }
+  // Anything else (a casefold folder of ext4, FUSE, a network share) shows
+  // it: a new name is found again spelt in the other case.
+  static std::atomic<unsigned> counter{0};
+  const std::string stem =
+      std::string(folder.empty() ? "" : folder) + (folder.empty() || folder.back() == '/' ? "" : "/");
+  const std::string tail = "case-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+  const std::string lower = stem + ".quarvel-" + tail;
+  const int fd = ::open(lower.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
+  if (fd < 0) return false;  // nothing is written there either
+  ::close(fd);
+  std::string upper = stem + ".QUARVEL-" + tail;
+  for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  const bool folds = ::faccessat(AT_FDCWD, upper.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0;
+  ::unlink(lower.c_str());
+  return folds;
+}
+
+std::string FoldedCase(const std::string& text) {
+  static const locale_t kUnicode = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+  std::string folded;
+  folded.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    char32_t c = n == 1 ? lead : n == 2 ? lead & 0x1F : n == 3 ? lead & 0x0F : lead & 0x07;
+    bool whole = n > 0 && n <= text.size() - i && lead < 0xF5;
+    for (std::size_t k = 1; whole && k < n; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      whole = (next & 0xC0) == 0x80;
+      c = (c << 6) | (next & 0x3F);
+    }
+    if (!whole || kUnicode == static_cast<locale_t>(nullptr)) {
+      // Not UTF-8 (or no Unicode tables): ASCII letters alone.
+      const char b = text[i++];
+      folded += b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b;
+      continue;
+    }
+    i += n;
+    // Lower of upper, so that letters with two lower forms meet.
+    const auto one = static_cast<char32_t>(::towlower_l(::towupper_l(static_cast<wint_t>(c), kUnicode), kUnicode));
+    if (one < 0x80) {
+      folded += static_cast<char>(one);
+    } else if (one < 0x800) {
+      folded += static_cast<char>(0xC0 | (one >> 6));
+      folded += static_cast<char>(0x80 | (one & 0x3F));
+    } else if (one < 0x10000) {
+      folded += static_cast<char>(0xE0 | (one >> 12));
+      folded += static_cast<char>(0x80 | ((one >> 6) & 0x3F));
+      folded += static_cast<char>(0x80 | (one & 0x3F));
+    } else {
+      folded += static_cast<char>(0xF0 | (one >> 18));
+      folded += static_cast<char>(0x80 | ((one >> 12) & 0x3F));
+      folded += static_cast<char>(0x80 | ((one >> 6) & 0x3F));
+      folded += static_cast<char>(0x80 | (one & 0x3F));
+    }
+  }
+  return folded;
 }
 
 unsigned long ProcessId() { return static_cast<unsigned long>(::getpid()); }

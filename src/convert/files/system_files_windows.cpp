@@ -14,6 +14,7 @@
 #include "convert/files/errors.h"
 #include "convert/files/long_path.h"
 #include "convert/files/system_files.h"
+#include "convert/files/utf16.h"
 
 namespace quarvel::system_files {
 namespace {
@@ -291,6 +292,28 @@ int WriteNewFile(const std::string& path, const std::string& bytes) {
   CloseHandle(handle);
   if (error != 0) DeleteFileW(SystemPath(path).c_str());
   return error;
+}
+
+// Windows looks names up without regard to case unless a folder was made
+// case-sensitive (fsutil file setCaseSensitiveInfo), which the folder says.
+bool FoldsCase(const std::string& folder) {
+  HANDLE handle = CreateFileW(SystemPath(folder.empty() ? "." : folder).c_str(), 0,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return true;
+  FILE_CASE_SENSITIVE_INFO info{};
+  constexpr ULONG kCaseSensitiveDir = 0x1;  // FILE_CS_FLAG_CASE_SENSITIVE_DIR
+  const bool sensitive = GetFileInformationByHandleEx(handle, FileCaseSensitiveInfo, &info, sizeof info) != 0 &&
+                         (info.Flags & kCaseSensitiveDir) != 0;
+  CloseHandle(handle);
+  return !sensitive;
+}
+
+// As the file system compares names: both in upper case.
+std::string FoldedCase(const std::string& text) {
+  std::wstring wide = Utf16FromUtf8(text);
+  if (!wide.empty()) CharUpperBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+  return Utf8FromUtf16(wide);
 }
 
 unsigned long ProcessId() { return GetCurrentProcessId(); }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -249,9 +250,15 @@ class RealFiles final : public FileSystem {
   }
 
   std::string Identity(const std::string& path) override {
+    std::error_code ec;
+    if (FoldsCase(FolderOf(path))) {
+      // Every spelling is the same file there, named or not yet (FUSE
+      // exFAT even gives each spelling a file number of its own).
+      const auto resolved = std::filesystem::weakly_canonical(PathFromUtf8(path), ec);
+      return "folded " + system_files::FoldedCase(ec ? path : Utf8FromPath(resolved));
+    }
     std::string identity = system_files::FileIdentity(path);
     if (!identity.empty()) return identity;
-    std::error_code ec;
     const auto resolved = std::filesystem::weakly_canonical(PathFromUtf8(path), ec);
     return "path " + (ec ? path : Utf8FromPath(resolved));
   }
@@ -275,6 +282,14 @@ class RealFiles final : public FileSystem {
   }
 
  private:
+  // Asked once per folder (as spelt) and run: a probe may cost a file.
+  bool FoldsCase(const std::string& folder) {
+    std::lock_guard lock(folds_mutex_);
+    const auto known = folds_.find(folder);
+    if (known != folds_.end()) return known->second;
+    return folds_[folder] = system_files::FoldsCase(folder);
+  }
+
   // Before the first output in a folder, so that no set there is found,
   // nor replaced, half placed.
   void FinishOnce(const std::string& folder) {
@@ -293,6 +308,8 @@ class RealFiles final : public FileSystem {
     return std::make_unique<StdioLineWriter>(file, path);
   }
 
+  std::mutex folds_mutex_;
+  std::map<std::string, bool> folds_;  // whether each folder folds case
   std::mutex finished_mutex_;
   std::set<std::string> finished_;  // folders whose interrupted commits are finished
 };

@@ -64,8 +64,8 @@ TEST(OutputTargetsTest, SymbolicLinksAreFollowedOnlyWhereTheSystemWouldFollowThe
     std::filesystem::create_symlink(dir / "victim", link);
     ASSERT_EQ(::lchown(link.c_str(), c.link_owner, 0), 0);
     const auto failure = WriteThrough(link);
-    const std::string label = std::to_string(c.folder_mode) + " " + std::to_string(c.folder_owner) + " " +
-                              std::to_string(c.link_owner);
+    const std::string label =
+        std::to_string(c.folder_mode) + " " + std::to_string(c.folder_owner) + " " + std::to_string(c.link_owner);
     if (c.followed) {
       EXPECT_FALSE(failure) << label;
       EXPECT_EQ(ReadBytes(dir / "victim"), "model\r\n") << label;

@@ -10,6 +10,7 @@
 
 #include "convert/files/errors.h"
 #include "convert/files/native_path.h"
+#include "convert/files/system_files.h"
 #include "convert/files/system_message.h"
 #include "support/file_conditions.h"
 #include "support/temp_dir.h"
@@ -195,6 +196,31 @@ TEST(TextFileTest, ASetStoppedPartWayIsCompletedByTheNextWriterInItsFolder) {
     other->Commit();
     for (const std::string& name : set) EXPECT_EQ(ReadBytes(dir / name), "new\r\n") << name << ", " << placed;
     EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"other.txt", "s.inv", "s.ldr", "s.txt"})) << placed;
+  }
+}
+
+// Names in a folder that folds case meet whatever the case of their letters,
+// beyond ASCII too; other names stay apart, and bytes that are no UTF-8
+// pass.
+TEST(TextFileTest, NamesFoldedAsCaseBlindFoldersCompareThem) {
+  struct Case {
+    std::string a, b;
+    bool same;
+  };
+  const Case cases[] = {
+      {"Set.LDR", "set.ldr", true},
+      {"\xC3\x89"
+       "cole.txt",
+       "\xC3\xA9"
+       "COLE.TXT",
+       true},                                                          // École / éCOLE
+      {"\xCE\xA3\xCE\x9F\xCE\xA6", "\xCF\x83\xCE\xBF\xCF\x86", true},  // ΣΟΦ / σοφ
+      {"a.ldr", "b.ldr", false},
+      {"set\xFF.ldr", "SET\xFF.LDR", true},
+      {"set\xFF.ldr", "set\xFE.ldr", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(system_files::FoldedCase(c.a) == system_files::FoldedCase(c.b), c.same) << c.a << " " << c.b;
   }
 }
 
