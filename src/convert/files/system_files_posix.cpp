@@ -7,7 +7,9 @@
 #include <wctype.h>
 #include <pwd.h>
 #include <signal.h>
+#include <linux/fs.h>
 #include <linux/magic.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -344,10 +346,21 @@ bool FoldsCase(const std::string& folder) {
     case XFS_SUPER_MAGIC:
     case BTRFS_SUPER_MAGIC:
     case kZfsMagic: return false;  // no folder of theirs folds case
+    case EXT4_SUPER_MAGIC:
+    case F2FS_SUPER_MAGIC:
+    case TMPFS_MAGIC: {
+      // Folders that fold case carry a flag there.
+      const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (fd < 0) return false;
+      int flags = 0;
+      const bool folds = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_CASEFOLD_FL) != 0;
+      ::close(fd);
+      return folds;
+    }
     default: break;
   }
-  // Anything else (a casefold folder of ext4, FUSE, a network share) shows
-  // it: a new name is found again spelt in the other case.
+  // Anything else (FUSE, a network share, NTFS) shows it: a new name is
+  // found again spelt in the other case.
   static std::atomic<unsigned> counter{0};
   const std::string stem =
       std::string(folder.empty() ? "" : folder) + (folder.empty() || folder.back() == '/' ? "" : "/");
