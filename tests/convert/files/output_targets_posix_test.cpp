@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Outputs that are not plain files on POSIX: symbolic links judged as the
-// kernel judges them, devices and pipes.
+// Outputs on POSIX beyond plain files: symbolic links judged as the kernel
+// judges them, devices and pipes, and extended attributes of any size.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "convert/files/errors.h"
 #include "convert/files/text_file.h"
@@ -109,6 +112,37 @@ TEST(OutputTargetsTest, DevicesAndPipes) {
   const std::string disk = dir / "disk.ldr";
   ASSERT_EQ(::mknod(disk.c_str(), S_IFBLK | 0600, makedev(7, 250)), 0);
   EXPECT_EQ(WriteThrough(disk), ErrorKind::BlockDevice);
+}
+
+// More than 4 KiB of attribute names, and a value of 60 KiB, all kept. The
+// folder is in /dev/shm, whose tmpfs takes that many user attributes where
+// ext4 takes no more than a block.
+TEST(OutputTargetsTest, ExtendedAttributesOfAnySizeAreKept) {
+  std::error_code ec;
+  const std::filesystem::path shm = "/dev/shm";
+  if (!std::filesystem::is_directory(shm, ec)) GTEST_SKIP() << "no /dev/shm here";
+  const std::filesystem::path dir = shm / ("quarvel-xattr-" + std::to_string(::getpid()));
+  std::filesystem::create_directory(dir);
+  const std::string file = dir / "set.ldr";
+  WriteBytes(file, "earlier");
+  const std::string big(60 * 1024, 'v');
+  std::vector<std::string> names;
+  for (int i = 0; i < 50; ++i) names.push_back("user." + std::string(100, 'n') + std::to_string(i));
+  bool settable = ::setxattr(file.c_str(), "user.big", big.data(), big.size(), 0) == 0;
+  for (const std::string& name : names) settable = settable && ::setxattr(file.c_str(), name.c_str(), "x", 1, 0) == 0;
+  if (!settable) {
+    std::filesystem::remove_all(dir);
+    GTEST_SKIP() << "/dev/shm takes no such user attributes here";
+  }
+  auto writer = RealFileSystem().Create(file);
+  writer->WriteLine("new");
+  writer->Commit();
+  EXPECT_EQ(ReadBytes(file), "new\r\n");
+  std::string value(big.size() + 1, '\0');
+  EXPECT_EQ(::getxattr(file.c_str(), "user.big", value.data(), value.size()), static_cast<ssize_t>(big.size()));
+  EXPECT_EQ(value.substr(0, big.size()), big);
+  for (const std::string& name : names) EXPECT_EQ(::getxattr(file.c_str(), name.c_str(), nullptr, 0), 1) << name;
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -201,8 +201,9 @@ TEST(TextFileTest, ASetStoppedPartWayIsCompletedByTheNextWriterInItsFolder) {
 
 // Names in a folder that folds case meet whatever the case of their letters,
 // beyond ASCII too; other names stay apart, and bytes that are no UTF-8
-// pass.
+// pass, where names may hold them (Windows reads each as U+FFFD).
 TEST(TextFileTest, NamesFoldedAsCaseBlindFoldersCompareThem) {
+  const bool windows = std::filesystem::path::preferred_separator == '\\';
   struct Case {
     std::string a, b;
     bool same;
@@ -217,7 +218,7 @@ TEST(TextFileTest, NamesFoldedAsCaseBlindFoldersCompareThem) {
       {"\xCE\xA3\xCE\x9F\xCE\xA6", "\xCF\x83\xCE\xBF\xCF\x86", true},  // ΣΟΦ / σοφ
       {"a.ldr", "b.ldr", false},
       {"set\xFF.ldr", "SET\xFF.LDR", true},
-      {"set\xFF.ldr", "set\xFE.ldr", false},
+      {"set\xFF.ldr", "set\xFE.ldr", windows},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(system_files::FoldedCase(c.a) == system_files::FoldedCase(c.b), c.same) << c.a << " " << c.b;
