@@ -443,6 +443,9 @@ bool MainWindowLogic::Convert() {
   // user browsed since Select.
   view_.ShowFolder(FolderOf(page));
   view_.RefreshFileList();
+  for (const std::string& output : summary.attributes_lost) {
+    view_.ShowWarning(Say(WindowText::WarningTitle), Say(WindowText::AttributesLost, {FileNameOf(output)}));
+  }
   return true;
 }
 

@@ -493,6 +493,26 @@ TEST_F(WindowLogicTest, ConversionWithoutPartsListWarnsAfterEnablingReport) {
                                    "with Set Preferences.");
 }
 
+// The set is converted; the model whose extended attributes could not all
+// be kept is named in a warning, in the active language.
+TEST_F(WindowLogicTest, AnOutputThatLostExtendedAttributesIsNamedInAWarning) {
+  WriteBytes(dir_ / "parts.lst", "3003.DAT Brick\r\n");
+  Start("MLCAD=\r\nPARTS=" + std::string(dir_ / "parts.lst") + "\r\n");
+  WriteBytes(dir_ / "set.htm",
+             "<html>\n<td>1</td><td><a href=\"/inv/parts/3003\">3003</a></td><td>Blue</td><td>Brick</td>\n");
+  FaultyFileSystem files(0, 0);
+  files.LoseAttributesOf(dir_ / "set.ldr");
+  state_.files = &files;
+  view_.selected = dir_ / "set.htm";
+  main_.ChooseLanguage(Language::Italian);
+  Click({"Button14", "Button2", "Button15"});
+  EXPECT_TRUE(view_.errors.empty()) << view_.errors[0];
+  ASSERT_EQ(view_.warnings.size(), 1u);
+  EXPECT_EQ(view_.warnings[0],
+            "set.ldr \xC3\xA8 stato sostituito, ma la nuova versione non ha potuto prendere tutti gli attributi "
+            "estesi di quella vecchia.");
+}
+
 TEST_F(WindowLogicTest, LanguagesCaptionBothWindowsAndChooseTheWarning) {
   Start();
   main_.ChooseLanguage(Language::Italian);

@@ -92,7 +92,8 @@ int Complete(const std::vector<CommitStep>& steps) {
     } else {
       error = system_files::ReplaceWith(step.temp, step.target);
     }
-    if (error != 0) return error;
+    // Gone meanwhile: another run finishing the same record placed it.
+    if (error != 0 && system_files::Exists(step.temp)) return error;
   }
   return 0;
 }

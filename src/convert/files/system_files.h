@@ -85,6 +85,7 @@ std::FILE* OpenInPlace(const std::string& path, bool* no_reader);
 struct TempFile {
   std::FILE* file = nullptr;
   std::string name;
+  bool attributes_lost = false;  // a user's extended attribute of the target could not be copied
 };
 
 // Opens a new temporary for target, with the permission bits, owner (where

@@ -254,7 +254,9 @@ int CreateTemporary(const std::string& target, const TargetFacts& facts, TempFil
   std::string name;
   if (fd < 0 && errno == EOPNOTSUPP) fd = temporary_names::OpenNamed(target, mode, &name);
   if (fd < 0) return errno;
-  if (facts.exists) temporary_names::TakeOverAttributes(fd, target, facts.mode, facts.owner, facts.group);
+  if (facts.exists) {
+    temp->attributes_lost = !temporary_names::TakeOverAttributes(fd, target, facts.mode, facts.owner, facts.group);
+  }
   temp->file = ::fdopen(fd, "wb");
   if (temp->file == nullptr) {
     const int error = errno;

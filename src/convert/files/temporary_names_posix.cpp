@@ -253,7 +253,7 @@ std::string KeptNameFor(const std::string& temp) {
   return name;
 }
 
-void TakeOverAttributes(int fd, const std::string& target, unsigned mode, unsigned owner, unsigned group) {
+bool TakeOverAttributes(int fd, const std::string& target, unsigned mode, unsigned owner, unsigned group) {
   // Changing the owner clears set-id bits, so the mode goes second; each is
   // changed only when the new file did not get it already.
   static const uid_t kUser = ::geteuid();
@@ -263,7 +263,7 @@ void TakeOverAttributes(int fd, const std::string& target, unsigned mode, unsign
     // Not ours to give away: the file becomes the writer's, as a new one.
   }
   if (!owned || (mode & ~Umask()) != mode) ::fchmod(fd, mode);
-  CopyExtendedAttributes(fd, target);
+  return CopyExtendedAttributes(fd, target);
 }
 
 void Forget(const std::string& name) {

@@ -75,13 +75,14 @@ class StdioLineWriter final : public LineWriter {
   // link's target). A writer without a temporary writes a device or pipe
   // directly.
   StdioLineWriter(std::FILE* file, std::string path, std::string target = {}, std::string temp = {}, bool aside = false,
-                  bool had_earlier = false)
+                  bool had_earlier = false, bool attributes_lost = false)
       : file_(file),
         path_(std::move(path)),
         target_(std::move(target)),
         temp_(std::move(temp)),
         aside_(aside),
-        had_earlier_(had_earlier) {
+        had_earlier_(had_earlier),
+        attributes_lost_(attributes_lost) {
     buffer_.reserve(kBufferSize);
   }
   ~StdioLineWriter() override {
@@ -165,6 +166,8 @@ class StdioLineWriter final : public LineWriter {
 
   void SyncBeforePlacing() override { sync_ = true; }
 
+  bool LostAttributes() const override { return attributes_lost_; }
+
   bool Step(CommitStep* step) const override {
     if (!aside_ || temp_.empty()) return false;
     *step = {path_, target_, temp_, had_earlier_};
@@ -202,6 +205,7 @@ class StdioLineWriter final : public LineWriter {
   std::string temp_;  // the temporary's name, once it has one
   bool aside_;        // written to a temporary, not in place
   bool had_earlier_;  // a file was at the target when the writer began
+  bool attributes_lost_;
   bool closed_ = false;
   bool sync_ = false;
   bool placed_ = false;
@@ -241,7 +245,8 @@ class RealFiles final : public FileSystem {
       ThrowFromError(error, system_files::InOutCode(error, path) == io_code::kAccessDenied ? folder : path);
     }
     std::setvbuf(temp.file, nullptr, _IONBF, 0);
-    return std::make_unique<StdioLineWriter>(temp.file, path, target, temp.name, true, facts.exists);
+    return std::make_unique<StdioLineWriter>(temp.file, path, target, temp.name, true, facts.exists,
+                                             temp.attributes_lost);
   }
 
   bool SameFile(const std::string& a, const std::string& b) override {

@@ -88,6 +88,9 @@ class LineWriter {
   // Asks that the written bytes reach the disk before the file is put in
   // place, for files that cannot be made again.
   virtual void SyncBeforePlacing() {}
+  // True when the earlier file had extended attributes of the user's that
+  // the new version could not take (a file system with less room for them).
+  virtual bool LostAttributes() const { return false; }
   // After Prepare: what Place will move, for a file put in place by
   // renaming; false for one that is not (in memory, a device or pipe).
   virtual bool Step(CommitStep*) const { return false; }
