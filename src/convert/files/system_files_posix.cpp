@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <locale.h>
 #include <wctype.h>
+#include <pthread.h>
 #include <pwd.h>
 #include <signal.h>
 #include <linux/fs.h>
@@ -420,7 +421,15 @@ std::string FoldedCase(const std::string& text) {
   return folded;
 }
 
-unsigned long ProcessId() { return static_cast<unsigned long>(::getpid()); }
+// Asked once per set written: kept, and asked again in a forked child.
+unsigned long ProcessId() {
+  static std::atomic<pid_t> known{0};
+  static const int kForget = ::pthread_atfork(nullptr, nullptr, [] { known.store(0); });
+  (void)kForget;
+  pid_t pid = known.load();
+  if (pid == 0) known.store(pid = ::getpid());
+  return static_cast<unsigned long>(pid);
+}
 
 bool ProcessEnded(unsigned long pid) {
   return pid > 0 && pid <= static_cast<unsigned long>(INT_MAX) && pid != ProcessId() &&
