@@ -79,9 +79,9 @@ TEST(OutputTargetsTest, SymbolicLinksAreFollowedOnlyWhereTheSystemWouldFollowThe
   }
   TempDir dir;
   std::filesystem::create_directory(dir / "shared");
-  ::chmod((dir / "shared").c_str(), 01777);
+  ASSERT_EQ(::chmod((dir / "shared").c_str(), 01777), 0);
   std::filesystem::create_symlink(dir / "victim", dir / "shared/set.ldr");
-  ::lchown((dir / "shared/set.ldr").c_str(), kOther, 0);
+  ASSERT_EQ(::lchown((dir / "shared/set.ldr").c_str(), kOther, 0), 0);
   try {
     RealFileSystem().Create(dir / "shared/set.ldr");
     ADD_FAILURE() << "a foreign link was followed";
