@@ -26,6 +26,7 @@
 #include "convert/render/png_file.h"
 #include "empty_values.h"
 #include "page_batch.h"
+#include "freed_memory.h"
 #include "run_signals.h"
 
 namespace quarvel {
@@ -226,6 +227,7 @@ int main(int argc, char** argv) {
       batch.ldraw = ldraw.get();
     }
     PrepareRunSignals();
+    KeepFreedMemoryForReuse();
     int status = ConvertPages(batch, parts, colors, RealFileSystem(), std::cout, std::cerr);
     if (status == 0 && arguments.picture) {
       const std::string model = DeriveOutputNames(arguments.pages.front()).output_base + ".ldr";
