@@ -141,6 +141,18 @@ TEST_F(InventoryFileRunTest, FilesThatAreNoInventoryNameTheReasonTheLineAndTheFi
        "Negative Qty '-4' at line 2"},
       {"<INVENTORY>\n<ITEM><ITEMID>3001</ITEMID><MINQTY>2147483648</MINQTY></ITEM></INVENTORY>\n",
        "'2147483648' is not a valid integer value at line 2"},
+      // Every quantity is checked, also one that QTY makes unused.
+      {"<INVENTORY>\n<ITEM><ITEMID>3001</ITEMID><QTY>3</QTY>\n<MINQTY>-1</MINQTY></ITEM></INVENTORY>\n",
+       "Negative MINQTY '-1' at line 3"},
+      {"<INVENTORY>\n<ITEM><ITEMID>3001</ITEMID><QTY>3</QTY><QTYFILLED>-5</QTYFILLED></ITEM></INVENTORY>\n",
+       "Negative QTYFILLED '-5' at line 2"},
+      // Decimal digits only: no base, no plus sign.
+      {"<INVENTORY>\n" + BrickLinkItem("3001", "5", "0x10") + "</INVENTORY>\n",
+       "'0x10' is not a valid integer value at line 2"},
+      {"<INVENTORY>\n" + BrickLinkItem("3001", "5", "+4") + "</INVENTORY>\n",
+       "'+4' is not a valid integer value at line 2"},
+      {"<INVENTORY>\n" + BrickLinkItem("3001", "5", "$10") + "</INVENTORY>\n",
+       "'$10' is not a valid integer value at line 2"},
   };
   for (const auto& [bytes, message] : cases) {
     try {

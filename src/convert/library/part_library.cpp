@@ -10,13 +10,6 @@
 namespace quarvel {
 namespace {
 
-std::string LowerAscii(std::string s) {
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return s;
-}
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // "NEW" of a title line "0 ~Moved to NEW" (any letter case), else empty.
@@ -28,7 +21,7 @@ std::string MovedTarget(std::string line) {
   ++p;
   while (p < line.size() && IsBlank(line[p])) ++p;
   const std::string marker = "~moved to ";
-  if (LowerAscii(line.substr(p, marker.size())) != marker) return {};
+  if (text::LowerAscii(line.substr(p, marker.size())) != marker) return {};
   std::string target = line.substr(p + marker.size());
   while (!target.empty() && IsBlank(target.back())) target.pop_back();
   while (!target.empty() && IsBlank(target.front())) target.erase(0, 1);
@@ -46,7 +39,7 @@ bool PartLibrary::Has(const std::string& part_file) {
   if (index_.IsPartInIndex(part_file)) return true;
   const auto known = found_.find(part_file);
   if (known != found_.end()) return known->second.found;
-  return FileInFolder(part_file) != nullptr;
+  return FileInFolder(part_file) != nullptr || index_.Unofficial().Has(part_file);
 }
 
 PartLookup PartLibrary::Find(const std::string& part_file) {
@@ -57,6 +50,8 @@ PartLookup PartLibrary::Find(const std::string& part_file) {
   if (const std::string* path = FileInFolder(part_file)) {
     lookup.found = true;
     lookup.moved_to = MovedTitleTarget(*path);
+  } else if (index_.Unofficial().Has(part_file)) {
+    lookup.found = lookup.unofficial = true;
   }
   return found_.emplace(part_file, lookup).first->second;
 }
@@ -66,12 +61,13 @@ void PartLibrary::ReadFolder() {
   folder_.emplace();
   if (index_.ListPath().empty()) return;
   const std::string folder = PartsFolderBeside(index_.ListPath());
-  for (const std::string& name : files_.FileNamesIn(folder)) folder_->emplace(LowerAscii(name), folder + "/" + name);
+  for (const std::string& name : files_.FileNamesIn(folder))
+    folder_->emplace(text::LowerAscii(name), folder + "/" + name);
 }
 
 const std::string* PartLibrary::FileInFolder(const std::string& part_file) {
   ReadFolder();
-  const auto file = folder_->find(LowerAscii(part_file));
+  const auto file = folder_->find(text::LowerAscii(part_file));
   return file == folder_->end() ? nullptr : &file->second;
 }
 
