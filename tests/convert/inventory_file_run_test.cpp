@@ -37,6 +37,9 @@ class CountingFileSystem : public FileSystem {
   std::vector<std::string> FileNamesIn(const std::string& folder) override {
     return RealFileSystem().FileNamesIn(folder);
   }
+  std::vector<std::string> FolderNamesIn(const std::string& folder) override {
+    return RealFileSystem().FolderNamesIn(folder);
+  }
   std::map<std::string, int> opened;
 };
 

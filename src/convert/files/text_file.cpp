@@ -237,16 +237,20 @@ class RealFiles final : public FileSystem {
     return "path " + (ec ? path : Utf8FromPath(resolved));
   }
 
-  std::vector<std::string> FileNamesIn(const std::string& folder) override {
+  std::vector<std::string> FileNamesIn(const std::string& folder) override { return NamesIn(folder, false); }
+  std::vector<std::string> FolderNamesIn(const std::string& folder) override { return NamesIn(folder, true); }
+
+ private:
+  static std::vector<std::string> NamesIn(const std::string& folder, bool folders) {
     std::vector<std::string> names;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(PathFromUtf8(folder), ec), end; !ec && it != end; it.increment(ec)) {
-      if (it->is_regular_file(ec)) names.push_back(Utf8FromPath(it->path().filename()));
+      if (folders ? it->is_directory(ec) : it->is_regular_file(ec))
+        names.push_back(Utf8FromPath(it->path().filename()));
     }
     return names;
   }
 
- private:
   static std::unique_ptr<LineWriter> CreateInPlace(const std::string& path) {
     std::FILE* file = system_files::Open(path, "wb");
     if (file == nullptr) ThrowLastError(path);

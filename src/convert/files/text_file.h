@@ -108,6 +108,8 @@ class FileSystem {
   // The names of the files (not folders) directly in folder, in no set
   // order; none when there is no such folder or it cannot be read.
   virtual std::vector<std::string> FileNamesIn(const std::string& folder) = 0;
+  // The names of the folders directly in folder, the same way.
+  virtual std::vector<std::string> FolderNamesIn(const std::string& folder) = 0;
 };
 
 // The machine's own files.

@@ -13,8 +13,8 @@ namespace quarvel {
 class UnofficialParts {
  public:
   // Lists the unofficial parts folder beside the parts list at
-  // parts_list_path: "Unofficial/parts" as LDraw programs name it, in the
-  // letter cases libraries are found in. No part file is opened.
+  // parts_list_path: "Unofficial/parts" as LDraw programs name it, each
+  // name in any letter case. No part file is opened.
   void Load(const std::string& parts_list_path, FileSystem& files);
   // Whether the folder holds part_file, in any letter case.
   bool Has(const std::string& part_file) const;

@@ -32,6 +32,10 @@ class CountingFiles : public FileSystem {
     ++listed;
     return RealFileSystem().FileNamesIn(folder);
   }
+  std::vector<std::string> FolderNamesIn(const std::string& folder) override {
+    ++listed;
+    return RealFileSystem().FolderNamesIn(folder);
+  }
   int opened = 0;
   int listed = 0;
 };
@@ -56,13 +60,14 @@ TEST(UnofficialPartsTest, FoundInTheUnofficialFolderAndMarked) {
   // The list was opened; no part file was. Later pages list nothing more
   // than the parts folder each run looks in.
   EXPECT_EQ(files.opened, 1);
+  EXPECT_LE(files.listed, listed_by_load + 3);
   PartsIndex copy = index;
   EXPECT_TRUE(copy.Unofficial().Has("3001PTEST.DAT"));
 }
 
 // The folder as other libraries spell it, and a library without one.
 TEST(UnofficialPartsTest, FolderNamesInTheirLetterCases) {
-  for (const char* folder : {"unofficial/parts", "UNOFFICIAL/PARTS", "Unofficial/Parts"}) {
+  for (const char* folder : {"unofficial/parts", "UNOFFICIAL/PARTS", "UnOfficial/pArts"}) {
     TempDir dir;
     fs::create_directories(dir.Path() / folder);
     WriteBytes(dir / "parts.lst", "3001.dat Brick 2 x 4\n");
