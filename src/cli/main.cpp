@@ -97,6 +97,8 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
       ->check(CLI::IsMember({"one", "more"}))
       ->capture_default_str();
   app.add_flag("--gray", gray, "Gray pieces");
+  app.add_flag("--extras", arguments.options.place_extras,
+               "Also place the extra lots (spare parts) of BrickLink XML and BrickStore files");
   std::string layout = "per-axis";
   app.add_option("--layout", layout,
                  "per-axis: as the X, Y and Z options say; tray: flat in rows, sorted by colour, "

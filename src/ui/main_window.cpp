@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QCheckBox>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -224,6 +225,7 @@ void MainWindow::BuildOptions(QWidget* client) {
       RadioButton(boxes[i], design.name, design.caption, scale_.Place(design.place));
     }
   }
+  Place(Named(new QCheckBox(kPlaceExtrasCaption, client), kPlaceExtras), scale_.Place(kPlaceExtrasPlace));
   Place(Named(new QLabel(kSelectedLabelCaption, client), kSelectedLabel), scale_.Place(kSelectedLabelPlace));
   Display(client, kSelectedDisplay, scale_.Place(kSelectedDisplayPlace), "");
   for (const SeparatorDesign& separator : kSeparators) {

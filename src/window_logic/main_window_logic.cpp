@@ -62,10 +62,11 @@ constexpr const char* kEnglishValue = "English";
 constexpr const char* kItalianValue = "Italian";
 constexpr const char* kFolderKey = "folder";
 constexpr const char* kPlacementKey = "placement";
-constexpr const char* kCheckedValue = "checked";
-constexpr const char* kUncheckedValue = "unchecked";
 // Pieces and colours; the favourites group is the last of the design's.
 constexpr std::span<const OptionGroupDesign> kRememberedGroups(kOptionGroups, std::size(kOptionGroups) - 1);
+// The check boxes, each under its own name.
+constexpr const char* kCheckedValue = "checked";
+constexpr const char* kUncheckedValue = "unchecked";
 
 }  // namespace
 
@@ -178,6 +179,7 @@ void MainWindowLogic::Remember() {
   for (const OptionGroupDesign& group : kRememberedGroups) {
     values[group.box] = view_.Checked(group.first.name) ? group.first.name : group.second.name;
   }
+  values[kPlaceExtras] = view_.Checked(kPlaceExtras) ? kCheckedValue : kUncheckedValue;
   values[kTrayCheckBox] = view_.Checked(kTrayCheckBox) ? kCheckedValue : kUncheckedValue;
   SaveRemembered();
 }
@@ -206,7 +208,10 @@ void MainWindowLogic::RestoreRemembered() {
     const std::string choice = remembered.Value(group.box);
     if (choice == group.first.name || choice == group.second.name) view_.SetChecked(choice, true);
   }
-  if (remembered.Value(kTrayCheckBox) == kCheckedValue) view_.SetChecked(kTrayCheckBox, true);
+  const std::string extras = remembered.Value(kPlaceExtras);
+  if (extras == kCheckedValue || extras == kUncheckedValue) view_.SetChecked(kPlaceExtras, extras == kCheckedValue);
+  const std::string tray = remembered.Value(kTrayCheckBox);
+  if (tray == kCheckedValue || tray == kUncheckedValue) view_.SetChecked(kTrayCheckBox, tray == kCheckedValue);
 }
 
 bool MainWindowLogic::Click(std::string_view button) {
@@ -313,6 +318,7 @@ ConversionOptions MainWindowLogic::ChosenConversionOptions() const {
   options.placement.color_mode = view_.Checked(kGrayPieces) ? ColorMode::GrayPieces : ColorMode::ColorPieces;
   options.pieces_mode = view_.Checked(kMorePieces) ? PiecesMode::MorePieces : PiecesMode::OnePiece;
   options.create_favorites = view_.Checked(kFavoritesYes);
+  options.place_extras = view_.Checked(kPlaceExtras);
   options.layout = view_.Checked(kTrayCheckBox) ? Layout::Tray : Layout::PerAxis;
   return options;
 }
@@ -367,6 +373,7 @@ void MainWindowLogic::ResetOptions() {
   for (const OptionGroupDesign& group : kOptionGroups) {
     view_.SetChecked(group.first.checked ? group.first.name : group.second.name, true);
   }
+  view_.SetChecked(kPlaceExtras, ConversionOptions().place_extras);
   for (const AxisDesign& axis : kAxes) {
     const bool increment = (defaults.*axis.option).mode == AxisMode::Increment;
     view_.SetChecked(increment ? axis.increment : axis.random, true);

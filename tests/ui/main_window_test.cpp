@@ -109,6 +109,19 @@ class MainWindowTest : public QObject {
     QCOMPARE(StepDisplays(w), QStringList({"11", "22", "33"}));
   }
 
+  // The extras check box chooses the option; Reset clears it.
+  void extrasCheckBox() {
+    Windows w;
+    auto* box = w.Main<QCheckBox>("CheckBox1");
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->text(), QString("Place the extra pieces too"));
+    QVERIFY(!w.main->ChosenConversionOptions().place_extras);
+    box->click();
+    QVERIFY(w.main->ChosenConversionOptions().place_extras);
+    w.Click("Button3");
+    QVERIFY(!box->isChecked());
+  }
+
   void commandTable_data() {
     QTest::addColumn<QString>("view");
     QTest::addColumn<QString>("select");

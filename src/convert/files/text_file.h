@@ -125,6 +125,8 @@ class FileSystem {
   // The names of the files (not folders) directly in folder, in no set
   // order; none when there is no such folder or it cannot be read.
   virtual std::vector<std::string> FileNamesIn(const std::string& folder) = 0;
+  // The names of the folders directly in folder, the same way.
+  virtual std::vector<std::string> FolderNamesIn(const std::string& folder) = 0;
   // A text that changes whenever files are added to, removed from or renamed
   // in folder, so that a listing can be kept until then; empty when this
   // file system cannot tell, which asks for a new listing every time.
@@ -134,9 +136,6 @@ class FileSystem {
   // of each path the first time; a window does it for the folder it lists.
   // Raises UnfinishedCommit when a set can be neither completed nor undone.
   virtual void FinishInterruptedCommits(const std::string& folder) { (void)folder; }
-  // The names of the folders directly in folder, the same way; none where a
-  // file system has no folders of its own.
-  virtual std::vector<std::string> FolderNamesIn(const std::string& /*folder*/) { return {}; }
 };
 
 // The machine's own files.
