@@ -28,6 +28,11 @@ struct PageBatch {
   // What the run reads besides the pages (the parts list, the settings
   // file), which no output may replace.
   std::vector<std::string> other_inputs;
+  // What the Rebrickable database says of part lists' ids; none without one.
+  const RebrickableIds* rebrickable = nullptr;
+  // Set when the pages are no files but names for the outputs of a source
+  // read elsewhere (a set by its number).
+  SourceOpener open_source;
 };
 
 // Page n's seed.

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "convert/placement/color_table.h"
+#include "convert/input/row_source.h"
 #include "convert/library/parts_index.h"
 #include "convert/placement/piece_placement.h"
 #include "convert/placement/random_source.h"
@@ -21,7 +23,14 @@ struct ConversionOptions {
   PlacementOptions placement;
   PiecesMode pieces_mode = PiecesMode::OnePiece;
   bool create_favorites = false;
+  // Extras (a Rebrickable inventory's spares) are placed only on request;
+  // the report lists them either way.
+  bool extras = false;
 };
+
+// Opens the rows of a run that reads no page, such as a set of the
+// Rebrickable database; the run's page path then only names its outputs.
+using SourceOpener = std::function<std::unique_ptr<RowSource>(PartLibrary&)>;
 
 // What a run reads from the program's state and the field it writes.
 struct ConversionContext {
@@ -32,6 +41,10 @@ struct ConversionContext {
   const std::string& favorites_path;
   const std::string& author;
   std::string& document_path;  // names the report once it is being created
+  // What the Rebrickable database says of a part list's ids; none without one.
+  const RebrickableIds* rebrickable = nullptr;
+  // Set for a run that reads no page.
+  const SourceOpener* open_source = nullptr;
 };
 
 struct ConversionSummary {

@@ -27,8 +27,16 @@ struct ReportNotes {
     std::string quantity;
     std::string name;
   };
+  // Further lists an input keeps of its own (Rebrickable's approximated
+  // colours, prints placed as their mould, spares, minifigure parts), each
+  // printed as its heading with its count, then its lines.
+  struct Section {
+    std::string heading;
+    std::vector<std::string> lines;
+  };
   std::vector<UnmappedColor> unmapped_colors;
   std::vector<Item> not_placed;
+  std::vector<Section> sections;
 };
 
 }  // namespace quarvel
