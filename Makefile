@@ -6,7 +6,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 PACKAGES := build-essential cmake ninja-build pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev libexpat1-dev \
-            libcli11-dev qt6-base-dev qt6-qpa-plugins fonts-liberation2 leocad xvfb xauth \
+            libcli11-dev libsqlite3-dev zlib1g-dev qt6-base-dev qt6-qpa-plugins fonts-liberation2 leocad xvfb xauth \
             desktop-file-utils appstream
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -50,6 +50,7 @@ bench: build
 	@$(MAKE) --no-print-directory deps PACKAGES="time python3"
 	bench/compare.sh $(BUILD)
 	bench/run.sh $(BUILD)
+	bench/rebrickable.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(FUZZ_COVERAGE_BUILD) $(PACKAGE_BUILD) $(WIN_BUILD) $(RELEASE_BUILD) $(RELEASE_WIN_BUILD) \
@@ -75,7 +76,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_SANITIZERS ?= address,undefined
 FUZZ_REPLAYS := page_replay parts_list_replay settings_replay xml_inventory_replay
 fuzz:
-	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev llvm-14 binutils python3 libcli11-dev libexpat1-dev cmake ninja-build"
+	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev llvm-14 binutils python3 libcli11-dev libexpat1-dev libsqlite3-dev zlib1g-dev cmake ninja-build"
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEL_FUZZ=ON -DQUARVEL_WERROR=ON \
 	  -DQUARVEL_FUZZ_SANITIZERS="$(FUZZ_SANITIZERS)" -DQUARVEL_BUILD_GUI=OFF -DQUARVEL_BUILD_TESTS=OFF -DQUARVEL_BUILD_BENCH=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
