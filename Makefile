@@ -74,7 +74,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_COVERAGE_BUILD ?= build-fuzz-coverage
 FUZZ_SECONDS ?= 60
 FUZZ_SANITIZERS ?= address,undefined
-FUZZ_REPLAYS := page_replay parts_list_replay settings_replay xml_inventory_replay
+FUZZ_REPLAYS := page_replay parts_list_replay settings_replay xml_inventory_replay rebrickable_csv_replay
 fuzz:
 	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev llvm-14 binutils python3 libcli11-dev libexpat1-dev libsqlite3-dev zlib1g-dev cmake ninja-build"
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEL_FUZZ=ON -DQUARVEL_WERROR=ON \
