@@ -102,7 +102,11 @@ TEST_F(WindowLogicTest, CommandTable) {
       {{"Button8", "Button9"}, "d/m.lxf", {"Button7"}, "*.lxf", "Button7"},
       {{"Button1", "Button6", "Button5"}, "d/m.ldr", {}, "*.ldr;*.dat;*.mpd", files},
       {{"Button8", "Button9", "Button7"}, "d/m.lxf", {}, "*.lxf", files},
-      {{"Button14", "Button2", "Button12"}, "d/page.htm", {"Button12", "Button15"}, "*.htm;*.xml;*.bsx;*.csv", "Button15"},
+      {{"Button14", "Button2", "Button12"},
+       "d/page.htm",
+       {"Button12", "Button15"},
+       "*.htm;*.xml;*.bsx;*.csv",
+       "Button15"},
       {{"Button14", "Button3"}, "", {"Button14", "Button1", "Button8", "Button2"}, kNoFilesMask, files},
   };
   for (const Case& c : cases) {

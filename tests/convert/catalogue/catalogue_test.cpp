@@ -24,8 +24,8 @@ const fs::path kDownload = fs::path(QUARVEL_FIXTURES_DIR) / "rebrickable";
 class CatalogueTest : public ::testing::Test {
  protected:
   CatalogueTest() {
-    fs::copy(kDownload, dir.Path() / "download");
-    ImportRebrickable(dir / "download", database, nullptr);
+    fs::copy(kDownload, dir_.Path() / "download");
+    ImportRebrickable(dir_ / "download", database_, nullptr);
   }
 
   // Each lot as "quantity part colour (from)".
@@ -38,12 +38,12 @@ class CatalogueTest : public ::testing::Test {
     return lots;
   }
 
-  TempDir dir;
-  std::string database = dir / "data/quarvel/rebrickable.sqlite3";
+  TempDir dir_;
+  std::string database_ = dir_ / "data/quarvel/rebrickable.sqlite3";
 };
 
 TEST_F(CatalogueTest, SaysWhatItHoldsAndExpandsMinifiguresAndSubSetsWithTheirQuantities) {
-  Catalogue catalogue(database);
+  Catalogue catalogue(database_);
   const CatalogueInfo info = catalogue.Info();
   EXPECT_EQ(info.sets, 5);
   EXPECT_EQ(info.parts, 5);
@@ -74,7 +74,7 @@ TEST_F(CatalogueTest, SaysWhatItHoldsAndExpandsMinifiguresAndSubSetsWithTheirQua
 }
 
 TEST_F(CatalogueTest, AnUnknownSetNamesTheNearestOnes) {
-  Catalogue catalogue(database);
+  Catalogue catalogue(database_);
   const std::pair<std::string, std::string> cases[] = {
       {"912", "No set 912-1 (nearest: 9120-1 Police Station; 9121-1 Police Car) in the Rebrickable database"},
       {"police",
@@ -99,7 +99,7 @@ TEST_F(CatalogueTest, AnUnknownSetNamesTheNearestOnes) {
 }
 
 TEST_F(CatalogueTest, AMalformedOrCutFileIsNamedWithItsLineAndTheOldDatabaseStays) {
-  const std::string parts = dir / "download/inventory_parts.csv.gz";
+  const std::string parts = dir_ / "download/inventory_parts.csv.gz";
   const std::string whole = ReadBytes(parts);
   struct Case {
     std::string file;  // in the download folder
@@ -116,19 +116,19 @@ TEST_F(CatalogueTest, AMalformedOrCutFileIsNamedWithItsLineAndTheOldDatabaseStay
        "is_trans 'maybe' is neither true nor false at line 2"},
   };
   for (const Case& c : cases) {
-    const std::string path = dir / ("download/" + c.file);
+    const std::string path = dir_ / ("download/" + c.file);
     const std::string kept = ReadBytes(path);
     WriteBytes(path, c.bytes);
     try {
-      ImportRebrickable(dir / "download", database, nullptr);
+      ImportRebrickable(dir_ / "download", database_, nullptr);
       ADD_FAILURE() << c.file;
     } catch (const Error& e) {
       EXPECT_EQ(e.File(), path);
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
     WriteBytes(path, kept);
-    EXPECT_EQ(Catalogue(database).FindSet("9120-1", std::nullopt).name, "Police Station") << c.file;
-    EXPECT_FALSE(fs::exists(database + ".new"));
+    EXPECT_EQ(Catalogue(database_).FindSet("9120-1", std::nullopt).name, "Police Station") << c.file;
+    EXPECT_FALSE(fs::exists(database_ + ".new"));
   }
 }
 
@@ -143,15 +143,15 @@ class FailingProgress final : public ImportProgress {
 };
 
 TEST_F(CatalogueTest, AnInterruptedImportLeavesTheOldDatabase) {
-  WriteBytes(dir / "download/sets.csv", "set_num,name,year,theme_id,num_parts,img_url\n9120-1,Renamed,2026,1,1,\n");
-  fs::remove(dir.Path() / "download/sets.csv.gz");
+  WriteBytes(dir_ / "download/sets.csv", "set_num,name,year,theme_id,num_parts,img_url\n9120-1,Renamed,2026,1,1,\n");
+  fs::remove(dir_.Path() / "download/sets.csv.gz");
   FailingProgress progress;
-  EXPECT_THROW(ImportRebrickable(dir / "download", database, &progress), std::runtime_error);
-  EXPECT_EQ(Catalogue(database).FindSet("9120-1", std::nullopt).name, "Police Station");
-  EXPECT_FALSE(fs::exists(database + ".new"));
+  EXPECT_THROW(ImportRebrickable(dir_ / "download", database_, &progress), std::runtime_error);
+  EXPECT_EQ(Catalogue(database_).FindSet("9120-1", std::nullopt).name, "Police Station");
+  EXPECT_FALSE(fs::exists(database_ + ".new"));
   // The same import, not stopped, replaces it.
-  ImportRebrickable(dir / "download", database, nullptr);
-  EXPECT_EQ(Catalogue(database).FindSet("9120-1", std::nullopt).name, "Renamed");
+  ImportRebrickable(dir_ / "download", database_, nullptr);
+  EXPECT_EQ(Catalogue(database_).FindSet("9120-1", std::nullopt).name, "Renamed");
 }
 
 TEST(CatalogueOpenTest, NoDatabaseSaysHowToGetOne) {
