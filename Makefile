@@ -132,13 +132,18 @@ package: deps
 # inside the build folder.
 WIN_BUILD ?= build-windows
 WIN_CMAKE_OPTIONS ?=
-WIN_PACKAGES := g++-mingw-w64-x86-64 wine wine64 cmake ninja-build libcli11-dev googletest dpkg-dev nsis
+WIN_PACKAGES := g++-mingw-w64-x86-64 wine wine64 cmake ninja-build libcli11-dev googletest dpkg-dev nsis tcl
 windows-build:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(WIN_PACKAGES)"
 	tools/fetch-debian-source.sh expat $(WIN_BUILD)/expat-source
+	tools/fetch-debian-source.sh sqlite3 $(WIN_BUILD)/sqlite3-source
+	tools/make-sqlite-amalgamation.sh $(WIN_BUILD)/sqlite3-source $(WIN_BUILD)/sqlite3-amalgamation
+	tools/fetch-debian-source.sh zlib $(WIN_BUILD)/zlib-source
 	cmake -S . -B $(WIN_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DQUARVEL_WERROR=ON -DQUARVEL_BUILD_GUI=OFF -DQUARVEL_BUILD_BENCH=OFF \
-	  -DQUARVEL_EXPAT_SOURCE=$(abspath $(WIN_BUILD))/expat-source $(WIN_CMAKE_OPTIONS)
+	  -DQUARVEL_EXPAT_SOURCE=$(abspath $(WIN_BUILD))/expat-source \
+	  -DQUARVEL_SQLITE_SOURCE=$(abspath $(WIN_BUILD))/sqlite3-amalgamation \
+	  -DQUARVEL_ZLIB_SOURCE=$(abspath $(WIN_BUILD))/zlib-source $(WIN_CMAKE_OPTIONS)
 	cmake --build $(WIN_BUILD) -j $(JOBS)
 
 # A test whose Wine fails to start (it happens under load) gets one more try

@@ -123,7 +123,7 @@ TEST_F(CatalogueTest, AMalformedOrCutFileIsNamedWithItsLineAndTheOldDatabaseStay
       ImportRebrickable(dir_ / "download", database_, nullptr);
       ADD_FAILURE() << c.file;
     } catch (const Error& e) {
-      EXPECT_EQ(e.File(), path);
+      EXPECT_EQ(fs::path(e.File()), fs::path(path));  // either separator on Windows
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
     WriteBytes(path, kept);
