@@ -8,9 +8,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "converts saved set inventory pages into L
 set(CPACK_PACKAGE_DESCRIPTION
   "Quarvel Converter turns a set inventory, saved from a web page as HTML or kept
 as a BrickLink XML file, BrickStore document or Rebrickable part list, or a set
-by its number from Rebrickable's downloads imported offline, into an LDraw model with every
-part of the set placed once, or once per piece, by a simple rule per axis
-(running increment or random scatter). Beside the model
+by its number from Rebrickable's downloads imported offline, into an LDraw
+model with every part of the set placed once, or once per piece, by a simple
+rule per axis (running increment or random scatter). Beside the model
 it writes a piece list, a report that marks the parts missing from the local
 LDraw library, and on request the MLCad favourites file.
 .
