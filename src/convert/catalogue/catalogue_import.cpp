@@ -155,7 +155,10 @@ class TableLoader {
 
 void Build(const std::string& folder, const std::string& path, ImportProgress* progress, ImportCounts& counts) {
   SqliteDatabase db(path, true);
-  db.Execute("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA locking_mode=EXCLUSIVE; BEGIN;");
+  // No journal: nobody reads the file before it is renamed in, and a failed
+  // import drops it. The one commit is flushed to the disk, so that a power
+  // cut after the rename finds the whole database.
+  db.Execute("PRAGMA journal_mode=OFF; PRAGMA synchronous=FULL; PRAGMA locking_mode=EXCLUSIVE; BEGIN;");
   db.Execute("CREATE TABLE files(name TEXT, date TEXT, rows INTEGER); CREATE TABLE facts(key TEXT, value TEXT);");
   SqliteStatement file_row(db, "INSERT INTO files VALUES(?,?,?);");
   for (const CatalogueTable& table : CatalogueTables()) {
