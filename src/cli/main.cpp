@@ -25,6 +25,7 @@
 #include "convert/files/text_file.h"
 #include "empty_values.h"
 #include "page_batch.h"
+#include "freed_memory.h"
 #include "rebrickable_commands.h"
 #include "run_signals.h"
 #include "terminal.h"
@@ -254,6 +255,7 @@ int main(int argc, char** argv) {
     }
     batch.rebrickable = catalogue.get();
     PrepareRunSignals();
+    KeepFreedMemoryForReuse();
     const int status = ConvertPages(batch, parts, colors, RealFileSystem(), std::cout, std::cerr);
     return StandardOutputWritten() ? status : 1;
   } catch (const std::exception& e) {

@@ -16,6 +16,7 @@
 
 #include "convert/conversion_summary.h"
 #include "convert/files/errors.h"
+#include "convert/library/part_library.h"
 #include "convert/run_files.h"
 
 namespace quarvel {
@@ -68,17 +69,19 @@ class Progress {
 
 class BatchRun {
  public:
-  BatchRun(const PageBatch& batch, std::vector<std::optional<Error>> clashes, const ColorTable& colors,
-           FileSystem& files, std::ostream& out, std::ostream& err)
+  BatchRun(const PageBatch& batch, std::vector<std::optional<Error>> clashes, const PartsIndex& parts,
+           const ColorTable& colors, FileSystem& files, std::ostream& out, std::ostream& err)
       : batch_(batch),
         clashes_(std::move(clashes)),
+        parts_(parts),
         colors_(colors),
         files_(files),
-        progress_(batch.pages.size(), out, err) {}
+        progress_(batch.pages.size(), out, err) {
+    if (!parts.ListPath().empty()) parts_folder_.Use(PartsFolderBeside(parts.ListPath()), files);
+  }
 
-  // Takes pages until none is left, converting them with parts as the
-  // worker's own index.
-  void Work(PartsIndex& parts) {
+  // Takes pages until none is left.
+  void Work() {
     while (true) {
       std::size_t n;
       {
@@ -86,25 +89,26 @@ class BatchRun {
         if (next_page_ == batch_.pages.size()) return;
         n = next_page_++;
       }
-      Convert(n, parts);
+      Convert(n);
     }
   }
 
   int Status() const { return progress_.Status(); }
 
  private:
-  void Convert(std::size_t n, PartsIndex& parts) {
+  void Convert(std::size_t n) {
     const std::string& page = batch_.pages[n];
     RandomSource random;
     random.Seed(SeedForPage(batch_.seed, n));
     std::string document_path;
-    ConversionContext context{parts,
+    ConversionContext context{parts_,
                               colors_,
                               random,
                               files_,
                               batch_.favorites_path,
                               batch_.author,
                               document_path,
+                              &parts_folder_,
                               batch_.rebrickable,
                               batch_.open_source ? &batch_.open_source : nullptr};
     PageResult result;
@@ -140,6 +144,9 @@ class BatchRun {
 
   const PageBatch& batch_;
   const std::vector<std::optional<Error>> clashes_;  // for each page, why it may not run, if it may not
+  // Every worker reads the one index and the one listing of the folder.
+  const PartsIndex& parts_;
+  PartsFolder parts_folder_;
   const ColorTable& colors_;
   FileSystem& files_;
   Progress progress_;
@@ -153,21 +160,18 @@ std::uint64_t SeedForPage(std::uint64_t seed, std::size_t n) { return seed + n; 
 
 unsigned DefaultJobs() { return std::max(1u, std::thread::hardware_concurrency()); }
 
-int ConvertPages(const PageBatch& batch, PartsIndex& parts, const ColorTable& colors, FileSystem& files,
+int ConvertPages(const PageBatch& batch, const PartsIndex& parts, const ColorTable& colors, FileSystem& files,
                  std::ostream& out, std::ostream& err) {
   // No page may write what another page or the run reads, or what an
   // earlier page writes: each file is looked up once for the whole run.
   const std::string favorites = batch.options.create_favorites ? batch.favorites_path : std::string();
   RunClashes clashes = FindClashes({batch.pages, batch.other_inputs, favorites}, files);
   if (clashes.run_error) throw *clashes.run_error;
-  BatchRun run(batch, std::move(clashes.page_errors), colors, files, out, err);
+  BatchRun run(batch, std::move(clashes.page_errors), parts, colors, files, out, err);
   const std::size_t jobs = std::min<std::size_t>(std::max(1u, batch.jobs), batch.pages.size());
-  // Each further worker writes its missing lists into its own copy of the
-  // index.
-  std::vector<PartsIndex> copies(jobs - 1, parts);
   std::vector<std::thread> workers;
-  for (PartsIndex& copy : copies) workers.emplace_back([&run, &copy] { run.Work(copy); });
-  run.Work(parts);
+  for (std::size_t i = 1; i < jobs; ++i) workers.emplace_back([&run] { run.Work(); });
+  run.Work();
   for (auto& worker : workers) worker.join();
   return run.Status();
 }

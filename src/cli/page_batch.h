@@ -46,7 +46,7 @@ std::uint64_t SeedForPage(std::uint64_t seed, std::size_t n);
 // page's output fails before anything is written; a favourites file that is
 // an input fails the whole run (Error). Returns the exit status: 0, or 1
 // when a page failed or had no rows.
-int ConvertPages(const PageBatch& batch, PartsIndex& parts, const ColorTable& colors, FileSystem& files,
+int ConvertPages(const PageBatch& batch, const PartsIndex& parts, const ColorTable& colors, FileSystem& files,
                  std::ostream& out, std::ostream& err);
 
 // The number of pages the machine converts at once by default: its cores.

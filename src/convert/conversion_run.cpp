@@ -48,11 +48,11 @@ ConversionSummary RunConversion(const std::string& page_path, const ConversionOp
   std::unique_ptr<LineReader> page = context.open_source ? nullptr : files.OpenForReading(page_path);
   // An inventory file is read whole here, so that a file that cannot be
   // read as one fails before any output is begun.
-  PartLibrary library(context.parts, files);
+  PartLibrary library(context.parts, files, context.parts_folder);
   auto source = context.open_source ? (*context.open_source)(library)
                                     : OpenRowSource(std::move(page), page_path, names.model_name, library,
                                                     context.rebrickable, options.extras);
-  ConversionOutputs outputs(context.parts);
+  ConversionOutputs outputs;
   context.document_path = names.output_base + ".ldr";
   outputs.model_file = files.Create(context.document_path);
   outputs.piece_list_file = files.Create(names.output_base + ".inv");

@@ -10,6 +10,7 @@
 
 #include "convert/placement/color_table.h"
 #include "convert/input/row_source.h"
+#include "convert/library/parts_folder.h"
 #include "convert/library/parts_index.h"
 #include "convert/placement/piece_placement.h"
 #include "convert/placement/random_source.h"
@@ -34,13 +35,16 @@ using SourceOpener = std::function<std::unique_ptr<RowSource>(PartLibrary&)>;
 
 // What a run reads from the program's state and the field it writes.
 struct ConversionContext {
-  PartsIndex& parts;  // the run writes its missing list after the entries
+  const PartsIndex& parts;  // shared read-only: pages of a batch run side by side
   const ColorTable& colors;
   RandomSource& random;
   FileSystem& files;
   const std::string& favorites_path;
   const std::string& author;
   std::string& document_path;  // names the report once it is being created
+  // The listing of the parts folder beside parts' list, shared by the runs
+  // that have one; without it each run lists the folder itself.
+  PartsFolder* parts_folder = nullptr;
   // What the Rebrickable database says of a part list's ids; none without one.
   const RebrickableIds* rebrickable = nullptr;
   // Set for a run that reads no page.

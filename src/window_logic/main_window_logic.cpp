@@ -32,10 +32,13 @@ constexpr const char* kItalianItemName = kItalianItem.name;
 
 // Everything after the last separator; "\\" and "/" both separate.
 std::string FileNameOf(const std::string& path) { return path.substr(path.find_last_of("\\/") + 1); }
-// Everything before it, with no separator at the end.
+// Everything before it, with no separator at the end unless the folder is
+// a root ("/", "R:\\"): "R:" alone names the drive's current folder.
 std::string FolderOf(const std::string& path) {
   const std::size_t separator = path.find_last_of("\\/");
-  return separator == std::string::npos ? std::string() : path.substr(0, separator);
+  if (separator == std::string::npos) return {};
+  const bool root = separator == 0 || (separator == 2 && path[1] == ':');
+  return path.substr(0, root ? separator + 1 : separator);
 }
 
 // What each View command lists, and the Select command that takes it.
@@ -109,12 +112,7 @@ const MainWindowLogic::Command* MainWindowLogic::FindCommand(std::string_view bu
        [](L& w) { return w.Convert(); },
        {"Button15"},
        {"Button13"},
-       [](L& w) {
-         // Every part of that run came out missing; the user should know why.
-         if (w.state_.parts_table.PartsCount() != 0) return;
-         w.view_.ShowWarning(w.Say(WindowText::WarningTitle),
-                             w.Say(WindowText::MissingPartsListWarning, {w.state_.settings.parts_list_path}));
-       }},
+       [](L& w) { w.WarnOfMissingPartsList(); }},
       {"Button13", [](L& w) { return w.OpenReport(), true; }, {"Button5", "Button7"}, {}, show_open_failure},
       {"Button10", run(&Settings::mlcad_path, "MLCAD", &L::model_path_), {}, {}, show_open_failure},
       {"Button11", run(&Settings::ldd_path, "LDD", &L::lxf_path_), {}, {}, show_open_failure},
@@ -133,13 +131,17 @@ const MainWindowLogic::Command* MainWindowLogic::FindCommand(std::string_view bu
 MainWindowLogic::MainWindowLogic(AppState& state, MainView& view) : state_(state), view_(view) {}
 
 // The options start as Reset leaves them, whatever the toolkit built.
-void MainWindowLogic::Start() {
+void MainWindowLogic::Start(IndexLoad index_load) {
   ResetOptions();
   state_.remembered = ReadStateFile(RealFileSystem(), state_.StatePath());
-  RunGuarded([this] { RunStartupSequence(); });
+  RunGuarded([&] { RunStartupSequence(index_load); });
   RestoreRemembered();
   if (!PartsListFound())
-    view_.SetStatusText(Say(WindowText::PartsListNotFoundStatus, {state_.settings.parts_list_path}));
+    view_.SetStatusText(Say(WindowText::PartsListNotFoundStatus, {state_.settings.parts_list_path}) + LdrawDirNote());
+}
+
+void MainWindowLogic::LoadPendingPartsIndex() {
+  RunGuarded([this] { quarvel::LoadPendingPartsIndex(state_); });
 }
 
 void MainWindowLogic::OnClosing() {
@@ -297,8 +299,9 @@ ConversionOptions MainWindowLogic::ChosenConversionOptions() const {
   return options;
 }
 
-void MainWindowLogic::RunStartupSequence() {
-  quarvel::RunStartupSequence(state_, [this] { StartupControlStep(); });
+void MainWindowLogic::RunStartupSequence(IndexLoad index_load) {
+  quarvel::RunStartupSequence(
+      state_, [this] { StartupControlStep(); }, index_load);
 }
 
 void MainWindowLogic::StartupControlStep() {
@@ -443,14 +446,17 @@ bool MainWindowLogic::Convert() {
   // An empty page fails in the run itself, with its own message.
   const std::string model = page.empty() ? std::string() : DeriveOutputNames(page).output_base + ".ldr";
   if (!model.empty() && !MayReplaceModel(model)) {
+    // The Run commands open the model the user chose to keep.
+    model_path_ = model;
     report_path_ = DeriveOutputNames(page).output_base + ".txt";
     view_.SetStatusText(Say(WindowText::ModelKept, {FileNameOf(model)}));
     return false;
   }
-  ConversionContext context = state_.MakeConversionContext();
+  // Pressed before the window's start had read the parts list: read it now.
+  quarvel::LoadPendingPartsIndex(state_);
   ConversionSummary summary;
   try {
-    summary = RunConversion(page, ChosenConversionOptions(), context);
+    summary = RunBusy(page, FileNameOf(page));
   } catch (const Error& e) {
     if (e.Kind() != ErrorKind::NoInventoryRows) throw;
     view_.ShowWarning(Say(WindowText::WarningTitle), Say(WindowText::NoInventoryRows, {FileNameOf(page)}));
@@ -471,13 +477,18 @@ bool MainWindowLogic::Convert() {
 }
 
 // A model is replaced without asking only when it is exactly what this
-// program wrote there last: anything else may be a user's edits.
+// program wrote there last: anything else may be a user's edits. The
+// question says it was changed only when this program is known to have
+// written it; a model of the command line's, or one the state file has
+// lost, is only known to exist.
 bool MainWindowLogic::MayReplaceModel(const std::string& model) {
   const std::optional<FileFingerprint> found = FingerprintOf(model);
   if (!found) return true;
   if (state_.remembered.IsWrittenModel(model, *found)) return true;
-  return view_.AskReplace(kMainTitle, Say(WindowText::ReplaceEditedModel, {FileNameOf(model)}),
-                          Say(WindowText::ReplaceButton), Say(WindowText::CancelButton));
+  const WindowText question =
+      state_.remembered.WroteModelAt(model) ? WindowText::ReplaceEditedModel : WindowText::ReplaceExistingModel;
+  return view_.AskReplace(kMainTitle, Say(question, {FileNameOf(model)}), Say(WindowText::ReplaceButton),
+                          Say(WindowText::CancelButton));
 }
 
 void MainWindowLogic::RememberWrittenModel(const std::string& model) {
@@ -509,7 +520,7 @@ bool MainWindowLogic::PartsListFound() const {
 void MainWindowLogic::WarnIfPartsListMissing() {
   if (PartsListFound()) return;
   view_.ShowWarning(Say(WindowText::WarningTitle),
-                    Say(WindowText::PartsListNotFound, {state_.settings.parts_list_path}));
+                    Say(WindowText::PartsListNotFound, {state_.settings.parts_list_path}) + LdrawDirNote());
 }
 
 // The options, the selection and the paths the commands open stay as the

@@ -20,6 +20,7 @@ enum class WindowText {
   ProgramNotSet,             // %1 the program's name
   ModelKept,                 // %1 the model's name
   ReplaceEditedModel,        // %1 the model's name
+  ReplaceExistingModel,      // %1 the model's name
   ReplaceButton,
   CancelButton,
   Converted,                // %1 page, %2 pieces, %3 different parts, %4 missing, %5 model
@@ -34,6 +35,9 @@ enum class WindowText {
   FirstOfTheFilesGiven,     // %1 the file's name, %2 how many were given
   ProgramsFilter,           // a file dialog's filter of the files one may run
   AllFilesFilter,
+  LdrawDirNote,     // %1 LDRAWDIR's value; added to a missing parts list's words
+  Converting,       // %1 the page's name
+  ConvertingLines,  // %1 the page's name, %2 the lines read so far
 };
 
 // The text in that language with each "%N" replaced by the Nth value.

@@ -13,6 +13,7 @@
 
 #include "convert/files/chunk_line_reader.h"
 #include "convert/files/errors.h"
+#include "convert/files/folder_listing.h"
 #include "convert/files/system_files.h"
 #include "convert/files/utf8_path.h"
 
@@ -54,7 +55,9 @@ class StdioLineReader final : public ChunkLineReader {
 
  private:
   std::size_t ReadChunk(char* data, std::size_t capacity) override {
-    if (file_ == nullptr) return 0;
+    // fread has read on to the end already when it came back short: asking
+    // again would be one more system call that can only find nothing.
+    if (file_ == nullptr || std::feof(file_)) return 0;
     system_files::ClearError();
     const std::size_t got = std::fread(data, 1, capacity, file_);
     if (got == 0 && std::ferror(file_)) ThrowLastError(path_);
@@ -71,12 +74,10 @@ class StdioLineWriter final : public LineWriter {
   // link's target). A writer without a temporary writes a device or pipe
   // directly.
   StdioLineWriter(std::FILE* file, std::string path, std::string target = {}, std::string temp = {}, bool aside = false)
-      : file_(file), path_(std::move(path)), target_(std::move(target)), temp_(std::move(temp)), aside_(aside) {
-    buffer_.reserve(kBufferSize);
-  }
+      : file_(file), path_(std::move(path)), target_(std::move(target)), temp_(std::move(temp)), aside_(aside) {}
   ~StdioLineWriter() override {
     if (file_ != nullptr) {
-      if (!aside_ && !buffer_.empty()) std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
+      if (!aside_ && buffered_ != 0) std::fwrite(buffer_.get(), 1, buffered_, file_);
       std::fclose(file_);
     }
     if (!temp_.empty()) system_files::RemoveQuietly(temp_);
@@ -85,17 +86,17 @@ class StdioLineWriter final : public LineWriter {
   // The buffer is written out before a line would overflow it, so that it
   // never grows past the room reserved for it.
   void WriteLine(std::string_view text) override {
-    if (buffer_.size() + text.size() + 2 > kBufferSize) {
+    if (buffered_ + text.size() + 2 > kBufferSize) {
       Flush();
       if (text.size() + 2 > kBufferSize) {
         // A long line goes straight to the file instead of through the buffer.
         Put(text);
-        buffer_.assign("\r\n");
+        Append("\r\n");
         return;
       }
     }
-    buffer_.append(text);
-    buffer_.append("\r\n");
+    Append(text);
+    Append("\r\n");
   }
 
   // A nameless temporary stays open until it is given its name.
@@ -164,15 +165,23 @@ class StdioLineWriter final : public LineWriter {
   }
 
   void Flush() {
-    if (buffer_.empty()) return;
+    if (buffered_ == 0) return;
     system_files::ClearError();
-    const std::size_t put = std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
-    if (put != buffer_.size()) {
+    const std::size_t put = std::fwrite(buffer_.get(), 1, buffered_, file_);
+    if (put != buffered_) {
       const int error = system_files::LastError();
-      buffer_.erase(0, put);
+      std::memmove(buffer_.get(), buffer_.get() + put, buffered_ - put);
+      buffered_ -= put;
       ThrowFromError(error, path_);
     }
-    buffer_.clear();
+    buffered_ = 0;
+  }
+
+  // Into room WriteLine has made sure of.
+  void Append(std::string_view text) {
+    if (text.empty()) return;  // whose data may be null, which memcpy may not take
+    std::memcpy(buffer_.get() + buffered_, text.data(), text.size());
+    buffered_ += text.size();
   }
 
   void Put(std::string_view text) {
@@ -190,7 +199,9 @@ class StdioLineWriter final : public LineWriter {
   bool placed_ = false;
   system_files::Kept kept_ = system_files::Kept::Nothing;
   std::string kept_name_;
-  std::string buffer_;
+  // Not zero-filled: only the bytes before buffered_ are ever read.
+  std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+  std::size_t buffered_ = 0;
 };
 
 class RealFiles final : public FileSystem {
@@ -237,14 +248,9 @@ class RealFiles final : public FileSystem {
     return "path " + (ec ? path : Utf8FromPath(resolved));
   }
 
-  std::vector<std::string> FileNamesIn(const std::string& folder) override {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(PathFromUtf8(folder), ec), end; !ec && it != end; it.increment(ec)) {
-      if (it->is_regular_file(ec)) names.push_back(Utf8FromPath(it->path().filename()));
-    }
-    return names;
-  }
+  std::vector<std::string> FileNamesIn(const std::string& folder) override { return system_files::FileNamesIn(folder); }
+
+  std::string ChangeStamp(const std::string& folder) override { return system_files::FolderChangeStamp(folder); }
 
  private:
   static std::unique_ptr<LineWriter> CreateInPlace(const std::string& path) {
