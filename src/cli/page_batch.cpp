@@ -134,6 +134,9 @@ class BatchRun {
       if (!batch_.quiet) {
         result.out = SummaryLine(page, s, s.model_path) + '\n';
       }
+      for (const std::string& output : s.attributes_lost) {
+        result.err += page + ": warning: " + output + " lost extended attributes that its new version could not take\n";
+      }
     } catch (const std::exception& e) {
       // Any failure, the system's too (out of memory), ends this page only.
       result.err = page + ": " + MessageWithFile(e, ": ") + '\n';

@@ -114,6 +114,9 @@ ConversionSummary RunConversion(const std::string& page_path, const ConversionOp
     for (const std::string& path : paths) before_commit(path);
   }
   CommitTogether(writers);
+  for (std::size_t i = 0; i < writers.size(); ++i) {
+    if (writers[i]->LostAttributes()) summary.attributes_lost.push_back(paths[i]);
+  }
   return summary;
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "convert/placement/color_table.h"
 #include "convert/input/row_source.h"
@@ -56,6 +57,9 @@ struct ConversionSummary {
   std::int64_t different_parts = 0;
   std::int64_t missing_parts = 0;
   std::string model_path;
+  // Outputs whose earlier file had extended attributes that the new one
+  // could not all take.
+  std::vector<std::string> attributes_lost;
 };
 
 struct OutputNames {

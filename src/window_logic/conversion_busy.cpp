@@ -45,7 +45,7 @@ ConversionSummary MainWindowLogic::RunBusy(const std::string& page, const std::s
     view_.KeepPainting();
   });
   const ConversionContext plain = state_.MakeConversionContext();
-  ConversionContext context{plain.parts,          plain.colors, plain.random,       paced,
+  ConversionContext context{plain.parts,          plain.colors, plain.random,        paced,
                             plain.favorites_path, plain.author, plain.document_path, plain.parts_folder};
   try {
     return RunConversion(page, ChosenConversionOptions(), context);

@@ -138,6 +138,13 @@ void MainWindowLogic::Start(IndexLoad index_load) {
   RestoreRemembered();
   if (!PartsListFound())
     view_.SetStatusText(Say(WindowText::PartsListNotFoundStatus, {state_.settings.parts_list_path}) + LdrawDirNote());
+  // A conversion killed while it put a set in place left it half placed:
+  // finished before anyone opens it from the list. One that cannot be
+  // finished is told by the next conversion into that folder.
+  try {
+    state_.files->FinishInterruptedCommits(view_.CurrentFolder());
+  } catch (const Error&) {
+  }
 }
 
 void MainWindowLogic::LoadPendingPartsIndex() {
@@ -473,6 +480,9 @@ bool MainWindowLogic::Convert() {
   // user browsed since Select.
   view_.ShowFolder(FolderOf(page));
   view_.RefreshFileList();
+  for (const std::string& output : summary.attributes_lost) {
+    view_.ShowWarning(Say(WindowText::WarningTitle), Say(WindowText::AttributesLost, {FileNameOf(output)}));
+  }
   return true;
 }
 

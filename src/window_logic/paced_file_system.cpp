@@ -47,6 +47,8 @@ class PacedWriter : public LineWriter {
   void Restore() noexcept override { inner_->Restore(); }
   void Settle() noexcept override { inner_->Settle(); }
   void SyncBeforePlacing() override { inner_->SyncBeforePlacing(); }
+  bool LostAttributes() const override { return inner_->LostAttributes(); }
+  bool Step(CommitStep* step) const override { return inner_->Step(step); }
 
  private:
   std::unique_ptr<LineWriter> inner_;

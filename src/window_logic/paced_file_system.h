@@ -28,6 +28,8 @@ class PacedFileSystem : public FileSystem {
   bool SameFile(const std::string& a, const std::string& b) override { return inner_.SameFile(a, b); }
   std::string Identity(const std::string& path) override { return inner_.Identity(path); }
   std::vector<std::string> FileNamesIn(const std::string& folder) override { return inner_.FileNamesIn(folder); }
+  std::string ChangeStamp(const std::string& folder) override { return inner_.ChangeStamp(folder); }
+  void FinishInterruptedCommits(const std::string& folder) override { inner_.FinishInterruptedCommits(folder); }
 
   // Counts lines read (read_lines) or written, and paces at each step.
   void Count(std::int64_t lines, bool read_lines);

@@ -44,6 +44,10 @@ TextRow Row(WindowText text) {
     case WindowText::NoInventoryRows:
       return {"%1 holds no inventory rows, so nothing was written.",
               "%1 non contiene righe d'inventario, quindi nulla \xC3\xA8 stato scritto."};
+    case WindowText::AttributesLost:
+      return {"%1 was replaced, but its new version could not take all the extended attributes of the old one.",
+              "%1 \xC3\xA8 stato sostituito, ma la nuova versione non ha potuto prendere tutti gli attributi "
+              "estesi di quella vecchia."};
     case WindowText::CannotOpen: return {"Cannot open %1: %2", "Impossibile aprire %1: %2"};
     case WindowText::CannotStart: return {"Cannot start %1: %2", "Impossibile avviare %1: %2"};
     case WindowText::ChooseProgram:

@@ -25,6 +25,7 @@ enum class WindowText {
   CancelButton,
   Converted,                // %1 page, %2 pieces, %3 different parts, %4 missing, %5 model
   NoInventoryRows,          // %1 the page's name
+  AttributesLost,           // %1 the output's name
   CannotOpen,               // %1 the target, %2 why
   CannotStart,              // %1 the program, %2 why
   ChooseProgram,            // %1 the program's name

@@ -12,6 +12,7 @@
 #include "fake_views.h"
 #include "app/program_info.h"
 #include "support/faulty_file_system.h"
+#include "support/file_conditions.h"
 #include "support/memory_file_system.h"
 #include "support/scoped_environment.h"
 #include "support/temp_dir.h"
@@ -77,6 +78,20 @@ class WindowLogicTest : public ::testing::Test {
   MainWindowLogic main_{state_, view_};
   PreferencesLogic preferences_{main_, preferences_view_};
 };
+
+TEST_F(WindowLogicTest, StartFinishesASetThatAKilledConversionLeftHalfPlacedInTheListedFolder) {
+  const std::string folder = dir_ / "sets";
+  std::filesystem::create_directory(folder);
+  WriteBytes(folder + "/s.ldr", "earlier");
+  WriteBytes(folder + "/s.txt", "earlier");
+  const std::string reason = quarvel::testing::StopPlacing(folder, {"s.ldr", "s.txt"}, 1);
+  if (!reason.empty()) GTEST_SKIP() << reason;
+  ASSERT_EQ(ReadBytes(folder + "/s.txt"), "earlier");
+  view_.folder = folder;
+  Start();
+  EXPECT_EQ(ReadBytes(folder + "/s.ldr"), "new\r\n");
+  EXPECT_EQ(ReadBytes(folder + "/s.txt"), "new\r\n");
+}
 
 TEST_F(WindowLogicTest, StartupControlStepDisablesSelectAndConvert) {
   Start();
@@ -630,6 +645,26 @@ TEST_F(WindowLogicTest, TheReplaceQuestionInItalian) {
   EXPECT_EQ(view_.questions, Names{"set.ldr esiste gi\xC3\xA0. Sostituirlo?"});
   EXPECT_EQ(view_.answers_offered, Names{"&Sostituisci/Annulla"});
   EXPECT_EQ(view_.status, "set.ldr conservato: nulla \xC3\xA8 stato scritto");
+}
+
+// The set is converted; the model whose extended attributes could not all
+// be kept is named in a warning, in the active language.
+TEST_F(WindowLogicTest, AnOutputThatLostExtendedAttributesIsNamedInAWarning) {
+  WriteBytes(dir_ / "parts.lst", "3003.DAT Brick\r\n");
+  Start("MLCAD=\r\nPARTS=" + std::string(dir_ / "parts.lst") + "\r\n");
+  WriteBytes(dir_ / "set.htm",
+             "<html>\n<td>1</td><td><a href=\"/inv/parts/3003\">3003</a></td><td>Blue</td><td>Brick</td>\n");
+  FaultyFileSystem files(0, 0);
+  files.LoseAttributesOf(dir_ / "set.ldr");
+  state_.files = &files;
+  view_.selected = dir_ / "set.htm";
+  main_.ChooseLanguage(Language::Italian);
+  Click({"Button14", "Button2", "Button15"});
+  EXPECT_TRUE(view_.errors.empty()) << view_.errors[0];
+  ASSERT_EQ(view_.warnings.size(), 1u);
+  EXPECT_EQ(view_.warnings[0],
+            "set.ldr \xC3\xA8 stato sostituito, ma la nuova versione non ha potuto prendere tutti gli attributi "
+            "estesi di quella vecchia.");
 }
 
 TEST_F(WindowLogicTest, LanguagesCaptionBothWindowsAndChooseTheWarning) {

@@ -8,10 +8,14 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <set>
 #include <system_error>
 #include <vector>
 
 #include "convert/files/chunk_line_reader.h"
+#include "convert/files/commit_record.h"
 #include "convert/files/errors.h"
 #include "convert/files/folder_listing.h"
 #include "convert/files/system_files.h"
@@ -73,8 +77,15 @@ class StdioLineWriter final : public LineWriter {
   // path names the file for errors; target is where it finally goes (a
   // link's target). A writer without a temporary writes a device or pipe
   // directly.
-  StdioLineWriter(std::FILE* file, std::string path, std::string target = {}, std::string temp = {}, bool aside = false)
-      : file_(file), path_(std::move(path)), target_(std::move(target)), temp_(std::move(temp)), aside_(aside) {}
+  StdioLineWriter(std::FILE* file, std::string path, std::string target = {}, std::string temp = {}, bool aside = false,
+                  bool had_earlier = false, bool attributes_lost = false)
+      : file_(file),
+        path_(std::move(path)),
+        target_(std::move(target)),
+        temp_(std::move(temp)),
+        aside_(aside),
+        had_earlier_(had_earlier),
+        attributes_lost_(attributes_lost) {}
   ~StdioLineWriter() override {
     if (file_ != nullptr) {
       if (!aside_ && buffered_ != 0) std::fwrite(buffer_.get(), 1, buffered_, file_);
@@ -156,6 +167,14 @@ class StdioLineWriter final : public LineWriter {
 
   void SyncBeforePlacing() override { sync_ = true; }
 
+  bool LostAttributes() const override { return attributes_lost_; }
+
+  bool Step(CommitStep* step) const override {
+    if (!aside_ || temp_.empty()) return false;
+    *step = {path_, target_, temp_, had_earlier_};
+    return true;
+  }
+
  private:
   void CloseFile() {
     std::FILE* file = file_;
@@ -194,6 +213,8 @@ class StdioLineWriter final : public LineWriter {
   std::string target_;
   std::string temp_;  // the temporary's name, once it has one
   bool aside_;        // written to a temporary, not in place
+  bool had_earlier_;  // a file was at the target when the writer began
+  bool attributes_lost_;
   bool closed_ = false;
   bool sync_ = false;
   bool placed_ = false;
@@ -219,9 +240,12 @@ class RealFiles final : public FileSystem {
 
   std::unique_ptr<LineWriter> Create(const std::string& path) override {
     if (path.empty()) throw InOutError(io_code::kInvalidFilename, path);
+    FinishOnce(FolderOf(path));
     std::string target = path;
     system_files::TargetFacts facts;
     if (const int error = system_files::CheckTarget(&target, &facts)) ThrowFromError(error, path);
+    if (!facts.refused_link.empty()) throw Error(ErrorKind::ForeignLink, facts.refused_link, facts.link_owner);
+    if (facts.block_device) throw Error(ErrorKind::BlockDevice, path);
     if (facts.in_place) return CreateInPlace(path);
     // An output with further names (hard links) is replaced like any other:
     // rewriting it in place could leave it half old, half new.
@@ -232,7 +256,8 @@ class RealFiles final : public FileSystem {
       ThrowFromError(error, system_files::InOutCode(error, path) == io_code::kAccessDenied ? folder : path);
     }
     std::setvbuf(temp.file, nullptr, _IONBF, 0);
-    return std::make_unique<StdioLineWriter>(temp.file, path, target, temp.name, true);
+    return std::make_unique<StdioLineWriter>(temp.file, path, target, temp.name, true, facts.exists,
+                                             temp.attributes_lost);
   }
 
   bool SameFile(const std::string& a, const std::string& b) override {
@@ -241,9 +266,15 @@ class RealFiles final : public FileSystem {
   }
 
   std::string Identity(const std::string& path) override {
+    std::error_code ec;
+    if (FoldsCase(FolderOf(path))) {
+      // Every spelling is the same file there, named or not yet (FUSE
+      // exFAT even gives each spelling a file number of its own).
+      const auto resolved = std::filesystem::weakly_canonical(PathFromUtf8(path), ec);
+      return "folded " + system_files::FoldedCase(ec ? path : Utf8FromPath(resolved));
+    }
     std::string identity = system_files::FileIdentity(path);
     if (!identity.empty()) return identity;
-    std::error_code ec;
     const auto resolved = std::filesystem::weakly_canonical(PathFromUtf8(path), ec);
     return "path " + (ec ? path : Utf8FromPath(resolved));
   }
@@ -252,13 +283,46 @@ class RealFiles final : public FileSystem {
 
   std::string ChangeStamp(const std::string& folder) override { return system_files::FolderChangeStamp(folder); }
 
+  void FinishInterruptedCommits(const std::string& folder) override {
+    // A signal meanwhile waits, as it does while a set is placed.
+    system_files::BeginReplacing();
+    std::string record;
+    const int error = commit_record::FinishInterrupted(folder, &record);
+    system_files::EndReplacing();
+    if (error != 0) throw Error(ErrorKind::UnfinishedCommit, record);
+  }
+
  private:
+  // Asked once per folder (as spelt) and run: a probe may cost a file.
+  bool FoldsCase(const std::string& folder) {
+    std::lock_guard lock(folds_mutex_);
+    const auto known = folds_.find(folder);
+    if (known != folds_.end()) return known->second;
+    return folds_[folder] = system_files::FoldsCase(folder);
+  }
+
+  // Before the first output in a folder, so that no set there is found,
+  // nor replaced, half placed.
+  void FinishOnce(const std::string& folder) {
+    std::lock_guard lock(finished_mutex_);
+    if (finished_.count(folder) != 0) return;
+    FinishInterruptedCommits(folder);
+    finished_.insert(folder);
+  }
+
   static std::unique_ptr<LineWriter> CreateInPlace(const std::string& path) {
-    std::FILE* file = system_files::Open(path, "wb");
+    bool no_reader = false;
+    std::FILE* file = system_files::OpenInPlace(path, &no_reader);
+    if (no_reader) throw Error(ErrorKind::PipeWithoutReader, path);
     if (file == nullptr) ThrowLastError(path);
     std::setvbuf(file, nullptr, _IONBF, 0);
     return std::make_unique<StdioLineWriter>(file, path);
   }
+
+  std::mutex folds_mutex_;
+  std::map<std::string, bool> folds_;  // whether each folder folds case
+  std::mutex finished_mutex_;
+  std::set<std::string> finished_;  // folders whose interrupted commits are finished
 };
 
 }  // namespace
@@ -279,18 +343,29 @@ std::size_t LineReader::ReadBytes(char* data, std::size_t capacity) {
 void CommitTogether(const std::vector<LineWriter*>& writers) {
   // From the first temporary that gets a name to the last earlier file
   // dropped, an interrupt waits, so that it finds the set whole and leaves
-  // no name behind.
+  // no name behind. A kill cannot wait: the record written before the first
+  // file is placed lets the next run in the folder finish the set.
   system_files::BeginReplacing();
   std::size_t placed = 0;
+  std::string record;
   try {
     for (LineWriter* writer : writers) writer->Prepare();
+    std::vector<CommitStep> steps;
+    for (LineWriter* writer : writers) {
+      if (CommitStep step; writer->Step(&step)) steps.push_back(std::move(step));
+    }
+    if (steps.size() > 1) {
+      if (const int error = commit_record::Write(steps, &record)) ThrowFromError(error, FolderOf(steps.front().path));
+    }
     for (; placed + 1 < writers.size(); ++placed) writers[placed]->Place();
     if (!writers.empty()) writers.back()->PlaceLast();
   } catch (...) {
     while (placed > 0) writers[--placed]->Restore();
+    if (!record.empty()) commit_record::Remove(record);
     system_files::EndReplacing();
     throw;
   }
+  if (!record.empty()) commit_record::Remove(record);
   for (LineWriter* writer : writers) writer->Settle();
   system_files::EndReplacing();
 }
