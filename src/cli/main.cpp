@@ -99,6 +99,8 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
       ->check(CLI::IsMember({"one", "more"}))
       ->capture_default_str();
   app.add_flag("--gray", gray, "Gray pieces");
+  app.add_flag("--extras", arguments.options.place_extras,
+               "Also place the extra lots (spare parts) of BrickLink XML, BrickStore and Rebrickable inventories");
   app.add_flag("--favorites", arguments.options.create_favorites,
                "Also write the MLCad favourites file at the FavoritesPath setting");
   app.add_option("--settings", arguments.settings_file, "Read the eight settings from FILE instead of Quarvel.ini")
@@ -114,8 +116,6 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
   app.add_option("--seed", arguments.seed, "Seed the random generator (same seed, same output)");
   app.add_flag("--quiet", arguments.quiet, "Print nothing on success");
   app.add_flag("--no-clobber", arguments.no_clobber, "Fail a page whose model already exists, writing nothing");
-  app.add_flag("--extras", arguments.options.extras,
-               "Also place the extras: a Rebrickable inventory's spare parts (listed in the report either way)");
   app.add_option("--set", arguments.set_number,
                  "Convert the set NUMBER (9120 means 9120-1) from the imported Rebrickable database");
   app.add_option("--set-version", arguments.set_version, "The set's inventory version (default: its latest)")

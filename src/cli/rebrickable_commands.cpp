@@ -84,7 +84,7 @@ void PrepareSetBatch(Catalogue& catalogue, const std::string& number, std::optio
   const char separator = output_folder.find('\\') != std::string::npos ? '\\' : '/';
   const bool bare = output_folder.empty() || output_folder.back() == '/' || output_folder.back() == '\\';
   batch.pages = {output_folder + (bare ? "" : std::string(1, separator)) + set->number};
-  const bool extras = batch.options.extras;
+  const bool extras = batch.options.place_extras;
   batch.open_source = [set, extras, &catalogue](PartLibrary& library) {
     XmlInventory inventory = MakeRebrickableInventory(set->lots, &catalogue, library, extras);
     inventory.notes.sections.push_back({"MINIFIGURES AND SUB-SETS WITHOUT PARTS", set->unexpanded});

@@ -25,9 +25,8 @@ struct ConversionOptions {
   PlacementOptions placement;
   PiecesMode pieces_mode = PiecesMode::OnePiece;
   bool create_favorites = false;
-  // Extras (a Rebrickable inventory's spares) are placed only on request;
-  // the report lists them either way.
-  bool extras = false;
+  // Whether an inventory file's extra lots (spare parts) are placed too.
+  bool place_extras = false;
 };
 
 // Opens the rows of a run that reads no page, such as a set of the

@@ -47,11 +47,7 @@ class LotMaker {
     }
     notes.sections.push_back(std::move(approximated));
     notes.sections.push_back(std::move(unmapped));
-    ReportNotes::Section moulds{"PRINTS PLACED AS THEIR MOULD", {}};
-    for (const auto& [print, mould] : moulds_) {
-      moulds.lines.push_back(print + ": not in the library, placed as its mould " + mould);
-    }
-    notes.sections.push_back(std::move(moulds));
+    for (const auto& [print, mould] : moulds_) notes.print_fallbacks.push_back({print, mould});
   }
 
  private:
@@ -63,17 +59,20 @@ class LotMaker {
     std::int64_t unmapped_lots = 0;
   };
 
+  // The BrickLink ids' chain, whose last step takes a print's mould by its
+  // number's pattern; failing that, the moulds Rebrickable names for it.
   std::string PartFile(const std::string& part) {
-    const std::string& own = parts_.PartFile(part);
-    if (library_.Has(own) || !ids_) return own;
+    const PartChoice& own = parts_.Choose(part);
+    if (!own.print_not_in_library.empty()) moulds_[part] = own.part_file;
+    if (library_.Has(own.part_file) || !ids_) return own.part_file;
     for (const std::string& parent : ids_->PrintParents(part)) {
-      const std::string& mould = parts_.PartFile(parent);
-      if (library_.Has(mould)) {
-        moulds_[part] = mould;
-        return mould;
+      const PartChoice& mould = parts_.Choose(parent);
+      if (library_.Has(mould.part_file)) {
+        moulds_[part] = mould.part_file;
+        return mould.part_file;
       }
     }
-    return own;
+    return own.part_file;
   }
 
   ChosenColor Color(const std::string& id) {
@@ -114,21 +113,26 @@ XmlInventory MakeRebrickableInventory(const std::vector<RebrickableLot>& lots, c
   XmlInventory inventory;
   inventory.format = kRebrickableFormat;
   LotMaker maker(ids, library);
-  ReportNotes::Section spares{extras ? "SPARE PARTS PLACED AS EXTRAS" : "SPARE PARTS NOT PLACED (--extras places them)",
-                              {}};
   ReportNotes::Section origins{"PARTS FROM MINIFIGURES AND SUB-SETS", {}};
   for (const RebrickableLot& lot : lots) {
     InventoryRow row = maker.Row(lot);
-    const std::string line = LotLine(lot, row);
-    if (!lot.from.empty()) origins.lines.push_back(line + (lot.spare ? " (spare)" : "") + " from " + lot.from);
-    if (lot.spare) {
-      spares.lines.push_back(line);
-      if (!extras) continue;
+    if (!lot.from.empty()) {
+      origins.lines.push_back(LotLine(lot, row) + (lot.spare ? " (spare)" : "") + " from " + lot.from);
+    }
+    // Spares are the extras: listed with the lots left out unless asked for.
+    if (lot.spare && !extras) {
+      inventory.notes.extras.push_back({"P",
+                                        lot.part,
+                                        lot.quantity,
+                                        row.color_code.value_or(kUnmappedColorCode),
+                                        row.color_name,
+                                        row.description,
+                                        {}});
+      continue;
     }
     inventory.rows.push_back(std::move(row));
   }
   maker.AddNotes(inventory.notes);
-  inventory.notes.sections.push_back(std::move(spares));
   inventory.notes.sections.push_back(std::move(origins));
   return inventory;
 }

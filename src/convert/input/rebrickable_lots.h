@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/input/inventory_lot.h"
+#include "convert/input/part_choice.h"
 #include "convert/input/rebrickable_colors.h"
 #include "convert/input/xml_inventory.h"
 #include "convert/library/part_library.h"
@@ -39,7 +39,7 @@ class RebrickableIds {
 };
 
 // The rows in lot order. Spares are extras: placed only when extras is set,
-// listed in the report either way. ids may be null.
+// else listed with the lots left out. ids may be null.
 XmlInventory MakeRebrickableInventory(const std::vector<RebrickableLot>& lots, const RebrickableIds* ids,
                                       PartLibrary& library, bool extras);
 

@@ -128,8 +128,8 @@ std::unique_ptr<RowSource> InventoryRowSource(XmlInventory inventory, std::strin
 }
 
 std::unique_ptr<RowSource> OpenRowSource(std::unique_ptr<LineReader> file, const std::string& path,
-                                         const std::string& model_name, PartLibrary& library, const RebrickableIds* ids,
-                                         bool extras) {
+                                         const std::string& model_name, PartLibrary& library, bool place_extras,
+                                         const RebrickableIds* ids) {
   std::string start = ReadStart(*file);
   std::string_view unread = start;
   const ByteSource read = [&](char* data, std::size_t capacity) {
@@ -140,11 +140,11 @@ std::unique_ptr<RowSource> OpenRowSource(std::unique_ptr<LineReader> file, const
     return n;
   };
   if (LooksLikeXmlInventory(start)) {
-    XmlInventory inventory = ReadXmlInventory(read, path, library);
+    XmlInventory inventory = ReadXmlInventory(read, path, library, place_extras);
     return std::make_unique<InventoryFileSource>(std::move(inventory), model_name, std::move(file));
   }
   if (LooksLikeRebrickablePartList(start)) {
-    XmlInventory inventory = ReadRebrickablePartList(read, path, ids, library, extras);
+    XmlInventory inventory = ReadRebrickablePartList(read, path, ids, library, place_extras);
     return std::make_unique<InventoryFileSource>(std::move(inventory), model_name, std::move(file));
   }
   // Read as a page it would give no rows, and say only that.

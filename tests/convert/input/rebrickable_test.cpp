@@ -128,12 +128,12 @@ TEST_F(PartListRunTest, APartListIsToldByItsHeaderWhateverItsNameAndItsSparesAre
   const ConversionSummary plain = ConversionSetup::Run(dir / "list.lst");
   EXPECT_EQ(plain.total_pieces, 4);  // the spare is not placed
   const std::string report = Output("list.txt");
-  EXPECT_NE(report.find("SPARE PARTS NOT PLACED (--extras places them) = 1"), std::string::npos) << report;
+  EXPECT_NE(report.find("EXTRA ITEMS NOT PLACED = 1 lot, 1 piece"), std::string::npos) << report;
   // Without a database no colour id is known.
   EXPECT_NE(report.find("Rebrickable color 1234: 1 lot placed in LDraw color 16"), std::string::npos) << report;
-  options.extras = true;
+  options.place_extras = true;
   EXPECT_EQ(ConversionSetup::Run(dir / "list.lst").total_pieces, 5);
-  EXPECT_NE(Output("list.txt").find("SPARE PARTS PLACED AS EXTRAS = 1"), std::string::npos);
+  EXPECT_EQ(Output("list.txt").find("EXTRA ITEMS NOT PLACED"), std::string::npos);
 }
 
 TEST_F(PartListRunTest, OtherCsvFilesAndBadRecordsFailWithNothingWritten) {
