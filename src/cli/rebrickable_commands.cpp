@@ -7,6 +7,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "app/set_source.h"
 #include "convert/catalogue/catalogue_import.h"
 #include "convert/files/errors.h"
 #include "convert/files/utf8_path.h"
@@ -80,16 +81,9 @@ void PrepareSetBatch(Catalogue& catalogue, const std::string& number, std::optio
     std::error_code error;
     std::filesystem::create_directories(PathFromUtf8(output_folder), error);
   }
-  auto set = std::make_shared<CatalogueSet>(catalogue.FindSet(number, version));
-  const char separator = output_folder.find('\\') != std::string::npos ? '\\' : '/';
-  const bool bare = output_folder.empty() || output_folder.back() == '/' || output_folder.back() == '\\';
-  batch.pages = {output_folder + (bare ? "" : std::string(1, separator)) + set->number};
-  const bool extras = batch.options.place_extras;
-  batch.open_source = [set, extras, &catalogue](PartLibrary& library) {
-    XmlInventory inventory = MakeRebrickableInventory(set->lots, &catalogue, library, extras);
-    inventory.notes.sections.push_back({"MINIFIGURES AND SUB-SETS WITHOUT PARTS", set->unexpanded});
-    return InventoryRowSource(std::move(inventory), set->name);
-  };
+  auto set = std::make_shared<const CatalogueSet>(catalogue.FindSet(number, version));
+  batch.pages = {SetPagePath(output_folder, set->number)};
+  batch.open_source = SetSource(set, catalogue, batch.options.place_extras);
 }
 
 }  // namespace quarvel

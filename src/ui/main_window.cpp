@@ -175,6 +175,12 @@ void MainWindow::BuildMenu() {
   QMenu* info = add_menu(kInfoMenu);
   Named(info->addAction(kHelpItem.caption), kHelpItem.name);
   Named(info->addAction(kAboutItem.caption), kAboutItem.name);
+  QMenu* database = add_menu(kDatabaseMenu);
+  QAction* set_by_number = Named(
+      database->addAction(Utf8(DesignCaption(CaptionWindow::Main, kSetByNumberItem.name, kSetByNumberItem.caption))),
+      kSetByNumberItem.name);
+  set_by_number->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(kSetByNumberKey)));
+  set_by_number->setShortcutContext(Qt::WindowShortcut);
 }
 
 void MainWindow::BuildBrowser(QWidget* client) {
@@ -279,6 +285,7 @@ void MainWindow::ConnectHandlers() {
           [this] { logic_.ChooseLanguage(Language::Italian); });
   connect(Control<QAction>(kHelpItem.name), &QAction::triggered, this, [this] { ShowWindow(help_window_); });
   connect(Control<QAction>(kAboutItem.name), &QAction::triggered, this, [this] { ShowWindow(about_window_); });
+  connect(Control<QAction>(kSetByNumberItem.name), &QAction::triggered, this, [this] { logic_.ConvertSetByNumber(); });
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -393,6 +400,13 @@ ShellResult MainWindow::OpenWithShell(const std::string& target) { return shell_
 ShellResult MainWindow::StartProgram(const std::string& program, const std::string& argument,
                                      const std::string& folder) {
   return shell_.Start(program, argument, folder);
+}
+
+std::optional<std::string> MainWindow::AskSetNumber(const window_logic::SetQuestion& question) {
+  SetNumberDialog dialog(this, question);
+  const std::optional<QString> answer = dialogs_.AskSetNumber(dialog);
+  if (!answer) return std::nullopt;
+  return answer->toStdString();
 }
 
 bool MainWindow::AskReplace(const std::string& title, const std::string& message, const std::string& replace,

@@ -68,6 +68,7 @@ class MainWindow : public QMainWindow, public window_logic::MainView, public win
   void ShowWarning(const std::string& title, const std::string& message) override;
   bool AskReplace(const std::string& title, const std::string& message, const std::string& replace,
                   const std::string& cancel) override;
+  std::optional<std::string> AskSetNumber(const window_logic::SetQuestion& question) override;
   void Close() override { close(); }
   void SetBusy(bool busy) override;
   void KeepPainting() override;

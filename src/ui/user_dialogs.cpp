@@ -29,6 +29,10 @@ class QtDialogs final : public UserDialogs {
     box.exec();
     return box.clickedButton() == replace_button;
   }
+  std::optional<QString> AskSetNumber(SetNumberDialog& dialog) override {
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Answer();
+  }
   QString GetOpenFileName(QWidget* parent, const QString& filter, const QString& folder,
                           const QString& remembered) override {
     QFileDialog dialog(parent, QString(), folder, filter);

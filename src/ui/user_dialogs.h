@@ -5,6 +5,9 @@
 
 #include <QString>
 #include <QWidget>
+#include <optional>
+
+#include "ui/set_number_dialog.h"
 
 namespace quarvel::ui {
 
@@ -24,6 +27,8 @@ class UserDialogs {
   // cancelled. remembered is the dialog's last chosen file, if any.
   virtual QString GetOpenFileName(QWidget* parent, const QString& filter, const QString& folder,
                                   const QString& remembered) = 0;
+  // The set dialog, modal; its field's text, or nothing when cancelled.
+  virtual std::optional<QString> AskSetNumber(SetNumberDialog& dialog) = 0;
 };
 
 // The toolkit's own boxes and dialogs.

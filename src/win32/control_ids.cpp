@@ -18,7 +18,8 @@ constexpr Kind kNumberedKinds[] = {
 };
 // Menus and menu items have no number of their own kind.
 constexpr Kind kMenuItems[] = {
-    {"English1", 801}, {"Italian1", 802}, {"Help1", 803}, {"About1", 804}, {"Language1", 805}, {"Info1", 806},
+    {"English1", 801},  {"Italian1", 802}, {"Help1", 803},     {"About1", 804},
+    {"Language1", 805}, {"Info1", 806},    {"Database1", 807}, {"SetByNumber1", 808},
 };
 
 }  // namespace

@@ -45,7 +45,7 @@ struct PopupPlace {
   const char* name;
   UINT position;
 };
-constexpr PopupPlace kPopups[] = {{kLanguageMenu.name, 1}, {kInfoMenu.name, 2}};
+constexpr PopupPlace kPopups[] = {{kLanguageMenu.name, 1}, {kInfoMenu.name, 2}, {kDatabaseMenu.name, 3}};
 
 }  // namespace
 
@@ -82,6 +82,11 @@ HMENU MainWindow::BuildMenu() {
   AppendMenuW(info, MF_STRING, ControlId(kAboutItem.name), Wide(kAboutItem.caption).c_str());
   AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(info),
               Wide(DesignCaption(CaptionWindow::Main, kInfoMenu.name, kInfoMenu.caption)).c_str());
+  HMENU database = CreatePopupMenu();
+  AppendMenuW(database, MF_STRING, ControlId(kSetByNumberItem.name),
+              Wide(DesignCaption(CaptionWindow::Main, kSetByNumberItem.name, kSetByNumberItem.caption)).c_str());
+  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(database),
+              Wide(DesignCaption(CaptionWindow::Main, kDatabaseMenu.name, kDatabaseMenu.caption)).c_str());
   return bar;
 }
 
@@ -293,6 +298,7 @@ void MainWindow::OnCommand(int id, int code, HWND control) {
     if (id == ControlId(kItalianItem.name)) logic_.ChooseLanguage(Language::Italian);
     if (id == ControlId(kHelpItem.name) && help_window_ != nullptr) help_window_->ShowAndRaise();
     if (id == ControlId(kAboutItem.name) && about_window_ != nullptr) about_window_->ShowAndRaise();
+    if (id == ControlId(kSetByNumberItem.name)) logic_.ConvertSetByNumber();
     return;
   }
   if (id == ControlId(kDriveSelectorName) && code == CBN_SELCHANGE) {
@@ -489,6 +495,11 @@ ShellResult MainWindow::OpenWithShell(const std::string& target) { return shell_
 ShellResult MainWindow::StartProgram(const std::string& program, const std::string& argument,
                                      const std::string& folder) {
   return shell_.Start(program, argument, folder);
+}
+
+std::optional<std::string> MainWindow::AskSetNumber(const window_logic::SetQuestion& question) {
+  SetNumberDialog dialog(Hwnd(), question);
+  return dialogs_.AskSetNumber(dialog);
 }
 
 bool MainWindow::AskReplace(const std::string& title, const std::string& message, const std::string& replace,

@@ -67,6 +67,7 @@ class MainWindow final : public WindowBase, public window_logic::MainView, publi
   void ShowWarning(const std::string& title, const std::string& message) override;
   bool AskReplace(const std::string& title, const std::string& message, const std::string& replace,
                   const std::string& cancel) override;
+  std::optional<std::string> AskSetNumber(const window_logic::SetQuestion& question) override;
   void Close() override;
   void SetBusy(bool busy) override;
   void KeepPainting() override;

@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "control_ids.h"
+#include "window_logic/main_layout.h"
+
 namespace quarvel::win32 {
 namespace {
 
@@ -18,6 +21,17 @@ bool IsPushButton(HWND control) {
 }  // namespace
 
 bool HandleKeyboard(MSG& message, const std::vector<HWND>& windows) {
+  // The set command's Ctrl key, anywhere in the main window.
+  static const HACCEL kAccelerators = [] {
+    ACCEL set_by_number{FCONTROL | FVIRTKEY, WORD(window_logic::kSetByNumberKey),
+                        WORD(ControlId(window_logic::kSetByNumberItem.name))};
+    return CreateAcceleratorTableW(&set_by_number, 1);
+  }();
+  HWND main = windows.empty() ? nullptr : windows.front();
+  if (main != nullptr && (message.hwnd == main || IsChild(main, message.hwnd)) &&
+      TranslateAcceleratorW(main, kAccelerators, &message)) {
+    return true;
+  }
   if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
     HWND focus = GetFocus();
     if (focus != nullptr && IsPushButton(focus) && IsWindowEnabled(focus)) {

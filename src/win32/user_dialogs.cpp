@@ -59,6 +59,7 @@ class SystemUserDialogs final : public UserDialogs {
     const ButtonCaptions captions(replace, cancel);
     return MessageBoxW(owner, message.c_str(), title.c_str(), MB_OKCANCEL | MB_ICONWARNING | MB_DEFBUTTON2) == IDOK;
   }
+  std::optional<std::string> AskSetNumber(SetNumberDialog& dialog) override { return dialog.RunModal(); }
   std::wstring ChooseFile(HWND owner, const std::wstring& filter, const std::wstring& folder,
                           const std::wstring& remembered) override {
     std::vector<wchar_t> file(kFileBufferChars, L'\0');

@@ -5,7 +5,10 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
+
+#include "set_number_dialog.h"
 
 namespace quarvel::win32 {
 
@@ -25,6 +28,8 @@ class UserDialogs {
   // dialog's last chosen file, if any. Empty when cancelled.
   virtual std::wstring ChooseFile(HWND owner, const std::wstring& filter, const std::wstring& folder,
                                   const std::wstring& remembered) = 0;
+  // The set dialog, modal; its field's text, or nothing for Cancel.
+  virtual std::optional<std::string> AskSetNumber(SetNumberDialog& dialog) = 0;
 };
 
 // MessageBoxW (its buttons captioned as asked) and GetOpenFileNameW.

@@ -18,6 +18,8 @@ const std::vector<CaptionRow>& CaptionTable() {
       {W::Main, "Help1", "Help", "Guida"},
       // Named after the window it opens, whose title this is.
       {W::Main, "About1", "About", "Informazioni"},
+      {W::Main, kDatabaseMenu.name, kDatabaseMenu.caption, "Banca dati"},
+      {W::Main, kSetByNumberItem.name, kSetByNumberItem.caption, "Converti un set per numero..."},
       {W::Main, "Label3", "Create Favorites category in MLCAD", "Crea la cartella Favoriti in MLCAD"},
       {W::Main, kSelectedLabel, kSelectedLabelCaption, "File selezionato"},
       {W::Main, "RadioButton1", "X - Increment", "X - Incremento"},

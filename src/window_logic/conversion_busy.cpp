@@ -17,28 +17,32 @@ constexpr const char* kConvertButton = "Button15";
 // However the run ends, the cursor comes back and Convert may be clicked
 // again, with the keyboard focus it lost while disabled; the command table
 // then disables it and hands the focus on after a run that wrote.
+// A set's run leaves Convert as it was, which may be disabled.
 class BusyWindow {
  public:
-  explicit BusyWindow(MainView& view) : view_(view) {
-    view_.SetEnabled(kConvertButton, false);
+  BusyWindow(MainView& view, bool convert_button) : view_(view), convert_button_(convert_button) {
+    if (convert_button_) view_.SetEnabled(kConvertButton, false);
     view_.SetBusy(true);
   }
   BusyWindow(const BusyWindow&) = delete;
   BusyWindow& operator=(const BusyWindow&) = delete;
   ~BusyWindow() {
     view_.SetBusy(false);
+    if (!convert_button_) return;
     view_.SetEnabled(kConvertButton, true);
     view_.FocusControl(kConvertButton);
   }
 
  private:
   MainView& view_;
+  bool convert_button_;
 };
 
 }  // namespace
 
-ConversionSummary MainWindowLogic::RunBusy(const std::string& page, const std::string& page_name) {
-  const BusyWindow busy(view_);
+ConversionSummary MainWindowLogic::RunBusy(const std::string& page, const std::string& page_name,
+                                           const SourceOpener* source) {
+  const BusyWindow busy(view_, source == nullptr);
   view_.SetStatusText(Say(WindowText::Converting, {page_name}));
   view_.KeepPainting();
   PacedFileSystem paced(*state_.files, [&](std::int64_t lines_read) {
@@ -49,6 +53,7 @@ ConversionSummary MainWindowLogic::RunBusy(const std::string& page, const std::s
   ConversionContext context{plain.parts,          plain.colors, plain.random,        paced,
                             plain.favorites_path, plain.author, plain.document_path, plain.parts_folder};
   context.rebrickable = plain.rebrickable;
+  context.open_source = source;
   const std::shared_ptr<LdrawLibrary> ldraw = LdrawLibraryFor(state_.settings.parts_list_path);
   context.ldraw = ldraw.get();
   try {

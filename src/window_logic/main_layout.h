@@ -176,7 +176,7 @@ constexpr std::string_view RadioPartner(std::string_view control) {
   return {};
 }
 
-// The menu bar: a separator item, then Language and Info.
+// The menu bar: a separator item, then Language, Info and Database.
 struct MenuItemDesign {
   const char* name;
   const char* caption;
@@ -187,5 +187,9 @@ inline constexpr MenuItemDesign kItalianItem = {"Italian1", "Italian"};
 inline constexpr MenuItemDesign kInfoMenu = {"Info1", "Info"};
 inline constexpr MenuItemDesign kHelpItem = {"Help1", "Help"};
 inline constexpr MenuItemDesign kAboutItem = {"About1", "About"};
+inline constexpr MenuItemDesign kDatabaseMenu = {"Database1", "Database"};
+inline constexpr MenuItemDesign kSetByNumberItem = {"SetByNumber1", "Convert a set by number..."};
+// Ctrl and this key give the set command from anywhere in the main window.
+inline constexpr char kSetByNumberKey = 'N';
 
 }  // namespace quarvel::window_logic

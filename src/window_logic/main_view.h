@@ -4,12 +4,14 @@
 // empty name for the window itself); every text crossing here is UTF-8.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/shell_open.h"
 #include "convert/render/software_renderer.h"
 #include "window_logic/captions.h"
+#include "window_logic/set_number_logic.h"
 
 namespace quarvel::window_logic {
 
@@ -73,6 +75,9 @@ class MainView : public CaptionView {
   // the default; true for replace.
   virtual bool AskReplace(const std::string& title, const std::string& message, const std::string& replace,
                           const std::string& cancel) = 0;
+  // The set dialog: a field that offers question.complete's entries as the
+  // user types, OK and Cancel; the field's text, or nothing for Cancel.
+  virtual std::optional<std::string> AskSetNumber(const SetQuestion& question) = 0;
   // Closes the window, which ends the program.
   virtual void Close() = 0;
 };

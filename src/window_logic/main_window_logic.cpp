@@ -473,10 +473,7 @@ bool MainWindowLogic::Convert() {
   // An empty page fails in the run itself, with its own message.
   const std::string model = page.empty() ? std::string() : DeriveOutputNames(page).output_base + ".ldr";
   if (!model.empty() && !MayReplaceModel(model)) {
-    // The Run commands open the model the user chose to keep.
-    model_path_ = model;
-    report_path_ = DeriveOutputNames(page).output_base + ".txt";
-    view_.SetStatusText(Say(WindowText::ModelKept, {FileNameOf(model)}));
+    KeepModel(model);
     return false;
   }
   // Pressed before the window's start had read the parts list: read it now.
@@ -489,22 +486,32 @@ bool MainWindowLogic::Convert() {
     view_.ShowWarning(Say(WindowText::WarningTitle), Say(WindowText::NoInventoryRows, {FileNameOf(page)}));
     return false;
   }
+  // The outputs lie beside the page, which the list shows, wherever the
+  // user browsed since Select.
+  ShowConverted(FileNameOf(page), FolderOf(page), summary);
+  return true;
+}
+
+void MainWindowLogic::KeepModel(const std::string& model) {
+  model_path_ = model;
+  report_path_ = DeriveOutputNames(model).output_base + ".txt";
+  view_.SetStatusText(Say(WindowText::ModelKept, {FileNameOf(model)}));
+}
+
+void MainWindowLogic::ShowConverted(const std::string& page_name, const std::string& folder,
+                                    const ConversionSummary& summary) {
   RememberWrittenModel(summary.model_path);
   model_path_ = summary.model_path;
   report_path_ = state_.document_path;
-  view_.SetStatusText(
-      Say(WindowText::Converted,
-          {FileNameOf(page), std::to_string(summary.total_pieces), std::to_string(summary.different_parts),
-           std::to_string(summary.missing_parts), FileNameOf(summary.model_path)}));
-  // The outputs lie beside the page, which the list shows, wherever the
-  // user browsed since Select.
-  view_.ShowFolder(FolderOf(page));
+  view_.SetStatusText(Say(WindowText::Converted,
+                          {page_name, std::to_string(summary.total_pieces), std::to_string(summary.different_parts),
+                           std::to_string(summary.missing_parts), FileNameOf(summary.model_path)}));
+  view_.ShowFolder(folder);
   view_.RefreshFileList();
   for (const std::string& output : summary.attributes_lost) {
     view_.ShowWarning(Say(WindowText::WarningTitle), Say(WindowText::AttributesLost, {FileNameOf(output)}));
   }
   ShowPreview(summary.model_path);
-  return true;
 }
 
 // A model that cannot be read shows no picture; the command it follows has

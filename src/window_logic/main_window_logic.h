@@ -58,6 +58,10 @@ class MainWindowLogic {
   // A double-click on a file in the list: the Select command of the kind
   // listed.
   void OnFileActivated();
+  // The menu's set command: asks for a set of the Rebrickable database and
+  // converts it into the folder the window shows, as Convert converts a page;
+  // without a database it says how to get one.
+  void ConvertSetByNumber();
   // The window is closing, which ends the program; what it shows is
   // remembered for the next start.
   void OnClosing();
@@ -106,8 +110,15 @@ class MainWindowLogic {
   void OpenReport();
   // False when the user kept an edited model, which leaves the buttons alone.
   bool Convert();
-  // The run itself, with the window busy and showing how far it got.
-  ConversionSummary RunBusy(const std::string& page, const std::string& page_name);
+  // The run itself, with the window busy and showing how far it got; a
+  // run of a set reads its rows from source and leaves Convert alone.
+  ConversionSummary RunBusy(const std::string& page, const std::string& page_name,
+                            const SourceOpener* source = nullptr);
+  // What a run that wrote its outputs shows, its outputs listed.
+  void ShowConverted(const std::string& page_name, const std::string& folder, const ConversionSummary& summary);
+  // The model at model may not be replaced: the Run commands and Report
+  // open the one kept.
+  void KeepModel(const std::string& model);
   // The parts-list warning after a run that found no part.
   void WarnOfMissingPartsList();
   // What a missing parts list's words add when LDRAWDIR names a folder

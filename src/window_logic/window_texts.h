@@ -39,6 +39,10 @@ enum class WindowText {
   LdrawDirNote,     // %1 LDRAWDIR's value; added to a missing parts list's words
   Converting,       // %1 the page's name
   ConvertingLines,  // %1 the page's name, %2 the lines read so far
+  SetDialogTitle,
+  SetDialogPrompt,
+  OkButton,
+  NoSetDatabase,  // %1 where the database is looked for
 };
 
 // The text in that language with each "%N" replaced by the Nth value.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QCheckBox>
+#include <QMenu>
 #include <QMimeData>
 #include <QProcess>
 #include <QScreen>
@@ -19,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "convert/catalogue/catalogue_import.h"
 #include "support/faulty_file_system.h"
 #include "support/file_conditions.h"
 #include "ui/compiled_icons.h"
@@ -869,6 +871,55 @@ class MainWindowTest : public QObject {
       QVERIFY(ReadBytes(w.dir / "models/real.ldr").find("0 Author: Now\r\n") != std::string::npos);
     }
     QVERIFY(std::filesystem::is_character_file("/dev/full"));
+  }
+
+  // The Database menu's command, by its shortcut's action: the dialog's
+  // completer offers the fixture's sets as the user types, and the set is
+  // written into the folder the window shows, as a page's outputs are.
+  void aSetByNumberIsConvertedIntoTheFolderShown() {
+    Windows w;
+    const std::filesystem::path download = w.dir.Path() / "download";
+    std::filesystem::copy(std::filesystem::path(QUARVEL_FIXTURES_DIR) / "rebrickable", download);
+    w.state.rebrickable_database = w.dir / "rebrickable.sqlite";
+    ImportRebrickable(download, w.state.rebrickable_database, nullptr);
+    std::filesystem::create_directory(w.dir.Path() / "shown");
+    w.main->Browser().ShowFolder(w.dir / "shown");
+    auto* command = w.Main<QAction>("SetByNumber1");
+    QVERIFY(command != nullptr);
+    QCOMPARE(command->text(), QString("Convert a set b&y number..."));
+    QCOMPARE(command->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(w.Main<QMenu>("Database1")->title(), QString("Data&base"));
+    w.dialogs.typed = {"912", "police"};
+    w.dialogs.set_answer = "9120";
+    command->trigger();
+    QVERIFY2(w.dialogs.errors.isEmpty(), qPrintable(w.dialogs.errors.join("\n")));
+    QCOMPARE(w.dialogs.set_titles, QStringList{"Convert a set by number"});
+    QCOMPARE(w.dialogs.offered, QStringList({"9120-1 Police Station|9121-1 Police Car",
+                                             "1000-1 Big Box, with a Police Station|9120-1 Police Station|9121-1 "
+                                             "Police Car"}));
+    for (const char* output : {"9120-1.ldr", "9120-1.inv", "9120-1.txt"}) {
+      QVERIFY2(std::filesystem::exists(w.dir.Path() / "shown" / output), output);
+    }
+    const QString status = w.Main<QLabel>("Label90")->text();
+    QVERIFY2(status.startsWith("9120-1: ") && status.endsWith(" -> 9120-1.ldr"), qPrintable(status));
+    QVERIFY(w.Enabled("Button13"));
+    QVERIFY(!w.Enabled("Button15"));
+    // Again: this window's model is replaced without a question; in Italian.
+    w.Main<QAction>("Italian1")->trigger();
+    QCOMPARE(command->text(), QString("Con&verti un set per numero..."));
+    w.dialogs.typed.clear();
+    command->trigger();
+    QVERIFY(w.dialogs.questions.isEmpty());
+    QCOMPARE(w.dialogs.set_titles.back(), QString("Converti un set per numero"));
+  }
+
+  void withoutADatabaseTheSetCommandSaysHowToGetOne() {
+    Windows w;
+    w.state.rebrickable_database = w.dir / "none.sqlite";
+    w.Main<QAction>("SetByNumber1")->trigger();
+    QVERIFY(w.dialogs.set_titles.isEmpty());
+    QCOMPARE(w.dialogs.warnings.size(), 1);
+    QVERIFY(w.dialogs.warnings[0].contains("quarvel-convert --import-rebrickable FOLDER"));
   }
 
   void endClosesTheWindow() {

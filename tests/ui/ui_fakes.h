@@ -4,7 +4,13 @@
 #pragma once
 
 #include <QString>
+#include <QAbstractItemModel>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QStringList>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <optional>
 #include <deque>
 #include <string>
 #include <vector>
@@ -56,6 +62,29 @@ class ScriptedDialogs : public UserDialogs {
     return answer;
   }
 
+  // Types each of typed into the dialog's field in turn, keeping what its
+  // completer offers, then presses OK with set_answer in the field (Cancel
+  // without one).
+  std::optional<QString> AskSetNumber(SetNumberDialog& dialog) override {
+    set_titles << dialog.windowTitle();
+    for (const QString& text : typed) {
+      dialog.Field()->clear();
+      for (const QChar letter : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+        QCoreApplication::sendEvent(dialog.Field(), &press);
+      }
+      QStringList entries;
+      const QAbstractItemModel* model = dialog.Completer()->model();
+      for (int row = 0; row < model->rowCount(); ++row) entries << model->index(row, 0).data().toString();
+      offered << entries.join("|");
+    }
+    if (!set_answer) return std::nullopt;
+    dialog.Field()->setText(*set_answer);
+    return dialog.Answer();
+  }
+
+  QStringList set_titles, typed, offered;
+  std::optional<QString> set_answer;
   QStringList errors, error_titles, warnings, warning_titles, filters, folders, remembered_names, questions;
   QStringList answers_offered;  // "replace/cancel" captions of each question
   bool replace = false;         // the answer to every replace question

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,25 @@ class ScriptedDialogs : public UserDialogs {
     return answer;
   }
 
+  // Types each of typed into the dialog's field in turn, keeping what its
+  // list offers, then presses OK with set_answer in the field (Cancel
+  // without one).
+  std::optional<std::string> AskSetNumber(SetNumberDialog& dialog) override {
+    wchar_t title[128] = {};
+    GetWindowTextW(dialog.Hwnd(), title, 128);
+    set_titles.push_back(title);
+    for (const std::wstring& text : typed) {
+      SetWindowTextW(dialog.Field(), text.c_str());
+      offered.push_back(dialog.Offered());
+    }
+    if (!set_answer) return std::nullopt;
+    SetWindowTextW(dialog.Field(), set_answer->c_str());
+    return dialog.Answer();
+  }
+
+  std::vector<std::wstring> set_titles, typed;
+  std::vector<std::vector<std::string>> offered;
+  std::optional<std::wstring> set_answer;
   std::vector<std::wstring> errors, error_titles, warnings, warning_titles, filters, folders, questions;
   std::vector<std::wstring> answers_offered;  // "replace/cancel" captions of each question
   bool replace = false;                       // the answer to every replace question

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "control_ids.h"
+#include "convert/catalogue/catalogue_import.h"
 #include "convert/files/long_path.h"
 #include "convert/files/utf16.h"
 #include "help_window.h"
@@ -611,6 +612,50 @@ TEST_F(WindowsTest, EnterPressesTheFocusedButtonAndEscapeClosesPreferences) {
   EXPECT_TRUE(HandleKeyboard(escape, {main_->Hwnd(), preferences_->Hwnd()}));
   EXPECT_FALSE(IsWindowVisible(preferences_->Hwnd()));
   ShowWindow(main_->Hwnd(), SW_HIDE);
+}
+
+// The Database menu's command by its Ctrl key: the dialog's list offers the
+// fixture's sets as the user types, and the set is written into the folder
+// the window shows.
+TEST_F(WindowsTest, ASetByNumberIsConvertedIntoTheFolderShown) {
+  std::filesystem::copy(std::filesystem::path(QUARVEL_FIXTURES_DIR) / "rebrickable", dir_.Path() / "download");
+  state_.rebrickable_database = dir_ / "rebrickable.sqlite";
+  ImportRebrickable(dir_ / "download", state_.rebrickable_database, nullptr);
+  Open("MLCAD=\r\n");
+  wchar_t item[64] = {};
+  GetMenuStringW(GetMenu(main_->Hwnd()), UINT(ControlId("SetByNumber1")), item, 64, MF_BYCOMMAND);
+  EXPECT_EQ(std::wstring(item), L"Convert a set b&y number...");
+  dialogs_.typed = {L"912", L"police"};
+  dialogs_.set_answer = L"9120";
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  MSG ctrl_n{Main("Button3"), WM_KEYDOWN, 'N', 0, 0, {}};
+  EXPECT_TRUE(HandleKeyboard(ctrl_n, {main_->Hwnd(), preferences_->Hwnd()}));
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+  ASSERT_TRUE(dialogs_.errors.empty()) << Utf8FromUtf16(dialogs_.errors[0]);
+  EXPECT_EQ(dialogs_.set_titles, std::vector<std::wstring>{L"Convert a set by number"});
+  ASSERT_EQ(dialogs_.offered.size(), 2u);
+  EXPECT_EQ(dialogs_.offered[0], (std::vector<std::string>{"9120-1 Police Station", "9121-1 Police Car"}));
+  EXPECT_EQ(dialogs_.offered[1].front(), "1000-1 Big Box, with a Police Station");
+  for (const char* output : {"9120-1.ldr", "9120-1.inv", "9120-1.txt"}) {
+    EXPECT_TRUE(std::filesystem::exists(dir_.Path() / output)) << output;
+  }
+  const std::string status = Utf8FromUtf16(Text(Main("Label90")));
+  EXPECT_EQ(status.rfind("9120-1: ", 0), 0u) << status;
+  EXPECT_TRUE(Enabled("Button13"));
+  // In Italian, a model not this window's asks first; kept, it is untouched.
+  Menu("Italian1");
+  GetMenuStringW(GetMenu(main_->Hwnd()), UINT(ControlId("SetByNumber1")), item, 64, MF_BYCOMMAND);
+  EXPECT_EQ(Utf8FromUtf16(item), "Con&verti un set per numero...");
+  WriteBytes(dir_ / "9120-1.ldr", "0 my own work\r\n");
+  dialogs_.typed.clear();
+  Menu("SetByNumber1");
+  EXPECT_EQ(dialogs_.set_titles.back(), L"Converti un set per numero");
+  ASSERT_EQ(dialogs_.questions.size(), 1u);
+  EXPECT_EQ(ReadBytes(dir_ / "9120-1.ldr"), "0 my own work\r\n");
 }
 
 TEST(FolderSourceTest, RootsParentsAndJoins) {

@@ -94,6 +94,12 @@ class FakeMainView : public MainView {
     answers_offered.push_back(yes + "/" + no);
     return replace;
   }
+  // Types each of typed in turn, keeping what the field offers, then answers.
+  std::optional<std::string> AskSetNumber(const SetQuestion& question) override {
+    set_questions.push_back(question.title + "|" + question.prompt + "|" + question.ok + "/" + question.cancel);
+    for (const std::string& text : typed) offered.push_back(question.complete(text));
+    return set_answer;
+  }
   void Close() override { closed = true; }
   void SetBusy(bool on) override { busy = on; }
   // Recorded as "busy|Convert enabled|status" at each call.
@@ -122,6 +128,9 @@ class FakeMainView : public MainView {
   bool replace = false;  // the answer to every replace question
   std::vector<std::string> opened, started, errors, error_titles, warnings, warning_titles, questions;
   std::vector<std::string> answers_offered;  // "replace/cancel" captions of each question
+  std::vector<std::string> typed, set_questions;
+  std::vector<std::vector<std::string>> offered;
+  std::optional<std::string> set_answer;
   bool closed = false;
   bool busy = false;
   std::vector<std::string> paints;
