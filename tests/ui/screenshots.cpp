@@ -6,6 +6,8 @@
 // the user's home is made up inside a scratch folder.
 // The screen is 1600x1000; with --twice-the-scale only the main window
 // after a conversion is saved, at twice the scale, as opened and maximised.
+// The set dialog, with what its field offers, is shown over the main window
+// and saved with the screen, in both languages.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -15,7 +17,17 @@
 #include <QMenuBar>
 #include <QAction>
 
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+
 #include "app/app_state.h"
+#include "convert/catalogue/catalogue_import.h"
+#include "ui/set_number_dialog.h"
+#include "window_logic/set_number_logic.h"
+#include "window_logic/window_texts.h"
 #include "ui/info_windows.h"
 #include "ui/main_window.h"
 #include "ui/preferences_window.h"
@@ -119,5 +131,51 @@ int main(int argc, char** argv) {
   question.show();
   application.processEvents();
   question.grab().save(out + "/replace-question-en.png");
+  question.hide();
+
+  // The set dialog over the hand-made download, the user halfway through a name.
+  const std::string download = scratch.filePath("rebrickable").toStdString();
+  QDir().mkpath(QString::fromStdString(download));
+  for (const QString& name : QDir(QUARVEL_FIXTURES_DIR "/rebrickable").entryList(QDir::Files))
+    QFile::copy(QStringLiteral(QUARVEL_FIXTURES_DIR "/rebrickable/") + name,
+                QString::fromStdString(download) + "/" + name);
+  const std::string database = scratch.filePath("rebrickable.sqlite3").toStdString();
+  quarvel::ImportRebrickable(download, database, nullptr);
+  quarvel::Catalogue catalogue(database);
+  for (const char* language : {"en", "it"}) {
+    const bool english = QString(language) == "en";
+    main_window.findChild<QAction*>(english ? "English1" : "Italian1")->trigger();
+    const quarvel::window_logic::Language words =
+        english ? quarvel::window_logic::Language::English : quarvel::window_logic::Language::Italian;
+    using quarvel::window_logic::WindowText;
+    quarvel::ui::SetNumberDialog dialog(
+        &main_window,
+        {Words(WindowText::SetDialogTitle, words), Words(WindowText::SetDialogPrompt, words),
+         Words(WindowText::OkButton, words), Words(WindowText::CancelButton, words),
+         [&](const std::string& text) { return quarvel::window_logic::SetCompletions(catalogue, text); }});
+    dialog.move(main_window.pos() + QPoint(120, 160));
+    dialog.show();
+    dialog.activateWindow();
+    for (const QChar letter : QString("pol")) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+      QCoreApplication::sendEvent(dialog.Field(), &press);
+    }
+    application.processEvents();
+    const QRect frame = main_window.frameGeometry();
+    main_window.screen()
+        ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+        .save(out + "/set-dialog-" + language + ".png");
+    dialog.Completer()->popup()->hide();
+    QMenu* menu = main_window.findChild<QMenu*>("Database1");
+    QMenuBar* bar = main_window.menuBar();
+    menu->popup(bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).bottomLeft()));
+    application.processEvents();
+    dialog.hide();
+    application.processEvents();
+    main_window.screen()
+        ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+        .save(out + "/set-menu-" + language + ".png");
+    menu->hide();
+  }
   return 0;
 }
