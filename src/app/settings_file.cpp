@@ -5,10 +5,15 @@
 #include "convert/files/native_path.h"
 #include "executable_path.h"
 #include "settings_table.h"
+#include "state_file.h"
 
 namespace quarvel {
 
 std::string SettingsFilePath() { return SettingsFilePathFor(ExecutableFolder()); }
+
+std::vector<std::string> InputsBesidePages(const std::string& parts_list_path, const std::string& settings_path) {
+  return {parts_list_path, settings_path, StateFilePathBeside(settings_path)};
+}
 
 Settings WithNativePaths(Settings settings) {
   for (const SettingRow& row : kSettingRows) {

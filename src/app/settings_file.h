@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "app/settings_lock.h"
 #include "convert/files/text_file.h"
@@ -43,6 +44,11 @@ std::string SettingsFilePathFor(const std::string& executable_folder);
 
 // SettingsFilePathFor the running executable.
 std::string SettingsFilePath();
+
+// What a conversion must never write over besides its pages: the parts
+// list, the settings file and the desktop program's state file beside it,
+// each as this machine names it.
+std::vector<std::string> InputsBesidePages(const std::string& parts_list_path, const std::string& settings_path);
 
 // Makes the folder that is to hold the settings file at path, when missing.
 // Raises InOutError when it cannot be made.

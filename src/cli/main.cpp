@@ -193,15 +193,16 @@ int main(int argc, char** argv) {
     ColorTable colors;
     colors.FillColorTable();
     const std::uint64_t seed = arguments.seed ? *ParseSeed(*arguments.seed) : RandomSource::ClockSeed();
-    const PageBatch batch{arguments.pages,
-                          arguments.options,
-                          settings.favorites_path,
-                          settings.author,
-                          seed,
-                          arguments.quiet,
-                          arguments.jobs,
-                          arguments.no_clobber,
-                          {settings.parts_list_path, arguments.settings_file.value_or(SettingsFilePath())}};
+    const PageBatch batch{
+        arguments.pages,
+        arguments.options,
+        settings.favorites_path,
+        settings.author,
+        seed,
+        arguments.quiet,
+        arguments.jobs,
+        arguments.no_clobber,
+        InputsBesidePages(settings.parts_list_path, arguments.settings_file.value_or(SettingsFilePath()))};
     PrepareRunSignals();
     const int status = ConvertPages(batch, parts, colors, RealFileSystem(), std::cout, std::cerr);
     return StandardOutputWritten() ? status : 1;

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <ostream>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -56,6 +57,12 @@ class Progress {
 
   int Status() const { return status_; }
 
+  // A line of the run's own, between two pages' lines.
+  void Say(const std::string& line) {
+    std::lock_guard lock(mutex_);
+    err_ << line << '\n' << std::flush;
+  }
+
  private:
   std::mutex mutex_;
   std::condition_variable changed_;
@@ -91,6 +98,7 @@ class BatchRun {
   }
 
   int Status() const { return progress_.Status(); }
+  void Say(const std::string& line) { progress_.Say(line); }
 
  private:
   void Convert(std::size_t n, PartsIndex& parts) {
@@ -158,7 +166,17 @@ int ConvertPages(const PageBatch& batch, PartsIndex& parts, const ColorTable& co
   // index.
   std::vector<PartsIndex> copies(jobs - 1, parts);
   std::vector<std::thread> workers;
-  for (PartsIndex& copy : copies) workers.emplace_back([&run, &copy] { run.Work(copy); });
+  for (PartsIndex& copy : copies) {
+    try {
+      workers.emplace_back([&run, &copy] { run.Work(copy); });
+    } catch (const std::system_error&) {
+      // Out of threads (a process limit): the pages run with the workers
+      // there are, this thread at least.
+      run.Say("quarvel-convert: warning: only " + std::to_string(workers.size() + 1) + " of " + std::to_string(jobs) +
+              " jobs could start; the pages run " + std::to_string(workers.size() + 1) + " at a time");
+      break;
+    }
+  }
   run.Work(parts);
   for (auto& worker : workers) worker.join();
   return run.Status();

@@ -13,6 +13,8 @@
 #include "app/startup_sequence.h"
 #include "convert/conversion_summary.h"
 #include "convert/files/errors.h"
+#include "convert/files/native_path.h"
+#include "convert/run_files.h"
 #include "window_logic/error_text.h"
 #include "window_logic/file_mask.h"
 #include "window_logic/main_layout.h"
@@ -411,16 +413,24 @@ void MainWindowLogic::OpenReport() {
 
 bool MainWindowLogic::Convert() {
   const std::string& page = state_.page_path;
+  ConversionContext context = state_.MakeConversionContext();
+  const ConversionOptions options = ChosenConversionOptions();
   // An empty page fails in the run itself, with its own message.
+  if (!page.empty()) {
+    // The same check as the command line's, before the user is asked anything.
+    CheckOnePageRun({{page},
+                     InputsBesidePages(NativePath(state_.settings.parts_list_path), state_.settings_path),
+                     options.create_favorites ? context.favorites_path : std::string()},
+                    *state_.files);
+  }
   const std::string model = page.empty() ? std::string() : DeriveOutputNames(page).output_base + ".ldr";
   if (!model.empty() && !MayReplaceModel(model)) {
     view_.SetStatusText(Say(WindowText::ModelKept, {FileNameOf(model)}));
     return false;
   }
-  ConversionContext context = state_.MakeConversionContext();
   ConversionSummary summary;
   try {
-    summary = RunConversion(page, ChosenConversionOptions(), context);
+    summary = RunConversion(page, options, context);
   } catch (const Error& e) {
     if (e.Kind() != ErrorKind::NoInventoryRows) throw;
     view_.ShowWarning(Say(WindowText::WarningTitle), Say(WindowText::NoInventoryRows, {FileNameOf(page)}));

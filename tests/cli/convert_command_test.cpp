@@ -186,6 +186,28 @@ TEST_F(ConvertCommandTest, RunningOutOfMemoryEndsThatPageOnly) {
   EXPECT_FALSE(std::filesystem::exists(dir_ / "endless.ldr"));
 }
 
+// Threads that cannot be made (a process limit, or here no address space
+// for their stacks) leave fewer jobs, said once, and every page converts.
+TEST_F(ConvertCommandTest, JobsThatCannotStartLeaveFewerAndTheRunGoesOn) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+  if (quarvel::testing::OnWindows()) GTEST_SKIP() << "no shell here to limit a program's memory";
+  std::string pages;
+  for (int n = 0; n < 20; ++n) {
+    const std::string page = "p" + std::to_string(n) + ".htm";
+    std::filesystem::copy_file(dir_ / "9120-1-mozilla.htm", dir_ / page);
+    pages += " " + page;
+  }
+  limits_ = "ulimit -s 65536 && ulimit -v 400000 && ";
+  const auto r = Run("--quiet --jobs 16 --parts-list parts.lst" + pages);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.err.starts_with("quarvel-convert: warning: only ")) << r.err;
+  EXPECT_NE(r.err.find(" of 16 jobs could start; the pages run "), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  for (int n = 0; n < 20; ++n) EXPECT_TRUE(std::filesystem::exists(dir_ / ("p" + std::to_string(n) + ".ldr"))) << n;
+}
+
 TEST_F(ConvertCommandTest, UsageErrorsExitWithTwo) {
   for (const char* args :
        {"--x sideways 9120-1-mozilla.htm", "--y increment:2001 9120-1-mozilla.htm", "--z random: 9120-1-mozilla.htm",
@@ -574,8 +596,18 @@ TEST_F(ConvertCommandTest, OutputsNeverReplaceInputsOrEachOther) {
       {"favourites file named like a model",
        {{"p.htm", page}},
        "--favorites --favorites-file p.ldr p.htm",
-       "p.htm: p.ldr is also the favourites file of this run\n",
+       "quarvel-convert: p.ldr is also the favourites file of this run\n",
        {"p.ldr", "p.inv", "p.txt"}},
+      {"favourites file named like a later page's model",
+       {{"p.htm", page}, {"q.htm", page}},
+       "--favorites --favorites-file q.ldr p.htm q.htm",
+       "quarvel-convert: q.ldr is also the favourites file of this run\n",
+       {"p.ldr", "q.ldr", "q.inv", "q.txt"}},
+      {"favourites file is the window's state file",
+       {{"p.htm", page}, {"s.ini", settings}, {"quarvel-state.ini", "[state]\n"}},
+       "--settings s.ini --favorites --favorites-file quarvel-state.ini p.htm",
+       "quarvel-convert: quarvel-state.ini is both an input and an output of this run\n",
+       {"p.ldr"}},
       {"favourites file is the settings file",
        {{"p.htm", page}, {"s.ini", settings}},
        "--settings s.ini --favorites --favorites-file s.ini p.htm",

@@ -278,6 +278,63 @@ TEST_F(WindowLogicTest, ConvertUsesThePageShownAsSelectedAndSaysWhatItMade) {
   EXPECT_EQ(view_.status, "");
 }
 
+// The window refuses what the command line refuses, before anything is
+// written or the user is asked: no output may be an input of the run (the
+// page, the parts list, the settings file, the state file) or the
+// favourites file, in either language.
+TEST_F(WindowLogicTest, ConvertRefusesOutputsThatAreInputsOrTheFavouritesFile) {
+  struct Case {
+    std::string parts;      // the PARTS setting
+    std::string favorites;  // the FAVORITES setting, written when not empty
+    std::string english;
+    std::string italian;
+  };
+  const std::string parts = dir_ / "parts.lst";
+  const std::string ini = state_.settings_path;
+  const std::string state = state_.StatePath();
+  const std::string report = dir_ / "a.txt";
+  const std::string model = dir_ / "a.ldr";
+  const Case cases[] = {
+      {parts, parts, parts + " is both an input and an output of this run",
+       parts + " \xC3\xA8 sia un ingresso sia un'uscita di questa conversione"},
+      {parts, ini, ini + " is both an input and an output of this run",
+       ini + " \xC3\xA8 sia un ingresso sia un'uscita di questa conversione"},
+      {parts, state, state + " is both an input and an output of this run",
+       state + " \xC3\xA8 sia un ingresso sia un'uscita di questa conversione"},
+      {report, "", report + " is both an input and an output of this run",
+       report + " \xC3\xA8 sia un ingresso sia un'uscita di questa conversione"},
+      {parts, model, model + " is also the favourites file of this run",
+       model + " \xC3\xA8 anche il file dei preferiti di questa conversione"},
+  };
+  for (const Case& c : cases) {
+    const std::string settings = "MLCAD=\r\nPARTS=" + c.parts + "\r\nFAVORITES=" + c.favorites + "\r\n";
+    WriteBytes(state_.settings_path, settings);
+    WriteBytes(parts, "3003.DAT Brick 2 x 2\n");
+    WriteBytes(state, "[state]\n");
+    WriteBytes(report, "earlier report\n");
+    std::filesystem::remove(model);
+    WriteBytes(dir_ / "a.htm", "<html>\n" + PageRow("3", "3003"));
+    for (const Language language : {Language::English, Language::Italian}) {
+      AppState state_of_case;
+      state_of_case.settings_path = state_.settings_path;
+      FakeMainView view;
+      MainWindowLogic main{state_of_case, view};
+      main.Start();
+      main.ChooseLanguage(language);
+      view.checked[kFavoritesYes] = !c.favorites.empty();
+      view.selected = dir_ / "a.htm";
+      for (const char* button : {"Button14", "Button2", "Button15"}) ASSERT_TRUE(main.Click(button)) << button;
+      EXPECT_EQ(view.errors, Names{language == Language::English ? c.english : c.italian});
+      EXPECT_TRUE(view.questions.empty()) << c.english;
+      EXPECT_EQ(ReadBytes(state_.settings_path), settings) << c.english;
+      EXPECT_EQ(ReadBytes(parts), "3003.DAT Brick 2 x 2\n") << c.english;
+      EXPECT_EQ(ReadBytes(state), "[state]\n") << c.english;
+      EXPECT_EQ(ReadBytes(report), "earlier report\n") << c.english;
+      EXPECT_FALSE(std::filesystem::exists(model)) << c.english;
+    }
+  }
+}
+
 // Convert, then what happens to the model on disk, then convert again with
 // the user's answer: whether the user was asked, and what the model holds.
 TEST_F(WindowLogicTest, AnEditedModelIsReplacedOnlyWhenTheUserSaysSo) {
