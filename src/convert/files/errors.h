@@ -24,9 +24,11 @@ enum class ErrorKind {
   OtherInOut,  // detail: the code; the system's words where it has them
   // Inputs.
   NotRegularFile,
-  LineTooLong,     // detail: the limit in MB
-  NotWholeNumber,  // detail: the text
-  NegativeCount,   // detail: the element and its text, "QTY '-1'"
+  LineTooLong,       // detail: the limit in MB
+  FieldTooLong,      // detail: the limit in KB
+  TextAfterEndMark,  // a page's byte 26 with more after it: nothing is written
+  NotWholeNumber,    // detail: the text
+  NegativeCount,     // detail: the element and its text, "QTY '-1'"
   InventoryTooLarge,
   MalformedXml,        // detail: the parser's words
   UndefinedEntity,     // detail: the entity's name

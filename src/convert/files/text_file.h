@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Line-oriented text files, the only way the program reads and writes files.
-// A line ends at LF or CR LF; any other CR is dropped; byte 26 ends the file;
-// reading past the end gives an empty line. Every line written ends in CR LF.
+// A line ends at LF or CR LF; any other CR is dropped, unless the file's
+// first line end is a lone CR (old Mac files): then every CR ends a line
+// too; byte 26 ends the file; reading past the end gives an empty line.
+// Every line written ends in CR LF.
 // Every failure raises InOutError naming the file.
 #pragma once
 

@@ -50,8 +50,12 @@ TEST(TextFileTest, ReadsLinesByTheLineEndRules) {
       {"a\nb\n", {"a", "b"}},
       {"a\r\nb\r\n", {"a", "b"}},
       {"a\r\nlast", {"a", "last"}},
-      {"a\rb\r\n", {"ab"}},  // a lone CR is dropped
-      {"\rab\r\r\nc\r\n", {"ab", "c"}},
+      {"a\nb\rc\r\n", {"a", "bc"}},  // a lone CR is dropped
+      {"ab\r\r\nc\r\r\n", {"ab", "c"}},
+      {"x\r\rab\r\r\nc\r\n", {"xab", "c"}},
+      // A lone CR as the first line end: every CR ends a line, CR LF once.
+      {"a\rb\r\nc\nd", {"a", "b", "c", "d"}},
+      {"\rab\r\rc\r", {"", "ab", "", "c"}},
       {"end\r", {"end"}},
       {"\n\n", {"", ""}},
       {"a\nb\x1a"
