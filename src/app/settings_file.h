@@ -57,8 +57,10 @@ void CreateSettingsFolder(const std::string& path);
 // Fills settings from the file at path, line by line: line N loses the
 // length of its key and the rest becomes field N, whatever the key says.
 // Missing lines give empty fields. No file there: settings := defaults.
-// Raises InOutError when the file cannot be opened or read; the fields
-// assigned before the failure keep their new values.
+// Raises InOutError when the file cannot be opened or read, and Error for a
+// folder or device in its place (NotRegularFile) or a line longer than
+// 64 KB (FieldTooLong); the fields assigned before the failure keep their
+// new values.
 void LoadSettings(Settings& settings, const Settings& defaults, const std::string& path,
                   FileSystem& files = RealFileSystem());
 

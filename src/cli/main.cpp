@@ -94,9 +94,10 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
                "Also write the MLCad favourites file at the FavoritesPath setting");
   app.add_option("--settings", arguments.settings_file, "Read the eight settings from FILE instead of Quarvel.ini")
       ->check(CLI::Validator(
-          // The program's own test, which takes UTF-8 names on every platform.
+          // The program's own test, which takes UTF-8 names on every platform;
+          // a folder there is refused when it is read, as what it is.
           [](std::string& path) {
-            return RealFileSystem().FileExists(path) ? std::string() : "File does not exist: " + path;
+            return RealFileSystem().PathExists(path) ? std::string() : "File does not exist: " + path;
           },
           "FILE"));
   app.add_option("--parts-list", arguments.parts_list, "Override PartsListPath");

@@ -405,9 +405,24 @@ TEST_F(ConvertCommandTest, WindowsHelpAndNamePatterns) {
   EXPECT_NE(r.err.find("File not found: none?.txt\n"), std::string::npos) << r.err;
 }
 
-TEST_F(ConvertCommandTest, PartsListThatIsAFolderCountsAsNone) {
-  std::filesystem::create_directory(dir_ / "folder.lst");
-  EXPECT_EQ(Run("--quiet --parts-list folder.lst 9120-1-mozilla.htm").status, 0);
+// A folder in place of any input is said to be one, as a device is; a
+// settings file of megabytes in a line is refused before it is all read.
+TEST_F(ConvertCommandTest, FoldersAndHugeSettingsAreRefusedAsInputs) {
+  std::filesystem::create_directory(dir_ / "lib");
+  WriteBytes(dir_ / "huge.ini", "MLCAD=\nPARTS=parts.lst\nFAVORITES=\nNOTEPAD=\nLDD=\nLDVIEW=\nSR3DBUILDER=\nAUTHOR=" +
+                                    std::string(std::size_t{3} << 20, 'a') + "\n");
+  const std::pair<std::string, std::string> cases[] = {
+      {"--parts-list lib 9120-1-mozilla.htm", "quarvel-convert: Not a regular file: lib\n"},
+      {"--settings lib 9120-1-mozilla.htm", "quarvel-convert: Not a regular file: lib\n"},
+      {"--parts-list parts.lst lib 9120-1-mozilla.htm", "lib: Not a regular file: lib\n"},
+      {"--settings huge.ini 9120-1-mozilla.htm", "quarvel-convert: Field longer than 64 KB at line 8: huge.ini\n"},
+  };
+  for (const auto& [args, err] : cases) {
+    const auto r = Run("--quiet " + args);
+    EXPECT_EQ(r.status, 1) << args;
+    EXPECT_EQ(r.err, err) << args;
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "9120-1-mozilla.ldr"));  // by the page after the folder
 }
 
 TEST_F(ConvertCommandTest, UnreadableSettingsOrPartsListFail) {

@@ -180,9 +180,9 @@ void ChunkLineReader::AppendWithoutCr(std::string* line, const char* data, std::
 
 void ChunkLineReader::CheckRoom(const std::string& line, std::size_t n) const {
   // CRs still in the bytes make this count a little high, never low.
-  if (line.size() + n > kLongestLine) {
-    throw Error(ErrorKind::LineTooLong, name_, std::to_string(kLongestLine >> 20), lines_);
-  }
+  if (line.size() + n <= longest_) return;
+  if (longest_ == kLongestLine) throw Error(ErrorKind::LineTooLong, name_, std::to_string(kLongestLine >> 20), lines_);
+  throw Error(ErrorKind::FieldTooLong, name_, std::to_string(longest_ >> 10), lines_);
 }
 
 void ChunkLineReader::Refill() {

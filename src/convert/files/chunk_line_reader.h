@@ -15,6 +15,10 @@
 
 namespace quarvel {
 
+// No line may grow past this: a file without line ends could otherwise take
+// all the memory there is.
+inline constexpr std::size_t kLongestLine = std::size_t{64} << 20;
+
 class ChunkLineReader : public LineReader {
  public:
   bool AtEnd() override;
@@ -22,6 +26,7 @@ class ChunkLineReader : public LineReader {
   std::string_view ReadLineView() override;
   std::size_t ReadBytes(char* data, std::size_t capacity) override;
 
+  void LimitLineLength(std::size_t bytes) override { longest_ = bytes; }
   // The lines handed out so far: the number of the last one.
   std::size_t LinesRead() const { return lines_; }
   // The line whose byte 26 ended the file while more than blanks followed
@@ -31,7 +36,7 @@ class ChunkLineReader : public LineReader {
  protected:
   // name is the file that errors name.
   explicit ChunkLineReader(std::size_t buffer_size, std::string name = {})
-      : buffer_(buffer_size), name_(std::move(name)) {}
+      : buffer_(buffer_size), name_(std::move(name)), longest_(kLongestLine) {}
   // Fills up to capacity bytes at data and returns how many; 0 at the end of
   // the source. Raises InOutError when the source fails.
   virtual std::size_t ReadChunk(char* data, std::size_t capacity) = 0;
@@ -62,10 +67,7 @@ class ChunkLineReader : public LineReader {
   std::string name_;
   std::size_t lines_ = 0;  // handed out so far
   std::size_t text_after_mark_line_ = 0;
+  std::size_t longest_;  // a longer line is refused
 };
-
-// No line may grow past this: a file without line ends could otherwise take
-// all the memory there is.
-inline constexpr std::size_t kLongestLine = std::size_t{64} << 20;
 
 }  // namespace quarvel

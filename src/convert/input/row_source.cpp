@@ -72,11 +72,6 @@ class PrefixedLineReader final : public ChunkLineReader {
   bool file_ended_ = false;
 };
 
-// No field of a real page comes near this; a page line may be 64 MB (saved
-// scripts and pictures), and a field as long would be copied into every
-// piece's lines.
-constexpr std::size_t kLongestPageField = std::size_t{64} << 10;
-
 class PageSource final : public RowSource {
  public:
   PageSource(std::unique_ptr<PrefixedLineReader> page, std::string dialect, std::string path)
@@ -124,8 +119,8 @@ class PageSource final : public RowSource {
 
  private:
   void CheckField(const std::string& field, std::size_t line) const {
-    if (field.size() > kLongestPageField) {
-      throw Error(ErrorKind::FieldTooLong, path_, std::to_string(kLongestPageField >> 10), line);
+    if (field.size() > kLongestField) {
+      throw Error(ErrorKind::FieldTooLong, path_, std::to_string(kLongestField >> 10), line);
     }
   }
 

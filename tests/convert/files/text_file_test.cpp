@@ -215,7 +215,7 @@ std::string OpenError(const std::string& path, bool create) {
       writer->Close();
     }
     if (!create) RealFileSystem().OpenForReading(path)->Close();
-  } catch (const InOutError& e) {
+  } catch (const Error& e) {
     EXPECT_EQ(e.File(), path);
     return e.what();
   }
@@ -228,7 +228,7 @@ TEST(TextFileTest, FailingFilesRaiseThePlatformTexts) {
   EXPECT_EQ(OpenError(dir / "missing.htm", false), "File not found");
   EXPECT_EQ(OpenError(dir / "no-folder/page.htm", false), "Invalid filename");
   EXPECT_EQ(OpenError(dir / "no-folder/out.ldr", true), "Invalid filename");
-  EXPECT_EQ(OpenError(dir / "folder", false), "File access denied");
+  EXPECT_EQ(OpenError(dir / "folder", false), "Not a regular file");
   EXPECT_EQ(OpenError(dir / "folder", true), "File access denied");
   EXPECT_EQ(OpenError("", true), "Invalid filename");
 }
