@@ -432,6 +432,12 @@ bool MainWindowLogic::Convert() {
   try {
     summary = RunConversion(page, options, context);
   } catch (const Error& e) {
+    // Pages that are not what they seem: nothing was written, and the user
+    // is warned rather than told of a failure.
+    if (e.Kind() == ErrorKind::TextAfterEndMark) {
+      view_.ShowWarning(Say(WindowText::WarningTitle), ErrorBoxText(e, ActiveLanguage()));
+      return false;
+    }
     if (e.Kind() != ErrorKind::NoInventoryRows) throw;
     view_.ShowWarning(Say(WindowText::WarningTitle), Say(WindowText::NoInventoryRows, {FileNameOf(page)}));
     return false;

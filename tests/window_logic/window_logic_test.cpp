@@ -119,13 +119,16 @@ TEST_F(WindowLogicTest, CommandTable) {
 }
 
 // Each Load opens only the kind its caption names, whatever was selected
-// since; a page without rows is a warning and writes nothing; a converted
-// page's folder is listed, wherever the user browsed since Select.
+// since; a page without rows, or with text after a byte 26, is a warning
+// and writes nothing; a converted page's folder is listed, wherever the user
+// browsed since Select.
 TEST_F(WindowLogicTest, LoadsOpenTheirKindAndConvertShowsWhatItWrote) {
   Start();
   const std::string model = dir_ / "m.ldr", empty = dir_ / "empty.htm", page = dir_ / "page.htm";
+  const std::string cut = dir_ / "cut.htm";
   WriteBytes(model, "");
   WriteBytes(empty, "<html>\n</html>\n");
+  WriteBytes(cut, "<html>\n\x1a<td>1</td><td><a href=\"/inv/parts/3003\">3003</a></td><td>Blue</td><td>B</td>\n");
   WriteBytes(page, "<html>\n<td>1</td><td><a href=\"/inv/parts/3003\">3003</a></td><td>Blue</td><td>Brick</td>\n");
   view_.selected = model;
   Click({"Button1", "Button6"});
@@ -139,6 +142,11 @@ TEST_F(WindowLogicTest, LoadsOpenTheirKindAndConvertShowsWhatItWrote) {
   EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "empty.ldr"));
   EXPECT_TRUE(view_.enabled["Button15"]);
   EXPECT_EQ(view_.folder, "/elsewhere");
+  view_.selected = cut;
+  Click({"Button2", "Button15"});
+  EXPECT_EQ(view_.warnings.back(), "warning: text after the end-of-text byte 26 (Ctrl-Z) at line 2\n" + cut);
+  EXPECT_TRUE(view_.errors.empty());
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "cut.ldr"));
 
   view_.selected = page;
   Click({"Button2", "Button15"});
