@@ -56,12 +56,13 @@ clean:
 	  $(RELEASE_DIR)
 
 # Pictures of the four windows in English and Italian, rendered offscreen
-# over a made-up folder of sets; the main window after a conversion, also
-# maximised and at twice the scale, is the picture of the README and the
-# help pages.
+# over a made-up user's folder of sets (/home/builder, in a mount namespace
+# of its own where allowed) with an LDraw parts list found; the main window
+# after a conversion, also maximised and at twice the scale, is the picture
+# of the README and the help pages.
 screenshots: build
-	$(BUILD)/bin/quarvel_screenshots docs/screenshots
-	$(BUILD)/bin/quarvel_screenshots --twice-the-scale docs/screenshots
+	tools/in-a-users-home.sh $(BUILD)/bin/quarvel_screenshots docs/screenshots
+	tools/in-a-users-home.sh $(BUILD)/bin/quarvel_screenshots --twice-the-scale docs/screenshots
 	cp docs/screenshots/main-converted-en.png src/ui/help/main-window.png
 
 # libFuzzer targets, built with clang, each run for FUZZ_SECONDS under the

@@ -24,8 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The desktop's default handlers, which open the report and the help pages.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# The desktop's default handlers, which open the report and the models, and
+# the toolkit's translations, which word its file dialogs in Italian.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 # An LDraw editor the program can start.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS leocad)
 

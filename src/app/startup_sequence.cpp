@@ -2,13 +2,28 @@
 // The order of the start-up and reset steps.
 #include "startup_sequence.h"
 
+#include <string>
+
 #include "convert/files/native_path.h"
 
 namespace quarvel {
+namespace {
+
+void LoadIndexOfSettings(AppState& state) {
+  const std::string list = NativePath(state.settings.parts_list_path);
+  // A folder there is no missing list: loading it says what it is.
+  if (!state.files->PathExists(list)) {
+    state.parts_table = PartsIndex();
+    return;
+  }
+  state.parts_table.LoadPartsIndex(list, *state.files);
+}
+
+}  // namespace
 
 void RunStartupSequence(AppState& state, const std::function<void()>& startup_control_step) {
   LoadSettings(state.settings, StartupDefaults(), state.settings_path, *state.files);
-  state.parts_table.LoadPartsIndex(NativePath(state.settings.parts_list_path), *state.files);
+  LoadIndexOfSettings(state);
   state.random.SeedFromClock();
   state.document_path.clear();
   state.page_path.clear();
@@ -18,7 +33,12 @@ void RunStartupSequence(AppState& state, const std::function<void()>& startup_co
 
 void ReloadSettingsAndIndex(AppState& state) {
   LoadSettings(state.settings, ResetDefaults(), state.settings_path, *state.files);
-  state.parts_table.LoadPartsIndex(NativePath(state.settings.parts_list_path), *state.files);
+  LoadIndexOfSettings(state);
+}
+
+void ReloadSettingsKeepingTheRest(AppState& state) {
+  LoadSettings(state.settings, StartupDefaults(), state.settings_path, *state.files);
+  LoadIndexOfSettings(state);
 }
 
 }  // namespace quarvel

@@ -18,4 +18,12 @@ void RunStartupSequence(AppState& state, const std::function<void()>& startup_co
 // Settings (Reset defaults when there is no file), then the parts index.
 void ReloadSettingsAndIndex(AppState& state);
 
+// Settings (start-up defaults when there is no file) and the parts index
+// read again, as the start-up sequence reads them, and nothing else touched.
+void ReloadSettingsKeepingTheRest(AppState& state);
+
+// In each of the three, a parts list that is not there leaves an empty
+// index, as the command line has: an index kept from an earlier list would
+// count as found parts that the library named now does not have.
+
 }  // namespace quarvel

@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
   quarvel::ui::AboutWindow about(shell);
   main_window.AttachWindows(&preferences, &help, &about);
   if (!start.file.empty()) {
-    main_window.Logic().SelectGivenFile(QFileInfo(QString::fromStdString(start.file)).absoluteFilePath().toStdString());
+    main_window.Logic().SelectGivenFile(QFileInfo(QString::fromStdString(start.file)).absoluteFilePath().toStdString(),
+                                        start.files_given);
   }
   main_window.show();
   quarvel::ui::QuitOnceShownIfSmokeCheck(main_window);

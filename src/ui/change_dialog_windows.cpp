@@ -4,7 +4,9 @@
 
 namespace quarvel::ui {
 
-QString ChangeDialogFilter(const QString& design_filter) { return design_filter; }
+QString ChangeDialogFilter(const QString& design_filter, window_logic::Language) { return design_filter; }
+
+QDir::Filters ChangeDialogEntries(const QString&) { return QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot; }
 
 QString ChangeDialogFolder(const QString& design_folder, const QString&) { return design_folder; }
 

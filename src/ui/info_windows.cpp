@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Help and About windows' layouts.
+// The Help window's page and the About window's layout.
 #include "info_windows.h"
 
 #include <QLabel>
+#include <QUrl>
+#include <QVBoxLayout>
 #include <string>
 
-#include "app/program_info.h"
 #include "caption_setter.h"
 #include "design_scale_qt.h"
 #include "keyboard_habits.h"
@@ -38,12 +39,33 @@ QLabel* PlaceLabel(QLabel* label, const char* name, const window_logic::Rect& pl
 
 using namespace window_logic;
 
-HelpWindow::HelpWindow(ShellOpener& shell) : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
-  const DesignScale scale = SetUpInfoWindow(this, kHelpWindow);
-  const std::string english = EnglishHelpPage(), italian = ItalianHelpPage();
-  PlaceLabel(new LinkLabel(english, english, shell, this), kEnglishHelpLabel, scale.Place(kEnglishHelpPlace));
-  PlaceLabel(new LinkLabel(italian, italian, shell, this), kItalianHelpLabel, scale.Place(kItalianHelpPlace));
+HelpWindow::HelpWindow(ShellOpener& shell) : QWidget(nullptr, Qt::Window), page_(new QTextBrowser(this)) {
+  setObjectName(kHelpWindow.name);
+  setWindowTitle(kHelpWindow.title);
+  const DesignScale scale = DesignScaleOf(*this);
+  resize(scale.X(kHelpWindow.window.width), scale.Y(kHelpWindow.window.height));
+  move(kHelpWindow.window.left, kHelpWindow.window.top);
+  InstallKeyboardHabits(this, EscapeCloses::Yes);
+  page_->setObjectName(kHelpPageName);
+  page_->setOpenLinks(false);
+  connect(page_, &QTextBrowser::anchorClicked, this, [this, &shell](const QUrl& link) {
+    if (link.isLocalFile() || link.isRelative()) {
+      page_->setSource(page_->source().resolved(link));
+    } else {
+      (void)shell.Open(link.toString().toStdString());  // this window has no error box
+    }
+  });
+  auto* layout = new QVBoxLayout(this);
+  const int margin = scale.X(kHelpPageMargin);
+  layout->setContentsMargins(margin, margin, margin, margin);
+  layout->addWidget(page_);
 }
+
+void HelpWindow::ShowPage(const std::string& path) {
+  page_->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+void HelpWindow::ShowText(const std::string& text) { page_->setPlainText(QString::fromStdString(text)); }
 
 AboutWindow::AboutWindow(ShellOpener& shell) : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
   const DesignScale scale = SetUpInfoWindow(this, kAboutWindow);

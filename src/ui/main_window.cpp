@@ -36,6 +36,7 @@
 #include "preferences_window.h"
 #include "qt_text.h"
 #include "stretching_client.h"
+#include "toolkit_language.h"
 #include "window_logic/main_layout.h"
 #include "window_logic/main_resize.h"
 #include "window_logic/mnemonics.h"
@@ -317,10 +318,16 @@ void MainWindow::SetCaption(std::string_view control, const std::string& caption
 void MainWindow::FocusControl(std::string_view control) { Control<QWidget>(control)->setFocus(Qt::OtherFocusReason); }
 
 void MainWindow::SetDisplayText(std::string_view control, const std::string& text) {
-  Control<QLineEdit>(control)->setText(PathText(text));
+  auto* display = Control<QLineEdit>(control);
+  display->setText(PathText(text));
+  // A long path shows its end, the file's name; the whole of it on hovering.
+  display->setCursorPosition(int(display->text().size()));
+  display->setToolTip(display->text());
 }
 
 void MainWindow::SetFileMask(const std::string& mask) { browser_.SetMask(mask); }
+
+void MainWindow::UseToolkitLanguage(window_logic::Language language) { (void)ui::UseToolkitLanguage(language); }
 
 std::string MainWindow::SelectedFilePath() const { return browser_.SelectedPath(); }
 

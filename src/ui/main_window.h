@@ -60,6 +60,7 @@ class MainWindow : public QMainWindow, public window_logic::MainView, public win
   void RestoreWindowPlacement(const std::string& placement) override;
   void RefreshFileList() override;
   void SetStatusText(const std::string& text) override;
+  void UseToolkitLanguage(window_logic::Language language) override;
   ShellResult OpenWithShell(const std::string& target) override;
   ShellResult StartProgram(const std::string& program, const std::string& argument, const std::string& folder) override;
   void ShowError(const std::string& title, const std::string& message) override;

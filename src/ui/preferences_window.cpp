@@ -79,9 +79,9 @@ void PreferencesWindow::SetDisplayText(std::string_view control, const std::stri
 
 std::string PreferencesWindow::ChooseFile(const std::string& design_filter, const std::string& design_folder,
                                           const std::string& configured, const std::string& remembered) {
-  return PathBytes(main_.Dialogs().GetOpenFileName(this, ChangeDialogFilter(QString::fromStdString(design_filter)),
-                                                   ChangeDialogFolder(PathText(design_folder), PathText(configured)),
-                                                   PathText(remembered)));
+  return PathBytes(main_.Dialogs().GetOpenFileName(
+      this, ChangeDialogFilter(QString::fromStdString(design_filter), main_.Logic().ActiveLanguage()),
+      ChangeDialogFolder(PathText(design_folder), PathText(configured)), PathText(remembered)));
 }
 
 void PreferencesWindow::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #include "smoke_check.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -11,6 +12,7 @@
 
 #include "app/program_info.h"
 #include "convert/files/text_file.h"
+#include "window_logic/main_layout.h"
 
 namespace quarvel::ui {
 
@@ -26,8 +28,11 @@ void QuitOnceShownIfSmokeCheck(const QWidget& window) {
     poll->stop();
     const std::string english = EnglishHelpPage(), italian = ItalianHelpPage();
     const bool help_found = RealFileSystem().FileExists(english) && RealFileSystem().FileExists(italian);
-    std::printf("main window \"%s\" %s\nhelp pages %s: %s %s\n", window.windowTitle().toUtf8().constData(),
-                shown ? "shown" : "NOT shown", help_found ? "found" : "NOT found", english.c_str(), italian.c_str());
+    const auto* status = window.findChild<QLabel*>(window_logic::kStatusLine);
+    std::printf("main window \"%s\" %s\nhelp pages %s: %s %s\nstatus line \"%s\"\n",
+                window.windowTitle().toUtf8().constData(), shown ? "shown" : "NOT shown",
+                help_found ? "found" : "NOT found", english.c_str(), italian.c_str(),
+                status != nullptr ? status->text().toUtf8().constData() : "");
     std::fflush(stdout);
     QCoreApplication::exit(shown && help_found ? 0 : 1);
   });

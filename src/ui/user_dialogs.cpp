@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "change_dialog.h"
+
 namespace quarvel::ui {
 namespace {
 
@@ -31,6 +33,7 @@ class QtDialogs final : public UserDialogs {
                           const QString& remembered) override {
     QFileDialog dialog(parent, QString(), folder, filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setFilter(ChangeDialogEntries(filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (!remembered.isEmpty()) dialog.selectFile(remembered);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};

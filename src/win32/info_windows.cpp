@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Help and About windows' rows; links are notifying labels drawn blue.
+// The About window's rows; links are notifying labels drawn blue.
 #include "info_windows.h"
 
-#include "app/program_info.h"
 #include "control_ids.h"
 
 namespace quarvel::win32 {
@@ -53,14 +52,6 @@ LRESULT InfoWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     default: break;
   }
   return WindowBase::Handle(message, wparam, lparam);
-}
-
-InfoWindow* CreateHelpWindow(ShellOpener& shell) {
-  const std::string english = EnglishHelpPage(), italian = ItalianHelpPage();
-  return new InfoWindow(kHelpWindow,
-                        {{kEnglishHelpLabel, english, english, kEnglishHelpPlace},
-                         {kItalianHelpLabel, italian, italian, kItalianHelpPlace}},
-                        shell);
 }
 
 InfoWindow* CreateAboutWindow(ShellOpener& shell) {

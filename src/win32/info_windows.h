@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Help and About windows on Win32: fixed-size windows of labels, some
-// of them links that the shell opens; Escape closes them. The language
-// commands caption them.
+// The About window on Win32: a fixed-size window of labels, some of them
+// links that the shell opens; Escape closes it. The language commands
+// caption it.
 #pragma once
 
 #include <string>
@@ -33,9 +33,7 @@ class InfoWindow final : public WindowBase, public window_logic::CaptionView {
   ShellOpener& shell_;
 };
 
-// The two windows with the program's help pages, author, version,
-// addresses and licence.
-InfoWindow* CreateHelpWindow(ShellOpener& shell);
+// The window with the program's author, version, addresses and licence.
 InfoWindow* CreateAboutWindow(ShellOpener& shell);
 
 }  // namespace quarvel::win32

@@ -20,6 +20,7 @@
 #include "app/shell_open.h"
 #include "convert/files/text_file.h"
 #include "convert/files/utf16.h"
+#include "help_window.h"
 #include "info_windows.h"
 #include "main_window.h"
 #include "message_loop.h"
@@ -46,9 +47,14 @@ int SmokeCheck(HWND main_window, const std::string& start_folder) {
   return shown && help_found ? 0 : 1;
 }
 
-// The one file an Open with or a drop on the program's icon gives, as a full
-// path; none when there is none or the command line asks for something else.
-std::optional<std::string> GivenFile() {
+struct GivenFiles {
+  std::string first;  // a full path
+  std::size_t count;
+};
+
+// The files an Open with or a drop on the program's icon gives, the first as a
+// full path; none when there is none or the command line asks for something else.
+std::optional<GivenFiles> GivenFile() {
   int count = 0;
   LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
   if (words == nullptr) return std::nullopt;
@@ -64,9 +70,9 @@ std::optional<std::string> GivenFile() {
     full.resize(length);
     length = GetFullPathNameW(given.c_str(), DWORD(full.size()), full.data(), nullptr);
   }
-  if (length == 0) return start.file;
+  if (length == 0) return GivenFiles{start.file, start.files_given};
   full.resize(length);
-  return quarvel::Utf8FromUtf16(full);
+  return GivenFiles{quarvel::Utf8FromUtf16(full), start.files_given};
 }
 
 // Started from the Start menu (whose shortcut names no folder, so Windows
@@ -103,21 +109,21 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   // A file given by a relative name is found from the folder started in.
-  const std::optional<std::string> given_file = GivenFile();
+  const std::optional<GivenFiles> given_file = GivenFile();
   StartInDocumentsWhenNoFolderIsTheUsers();
 
   quarvel::AppState state;
   quarvel::ShellOpener& shell = quarvel::SystemShellOpener();
   quarvel::win32::MainWindow main_window(state, shell, quarvel::win32::SystemDialogs());
   quarvel::win32::PreferencesWindow preferences(main_window);
-  const std::unique_ptr<quarvel::win32::InfoWindow> help(quarvel::win32::CreateHelpWindow(shell));
+  quarvel::win32::HelpWindow help;
   const std::unique_ptr<quarvel::win32::InfoWindow> about(quarvel::win32::CreateAboutWindow(shell));
-  main_window.AttachWindows(&preferences, help.get(), about.get());
-  if (given_file) main_window.Logic().SelectGivenFile(*given_file);
+  main_window.AttachWindows(&preferences, &help, about.get());
+  if (given_file) main_window.Logic().SelectGivenFile(given_file->first, given_file->count);
   ShowWindow(main_window.Hwnd(), main_window.ShowCommand(show_command));
   UpdateWindow(main_window.Hwnd());
   if (GetEnvironmentVariableW(L"QUARVEL_SMOKE_CHECK", nullptr, 0) > 0) {
     return SmokeCheck(main_window.Hwnd(), main_window.CurrentFolder());
   }
-  return quarvel::win32::RunMessageLoop({main_window.Hwnd(), preferences.Hwnd(), help->Hwnd(), about->Hwnd()});
+  return quarvel::win32::RunMessageLoop({main_window.Hwnd(), preferences.Hwnd(), help.Hwnd(), about->Hwnd()});
 }

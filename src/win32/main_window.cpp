@@ -15,6 +15,7 @@
 #include "convert/files/utf16.h"
 #include "window_logic/folder_source.h"
 #include "dpi_scale.h"
+#include "help_window.h"
 #include "info_windows.h"
 #include "preferences_window.h"
 #include "window_logic/file_mask.h"
@@ -58,7 +59,7 @@ MainWindow::MainWindow(AppState& state, ShellOpener& shell, UserDialogs& dialogs
   logic_.Start();
 }
 
-void MainWindow::AttachWindows(PreferencesWindow* preferences, InfoWindow* help, InfoWindow* about) {
+void MainWindow::AttachWindows(PreferencesWindow* preferences, HelpWindow* help, InfoWindow* about) {
   logic_.AttachPreferences(preferences != nullptr ? &preferences->Logic() : nullptr);
   logic_.AttachInfoWindows(help, about);
   help_window_ = help;
@@ -367,7 +368,12 @@ void MainWindow::SetCaption(std::string_view control, const std::string& caption
 void MainWindow::FocusControl(std::string_view control) { SetFocus(Control(control)); }
 
 void MainWindow::SetDisplayText(std::string_view control, const std::string& text) {
-  SetWindowTextW(Control(control), Wide(text).c_str());
+  const HWND display = Control(control);
+  const std::wstring wide = Wide(text);
+  SetWindowTextW(display, wide.c_str());
+  // A long path shows its end, the file's name.
+  SendMessageW(display, EM_SETSEL, wide.size(), LPARAM(wide.size()));
+  SendMessageW(display, EM_SCROLLCARET, 0, 0);
 }
 
 void MainWindow::SetFileMask(const std::string& mask) { browser_.SetMask(mask); }

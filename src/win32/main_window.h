@@ -21,6 +21,7 @@
 namespace quarvel::win32 {
 
 class PreferencesWindow;
+class HelpWindow;
 class InfoWindow;
 
 class MainWindow final : public WindowBase, public window_logic::MainView, public window_logic::BrowserView {
@@ -29,7 +30,7 @@ class MainWindow final : public WindowBase, public window_logic::MainView, publi
   // is shown and the window opens with the state as far as it got.
   MainWindow(AppState& state, ShellOpener& shell, UserDialogs& dialogs);
 
-  void AttachWindows(PreferencesWindow* preferences, InfoWindow* help, InfoWindow* about);
+  void AttachWindows(PreferencesWindow* preferences, HelpWindow* help, InfoWindow* about);
   window_logic::MainWindowLogic& Logic() { return logic_; }
   UserDialogs& Dialogs() { return dialogs_; }
   // The browser column's current folder.
@@ -56,6 +57,8 @@ class MainWindow final : public WindowBase, public window_logic::MainView, publi
   void RestoreWindowPlacement(const std::string& placement) override;
   void RefreshFileList() override;
   void SetStatusText(const std::string& text) override;
+  // The system words its own dialogs.
+  void UseToolkitLanguage(window_logic::Language) override {}
   ShellResult OpenWithShell(const std::string& target) override;
   ShellResult StartProgram(const std::string& program, const std::string& argument, const std::string& folder) override;
   void ShowError(const std::string& title, const std::string& message) override;
@@ -90,7 +93,7 @@ class MainWindow final : public WindowBase, public window_logic::MainView, publi
   window_logic::MainWindowLogic logic_;
   std::unique_ptr<window_logic::FolderSource> folder_source_ = window_logic::SystemFolderSource();
   window_logic::FolderBrowser browser_{*folder_source_, *this};
-  InfoWindow* help_window_ = nullptr;
+  HelpWindow* help_window_ = nullptr;
   InfoWindow* about_window_ = nullptr;
   HMENU menu_ = nullptr;
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Help and About windows' design: their places and the rows of labels
-// they show, in the design's client pixels.
+// The Help and About windows' design: their places, the Help window's page
+// and the About window's rows of labels, in the design's client pixels.
 #pragma once
 
 #include <string>
@@ -15,15 +15,15 @@ struct InfoWindowDesign {
   const char* title;
   Rect window;  // screen place and client size
 };
-inline constexpr InfoWindowDesign kHelpWindow = {"Form3", "Help", {426, 220, 322, 120}};
+// The Help window shows the help page inside the program: larger than the
+// design's window of two links, and resizable.
+inline constexpr InfoWindowDesign kHelpWindow = {"Form3", "Help", {300, 120, 660, 500}};
 // The About window is taller than the design's 173 pixels by the licence line.
 inline constexpr InfoWindowDesign kAboutWindow = {"Form4", "About", {445, 445, 298, 230}};
 
-// The Help window's two links, to the English and the Italian page.
-inline constexpr const char* kEnglishHelpLabel = "Label1";
-inline constexpr const char* kItalianHelpLabel = "Label2";
-inline constexpr Rect kEnglishHelpPlace = {24, 32, 290, 17};
-inline constexpr Rect kItalianHelpPlace = {24, 72, 290, 17};
+// The help page's view fills the window but for a margin.
+inline constexpr const char* kHelpPageName = "HelpPage";
+inline constexpr int kHelpPageMargin = 8;
 
 // The About window's rows: a caption at the left, its value beside it.
 enum class AboutValue { Author, Version, Contact, WebSite };

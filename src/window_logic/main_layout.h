@@ -12,7 +12,8 @@
 
 namespace quarvel::window_logic {
 
-inline constexpr const char* kMainTitle = "Quarvel_Converter";
+// The design's title read "Quarvel_Converter"; users see the program's name.
+inline constexpr const char* kMainTitle = "Quarvel Converter";
 inline constexpr int kMainClientWidth = 643;
 inline constexpr int kMainClientHeight = 530;
 inline constexpr int kMainLeft = 180;

@@ -48,6 +48,9 @@ class MainView : public CaptionView {
   virtual void RefreshFileList() = 0;
   // The line at the bottom of the window that says what the last command did.
   virtual void SetStatusText(const std::string& text) = 0;
+  // The toolkit's own words (its file dialogs' buttons and labels) in that
+  // language, where the toolkit words them rather than the system.
+  virtual void UseToolkitLanguage(Language language) = 0;
 
   // The shell's open operation; nothing on success.
   virtual ShellResult OpenWithShell(const std::string& target) = 0;

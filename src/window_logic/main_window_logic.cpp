@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/program_info.h"
 #include "app/startup_sequence.h"
 #include "convert/conversion_summary.h"
 #include "convert/files/errors.h"
@@ -138,6 +139,8 @@ void MainWindowLogic::Start() {
   state_.remembered = ReadStateFile(RealFileSystem(), state_.StatePath());
   RunGuarded([this] { RunStartupSequence(); });
   RestoreRemembered();
+  if (!PartsListFound())
+    view_.SetStatusText(Say(WindowText::PartsListNotFoundStatus, {state_.settings.parts_list_path}));
 }
 
 void MainWindowLogic::OnClosing() {
@@ -225,9 +228,21 @@ void MainWindowLogic::ChooseLanguage(Language language) {
   const bool english = language == Language::English;
   view_.SetChecked(english ? kItalianItemName : kEnglishItemName, false);
   view_.SetChecked(english ? kEnglishItemName : kItalianItemName, true);
+  view_.UseToolkitLanguage(language);
   for (const CaptionWindow window :
        {CaptionWindow::Main, CaptionWindow::Preferences, CaptionWindow::Help, CaptionWindow::About}) {
     ApplyCaptions(language, window);
+  }
+  ShowHelpPage();
+}
+
+void MainWindowLogic::ShowHelpPage() {
+  if (help_ == nullptr) return;
+  const std::string page = EnglishActive() ? EnglishHelpPage() : ItalianHelpPage();
+  if (state_.files->FileExists(page)) {
+    help_->ShowPage(page);
+  } else {
+    help_->ShowText(Say(WindowText::HelpPageNotFound, {page}));
   }
 }
 
@@ -258,9 +273,10 @@ void MainWindowLogic::AttachPreferences(PreferencesLogic* preferences) {
   if (!EnglishActive()) ApplyCaptions(Language::Italian, CaptionWindow::Preferences);
 }
 
-void MainWindowLogic::AttachInfoWindows(CaptionView* help, CaptionView* about) {
+void MainWindowLogic::AttachInfoWindows(HelpView* help, CaptionView* about) {
   help_ = help;
   about_ = about;
+  ShowHelpPage();
   if (EnglishActive()) return;
   ApplyCaptions(Language::Italian, CaptionWindow::Help);
   ApplyCaptions(Language::Italian, CaptionWindow::About);
@@ -310,6 +326,7 @@ void MainWindowLogic::Reset() {
   state_.page_path.clear();
   model_path_.clear();
   lxf_path_.clear();
+  report_path_.clear();
   view_.SetStatusText("");
   view_.SetEnabled("Button7", false);
   view_.SetEnabled("Button5", false);
@@ -335,7 +352,7 @@ void MainWindowLogic::ResetOptions() {
   }
 }
 
-void MainWindowLogic::SelectGivenFile(const std::string& path) {
+void MainWindowLogic::SelectGivenFile(const std::string& path, std::size_t files_given) {
   const std::string name = FileNameOf(path);
   for (const FileKind& kind : kFileKinds) {
     if (!FileMask(kind.mask).Matches(name)) continue;
@@ -345,7 +362,10 @@ void MainWindowLogic::SelectGivenFile(const std::string& path) {
     }
     view_.ShowFolder(FolderOf(path));
     Click(kind.view);
-    if (view_.SelectListedFile(name)) Click(kind.select);
+    if (!view_.SelectListedFile(name)) return;
+    Click(kind.select);
+    if (files_given > 1)
+      view_.SetStatusText(Say(WindowText::FirstOfTheFilesGiven, {name, std::to_string(files_given)}));
     return;
   }
   view_.ShowError(kMainTitle, Say(WindowText::NotAFileThisProgramReads, {name}));
@@ -375,7 +395,8 @@ bool MainWindowLogic::Select(bool sets_page_path) {
   state_.document_path = path;
   if (sets_page_path) state_.page_path = state_.document_path;
   if (path.empty()) return false;
-  view_.SetDisplayText(kSelectedDisplay, FileNameOf(path));
+  // The whole path: Convert writes beside it, whichever folder the list shows.
+  view_.SetDisplayText(kSelectedDisplay, path);
   return true;
 }
 
@@ -405,10 +426,17 @@ void MainWindowLogic::Run(const std::string& program, const char* name, const st
   }
 }
 
+// The report of the last conversion, or of the model the user kept instead;
+// never the page, which Select left in the document path.
 void MainWindowLogic::OpenReport() {
+  const std::string& report = report_path_;
+  if (report.empty() || !state_.files->FileExists(report)) {
+    open_failure_ = Say(WindowText::NoReport, {FileNameOf(report)});
+    return;
+  }
   const std::string& notepad = state_.settings.notepad_path;
-  if (notepad.empty()) return Open(state_.document_path);
-  open_failure_ = Worded(view_.StartProgram(notepad, state_.document_path, FolderOf(state_.document_path)));
+  if (notepad.empty()) return Open(report);
+  open_failure_ = Worded(view_.StartProgram(notepad, report, FolderOf(report)));
 }
 
 bool MainWindowLogic::Convert() {
@@ -425,6 +453,7 @@ bool MainWindowLogic::Convert() {
   }
   const std::string model = page.empty() ? std::string() : DeriveOutputNames(page).output_base + ".ldr";
   if (!model.empty() && !MayReplaceModel(model)) {
+    report_path_ = DeriveOutputNames(page).output_base + ".txt";
     view_.SetStatusText(Say(WindowText::ModelKept, {FileNameOf(model)}));
     return false;
   }
@@ -444,6 +473,7 @@ bool MainWindowLogic::Convert() {
   }
   RememberWrittenModel(summary.model_path);
   model_path_ = summary.model_path;
+  report_path_ = state_.document_path;
   view_.SetStatusText(
       Say(WindowText::Converted,
           {FileNameOf(page), std::to_string(summary.total_pieces), std::to_string(summary.different_parts),
@@ -485,6 +515,25 @@ void MainWindowLogic::SaveRemembered() {
 
 std::string MainWindowLogic::Say(WindowText text, std::initializer_list<std::string> values) const {
   return Words(text, ActiveLanguage(), values);
+}
+
+bool MainWindowLogic::PartsListFound() const {
+  return state_.files->FileExists(NativePath(state_.settings.parts_list_path));
+}
+
+void MainWindowLogic::WarnIfPartsListMissing() {
+  if (PartsListFound()) return;
+  view_.ShowWarning(Say(WindowText::WarningTitle),
+                    Say(WindowText::PartsListNotFound, {state_.settings.parts_list_path}));
+}
+
+// The options, the selection and the paths the commands open stay as the
+// user left them; a parts list another window chose that is not there is
+// worth a word at once.
+void MainWindowLogic::ReloadSettings() {
+  const std::string parts_list = state_.settings.parts_list_path;
+  ReloadSettingsKeepingTheRest(state_);
+  if (state_.settings.parts_list_path != parts_list) WarnIfPartsListMissing();
 }
 
 void MainWindowLogic::ShowPreferences() {

@@ -13,6 +13,7 @@
 #include "app/app_state.h"
 #include "convert/conversion_run.h"
 #include "window_logic/captions.h"
+#include "window_logic/help_view.h"
 #include "window_logic/main_layout.h"
 #include "window_logic/main_view.h"
 #include "window_logic/window_texts.h"
@@ -28,8 +29,9 @@ class MainWindowLogic {
   // The Preferences window, created after this one; it takes the captions
   // of the language this window started in.
   void AttachPreferences(PreferencesLogic* preferences);
-  // The Help and About windows, which the language commands caption too.
-  void AttachInfoWindows(CaptionView* help, CaptionView* about);
+  // The Help and About windows, which the language commands caption too;
+  // the Help window shows the help page of the language chosen.
+  void AttachInfoWindows(HelpView* help, CaptionView* about);
 
   AppState& State() { return state_; }
   MainView& View() { return view_; }
@@ -46,8 +48,9 @@ class MainWindowLogic {
   void ChooseLanguage(Language language);
   // A file given on the command line or dropped on the window: its folder
   // listed and the file selected, as View and Select would; an error box
-  // when it is no file this program reads.
-  void SelectGivenFile(const std::string& path);
+  // when it is no file this program reads. The first of several given says
+  // on the status line that it is the one opened.
+  void SelectGivenFile(const std::string& path, std::size_t files_given = 1);
   // A double-click on a file in the list: the Select command of the kind
   // listed.
   void OnFileActivated();
@@ -66,6 +69,11 @@ class MainWindowLogic {
   // The Reset command: settings and parts index read again, then the
   // controls back to their start. Raises.
   void Reset();
+  // Settings and parts index read again, everything the window shows kept.
+  // Raises.
+  void ReloadSettings();
+  // A warning box when the parts list the settings name is not there.
+  void WarnIfPartsListMissing();
   // Runs a handler as a click does: an error ends it and is shown in the
   // standard error box.
   void RunGuarded(const std::function<void()>& handler);
@@ -77,6 +85,7 @@ class MainWindowLogic {
   // The window's view, null for one not attached.
   CaptionView* CaptionViewOf(CaptionWindow window);
   void ApplyCaptions(Language language, CaptionWindow window);
+  void ShowHelpPage();
   void StartupControlStep();
   void RestoreRemembered();
   void Remember();
@@ -98,11 +107,12 @@ class MainWindowLogic {
   // The text in the language the window shows.
   std::string Say(WindowText text, std::initializer_list<std::string> values = {}) const;
   void ShowPreferences();
+  bool PartsListFound() const;
 
   AppState& state_;
   MainView& view_;
   PreferencesLogic* preferences_ = nullptr;
-  CaptionView* help_ = nullptr;
+  HelpView* help_ = nullptr;
   CaptionView* about_ = nullptr;
   bool ending_ = false;
   // Why the last open operation failed; shown after the button changes.
@@ -111,6 +121,9 @@ class MainWindowLogic {
   // of the last Select lxf, which the Run commands open.
   std::string model_path_;
   std::string lxf_path_;
+  // The report the Report command opens: the last conversion's, or the one
+  // beside a model the user chose to keep.
+  std::string report_path_;
   // The file list's mask as last set.
   std::string mask_ = kNoFilesMask;
 };

@@ -60,18 +60,26 @@ void PreferencesLogic::Save() {
   const Settings shown = DisplayedSettings();
   SaveSettingsChanges(shown_at_open_, shown, main_.State().settings_path, *main_.State().files);
   shown_at_open_ = shown;
-  if (!CloseRequested()) return;  // the close sequence failed and showed its error
+  bool closed = false;
+  main_.RunGuarded([&] {
+    main_.Reset();
+    main_.RunStartupSequence();
+    closed = true;
+  });
+  if (!closed) return;  // the close sequence failed and showed its error
   view_.Hide();
   main_.Reset();
+  main_.WarnIfPartsListMissing();
 }
 
+// Closing without saving takes up what another window may have saved, and
+// leaves the main window's options and selection as the user set them.
 bool PreferencesLogic::CloseRequested() {
   // When the program ends this window goes with it, without its sequence.
   if (main_.Ending()) return true;
   bool closed = false;
   main_.RunGuarded([&] {
-    main_.Reset();
-    main_.RunStartupSequence();
+    main_.ReloadSettings();
     closed = true;
   });
   return closed;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the Preferences window decides: its displays filled from the
-// settings, the Change command of each row, Save, and the close sequence
-// that resets the main window and reruns the start-up sequence. It reaches
-// the screen only through a PreferencesView.
+// settings, the Change command of each row, Save (with the close sequence
+// that resets the main window and reruns the start-up sequence), and a close
+// without saving, which reads the settings again. It reaches the screen only
+// through a PreferencesView.
 #pragma once
 
 #include <string>
@@ -28,15 +29,16 @@ class PreferencesLogic {
   // A click on the named button (a Change button or Save), guarded; false
   // for a name that is no button of this window.
   bool Click(std::string_view button);
-  // The window is asked to close, by any means: Reset, then the start-up
-  // sequence. False, with the error shown, when they failed and the window
-  // stays open.
+  // The window is asked to close without saving, by any means: the settings
+  // and parts index read again. False, with the error shown, when that
+  // failed and the window stays open.
   bool CloseRequested();
 
  private:
   void Change(std::size_t row);
   // Write what the displays changed into the file, close (Reset, start-up
-  // sequence, hide), then Reset once more. Raises.
+  // sequence, hide), then Reset once more and warn of a parts list that is
+  // not there. Raises.
   void Save();
   Settings DisplayedSettings() const;
 

@@ -8,16 +8,16 @@ namespace quarvel::window_logic {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: quarvel [FILE]\n"
+    "Usage: quarvel [FILE...]\n"
     "Converts saved set inventory pages, BrickLink XML inventories and BrickStore documents into LDraw models.\n"
-    "FILE, when given, is selected in its folder at start.\n"
+    "FILE, when given, is selected in its folder at start; of several, the first.\n"
     "\n"
     "  -h, --help     Print this text and exit\n"
     "      --version  Print the version and exit\n"
     "\n"
     "The command-line converter is quarvel-convert.\n";
 
-StartArguments Said(StartArguments::Action action, std::string text) { return {action, std::move(text), {}}; }
+StartArguments Said(StartArguments::Action action, std::string text) { return {action, std::move(text), {}, 0}; }
 
 }  // namespace
 
@@ -38,9 +38,7 @@ StartArguments ParseStartArguments(const std::vector<std::string>& arguments) {
       options_end = true;
     } else if (!options_end && argument.size() > 1 && argument[0] == '-') {
       return Said(StartArguments::Action::UsageError, "quarvel: unknown option " + argument + " (see --help)\n");
-    } else if (!result.file.empty()) {
-      return Said(StartArguments::Action::UsageError, "quarvel: only one FILE can be selected (see --help)\n");
-    } else {
+    } else if (result.files_given++ == 0) {
       result.file = argument;
     }
   }

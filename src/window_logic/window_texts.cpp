@@ -46,6 +46,26 @@ TextRow Row(WindowText text) {
     case WindowText::CannotStart: return {"Cannot start %1: %2", "Impossibile avviare %1: %2"};
     case WindowText::ChooseProgram:
       return {"Choose where %1 is in Set Preferences.", "Scegliere dove si trova %1 in Imposta Preferenze."};
+    case WindowText::PartsListNotFound:
+      return {
+          "No parts list at %1: every part will be reported missing. "
+          "Choose your LDraw library's parts.lst with Set Preferences.",
+          "Nessun elenco delle parti in %1: tutte le parti risulteranno mancanti. "
+          "Scegliere il file parts.lst della libreria LDraw con Imposta Preferenze."};
+    case WindowText::PartsListNotFoundStatus:
+      return {"No parts list at %1: every part will be reported missing",
+              "Nessun elenco delle parti in %1: tutte le parti risulteranno mancanti"};
+    case WindowText::HelpPageNotFound:
+      return {"The help page %1 is not there: the program's files are not all installed.",
+              "La pagina della guida %1 non c'\xC3\xA8: i file del programma non sono tutti installati."};
+    case WindowText::FirstOfTheFilesGiven:
+      return {"%1 is opened, the first of the %2 files given: the window takes one at a time",
+              "\xC3\x88 aperto %1, il primo dei %2 file dati: la finestra ne prende uno alla volta"};
+    case WindowText::ProgramsFilter: return {"Programs (*)", "Programmi (*)"};
+    case WindowText::AllFilesFilter: return {"All files (*)", "Tutti i file (*)"};
+    case WindowText::NoReport:
+      return {"There is no report %1 to open: convert the page first.",
+              "Non c'\xC3\xA8 alcun resoconto %1 da aprire: convertire prima la pagina."};
   }
   return {"", ""};
 }

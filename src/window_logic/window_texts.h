@@ -22,11 +22,18 @@ enum class WindowText {
   ReplaceEditedModel,        // %1 the model's name
   ReplaceButton,
   CancelButton,
-  Converted,        // %1 page, %2 pieces, %3 different parts, %4 missing, %5 model
-  NoInventoryRows,  // %1 the page's name
-  CannotOpen,       // %1 the target, %2 why
-  CannotStart,      // %1 the program, %2 why
-  ChooseProgram,    // %1 the program's name
+  Converted,                // %1 page, %2 pieces, %3 different parts, %4 missing, %5 model
+  NoInventoryRows,          // %1 the page's name
+  CannotOpen,               // %1 the target, %2 why
+  CannotStart,              // %1 the program, %2 why
+  ChooseProgram,            // %1 the program's name
+  PartsListNotFound,        // %1 the parts list's path
+  PartsListNotFoundStatus,  // %1 the parts list's path
+  NoReport,                 // %1 the report's name
+  HelpPageNotFound,         // %1 the page's path
+  FirstOfTheFilesGiven,     // %1 the file's name, %2 how many were given
+  ProgramsFilter,           // a file dialog's filter of the files one may run
+  AllFilesFilter,
 };
 
 // The text in that language with each "%N" replaced by the Nth value.

@@ -50,19 +50,23 @@ TEST_F(StartupSequenceTest, ResetThenStartupWithoutSettingsFile) {
   EXPECT_EQ(state_.settings, StartupDefaults());
 }
 
-TEST_F(StartupSequenceTest, RemovedPartsListKeepsTheOldIndex) {
-  WriteBytes(dir_ / "parts.lst", "3001.dat\n3002.dat\n");
+// The command line, started now, would find none of those parts either.
+TEST_F(StartupSequenceTest, RemovedPartsListEmptiesTheIndex) {
   WriteBytes(state_.settings_path, "MLCAD=\r\nPARTS=" + (dir_ / "parts.lst") + "\r\n");
-  Startup();
-  EXPECT_EQ(state_.parts_table.PartsCount(), 2);
-  const auto colors = state_.colors.ColorCodes();
-  std::filesystem::remove(dir_ / "parts.lst");
-  ReloadSettingsAndIndex(state_);
-  Startup();
-  EXPECT_EQ(state_.parts_table.PartsCount(), 2);
-  EXPECT_TRUE(state_.parts_table.IsPartInIndex("3002.DAT"));
-  EXPECT_EQ(state_.settings.parts_list_path, dir_ / "parts.lst");
-  EXPECT_EQ(state_.colors.ColorCodes(), colors);
+  for (void (*reload)(AppState&) : {&ReloadSettingsAndIndex, &ReloadSettingsKeepingTheRest}) {
+    WriteBytes(dir_ / "parts.lst", "3001.dat\n3002.dat\n");
+    Startup();
+    ASSERT_EQ(state_.parts_table.PartsCount(), 2);
+    const auto colors = state_.colors.ColorCodes();
+    std::filesystem::remove(dir_ / "parts.lst");
+    state_.page_path = "kept";
+    reload(state_);
+    EXPECT_EQ(state_.parts_table.PartsCount(), 0);
+    EXPECT_FALSE(state_.parts_table.IsPartInIndex("3002.DAT"));
+    EXPECT_EQ(state_.settings.parts_list_path, dir_ / "parts.lst");
+    EXPECT_EQ(state_.colors.ColorCodes(), colors);
+  }
+  EXPECT_EQ(state_.page_path, "kept");  // the last reload reads only the settings and the index
 }
 
 TEST_F(StartupSequenceTest, UnreadableSettingsFileStopsTheSequence) {

@@ -80,7 +80,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.Main<QLabel>("Label5")->text(), QString("Selected file :   "));
     QCOMPARE(w.Files()->count(), 0);
     QCOMPARE(w.Browser().Mask(), std::string("xyz*.xyz"));
-    QCOMPARE(w.main->windowTitle(), QString("Quarvel_Converter"));
+    QCOMPARE(w.main->windowTitle(), QString("Quarvel Converter"));
     QVERIFY(w.state.settings == StartupDefaults());
     QCOMPARE(w.state.parts_table.PartsCount(), 0);
     QCOMPARE(w.state.colors.ColorNames().back(), std::string("ScalaGray"));
@@ -150,7 +150,8 @@ class MainWindowTest : public QObject {
     const std::string path = file.isEmpty() ? "" : w.dir / file.toStdString();
     QCOMPARE(w.state.document_path, path);
     QCOMPARE(w.state.page_path, select == "Button2" ? path : "");
-    QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), file.isEmpty() ? QString("previous") : file);
+    // The whole path, so that the folder Convert writes into shows.
+    QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), file.isEmpty() ? QString("previous") : QString::fromStdString(path));
   }
 
   void viewListsMatchingFilesOnly() {
@@ -238,12 +239,12 @@ class MainWindowTest : public QObject {
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w.main.get(), &drop);
-    QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString("set.htm"));
+    QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString::fromStdString(w.dir / "set.htm"));
     QCOMPARE(w.state.page_path, w.dir / "set.htm");
     QVERIFY(w.Enabled("Button15"));
     w.main->Logic().SelectGivenFile(w.dir / "models/set.ldr");
     QCOMPARE(w.Browser().Folder(), w.dir / "models");
-    QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString("set.ldr"));
+    QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString::fromStdString(w.dir / "models/set.ldr"));
     QVERIFY(w.Enabled("Button5"));
     QVERIFY(w.dialogs.errors.isEmpty());
   }
@@ -263,7 +264,7 @@ class MainWindowTest : public QObject {
     QVERIFY(w.Browser().SelectFile("set.htm"));
     emit w.Files()->itemActivated(w.Files()->currentItem());
     QCOMPARE(w.state.page_path, w.dir / "sets/set.htm");
-    QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString("set.htm"));
+    QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString::fromStdString(w.dir / "sets/set.htm"));
     QVERIFY(w.Enabled("Button15"));
   }
 
@@ -347,6 +348,30 @@ class MainWindowTest : public QObject {
       QVERIFY(
           program.readAllStandardOutput().startsWith(option == std::string("--help") ? "Usage: quarvel" : "quarvel "));
     }
+  }
+
+  // Two files from a file manager: the window opens with the first selected
+  // and says so on its status line.
+  void twoGivenFilesOpenTheFirst() {
+    quarvel::testing::TempDir dir;
+    std::filesystem::create_directory(dir / "home");
+    WriteBytes(dir / "a.htm", kPage);
+    WriteBytes(dir / "b.htm", kPage);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", QString::fromStdString(dir / "home"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("QUARVEL_SMOKE_CHECK", "1");
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(QString::fromStdString(dir.Path().string()));
+    program.start(QUARVEL_EXE, {"a.htm", "b.htm"});
+    QVERIFY(program.waitForFinished(20000));
+    const QString said = QString::fromUtf8(program.readAllStandardOutput());
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY2(said.contains("status line \"a.htm is opened, the first of the 2 files given: the window takes one at a "
+                           "time\""),
+             qPrintable(said));
+    QVERIFY(!program.readAllStandardError().contains("quarvel:"));  // the toolkit may warn, the program does not
   }
 
   // Convert, change the model as an LDraw editor would, convert again:
@@ -455,7 +480,7 @@ class MainWindowTest : public QObject {
     w.Click("Button10");
     QCOMPARE(w.dialogs.errors,
              QStringList({"Cannot start /opt/mlcad: File not found\nChoose where MLCAD is in Set Preferences."}));
-    QCOMPARE(w.dialogs.error_titles, QStringList({"Quarvel_Converter"}));
+    QCOMPARE(w.dialogs.error_titles, QStringList({"Quarvel Converter"}));
     // An Open command still makes its button changes.
     WriteBytes(w.dir / "m.ldr", "");
     QVERIFY(w.SelectFile("Button1", "m.ldr", "Button6"));

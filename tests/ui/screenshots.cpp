@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of each of the four windows, in English and in Italian,
 // rendered offscreen, browsing a made-up folder of a user's sets (never
-// the folder it was started in): quarvel_screenshots OUTPUT_FOLDER.
+// the folder it was started in) with an LDraw parts list in the user's
+// ~/ldraw: quarvel_screenshots [--home HOME] OUTPUT_FOLDER. Without --home
+// the user's home is made up inside a scratch folder.
 // The screen is 1600x1000; with --twice-the-scale only the main window
 // after a conversion is saved, at twice the scale, as opened and maximised.
 #include <QApplication>
@@ -42,19 +44,28 @@ int main(int argc, char** argv) {
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const bool twice_the_scale = arguments.removeAll("--twice-the-scale") > 0;
-  // A user's home with a folder of saved pages, made up inside a scratch
-  // folder that goes at the end.
+  QString home;
+  if (const qsizetype at = arguments.indexOf("--home"); at >= 0 && at + 1 < arguments.size()) {
+    home = arguments.takeAt(at + 1);
+    arguments.removeAt(at);
+  }
   QTemporaryDir scratch;
   if (!scratch.isValid()) return 1;
+  // A user's home with a folder of saved pages and an LDraw parts list where
+  // the default settings look for one.
+  if (home.isEmpty()) home = scratch.filePath("home/builder");
+  qputenv("HOME", home.toLocal8Bit());
   if (!UseOffscreenScreen(scratch)) return 1;
   if (twice_the_scale) qputenv("QT_SCALE_FACTOR", "2");
   QApplication application(argc, argv);
   const QString out = QDir().absoluteFilePath(arguments.value(0, QStringLiteral("screenshots")));
   QDir().mkpath(out);
-  const QString sets = scratch.filePath("home/builder/Bricks/sets");
+  const QString sets = home + "/Bricks/sets";
   QDir().mkpath(sets);
   for (const char* name : kExamplePages)
     QFile::copy(QStringLiteral(QUARVEL_EXAMPLES_DIR "/") + name, sets + "/" + name);
+  QDir().mkpath(home + "/ldraw");
+  QFile::copy(QStringLiteral(QUARVEL_EXAMPLES_DIR "/parts.lst"), home + "/ldraw/parts.lst");
   QDir::setCurrent(sets);
 
   quarvel::AppState state;
@@ -100,7 +111,7 @@ int main(int argc, char** argv) {
   main_window.showNormal();
   application.processEvents();
   if (twice_the_scale) return 0;
-  QMessageBox question(QMessageBox::Warning, "Quarvel_Converter",
+  QMessageBox question(QMessageBox::Warning, "Quarvel Converter",
                        "9120-1-mozilla.ldr already exists and was changed since it was converted. Replace it?",
                        QMessageBox::NoButton, &main_window);
   question.addButton("&Replace", QMessageBox::AcceptRole);

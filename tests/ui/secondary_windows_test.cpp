@@ -4,10 +4,15 @@
 #include <QtTest>
 
 #include <QGroupBox>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMenu>
+#include <QTextBrowser>
+#include <QUrl>
 
 #include "app/program_identity.h"
 #include "support/scoped_environment.h"
+#include "ui/change_dialog.h"
 #include "ui/link_label.h"
 #include "ui/qt_text.h"
 #include "window_logic/captions.h"
@@ -57,9 +62,33 @@ class SecondaryWindowsTest : public QObject {
     w.Prefs("Button1")->click();  // cancelled after an earlier pick: the pick again
     QCOMPARE(display->text(), QString("/picked/mlcad"));
     QCOMPARE(w.dialogs.remembered_names, QStringList({"", "", "/picked/mlcad"}));
-    QVERIFY(w.dialogs.filters.first().startsWith("Exe files (*.exe)"));
+#ifdef _WIN32
+    QCOMPARE(w.dialogs.filters.first(), QString("Exe files (*.exe)"));
+#else
+    // Programs here seldom end in .exe: a program's row lists what one may run.
+    QCOMPARE(w.dialogs.filters.first(), QString("Programs (*)"));
+    WriteBytes(w.dir / "program", "#!/bin/sh\n");
+    std::filesystem::permissions(w.dir / "program", std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    WriteBytes(w.dir / "notes.txt", "");
+    std::filesystem::create_directory(w.dir / "apps");
+    const QDir listed(QString::fromStdString(w.dir.Path().string()), "*", QDir::Name,
+                      ChangeDialogEntries(w.dialogs.filters.first()));
+    QCOMPARE(listed.entryList(), QStringList({"apps", "program"}));
+#endif
     w.Prefs("Button2")->click();
     QVERIFY(w.dialogs.filters.last().startsWith("Parts (*.lst)"));
+    QVERIFY(ChangeDialogEntries(w.dialogs.filters.last()).testFlag(QDir::Files));
+    QVERIFY(!ChangeDialogEntries(w.dialogs.filters.last()).testFlag(QDir::Executable));
+#ifndef _WIN32
+    w.main->findChild<QAction*>("Italian1")->trigger();
+    w.Prefs("Button1")->click();
+    QCOMPARE(w.dialogs.filters.last(), QString("Programmi (*)"));
+    QVERIFY(ChangeDialogEntries(w.dialogs.filters.last()).testFlag(QDir::Executable));
+    w.Prefs("Button2")->click();
+    QCOMPARE(w.dialogs.filters.last(), QString("Parts (*.lst);;Tutti i file (*)"));
+    w.main->findChild<QAction*>("English1")->trigger();
+#endif
   }
 
   // Author is typed; a path may be typed or pasted into a row as well.
@@ -120,17 +149,20 @@ class SecondaryWindowsTest : public QObject {
 #endif
   }
 
-  void closingResetsTheMainWindowAndRerunsStartUp() {
+  // Closing without saving reads the settings again and keeps the user's
+  // options and selection.
+  void closingReloadsTheSettingsAndKeepsTheChoices() {
     Windows w;
+    WriteBytes(w.dir / "set.htm", "<html>\n");
+    QVERIFY(w.SelectPage("set.htm"));
     w.Main<QRadioButton>("RadioButton9")->setChecked(true);
-    w.state.document_path = "doc";
     w.Click("Button18");
+    WriteBytes(w.state.settings_path, "MLCAD=" + (w.dir / "elsewhere") + "\r\n");
     w.preferences->close();
-    // Reset took the Reset defaults, then the start-up sequence the start-up ones.
-    QVERIFY(w.state.settings == StartupDefaults());
-    QVERIFY(w.Main<QRadioButton>("RadioButton8")->isChecked());
-    QVERIFY(!w.Enabled("Button2") && !w.Enabled("Button15"));
-    QVERIFY(w.state.document_path.empty());
+    QCOMPARE(w.state.settings.mlcad_path, w.dir / "elsewhere");
+    QVERIFY(w.Main<QRadioButton>("RadioButton9")->isChecked());
+    QVERIFY(w.Enabled("Button15"));
+    QCOMPARE(w.state.page_path, w.dir / "set.htm");
     QVERIFY(w.dialogs.errors.isEmpty());
   }
 
@@ -275,8 +307,7 @@ class SecondaryWindowsTest : public QObject {
 
   void linksOpenTheAddressTheyShow() {
     Windows w;
-    const std::pair<QWidget*, const char*> links[] = {
-        {w.help.get(), "Label1"}, {w.help.get(), "Label2"}, {w.about.get(), "Label2"}, {w.about.get(), "Label5"}};
+    const std::pair<QWidget*, const char*> links[] = {{w.about.get(), "Label2"}, {w.about.get(), "Label5"}};
     for (const auto& [window, name] : links) {
       auto* link = window->findChild<LinkLabel*>(name);
       QVERIFY(link != nullptr);
@@ -284,19 +315,55 @@ class SecondaryWindowsTest : public QObject {
       QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
       QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
     }
-    // The help pages ship in the folder "help" beside the program; the
-    // contact address and web site are the program's own.
-    const std::string help = QCoreApplication::applicationDirPath().toStdString() + "/help/";
-    QCOMPARE(w.shell.opened, (std::vector<std::string>{help + "help-en.html", help + "help-it.html",
-                                                       std::string("mailto:") + kContactAddress, kWebSite}));
-    QCOMPARE(w.help->findChild<QLabel*>("Label1")->text(), QString::fromStdString(help + "help-en.html"));
-    QCOMPARE(w.help->findChild<QLabel*>("Label2")->text(), QString::fromStdString(help + "help-it.html"));
+    // The contact address and web site are the program's own.
+    QCOMPARE(w.shell.opened, (std::vector<std::string>{std::string("mailto:") + kContactAddress, kWebSite}));
     QCOMPARE(w.about->findChild<QLabel*>("Label2")->text(), QString(kContactAddress));
     QCOMPARE(w.about->findChild<QLabel*>("Label5")->text(), QString(kWebSite));
     QCOMPARE(w.about->findChild<QLabel*>("Label8")->text(), QString(kProgramVersion));
     w.main->findChild<QAction*>("Help1")->trigger();
     w.main->findChild<QAction*>("About1")->trigger();
     QVERIFY(w.help->isVisible() && w.about->isVisible());
+  }
+
+  // The Help window shows the help page of the windows' language inside
+  // the program (the pages ship in the folder "help" beside it); a link to
+  // another site opens with the shell, never a page in a second program.
+  void helpShowsThePageOfTheLanguageInside() {
+    Windows w;
+    w.main->findChild<QAction*>("Help1")->trigger();
+    QVERIFY(w.help->isVisible());
+    auto* page = w.help->findChild<QTextBrowser*>(window_logic::kHelpPageName);
+    QVERIFY(page != nullptr);
+    const QString help = QCoreApplication::applicationDirPath() + "/help/";
+    QCOMPARE(page->source(), QUrl::fromLocalFile(help + "help-en.html"));
+    QVERIFY(page->toPlainText().contains("Converting a set, step by step"));
+    QVERIFY(w.help->width() >= page->width() && page->width() > 400);
+    w.main->findChild<QAction*>("Italian1")->trigger();
+    QCOMPARE(page->source(), QUrl::fromLocalFile(help + "help-it.html"));
+    QVERIFY(page->toPlainText().contains("Convertire un set, passo per passo"));
+    emit page->anchorClicked(QUrl("https://www.ldraw.org/"));
+    QCOMPARE(w.shell.opened, std::vector<std::string>{"https://www.ldraw.org/"});
+    emit page->anchorClicked(QUrl("help-en.html"));
+    QCOMPARE(page->source(), QUrl::fromLocalFile(help + "help-en.html"));
+    QCOMPARE(w.shell.opened.size(), 1u);
+  }
+
+  // In Italian the toolkit's own dialogs speak Italian too, from its
+  // installed translations; English takes its own words back.
+  void theToolkitsDialogsSpeakTheWindowsLanguage() {
+    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_it.qm")) {
+      QSKIP("the toolkit's Italian translation is not installed (qt6-translations-l10n)");
+    }
+    Windows w;
+    w.main->findChild<QAction*>("Italian1")->trigger();
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString("Cerca in:"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Annulla"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Open"), QString("Apri"));
+    w.main->findChild<QAction*>("English1")->trigger();
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString("Look in:"));
+    w.main->findChild<QAction*>("Italian1")->trigger();
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Annulla"));
+    w.main->findChild<QAction*>("English1")->trigger();
   }
 
   // The windows follow the desktop's font: in a small, the usual and a
@@ -317,8 +384,9 @@ class SecondaryWindowsTest : public QObject {
     Windows w;
     for (const char* language : {"Italian1", "English1"}) {
       w.main->findChild<QAction*>(language)->trigger();
+      // The Help window holds a page, no caption.
       for (QWidget* window : {static_cast<QWidget*>(w.main.get()), static_cast<QWidget*>(w.preferences.get()),
-                              static_cast<QWidget*>(w.help.get()), static_cast<QWidget*>(w.about.get())}) {
+                              static_cast<QWidget*>(w.about.get())}) {
         for (QWidget* control : window->findChildren<QWidget*>()) {
           const QString text = WithoutMnemonic(Text(control)).trimmed();
           if (text.isEmpty() || control->objectName().isEmpty()) continue;

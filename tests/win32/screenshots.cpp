@@ -2,8 +2,10 @@
 // Saves a picture of each of the four Win32 windows, in English and in
 // Italian, as BMP files: quarvel_win32_screenshots OUTPUT_FOLDER. Run under
 // Wine with a display (Xvfb) in a folder of example pages, which it copies
-// to a made-up folder of a user's sets that the main window browses;
-// `make screenshots-windows` turns them to PNG.
+// to a made-up folder of a user's sets that the main window browses, with
+// their parts list where the settings look for the LDraw library; the main
+// window shows a page converted there. `make screenshots-windows` turns
+// them to PNG.
 #include <windows.h>
 
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "help_window.h"
 #include "info_windows.h"
 #include "main_window.h"
 #include "control_ids.h"
@@ -62,6 +65,11 @@ bool SaveWindow(HWND window, const std::filesystem::path& file) {
   return bool(out);
 }
 
+// Under Wine, whose prefix is the screenshots' own, the user's folder and
+// the LDraw library stand where they would on a user's machine; elsewhere
+// they are made up in the temporary folder, which is all this may touch.
+bool UnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -72,13 +80,26 @@ int wmain(int argc, wchar_t** argv) {
   // is shown.
   const std::filesystem::path home = std::filesystem::temp_directory_path() / L"quarvel-screenshots";
   std::filesystem::remove_all(home);
-  const std::filesystem::path sets = home / L"Users" / L"builder" / L"Bricks" / L"sets";
+  const std::filesystem::path user =
+      UnderWine() ? std::filesystem::path(L"C:\\Users\\builder") : home / L"Users" / L"builder";
+  const std::filesystem::path library = UnderWine() ? std::filesystem::path(L"C:\\Ldraw") : home / L"Ldraw";
+  std::filesystem::remove_all(user / L"Bricks");
+  const std::filesystem::path sets = user / L"Bricks" / L"sets";
   std::filesystem::create_directories(sets);
+  std::filesystem::create_directories(library);
   for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::current_path())) {
     const std::wstring extension = entry.path().extension().wstring();
     if (extension == L".htm" || extension == L".xml" || extension == L".bsx") {
       std::filesystem::copy_file(entry.path(), sets / entry.path().filename());
+    } else if (entry.path().filename() == L"parts.lst") {
+      std::filesystem::copy_file(entry.path(), library / L"parts.lst",
+                                 std::filesystem::copy_options::overwrite_existing);
     }
+  }
+  // Under Wine the design's default place of the parts list needs no settings file.
+  if (!UnderWine()) {
+    std::ofstream settings(home / L"Quarvel.ini", std::ios::binary);
+    settings << "MLCAD=\r\nPARTS=" << (library / L"parts.lst").string() << "\r\n";
   }
   std::filesystem::current_path(sets);
   quarvel::AppState state;
@@ -87,22 +108,24 @@ int wmain(int argc, wchar_t** argv) {
   quarvel::win32::testing::ScriptedDialogs dialogs;
   quarvel::win32::MainWindow main_window(state, shell, dialogs);
   quarvel::win32::PreferencesWindow preferences(main_window);
-  const std::unique_ptr<quarvel::win32::InfoWindow> help(quarvel::win32::CreateHelpWindow(shell));
+  quarvel::win32::HelpWindow help;
   const std::unique_ptr<quarvel::win32::InfoWindow> about(quarvel::win32::CreateAboutWindow(shell));
-  main_window.AttachWindows(&preferences, help.get(), about.get());
+  main_window.AttachWindows(&preferences, &help, about.get());
   ShowWindow(main_window.Hwnd(), SW_SHOW);
   preferences.Logic().ShowWithSettings();
-  ShowWindow(help->Hwnd(), SW_SHOW);
+  ShowWindow(help.Hwnd(), SW_SHOW);
   ShowWindow(about->Hwnd(), SW_SHOW);
   bool saved = true;
   for (const char* language : {"en", "it"}) {
     if (std::string(language) == "it") {
       SendMessageW(main_window.Hwnd(), WM_COMMAND, MAKEWPARAM(quarvel::win32::ControlId("Italian1"), 0), 0);
     }
+    main_window.Logic().SelectGivenFile((sets / L"9120-1-mozilla.htm").string());
+    main_window.Logic().Click("Button15");
     const std::string suffix = std::string("-") + language + ".bmp";
     saved &= SaveWindow(main_window.Hwnd(), out / ("windows-main" + suffix));
     saved &= SaveWindow(preferences.Hwnd(), out / ("windows-preferences" + suffix));
-    saved &= SaveWindow(help->Hwnd(), out / ("windows-help" + suffix));
+    saved &= SaveWindow(help.Hwnd(), out / ("windows-help" + suffix));
     saved &= SaveWindow(about->Hwnd(), out / ("windows-about" + suffix));
   }
   return saved ? 0 : 1;

@@ -12,6 +12,7 @@
 #include "control_ids.h"
 #include "convert/files/long_path.h"
 #include "convert/files/utf16.h"
+#include "help_window.h"
 #include "info_windows.h"
 #include "main_window.h"
 #include "message_loop.h"
@@ -45,7 +46,7 @@ class WindowsTest : public ::testing::Test {
     std::filesystem::current_path(dir_.Path());
     main_ = std::make_unique<MainWindow>(state_, shell_, dialogs_);
     preferences_ = std::make_unique<PreferencesWindow>(*main_);
-    help_.reset(CreateHelpWindow(shell_));
+    help_ = std::make_unique<HelpWindow>();
     about_.reset(CreateAboutWindow(shell_));
     main_->AttachWindows(preferences_.get(), help_.get(), about_.get());
   }
@@ -82,7 +83,8 @@ class WindowsTest : public ::testing::Test {
   ScriptedDialogs dialogs_;
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<PreferencesWindow> preferences_;
-  std::unique_ptr<InfoWindow> help_, about_;
+  std::unique_ptr<HelpWindow> help_;
+  std::unique_ptr<InfoWindow> about_;
 };
 
 struct GoldenCase {
@@ -110,7 +112,7 @@ TEST_P(ClickThroughTest, ConvertWritesTheGoldenOutputs) {
   EXPECT_FALSE(Enabled("Button14"));
   SelectFile(Utf16FromUtf8(page + ".htm"));
   Click("Button2");
-  EXPECT_EQ(Text(Main("Edit5")), Utf16FromUtf8(page + ".htm"));
+  EXPECT_EQ(Text(Main("Edit5")), (dir_.Path() / Utf16FromUtf8(page + ".htm")).wstring());
   ASSERT_TRUE(Enabled("Button15"));
   if (std::string(GetParam().pieces) == "more") Click("RadioButton9");
   Click("RadioButton12");
@@ -187,11 +189,15 @@ TEST_F(WindowsTest, ItalianCaptionsReachBothWindows) {
   EXPECT_STREQ(item, L"Informazioni");
   EXPECT_EQ(Text(Main("RadioButton9")), L"pi\u00f9 pezzi per ogni tipo");
   EXPECT_EQ(Text(Main("Button3")), L"&Resetta");
-  EXPECT_EQ(Text(main_->Hwnd()), L"Quarvel_Converter");
+  EXPECT_EQ(Text(main_->Hwnd()), L"Quarvel Converter");
   EXPECT_EQ(Text(preferences_->Hwnd()), L"Preferenze");
   EXPECT_EQ(Text(preferences_->Control("Button8")), L"&Salva Cambiamenti");
   EXPECT_EQ(Text(preferences_->Control("Label3")), L"&MLCad");
   EXPECT_EQ(Text(help_->Hwnd()), L"Guida");
+  // The help page of the language chosen, as text that fits the window.
+  const std::wstring help = Text(help_->Control("HelpPage"));
+  EXPECT_NE(help.find(L"Convertire un set, passo per passo\r\n----"), std::wstring::npos);
+  EXPECT_EQ(help.find(L"<h2>"), std::wstring::npos);
   EXPECT_EQ(Text(about_->Control("Label7")), L"Versione");
   EXPECT_EQ(Text(about_->Control("Label9")),
             L"Distribuito con la GNU General Public License, versione 3 o successiva.");
@@ -211,7 +217,8 @@ TEST_F(WindowsTest, CaptionsFitInTheDesktopsFont) {
   ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(desktop), &desktop, 0));
   for (const char* language : {"Italian1", "English1"}) {
     Menu(language);
-    for (HWND window : {main_->Hwnd(), preferences_->Hwnd(), help_->Hwnd(), about_->Hwnd()}) {
+    // The Help window holds a page, no caption.
+    for (HWND window : {main_->Hwnd(), preferences_->Hwnd(), about_->Hwnd()}) {
       std::vector<HWND> controls;
       EnumChildWindows(
           window,
@@ -296,7 +303,7 @@ TEST_F(WindowsTest, ReadOnlyOutputShowsTheErrorBoxAndKeepsTheWindowUsable) {
   ASSERT_EQ(dialogs_.questions.size(), 1u);
   ASSERT_EQ(dialogs_.errors.size(), 1u);
   EXPECT_EQ(dialogs_.errors[0], L"File access denied\n" + Utf16FromUtf8(dir_ / "9120-1-mozilla.ldr"));
-  EXPECT_EQ(dialogs_.error_titles[0], L"Quarvel_Converter");
+  EXPECT_EQ(dialogs_.error_titles[0], L"Quarvel Converter");
   EXPECT_TRUE(Enabled("Button15"));
   EXPECT_EQ(ReadBytes(dir_ / "9120-1-mozilla.ldr"), "old model\r\n");
   EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "9120-1-mozilla.txt"));
@@ -325,7 +332,7 @@ TEST_F(WindowsTest, FoldersAreEnteredFromTheListAndAMissingOneIsAnError) {
   SelectFile(L"inner.htm");
   SendMessageW(main_->Hwnd(), WM_COMMAND, MAKEWPARAM(ControlId("FileListBox1"), LBN_DBLCLK),
                reinterpret_cast<LPARAM>(Main("FileListBox1")));
-  EXPECT_EQ(Text(Main("Edit5")), L"inner.htm");
+  EXPECT_EQ(Text(Main("Edit5")), (dir_.Path() / "sub" / "inner.htm").wstring());
   EXPECT_TRUE(Enabled("Button15"));
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "window_logic/main_layout.h"
+#include "window_logic/help_view.h"
 #include "window_logic/main_view.h"
 #include "window_logic/preferences_view.h"
 
@@ -55,6 +56,7 @@ class FakeMainView : public MainView {
   void SetFileMask(const std::string& new_mask) override { mask = new_mask; }
   std::string SelectedFilePath() const override { return selected; }
   // Lists every name: the file is selected in the folder shown.
+  void UseToolkitLanguage(Language language) override { toolkit_language = language; }
   bool SelectListedFile(const std::string& name) override {
     selected = folder + "/" + name;
     return true;
@@ -112,6 +114,7 @@ class FakeMainView : public MainView {
   std::vector<std::string> opened, started, errors, error_titles, warnings, warning_titles, questions;
   std::vector<std::string> answers_offered;  // "replace/cancel" captions of each question
   bool closed = false;
+  Language toolkit_language = Language::English;
 };
 
 // A Help or About window: only its captions.
@@ -121,6 +124,18 @@ class FakeCaptionView : public CaptionView {
     captions[std::string(control)] = caption;
   }
   std::map<std::string, std::string> captions;
+};
+
+// The Help window: its captions and what it was last given to show.
+class FakeHelpView : public HelpView {
+ public:
+  void SetCaption(std::string_view control, const std::string& caption) override {
+    captions[std::string(control)] = caption;
+  }
+  void ShowPage(const std::string& path) override { page = path, text.clear(); }
+  void ShowText(const std::string& shown) override { text = shown, page.clear(); }
+  std::map<std::string, std::string> captions;
+  std::string page, text;
 };
 
 class FakePreferencesView : public PreferencesView {

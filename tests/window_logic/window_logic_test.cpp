@@ -10,13 +10,16 @@
 #include <vector>
 
 #include "fake_views.h"
+#include "app/program_info.h"
 #include "support/faulty_file_system.h"
+#include "support/memory_file_system.h"
 #include "support/temp_dir.h"
 #include "convert/conversion_run.h"
 #include "convert/files/errors.h"
 #include "window_logic/design_scale.h"
 #include "window_logic/error_text.h"
 #include "window_logic/file_mask.h"
+#include "window_logic/help_text.h"
 #include "window_logic/main_resize.h"
 #include "window_logic/info_layout.h"
 #include "window_logic/main_window_logic.h"
@@ -30,6 +33,7 @@ namespace {
 
 using quarvel::testing::CrLfLines;
 using quarvel::testing::FaultyFileSystem;
+using quarvel::testing::MemoryFileSystem;
 using quarvel::testing::ReadBytes;
 using quarvel::testing::TempDir;
 using quarvel::testing::WriteBytes;
@@ -156,12 +160,14 @@ TEST_F(WindowLogicTest, LoadsOpenTheirKindAndConvertShowsWhatItWrote) {
   EXPECT_FALSE(view_.enabled["Button5"]);
 }
 
-TEST_F(WindowLogicTest, SelectShowsTheFileNameAndSetsThePaths) {
+// The display shows the whole path: Convert writes into that folder,
+// whichever one the list shows.
+TEST_F(WindowLogicTest, SelectShowsTheFilesPathAndSetsThePaths) {
   Start();
   view_.displays[kSelectedDisplay] = "previous";
   view_.selected = "C:\\sets\\deep\\page.htm";
   Click({"Button14", "Button2"});
-  EXPECT_EQ(view_.displays[kSelectedDisplay], "page.htm");
+  EXPECT_EQ(view_.displays[kSelectedDisplay], "C:\\sets\\deep\\page.htm");
   EXPECT_EQ(state_.document_path, view_.selected);
   EXPECT_EQ(state_.page_path, view_.selected);
   // Nothing selected: both paths emptied, the display and buttons kept.
@@ -169,7 +175,7 @@ TEST_F(WindowLogicTest, SelectShowsTheFileNameAndSetsThePaths) {
   view_.enabled["Button2"] = true;
   Click({"Button2"});
   EXPECT_EQ(state_.page_path, "");
-  EXPECT_EQ(view_.displays[kSelectedDisplay], "page.htm");
+  EXPECT_EQ(view_.displays[kSelectedDisplay], "C:\\sets\\deep\\page.htm");
   EXPECT_TRUE(view_.enabled["Button2"]);
   // Select ldr sets only the document path.
   view_.selected = "/models/m.ldr";
@@ -192,7 +198,7 @@ TEST_F(WindowLogicTest, OpenAndRunCommandsUseTheShellAndShowItsFailure) {
   view_.enabled["Button5"] = view_.enabled["Button7"] = true;
   Click({"Button5"});
   EXPECT_EQ(view_.errors, Names{"Cannot open m.ldr: no program is set to open this kind of file"});
-  EXPECT_EQ(view_.error_titles, Names{"Quarvel_Converter"});
+  EXPECT_EQ(view_.error_titles, Names{"Quarvel Converter"});
   EXPECT_FALSE(view_.enabled["Button5"] || view_.enabled["Button7"]);
 
   // A configured program that is not there: where to set it, in the window's language.
@@ -368,7 +374,7 @@ TEST_F(WindowLogicTest, AnEditedModelIsReplacedOnlyWhenTheUserSaysSo) {
     std::filesystem::remove(dir_.Path() / "set.ldr");
     std::filesystem::remove(dir_.Path() / "quarvel-state.ini");
     view_ = FakeMainView();
-    Start();
+    Start("MLCAD=\r\nPARTS=\r\nFAVORITES=\r\nNOTEPAD=\r\n");  // Report opens with the shell
     view_.selected = page;
     Click({"Button14", "Button2", "Button15"});
     ASSERT_TRUE(view_.questions.empty());
@@ -396,6 +402,14 @@ TEST_F(WindowLogicTest, AnEditedModelIsReplacedOnlyWhenTheUserSaysSo) {
       EXPECT_EQ(ReadBytes(model), edited);
       EXPECT_EQ(shown.status, "set.ldr kept: nothing was written");
       EXPECT_TRUE(shown.enabled["Button15"]);  // the command stopped before its buttons changed
+      // Report opens the kept model's report, never the page; without one it says why.
+      shown.enabled["Button13"] = true;
+      logic.Click("Button13");
+      EXPECT_EQ(shown.opened, Names{dir_ / "set.txt"});
+      std::filesystem::remove(dir_.Path() / "set.txt");
+      logic.Click("Button13");
+      EXPECT_EQ(shown.errors, Names{"There is no report set.txt to open: convert the page first."});
+      shown.errors.clear();
     } else {
       EXPECT_EQ(ReadBytes(model).find("my own work"), std::string::npos);
       EXPECT_EQ(shown.status, "set.htm: 1 pieces, 1 different parts, 1 missing -> set.ldr");
@@ -427,8 +441,10 @@ TEST_F(WindowLogicTest, TheNextStartRemembersLanguageFolderPlaceAndOptions) {
   FakePreferencesView next_preferences_view;
   PreferencesLogic next_preferences(restarted, next_preferences_view);
   restarted.AttachPreferences(&next_preferences);
-  FakeCaptionView help, about;
+  FakeHelpView help;
+  FakeCaptionView about;
   restarted.AttachInfoWindows(&help, &about);
+  EXPECT_EQ(help.page, ItalianHelpPage());
   EXPECT_TRUE(next.checked["Italian1"]);
   EXPECT_EQ(next.captions["Button3"], "&Resetta");
   EXPECT_EQ(next_preferences_view.captions[""], "Preferenze");
@@ -512,7 +528,7 @@ TEST_F(WindowLogicTest, ConversionErrorKeepsConvertAndNamesTheTitle) {
   view_.enabled["Button15"] = true;
   Click({"Button15"});
   EXPECT_EQ(view_.errors, Names{"No inventory page is selected"});
-  EXPECT_EQ(view_.error_titles, Names{"Quarvel_Converter"});
+  EXPECT_EQ(view_.error_titles, Names{"Quarvel Converter"});
   EXPECT_TRUE(view_.enabled["Button15"]);
   EXPECT_FALSE(view_.enabled["Button13"]);
 }
@@ -527,9 +543,18 @@ TEST_F(WindowLogicTest, ErrorBoxNamesTheFileOnItsOwnLine) {
   EXPECT_TRUE(view_.enabled["Button2"] && view_.enabled["Button15"]);
 }
 
+// A folder set as the parts list is no list that is missing: the start says
+// what it is, in the error box.
+TEST_F(WindowLogicTest, AFolderAsThePartsListIsNotARegularFile) {
+  std::filesystem::create_directory(dir_ / "lib");
+  Start("MLCAD=\r\nPARTS=" + (dir_ / "lib") + "\r\n");
+  EXPECT_EQ(view_.errors, Names{"Not a regular file\n" + (dir_ / "lib")});
+}
+
 TEST_F(WindowLogicTest, ConversionWithoutPartsListWarnsAfterEnablingReport) {
   const std::string none = dir_ / "none.lst";
   Start("MLCAD=\r\nPARTS=" + none + "\r\n");
+  EXPECT_EQ(view_.status, "No parts list at " + none + ": every part will be reported missing");
   WriteBytes(dir_ / "set.htm",
              "<html>\n<td>1</td><td><a href=\"/inv/parts/3003\">3003</a></td><td>Blue</td><td>Brick</td>\n");
   view_.selected = dir_ / "set.htm";
@@ -569,13 +594,27 @@ TEST_F(WindowLogicTest, LanguagesCaptionBothWindowsAndChooseTheWarning) {
   EXPECT_EQ(view_.warning_titles, (Names{"Attenzione", "Warning"}));
 }
 
-TEST_F(WindowLogicTest, LanguagesCaptionTheHelpAndAboutWindows) {
-  FakeCaptionView help, about;
+// The Help window shows the help page of the language the windows speak,
+// inside the program, or says why it cannot.
+TEST_F(WindowLogicTest, LanguagesCaptionTheHelpAndAboutWindowsAndChooseTheHelpPage) {
+  FakeHelpView help;
+  FakeCaptionView about;
   main_.AttachInfoWindows(&help, &about);
   Start();
   EXPECT_TRUE(help.captions.empty());  // English keeps the design's captions
+  EXPECT_EQ(help.page, EnglishHelpPage());
   main_.ChooseLanguage(Language::Italian);
   EXPECT_EQ(help.captions[""], "Guida");
+  EXPECT_EQ(help.page, ItalianHelpPage());
+  EXPECT_EQ(view_.toolkit_language, Language::Italian);  // the file dialogs too
+  MemoryFileSystem no_pages;
+  state_.files = &no_pages;
+  main_.ChooseLanguage(Language::English);
+  EXPECT_EQ(help.page, "");
+  EXPECT_EQ(help.text,
+            "The help page " + EnglishHelpPage() + " is not there: the program's files are not all installed.");
+  state_.files = &RealFileSystem();
+  main_.ChooseLanguage(Language::Italian);
   EXPECT_EQ(about.captions[""], "Informazioni");
   EXPECT_EQ(about.captions["Label1"], "Contatto: ");
   EXPECT_EQ(about.captions[kLicenceLabel], "Distribuito con la GNU General Public License, versione 3 o successiva.");
@@ -586,6 +625,35 @@ TEST_F(WindowLogicTest, LanguagesCaptionTheHelpAndAboutWindows) {
 }
 
 // Every row has both texts; only "No" reads the same in Italian.
+// The help pages as a window without HTML shows them.
+TEST(PlainTextOfHtmlTest, KeepsTheTextAndItsShape) {
+  struct Case {
+    const char* html;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"<html><head><title>T</title><style>b{x:1}</style></head><body><h1>Quarvel   Converter</h1>\n<p>One\n two</p>",
+       "Quarvel Converter\n=================\n\nOne two\n"},
+      {"<h2>Steps</h2><ol><li>Save <code>.htm</code>,</li>\n<li>press <b>Convert htm --&gt; ldr</b>.</li></ol><p>End",
+       "Steps\n-----\n\n- Save .htm,\n- press Convert htm --> ldr.\n\nEnd\n"},
+      {"<p>Gi&#224; &amp; <a href=\"https://ldraw.org\">LDraw</a>, <a href=\"#top\">up</a><br>next &unknown; &#x263A;",
+       "Gi\xC3\xA0 & LDraw <https://ldraw.org>, up\nnext &unknown; \xE2\x98\xBA\n"},
+      {"<p><img src=\"m.png\" alt=\"The main window\"></p><!-- <p>not shown</p> --><p>Perch\xC3\xA9",
+       "[The main window]\n\nPerch\xC3\xA9\n"},
+      {"<p>broken <b", "broken\n"},
+      {"<head><title>never closed", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PlainTextOfHtml(c.html), c.text) << c.html;
+  // The shipped pages keep no tag and no entity.
+  for (const std::string& page : {EnglishHelpPage(), ItalianHelpPage()}) {
+    const std::string text = PlainTextOfHtml(ReadBytes(page));
+    EXPECT_GT(text.size(), 2000u) << page;
+    for (const char* left : {"</", "<b>", "<code>", "<li>", "&amp;", "&lt;", "<img"}) {
+      EXPECT_EQ(text.find(left), std::string::npos) << page << " " << left;
+    }
+  }
+}
+
 TEST(CaptionTableTest, EveryRowHasBothLanguages) {
   std::vector<std::string> same;
   for (const CaptionRow& row : CaptionTable()) {
@@ -748,6 +816,14 @@ TEST_F(WindowLogicTest, SaveWritesClosesAndResets) {
   EXPECT_EQ(state_.parts_table.PartsCount(), 1);
   EXPECT_EQ(main_.ChosenConversionOptions().pieces_mode, PiecesMode::OnePiece);
   EXPECT_EQ(Enabled(), WithAlwaysEnabled({"Button14", "Button1", "Button8"}));
+  EXPECT_TRUE(view_.warnings.empty());
+  // A list that is not there takes effect at once, and the user hears of it.
+  Click({"Button18"});
+  preferences_view_.displays["Edit2"] = dir_ / "gone.lst";
+  ASSERT_TRUE(preferences_.Click("Button8"));
+  EXPECT_EQ(state_.parts_table.PartsCount(), 0);
+  ASSERT_EQ(view_.warnings.size(), 1u);
+  EXPECT_EQ(view_.warnings[0].find("No parts list at " + (dir_ / "gone.lst") + ": "), 0u);
 }
 
 // Two programs, each with its Preferences open, save one after the other:
@@ -797,15 +873,35 @@ TEST_F(WindowLogicTest, SaveThatCannotWriteKeepsTheWindowOpen) {
   EXPECT_EQ(main_.ChosenConversionOptions().pieces_mode, PiecesMode::MorePieces);  // no Reset ran
 }
 
-TEST_F(WindowLogicTest, ClosingWithoutSavingResetsAndRerunsTheStartup) {
-  Start();
-  Click({"Button18"});
+// Closing without saving reads the settings again (what another window saved
+// takes effect) and keeps the user's options, selection and buttons.
+TEST_F(WindowLogicTest, ClosingWithoutSavingReloadsTheSettingsAndKeepsTheChoices) {
+  const std::string parts = dir_ / "parts.lst", page = dir_ / "set.htm";
+  WriteBytes(parts, "3001.dat\n3003.dat\n");
+  WriteBytes(page, "<html>\n" + PageRow("1", "3003"));
+  Start("MLCAD=\r\nPARTS=" + parts + "\r\n");
+  EXPECT_EQ(view_.status, "");
+  view_.selected = page;
+  Click({"Button14", "Button2", "Button18"});
   view_.SetChecked("RadioButton11", true);
-  view_.enabled["Button15"] = true;
+  // Another window points the library at a list that is not there.
+  WriteBytes(state_.settings_path, "MLCAD=changed\r\nPARTS=" + (dir_ / "gone.lst") + "\r\n");
   EXPECT_TRUE(preferences_.CloseRequested());
-  EXPECT_FALSE(ReadBytes(state_.settings_path).size() > 0);
-  EXPECT_EQ(main_.ChosenConversionOptions().placement.color_mode, ColorMode::ColorPieces);
-  EXPECT_FALSE(view_.enabled["Button15"] || view_.enabled["Button2"]);
+  EXPECT_EQ(state_.settings.mlcad_path, "changed");
+  EXPECT_EQ(main_.ChosenConversionOptions().placement.color_mode, ColorMode::GrayPieces);
+  EXPECT_EQ(Enabled(), WithAlwaysEnabled({"Button12", "Button15"}));
+  EXPECT_EQ(state_.page_path, page);
+  EXPECT_EQ(view_.displays[kSelectedDisplay], page);
+  EXPECT_EQ(
+      view_.warnings,
+      Names{"No parts list at " + (dir_ / "gone.lst") +
+            ": every part will be reported missing. Choose your LDraw library's parts.lst with Set Preferences."});
+  // No part is counted as found from the list read before: as the command line would.
+  Click({"Button15"});
+  EXPECT_EQ(view_.status, "set.htm: 1 pieces, 1 different parts, 1 missing -> set.ldr");
+  // Closing again with nothing changed says nothing more.
+  EXPECT_TRUE(preferences_.CloseRequested());
+  EXPECT_EQ(view_.warnings.size(), 2u);  // the one above and the conversion's
   // A failure in that sequence keeps the window open.
   WriteBytes(state_.settings_path, "MLCAD=\r\n");
   FaultyFileSystem unreadable(1, 5);
@@ -846,7 +942,7 @@ TEST_F(WindowLogicTest, AGivenFileIsSelectedInItsFolder) {
     Start();
     main_.SelectGivenFile(dir_ / c.name);
     EXPECT_EQ(view_.mask, c.mask);
-    EXPECT_EQ(view_.displays[kSelectedDisplay], c.display);
+    EXPECT_EQ(view_.displays[kSelectedDisplay], c.display.empty() ? "" : folder + "/" + c.display);  // as listed
     EXPECT_EQ(view_.errors, c.error.empty() ? Names{} : Names{c.error});
     EXPECT_EQ(Enabled(), WithAlwaysEnabled(c.enabled));
     if (c.error.empty()) {
@@ -854,6 +950,13 @@ TEST_F(WindowLogicTest, AGivenFileIsSelectedInItsFolder) {
     }
   }
   EXPECT_EQ(state_.page_path, "");  // the last case selected nothing
+
+  // The first of several given says that it is the one opened.
+  view_ = FakeMainView();
+  Start();
+  main_.SelectGivenFile(dir_ / "set.htm", 2);
+  EXPECT_EQ(state_.page_path, folder + "/set.htm");
+  EXPECT_EQ(view_.status, "set.htm is opened, the first of the 2 files given: the window takes one at a time");
 }
 
 // A double-click on a listed file is the Select command of the kind listed;
@@ -875,27 +978,30 @@ TEST_F(WindowLogicTest, DoubleClickOnAFileSelectsIt) {
   EXPECT_EQ(Enabled(), WithAlwaysEnabled({"Button5"}));
 }
 
-TEST(StartArgumentsTest, HelpVersionAndOneFile) {
+TEST(StartArgumentsTest, HelpVersionAndTheFirstFile) {
   using Action = StartArguments::Action;
   struct Case {
     Names arguments;
     Action action;
     std::string file, text_start;
+    std::size_t files_given;
   };
   const Case cases[] = {
-      {{}, Action::OpenWindow, "", ""},
-      {{"set.htm"}, Action::OpenWindow, "set.htm", ""},
-      {{"--", "-odd.htm"}, Action::OpenWindow, "-odd.htm", ""},
-      {{"--help"}, Action::PrintAndExit, "", "Usage: quarvel [FILE]\n"},
-      {{"-platform", "offscreen", "-h"}, Action::PrintAndExit, "", "Usage: quarvel [FILE]\n"},
-      {{"a.htm", "--version"}, Action::PrintAndExit, "", "quarvel "},
-      {{"--bogus"}, Action::UsageError, "", "quarvel: unknown option --bogus"},
-      {{"a.htm", "b.htm"}, Action::UsageError, "", "quarvel: only one FILE"},
+      {{}, Action::OpenWindow, "", "", 0},
+      {{"set.htm"}, Action::OpenWindow, "set.htm", "", 1},
+      {{"--", "-odd.htm"}, Action::OpenWindow, "-odd.htm", "", 1},
+      // Two from a file manager: the window opens on the first.
+      {{"a.htm", "b.htm", "c.xml"}, Action::OpenWindow, "a.htm", "", 3},
+      {{"--help"}, Action::PrintAndExit, "", "Usage: quarvel [FILE...]\n", 0},
+      {{"-platform", "offscreen", "-h"}, Action::PrintAndExit, "", "Usage: quarvel [FILE...]\n", 0},
+      {{"a.htm", "--version"}, Action::PrintAndExit, "", "quarvel ", 0},
+      {{"--bogus"}, Action::UsageError, "", "quarvel: unknown option --bogus", 0},
   };
   for (const Case& c : cases) {
     const StartArguments parsed = ParseStartArguments(c.arguments);
     EXPECT_EQ(parsed.action, c.action) << ::testing::PrintToString(c.arguments);
     EXPECT_EQ(parsed.file, c.file);
+    EXPECT_EQ(parsed.files_given, c.files_given);
     EXPECT_EQ(parsed.text.rfind(c.text_start, 0), 0u) << parsed.text;
   }
   EXPECT_NE(
