@@ -34,6 +34,17 @@ done
 # The same 2,000 lots as an XML inventory: the XML parser's cost over the page's.
 xml_args="--seed 1 --parts-list parts.lst --pieces more --favorites --favorites-file fav.txt"
 pair "2,000-lot XML vs the same page" "$convert $xml_args big-mozilla.htm" "$convert $xml_args big-bricklink.xml"
+# The desktop program until its main window is shown, against an empty Qt
+# window, both on a home of their own and on an X display (a virtual one
+# when there is none), where the desktop's icon themes are looked in.
+if [ -x "$build/bin/quarvel" ] && [ -x "$build/bin/quarvel_empty_window_qt" ]; then
+  mkdir -p home
+  display=()
+  [ -z "${DISPLAY:-}" ] && command -v xvfb-run > /dev/null && display=(xvfb-run -a -s "-screen 0 1280x1024x24")
+  HOME="$work/home" XDG_CONFIG_HOME="$work/home" QUARVEL_SMOKE_CHECK=1 "${display[@]}" \
+    python3 "$here/paired.py" "$runs" "main window shown vs empty Qt window" "$build/bin/quarvel_empty_window_qt" \
+    "$build/bin/quarvel"
+fi
 pair "small page (131 pieces) vs --version" "$convert --version" \
   "$convert --seed 1 --parts-list parts.lst --pieces more --favorites --favorites-file fav.txt small.htm"
 # The load alone: a page without rows, less the program's start.
@@ -44,6 +55,29 @@ if [ -x "$build/bin/quarvel_parts_list_load" ]; then
   "$build/bin/quarvel_parts_list_load" parts.lst 41
 fi
 pages=$(ls batch/page-*.htm)
+# A real library: the same parts list with a parts/ folder of one empty file
+# for each of its lines beside it, against the floor reading the list and the
+# pages, listing the folder once and writing each page's three outputs.
+mkdir -p library/parts
+cp parts.lst library/parts.lst
+python3 - <<'PY'
+with open("library/parts.lst", encoding="latin-1") as parts:
+    for line in parts:
+        if line.split():
+            open("library/parts/" + line.split()[0], "w").close()
+PY
+batch_floor() {
+  local outputs="" page
+  for page in $pages; do
+    "$convert" --quiet --seed 3 --parts-list "$1" "$page" > /dev/null
+    for ext in ldr inv txt; do outputs+=" ${page%.htm}.$ext $(size "${page%.htm}.$ext")"; done
+  done
+  echo "./read_write_baseline $2 $1 $pages --$outputs"
+}
+batch="--quiet --seed 3 $("$convert" --help | grep -q -- --jobs && echo --jobs 1)"
+pair "200 pages, parts/ of $(ls library/parts | wc -l) files vs floor" \
+  "$(batch_floor library/parts.lst "-d library/parts")" "$convert $batch --parts-list library/parts.lst $pages"
+pair "200 pages, no parts/ folder vs floor" "$(batch_floor parts.lst "")" "$convert $batch --parts-list parts.lst $pages"
 if "$convert" --help | grep -q -- --jobs; then
   pair "200 pages --jobs $(nproc) vs --jobs 1" "$convert --quiet --jobs 1 --seed 3 --parts-list parts.lst $pages" \
     "$convert --quiet --jobs $(nproc) --seed 3 --parts-list parts.lst $pages" wall

@@ -10,6 +10,7 @@
 #include "convert/placement/color_table.h"
 #include "convert/conversion_run.h"
 #include "convert/files/native_path.h"
+#include "convert/library/part_library.h"
 #include "convert/library/parts_index.h"
 #include "convert/placement/random_source.h"
 #include "convert/files/text_file.h"
@@ -21,6 +22,9 @@ struct AppState {
   std::string document_path;
   std::string page_path;
   PartsIndex parts_table;
+  // Set while a start has left the parts list to be read once the window
+  // shows (startup_sequence.h).
+  bool parts_index_pending = false;
   ColorTable colors;
   RandomSource random;
   // What the desktop program remembers between starts.
@@ -35,6 +39,10 @@ struct AppState {
   // names it.
   std::string favorites_file;
 
+  // The parts folder beside the parts list, listed once for every
+  // conversion until the folder or the list's place changes.
+  PartsFolder parts_folder;
+
   // Read and written on the machine's own files, as the models' fingerprints
   // are: its failures never reach the user, so files has no part in it.
   std::string StatePath() const { return StateFilePathBeside(settings_path); }
@@ -42,7 +50,9 @@ struct AppState {
   // The view of this state that a conversion run works on.
   ConversionContext MakeConversionContext() {
     favorites_file = NativePath(settings.favorites_path);
-    return {parts_table, colors, random, *files, favorites_file, settings.author, document_path};
+    parts_folder.Use(parts_table.ListPath().empty() ? std::string() : PartsFolderBeside(parts_table.ListPath()),
+                     *files);
+    return {parts_table, colors, random, *files, favorites_file, settings.author, document_path, &parts_folder};
   }
 };
 

@@ -32,10 +32,10 @@ std::string Joined(const std::string& folder, const std::string& name) {
 // LDraw programs), then the usual places; empty when there is none.
 std::string LdrawFolder() {
   std::vector<std::string> candidates;
-  if (const char* env = std::getenv("LDRAWDIR"); env != nullptr && *env != '\0') {
+  if (const std::string env = LdrawDirVariable(); !env.empty()) {
     std::error_code ec;
     const auto absolute = std::filesystem::absolute(env, ec);
-    candidates.push_back(ec ? std::string(env) : absolute.lexically_normal().string());
+    candidates.push_back(ec ? env : absolute.lexically_normal().string());
   }
   const std::string home = HomeFolder();
   candidates.push_back(home + "/ldraw");
@@ -108,6 +108,11 @@ std::string DesktopTextEditor() {
 }
 
 }  // namespace
+
+std::string LdrawDirVariable() {
+  const char* env = std::getenv("LDRAWDIR");
+  return env != nullptr ? env : "";
+}
 
 Settings StartupDefaults() {
   std::string ldraw = LdrawFolder();

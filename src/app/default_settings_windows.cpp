@@ -14,7 +14,7 @@ namespace {
 // The full path of the folder LDRAWDIR names, without a trailing separator;
 // empty when it is unset or names no folder.
 std::string LdrawFolderFromEnvironment() {
-  const std::string env = EnvironmentVariable(L"LDRAWDIR");
+  const std::string env = LdrawDirVariable();
   if (env.empty()) return {};
   const std::wstring wide = Utf16FromUtf8(env);
   std::wstring full(MAX_PATH, L'\0');
@@ -33,6 +33,8 @@ std::string LdrawFolderFromEnvironment() {
 }
 
 }  // namespace
+
+std::string LdrawDirVariable() { return EnvironmentVariable(L"LDRAWDIR"); }
 
 Settings StartupDefaults() {
   Settings defaults{

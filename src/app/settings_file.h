@@ -32,6 +32,8 @@ struct Settings {
 Settings StartupDefaults();
 // Taken by the Reset command when there is no settings file.
 Settings ResetDefaults();
+// The LDRAWDIR variable as the defaults read it; empty when it is unset.
+std::string LdrawDirVariable();
 
 inline constexpr const char* kSettingsFileName = "Quarvel.ini";
 

@@ -10,6 +10,7 @@ namespace quarvel {
 namespace {
 
 void LoadIndexOfSettings(AppState& state) {
+  state.parts_index_pending = false;
   const std::string list = NativePath(state.settings.parts_list_path);
   // A folder there is no missing list: loading it says what it is.
   if (!state.files->PathExists(list)) {
@@ -21,9 +22,10 @@ void LoadIndexOfSettings(AppState& state) {
 
 }  // namespace
 
-void RunStartupSequence(AppState& state, const std::function<void()>& startup_control_step) {
+void RunStartupSequence(AppState& state, const std::function<void()>& startup_control_step, IndexLoad index_load) {
   LoadSettings(state.settings, StartupDefaults(), state.settings_path, *state.files);
-  LoadIndexOfSettings(state);
+  state.parts_index_pending = index_load == IndexLoad::Pending;
+  if (!state.parts_index_pending) LoadIndexOfSettings(state);
   state.random.SeedFromClock();
   state.document_path.clear();
   state.page_path.clear();
@@ -38,6 +40,11 @@ void ReloadSettingsAndIndex(AppState& state) {
 
 void ReloadSettingsKeepingTheRest(AppState& state) {
   LoadSettings(state.settings, StartupDefaults(), state.settings_path, *state.files);
+  LoadIndexOfSettings(state);
+}
+
+void LoadPendingPartsIndex(AppState& state) {
+  if (!state.parts_index_pending) return;
   LoadIndexOfSettings(state);
 }
 

@@ -13,7 +13,14 @@ namespace quarvel {
 // seed, both remembered paths cleared, the main window's start-up control
 // step, the colour table. Errors are not caught: a failed step leaves the
 // state as far as the sequence got.
-void RunStartupSequence(AppState& state, const std::function<void()>& startup_control_step);
+// With IndexLoad::Pending the parts index is left for LoadPendingPartsIndex,
+// so that a window can show before the list is read.
+enum class IndexLoad { Now, Pending };
+void RunStartupSequence(AppState& state, const std::function<void()>& startup_control_step,
+                        IndexLoad index_load = IndexLoad::Now);
+
+// Loads the parts index a start-up sequence left pending; nothing otherwise.
+void LoadPendingPartsIndex(AppState& state);
 
 // Settings (Reset defaults when there is no file), then the parts index.
 void ReloadSettingsAndIndex(AppState& state);

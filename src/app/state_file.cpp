@@ -88,6 +88,11 @@ bool StateFile::IsWrittenModel(const std::string& path, const FileFingerprint& f
                      [&](const auto& model) { return model.first == path && model.second == found; });
 }
 
+bool StateFile::WroteModelAt(const std::string& path) const {
+  return std::any_of(written_models.begin(), written_models.end(),
+                     [&](const auto& model) { return model.first == path; });
+}
+
 void StateFile::RememberWrittenModel(const std::string& path, const FileFingerprint& written) {
   std::erase_if(written_models, [&](const auto& model) { return model.first == path; });
   written_models.emplace_back(path, written);

@@ -38,6 +38,8 @@ struct StateFile {
   std::string Value(const std::string& key, const std::string& fallback = {}) const;
   // True when the file at path is the model this program last wrote there.
   bool IsWrittenModel(const std::string& path, const FileFingerprint& found) const;
+  // True when this program wrote a model at path, whatever it holds now.
+  bool WroteModelAt(const std::string& path) const;
   void RememberWrittenModel(const std::string& path, const FileFingerprint& written);
 };
 

@@ -23,6 +23,7 @@
 #include "convert/files/text_file.h"
 #include "empty_values.h"
 #include "page_batch.h"
+#include "freed_memory.h"
 #include "run_signals.h"
 
 namespace quarvel {
@@ -205,6 +206,7 @@ int main(int argc, char** argv) {
         arguments.no_clobber,
         InputsBesidePages(settings.parts_list_path, arguments.settings_file.value_or(SettingsFilePath()))};
     PrepareRunSignals();
+    KeepFreedMemoryForReuse();
     const int status = ConvertPages(batch, parts, colors, RealFileSystem(), std::cout, std::cerr);
     return StandardOutputWritten() ? status : 1;
   } catch (const std::exception& e) {

@@ -17,6 +17,7 @@
 
 #include "convert/conversion_summary.h"
 #include "convert/files/errors.h"
+#include "convert/library/part_library.h"
 #include "convert/run_files.h"
 
 namespace quarvel {
@@ -75,17 +76,19 @@ class Progress {
 
 class BatchRun {
  public:
-  BatchRun(const PageBatch& batch, std::vector<std::optional<Error>> clashes, const ColorTable& colors,
-           FileSystem& files, std::ostream& out, std::ostream& err)
+  BatchRun(const PageBatch& batch, std::vector<std::optional<Error>> clashes, const PartsIndex& parts,
+           const ColorTable& colors, FileSystem& files, std::ostream& out, std::ostream& err)
       : batch_(batch),
         clashes_(std::move(clashes)),
+        parts_(parts),
         colors_(colors),
         files_(files),
-        progress_(batch.pages.size(), out, err) {}
+        progress_(batch.pages.size(), out, err) {
+    if (!parts.ListPath().empty()) parts_folder_.Use(PartsFolderBeside(parts.ListPath()), files);
+  }
 
-  // Takes pages until none is left, converting them with parts as the
-  // worker's own index.
-  void Work(PartsIndex& parts) {
+  // Takes pages until none is left.
+  void Work() {
     while (true) {
       std::size_t n;
       {
@@ -93,7 +96,7 @@ class BatchRun {
         if (next_page_ == batch_.pages.size()) return;
         n = next_page_++;
       }
-      Convert(n, parts);
+      Convert(n);
     }
   }
 
@@ -101,12 +104,13 @@ class BatchRun {
   void Say(const std::string& line) { progress_.Say(line); }
 
  private:
-  void Convert(std::size_t n, PartsIndex& parts) {
+  void Convert(std::size_t n) {
     const std::string& page = batch_.pages[n];
     RandomSource random;
     random.Seed(SeedForPage(batch_.seed, n));
     std::string document_path;
-    ConversionContext context{parts, colors_, random, files_, batch_.favorites_path, batch_.author, document_path};
+    ConversionContext context{parts_,        colors_,       random,        files_, batch_.favorites_path,
+                              batch_.author, document_path, &parts_folder_};
     PageResult result;
     if (clashes_[n]) {
       result.err = page + ": " + MessageWithFile(*clashes_[n], ": ") + '\n';
@@ -130,6 +134,9 @@ class BatchRun {
       if (!batch_.quiet) {
         result.out = SummaryLine(page, s, s.model_path) + '\n';
       }
+      for (const std::string& output : s.attributes_lost) {
+        result.err += page + ": warning: " + output + " lost extended attributes that its new version could not take\n";
+      }
     } catch (const std::exception& e) {
       // Any failure, the system's too (out of memory), ends this page only.
       result.err = page + ": " + MessageWithFile(e, ": ") + '\n';
@@ -140,6 +147,9 @@ class BatchRun {
 
   const PageBatch& batch_;
   const std::vector<std::optional<Error>> clashes_;  // for each page, why it may not run, if it may not
+  // Every worker reads the one index and the one listing of the folder.
+  const PartsIndex& parts_;
+  PartsFolder parts_folder_;
   const ColorTable& colors_;
   FileSystem& files_;
   Progress progress_;
@@ -153,22 +163,19 @@ std::uint64_t SeedForPage(std::uint64_t seed, std::size_t n) { return seed + n; 
 
 unsigned DefaultJobs() { return std::max(1u, std::thread::hardware_concurrency()); }
 
-int ConvertPages(const PageBatch& batch, PartsIndex& parts, const ColorTable& colors, FileSystem& files,
+int ConvertPages(const PageBatch& batch, const PartsIndex& parts, const ColorTable& colors, FileSystem& files,
                  std::ostream& out, std::ostream& err) {
   // No page may write what another page or the run reads, or what an
   // earlier page writes: each file is looked up once for the whole run.
   const std::string favorites = batch.options.create_favorites ? batch.favorites_path : std::string();
   RunClashes clashes = FindClashes({batch.pages, batch.other_inputs, favorites}, files);
   if (clashes.run_error) throw *clashes.run_error;
-  BatchRun run(batch, std::move(clashes.page_errors), colors, files, out, err);
+  BatchRun run(batch, std::move(clashes.page_errors), parts, colors, files, out, err);
   const std::size_t jobs = std::min<std::size_t>(std::max(1u, batch.jobs), batch.pages.size());
-  // Each further worker writes its missing lists into its own copy of the
-  // index.
-  std::vector<PartsIndex> copies(jobs - 1, parts);
   std::vector<std::thread> workers;
-  for (PartsIndex& copy : copies) {
+  for (std::size_t i = 1; i < jobs; ++i) {
     try {
-      workers.emplace_back([&run, &copy] { run.Work(copy); });
+      workers.emplace_back([&run] { run.Work(); });
     } catch (const std::system_error&) {
       // Out of threads (a process limit): the pages run with the workers
       // there are, this thread at least.
@@ -177,7 +184,7 @@ int ConvertPages(const PageBatch& batch, PartsIndex& parts, const ColorTable& co
       break;
     }
   }
-  run.Work(parts);
+  run.Work();
   for (auto& worker : workers) worker.join();
   return run.Status();
 }

@@ -43,7 +43,7 @@ std::uint64_t SeedForPage(std::uint64_t seed, std::size_t n);
 // (Error). Worker threads the system will not make leave fewer jobs, said
 // once on err. Returns the exit status: 0, or 1 when a page failed or had no
 // rows.
-int ConvertPages(const PageBatch& batch, PartsIndex& parts, const ColorTable& colors, FileSystem& files,
+int ConvertPages(const PageBatch& batch, const PartsIndex& parts, const ColorTable& colors, FileSystem& files,
                  std::ostream& out, std::ostream& err);
 
 // The number of pages the machine converts at once by default: its cores.

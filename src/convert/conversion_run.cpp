@@ -48,9 +48,9 @@ ConversionSummary RunConversion(const std::string& page_path, const ConversionOp
   auto page = files.OpenForReading(page_path);
   // An inventory file is read whole here, so that a file that cannot be
   // read as one fails before any output is begun.
-  PartLibrary library(context.parts, files);
+  PartLibrary library(context.parts, files, context.parts_folder);
   auto source = OpenRowSource(std::move(page), page_path, names.model_name, library);
-  ConversionOutputs outputs(context.parts);
+  ConversionOutputs outputs;
   context.document_path = names.output_base + ".ldr";
   outputs.model_file = files.Create(context.document_path);
   outputs.piece_list_file = files.Create(names.output_base + ".inv");
@@ -112,6 +112,9 @@ ConversionSummary RunConversion(const std::string& page_path, const ConversionOp
     for (const std::string& path : paths) before_commit(path);
   }
   CommitTogether(writers);
+  for (std::size_t i = 0; i < writers.size(); ++i) {
+    if (writers[i]->LostAttributes()) summary.attributes_lost.push_back(paths[i]);
+  }
   return summary;
 }
 

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "convert/placement/color_table.h"
+#include "convert/library/parts_folder.h"
 #include "convert/library/parts_index.h"
 #include "convert/placement/piece_placement.h"
 #include "convert/placement/random_source.h"
@@ -25,13 +27,16 @@ struct ConversionOptions {
 
 // What a run reads from the program's state and the field it writes.
 struct ConversionContext {
-  PartsIndex& parts;  // the run writes its missing list after the entries
+  const PartsIndex& parts;  // shared read-only: pages of a batch run side by side
   const ColorTable& colors;
   RandomSource& random;
   FileSystem& files;
   const std::string& favorites_path;
   const std::string& author;
   std::string& document_path;  // names the report once it is being created
+  // The listing of the parts folder beside parts' list, shared by the runs
+  // that have one; without it each run lists the folder itself.
+  PartsFolder* parts_folder = nullptr;
 };
 
 struct ConversionSummary {
@@ -39,6 +44,9 @@ struct ConversionSummary {
   std::int64_t different_parts = 0;
   std::int64_t missing_parts = 0;
   std::string model_path;
+  // Outputs whose earlier file had extended attributes that the new one
+  // could not all take.
+  std::vector<std::string> attributes_lost;
 };
 
 struct OutputNames {

@@ -4,13 +4,13 @@
 // message loop until the main window closes.
 #include <QApplication>
 #include <QFileInfo>
-#include <QIcon>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/app_state.h"
 #include "app/shell_open.h"
+#include "ui/compiled_icons.h"
 #include "ui/info_windows.h"
 #include "ui/main_window.h"
 #include "ui/preferences_window.h"
@@ -37,7 +37,9 @@ int main(int argc, char** argv) {
   }
   // Lets Wayland desktops match the window to the installed menu entry and icon.
   QGuiApplication::setDesktopFileName(QUARVEL_APP_ID);
-  application.setWindowIcon(QIcon::fromTheme(QUARVEL_APP_ID));
+  // The installed picture, compiled in: a theme lookup would search every
+  // folder of every icon theme before the window could show.
+  application.setWindowIcon(quarvel::ui::ProgramIcon());
   application.setQuitOnLastWindowClosed(false);
   quarvel::AppState state;
   quarvel::ShellOpener& shell = quarvel::SystemShellOpener();

@@ -6,9 +6,9 @@
 #include <QElapsedTimer>
 #include <QSignalBlocker>
 #include <QStorageInfo>
-#include <QStyle>
 #include <algorithm>
 
+#include "compiled_icons.h"
 #include "qt_text.h"
 
 namespace quarvel::ui {
@@ -36,15 +36,24 @@ std::int64_t Now() {
 }  // namespace
 
 DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent) {
-  for (const QString& root : DriveRoots()) addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), root, root);
   connect(this, &QComboBox::activated, this, [this] { emit Chosen(Drive()); });
+}
+
+void DriveComboBox::ListDrives() {
+  const QString shown = Drive();
+  {
+    const QSignalBlocker blocker(this);
+    clear();
+    for (const QString& root : DriveRoots()) addItem(DriveIcon(), root, root);
+  }
+  if (!shown.isEmpty()) SetDrive(shown);
 }
 
 void DriveComboBox::SetDrive(const QString& drive) {
   const QSignalBlocker blocker(this);
   int index = findData(drive);
   if (index < 0) {
-    addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), drive, drive);
+    addItem(DriveIcon(), drive, drive);
     index = count() - 1;
   }
   setCurrentIndex(index);
@@ -58,8 +67,8 @@ DirectoryListBox::DirectoryListBox(QWidget* parent) : QListWidget(parent) {
 void DirectoryListBox::ShowRows(const std::vector<window_logic::FolderRow>& rows, int current_row) {
   const QSignalBlocker blocker(this);
   clear();
-  const QIcon open_icon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-  const QIcon closed_icon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+  const QIcon open_icon = FolderIcon(true);
+  const QIcon closed_icon = FolderIcon(false);
   for (const window_logic::FolderRow& row : rows) {
     auto* item =
         new QListWidgetItem(row.open ? open_icon : closed_icon, QString(row.depth * 2, ' ') + PathText(row.name), this);
@@ -77,7 +86,7 @@ FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
 void FileListBox::ShowNames(const std::vector<std::string>& names) {
   const QSignalBlocker blocker(this);
   clear();
-  const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
+  const QIcon icon = FileIcon();
   for (const std::string& name : names) new QListWidgetItem(icon, PathText(name), this);
   setCurrentRow(-1);
 }

@@ -19,7 +19,9 @@ namespace quarvel::ui {
 class DriveComboBox : public QComboBox {
   Q_OBJECT
  public:
+  // Lists only the drive SetDrive gives until ListDrives lists them all.
   explicit DriveComboBox(QWidget* parent);
+  void ListDrives();
   QString Drive() const { return currentData().toString(); }
   // Selects the drive, adding it when it is not listed; raises no signal.
   void SetDrive(const QString& drive);

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -35,6 +36,7 @@
 #include "keyboard_habits.h"
 #include "preferences_window.h"
 #include "qt_text.h"
+#include "screen_fit.h"
 #include "stretching_client.h"
 #include "toolkit_language.h"
 #include "window_logic/main_layout.h"
@@ -81,10 +83,7 @@ QLineEdit* Display(QWidget* parent, const char* name, const Rect& place, const Q
 }
 
 void ShowWindow(QWidget* window) {
-  if (window == nullptr) return;
-  window->show();
-  window->raise();
-  window->activateWindow();
+  if (window != nullptr) ShowInsideScreen(*window);
 }
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
@@ -115,8 +114,11 @@ MainWindow::MainWindow(AppState& state, ShellOpener& shell, UserDialogs& dialogs
   FitDesignToScreen();
   setAcceptDrops(true);
   InstallKeyboardHabits(this, EscapeCloses::No);
-  // The first start-up sequence runs before the window shows.
-  logic_.Start();
+  // The first start-up sequence runs before the window shows, all but the
+  // parts list, which is read once it does.
+  logic_.Start(IndexLoad::Pending);
+  // Listed once: in the folder the last run left, else the current one.
+  if (browser_.Folder().empty()) logic_.RunGuarded([this] { browser_.Start("."); });
 }
 
 // The design's size, or the screen's where that is smaller, is both the
@@ -132,10 +134,9 @@ void MainWindow::FitDesignToScreen() {
     move(kMainLeft, kMainTop);
     return;
   }
-  // The title bar and border, which the platform tells once the window
-  // exists, take room too; move() places the frame.
+  // The title bar and border take room too; move() places the frame.
   winId();
-  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  const QMargins frame = FrameAround(*this);
   const QRect room = shown_on->availableGeometry();
   const int frame_width = frame.left() + frame.right(), frame_height = frame.top() + frame.bottom();
   const QSize size(CappedExtent(width, room.width() - frame_width), CappedExtent(height, room.height() - frame_height));
@@ -178,7 +179,6 @@ void MainWindow::BuildBrowser(QWidget* client) {
   Place(folders_, scale_.Place(kFolderList));
   files_ = Named(new FileListBox(client), kFileListName);
   Place(files_, scale_.Place(kFileList));
-  logic_.RunGuarded([this] { browser_.Start("."); });
 }
 
 // Built in passes, group boxes, mode buttons, step bars, step displays, so
@@ -272,7 +272,24 @@ void MainWindow::ConnectHandlers() {
   connect(Control<QAction>(kAboutItem.name), &QAction::triggered, this, [this] { ShowWindow(about_window_); });
 }
 
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  FitOnceFramed(*this);
+  if (shown_before_) return;
+  shown_before_ = true;
+  // After this show is drawn; a Convert pressed sooner reads the list itself.
+  QTimer::singleShot(0, this, [this] {
+    logic_.LoadPendingPartsIndex();
+    drives_->ListDrives();
+  });
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // A conversion that holds the thread finishes first.
+  if (busy_) {
+    event->ignore();
+    return;
+  }
   // Closing the main window ends the program at once; the other windows go
   // with it without running their close handlers.
   logic_.OnClosing();
@@ -350,8 +367,11 @@ void MainWindow::ShowFolder(const std::string& folder) { browser_.ShowFolder(fol
 
 std::string MainWindow::WindowPlacement() const { return saveGeometry().toBase64().toStdString(); }
 
+// A place remembered at a smaller scale or on another screen may no
+// longer fit.
 void MainWindow::RestoreWindowPlacement(const std::string& placement) {
   restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(placement)));
+  FitIntoScreen(*this);
 }
 
 void MainWindow::RefreshFileList() { browser_.Refresh(); }

@@ -68,6 +68,8 @@ class MainWindow : public QMainWindow, public window_logic::MainView, public win
   bool AskReplace(const std::string& title, const std::string& message, const std::string& replace,
                   const std::string& cancel) override;
   void Close() override { close(); }
+  void SetBusy(bool busy) override;
+  void KeepPainting() override;
 
   // BrowserView
   void ShowDrive(const std::string& drive) override;
@@ -77,6 +79,10 @@ class MainWindow : public QMainWindow, public window_logic::MainView, public win
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Once the window system has put a frame around it, the window is fitted
+  // into its screen again, frame included. The first time, the parts list
+  // and the drive list are read once the window is on the screen.
+  void showEvent(QShowEvent* event) override;
   // A file dropped on the window is selected as a given one is.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -106,8 +112,11 @@ class MainWindow : public QMainWindow, public window_logic::MainView, public win
   window_logic::DesignScale scale_;
 
   DriveComboBox* drives_;
+  bool shown_before_ = false;
   DirectoryListBox* folders_;
   FileListBox* files_;
+  // A conversion holds the window's thread.
+  bool busy_ = false;
 };
 
 }  // namespace quarvel::ui

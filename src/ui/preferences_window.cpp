@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <iterator>
 
 #include "app/settings_table.h"
@@ -16,6 +18,8 @@
 #include "keyboard_habits.h"
 #include "main_window.h"
 #include "qt_text.h"
+#include "screen_fit.h"
+#include "stretching_client.h"
 #include "window_logic/mnemonics.h"
 #include "window_logic/preferences_layout.h"
 
@@ -29,8 +33,20 @@ PreferencesWindow::PreferencesWindow(MainWindow& main_window)
   const DesignScale scale = DesignScaleOf(*this);
   setWindowTitle(kPreferencesTitle);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(scale.X(kPreferencesClientWidth), scale.Y(kPreferencesClientHeight));
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  // Resizable as the main window is: a screen too small for the design
+  // scrolls the rows instead of hiding Save Changes beyond its edge.
+  const QSize design(scale.X(kPreferencesClientWidth), scale.Y(kPreferencesClientHeight));
+  auto* scroller = new QScrollArea(this);
+  scroller->setObjectName("ClientScroller");
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  auto* client = new StretchingClient(scroller, design, PreferencesAnchor);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroller);
+  resize(design);
+  setMinimumSize(SmallestOnScreen(*this, design));
   move(kPreferencesLeft, kPreferencesTop);
   InstallKeyboardHabits(this, EscapeCloses::Yes);
 
@@ -38,11 +54,11 @@ PreferencesWindow::PreferencesWindow(MainWindow& main_window)
     const SettingRow& setting = kSettingRows[i];
     const PreferencesRowDesign& names = kPreferencesRows[i];
     const int top = kFirstRowTop + kRowPitch * int(i);
-    auto* label =
-        new QLabel(QString::fromStdString(DesignCaption(CaptionWindow::Preferences, names.label, setting.label)), this);
+    auto* label = new QLabel(
+        QString::fromStdString(DesignCaption(CaptionWindow::Preferences, names.label, setting.label)), client);
     label->setObjectName(names.label);
     Place(label, scale.Place({kRowLabelLeft, top + kRowLabelDrop, kRowLabelWidth, kRowLabelHeight}));
-    auto* display = new QLineEdit(this);
+    auto* display = new QLineEdit(client);
     display->setObjectName(names.display);
     Place(display, scale.Place({kRowDisplayLeft, top, kRowDisplayWidth, kRowDisplayHeight}));
     // The label's key leads to its row; the Change buttons share one caption.
@@ -50,20 +66,18 @@ PreferencesWindow::PreferencesWindow(MainWindow& main_window)
     auto* button = new QPushButton(
         QString::fromStdString(DesignCaption(CaptionWindow::Preferences, names.button,
                                              setting.filter == nullptr ? kSaveCaption : kChangeCaption)),
-        this);
+        client);
     button->setObjectName(names.button);
     Place(button, scale.Place({kRowButtonLeft, RowButton(i).top, kRowButtonWidth, RowButton(i).height}));
     button->setAutoDefault(false);
     const char* name = names.button;
     connect(button, &QPushButton::clicked, this, [this, name] { logic_.Click(name); });
   }
+  client->RememberDesignPlaces();
+  scroller->setWidget(client);
 }
 
-void PreferencesWindow::Show() {
-  show();
-  raise();
-  activateWindow();
-}
+void PreferencesWindow::Show() { ShowInsideScreen(*this); }
 
 void PreferencesWindow::SetCaption(std::string_view control, const std::string& caption) {
   ApplyCaption(this, control, QString::fromStdString(caption));

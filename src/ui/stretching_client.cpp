@@ -7,7 +7,10 @@ namespace quarvel::ui {
 using namespace window_logic;
 
 StretchingClient::StretchingClient(QWidget* parent, const DesignScale& scale)
-    : QWidget(parent), design_size_(scale.X(kMainClientWidth), scale.Y(kMainClientHeight)) {
+    : StretchingClient(parent, QSize(scale.X(kMainClientWidth), scale.Y(kMainClientHeight)), MainAnchor) {}
+
+StretchingClient::StretchingClient(QWidget* parent, QSize design_size, Anchor (*anchor_of)(std::string_view))
+    : QWidget(parent), design_size_(design_size), anchor_of_(anchor_of) {
   setMinimumSize(design_size_);
 }
 
@@ -15,7 +18,7 @@ void StretchingClient::RememberDesignPlaces() {
   placed_.clear();
   for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     const QRect g = child->geometry();
-    placed_.push_back({child, {g.x(), g.y(), g.width(), g.height()}, MainAnchor(child->objectName().toStdString())});
+    placed_.push_back({child, {g.x(), g.y(), g.width(), g.height()}, anchor_of_(child->objectName().toStdString())});
   }
 }
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's client area: its controls stand at their design places
-// and follow the window's resize rule when the client is larger.
+// A resizable window's client area: its controls stand at their design
+// places and follow the window's resize rule when the client is larger.
 #pragma once
 
 #include <QWidget>
+#include <string_view>
 #include <vector>
 
 #include "window_logic/design_scale.h"
@@ -14,8 +15,12 @@ namespace quarvel::ui {
 
 class StretchingClient : public QWidget {
  public:
-  // Never smaller than the design at that scale: a smaller window scrolls it.
+  // The main window's: never smaller than its design at that scale, so that
+  // a smaller window scrolls it.
   StretchingClient(QWidget* parent, const window_logic::DesignScale& scale);
+  // Another window's, of that design size in window pixels, its controls
+  // following anchor_of.
+  StretchingClient(QWidget* parent, QSize design_size, window_logic::Anchor (*anchor_of)(std::string_view));
   // Takes the places the direct children have now as their design places.
   void RememberDesignPlaces();
 
@@ -29,6 +34,7 @@ class StretchingClient : public QWidget {
     window_logic::Anchor anchor;
   };
   QSize design_size_;
+  window_logic::Anchor (*anchor_of_)(std::string_view);
   std::vector<Placed> placed_;
 };
 

@@ -104,10 +104,16 @@ void SizeForClient(HWND window, SIZE client, bool has_menu) {
 }
 
 SIZE WorkAreaSize(HWND window) {
+  const window_logic::Rect work = WorkArea(window);
+  return {work.width, work.height};
+}
+
+window_logic::Rect WorkArea(HWND window) {
   MONITORINFO info{};
   info.cbSize = sizeof(info);
-  if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &info)) return {0, 0};
-  return {info.rcWork.right - info.rcWork.left, info.rcWork.bottom - info.rcWork.top};
+  if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info)) return {0, 0, 0, 0};
+  return {info.rcWork.left, info.rcWork.top, info.rcWork.right - info.rcWork.left,
+          info.rcWork.bottom - info.rcWork.top};
 }
 
 }  // namespace quarvel::win32

@@ -33,5 +33,8 @@ void SizeForClient(HWND window, SIZE client, bool has_menu);
 // The size of the work area (the screen less the taskbar) of the monitor
 // the window is on.
 SIZE WorkAreaSize(HWND window);
+// That work area in screen pixels; the monitor nearest the window when it
+// is on none.
+window_logic::Rect WorkArea(HWND window);
 
 }  // namespace quarvel::win32

@@ -125,5 +125,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
   if (GetEnvironmentVariableW(L"QUARVEL_SMOKE_CHECK", nullptr, 0) > 0) {
     return SmokeCheck(main_window.Hwnd(), main_window.CurrentFolder());
   }
+  // The window is drawn: now the parts list, which a Convert pressed sooner
+  // would read itself.
+  main_window.Logic().LoadPendingPartsIndex();
   return quarvel::win32::RunMessageLoop({main_window.Hwnd(), preferences.Hwnd(), help.Hwnd(), about->Hwnd()});
 }

@@ -55,8 +55,9 @@ MainWindow::MainWindow(AppState& state, ShellOpener& shell, UserDialogs& dialogs
   BuildControls();
   // A file dropped on the window is selected as a given one is.
   DragAcceptFiles(Hwnd(), TRUE);
-  // The first start-up sequence runs before the window shows.
-  logic_.Start();
+  // The first start-up sequence runs before the window shows, all but the
+  // parts list, which main reads once it does.
+  logic_.Start(IndexLoad::Pending);
 }
 
 void MainWindow::AttachWindows(PreferencesWindow* preferences, HelpWindow* help, InfoWindow* about) {
@@ -266,6 +267,10 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       DestroyWindow(Hwnd());
       return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_SETCURSOR:
+      if (!busy_) return WindowBase::Handle(message, wparam, lparam);
+      ShowBusyCursor();
+      return TRUE;
     default: return WindowBase::Handle(message, wparam, lparam);
   }
 }
@@ -419,6 +424,8 @@ void MainWindow::RestoreWindowPlacement(const std::string& placement) {
   normal.showCmd = IsWindowVisible(Hwnd()) ? SW_SHOWNORMAL : SW_HIDE;
   SetWindowPlacement(Hwnd(), &normal);
   restored_maximized_ = !rest.empty();
+  // A place remembered at a smaller scale may no longer fit.
+  FitToWorkArea();
 }
 
 void MainWindow::RefreshFileList() { browser_.Refresh(); }
@@ -434,11 +441,9 @@ ShellResult MainWindow::StartProgram(const std::string& program, const std::stri
   return shell_.Start(program, argument, folder);
 }
 
-// The system's OK and Cancel, in the system's language, stand for the two
-// captions: a message box has no others.
-bool MainWindow::AskReplace(const std::string& title, const std::string& message, const std::string&,
-                            const std::string&) {
-  return dialogs_.AskReplace(Hwnd(), Wide(title), Wide(message));
+bool MainWindow::AskReplace(const std::string& title, const std::string& message, const std::string& replace,
+                            const std::string& cancel) {
+  return dialogs_.AskReplace(Hwnd(), Wide(title), Wide(message), Wide(replace), Wide(cancel));
 }
 
 void MainWindow::ShowError(const std::string& title, const std::string& message) {

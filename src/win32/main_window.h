@@ -66,6 +66,8 @@ class MainWindow final : public WindowBase, public window_logic::MainView, publi
   bool AskReplace(const std::string& title, const std::string& message, const std::string& replace,
                   const std::string& cancel) override;
   void Close() override;
+  void SetBusy(bool busy) override;
+  void KeepPainting() override;
 
   // BrowserView
   void ShowDrive(const std::string& drive) override;
@@ -87,6 +89,8 @@ class MainWindow final : public WindowBase, public window_logic::MainView, publi
   void FillDrives();
   void OnDriveChosen();
   void OnFolderListEvent(HWND list, int code);
+  // The system's busy cursor, or its arrow when the window is not busy.
+  void ShowBusyCursor() const;
 
   ShellOpener& shell_;
   UserDialogs& dialogs_;
@@ -105,6 +109,8 @@ class MainWindow final : public WindowBase, public window_logic::MainView, publi
   LONG folder_key_time_ = 0;
   // The remembered state said maximised; the window is not shown yet.
   bool restored_maximized_ = false;
+  // A conversion holds the window's thread.
+  bool busy_ = false;
 };
 
 }  // namespace quarvel::win32

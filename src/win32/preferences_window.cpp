@@ -34,7 +34,7 @@ std::wstring DialogFilter(const std::string& design_filter) {
 
 PreferencesWindow::PreferencesWindow(MainWindow& main_window) : main_(main_window), logic_(main_window.Logic(), *this) {
   CreateTopLevel(L"QuarvelPreferencesWindow", kPreferencesTitle, kPreferencesLeft, kPreferencesTop,
-                 kPreferencesClientWidth, kPreferencesClientHeight, nullptr);
+                 kPreferencesClientWidth, kPreferencesClientHeight, nullptr, true);
   for (std::size_t i = 0; i < std::size(kSettingRows); ++i) {
     const SettingRow& setting = kSettingRows[i];
     const PreferencesRowDesign& names = kPreferencesRows[i];
@@ -67,6 +67,8 @@ LRESULT PreferencesWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   }
   return WindowBase::Handle(message, wparam, lparam);
 }
+
+window_logic::Anchor PreferencesWindow::AnchorOf(std::string_view name) const { return PreferencesAnchor(name); }
 
 void PreferencesWindow::SetCaption(std::string_view control, const std::string& caption) { SetText(control, caption); }
 

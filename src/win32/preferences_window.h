@@ -29,6 +29,7 @@ class PreferencesWindow final : public WindowBase, public window_logic::Preferen
 
  protected:
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override;
+  window_logic::Anchor AnchorOf(std::string_view name) const override;
 
  private:
   MainWindow& main_;

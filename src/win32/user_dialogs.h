@@ -16,9 +16,10 @@ class UserDialogs {
   virtual void ShowError(HWND owner, const std::wstring& title, const std::wstring& message) = 0;
   // A box with the warning icon and one OK button.
   virtual void ShowWarning(HWND owner, const std::wstring& title, const std::wstring& message) = 0;
-  // A warning question whose OK replaces and whose Cancel, the default,
-  // keeps; true for OK.
-  virtual bool AskReplace(HWND owner, const std::wstring& title, const std::wstring& message) = 0;
+  // A warning question with two buttons of those captions, the cancel one
+  // the default; true for replace.
+  virtual bool AskReplace(HWND owner, const std::wstring& title, const std::wstring& message,
+                          const std::wstring& replace, const std::wstring& cancel) = 0;
   // An open-file dialog for an existing file. filter is in the dialog's own
   // form ("Exe files (*.exe)" NUL "*.exe" NUL NUL); remembered is the
   // dialog's last chosen file, if any. Empty when cancelled.
@@ -26,7 +27,7 @@ class UserDialogs {
                                   const std::wstring& remembered) = 0;
 };
 
-// MessageBoxW and GetOpenFileNameW.
+// MessageBoxW (its buttons captioned as asked) and GetOpenFileNameW.
 UserDialogs& SystemDialogs();
 
 }  // namespace quarvel::win32

@@ -10,6 +10,11 @@
 #include "dpi_scale.h"
 
 namespace quarvel::win32 {
+namespace {
+
+constexpr DWORD kResizableStyle = WS_THICKFRAME | WS_MAXIMIZEBOX | WS_HSCROLL | WS_VSCROLL;
+
+}  // namespace
 
 std::wstring Wide(const std::string& utf8) { return Utf16FromUtf8(utf8); }
 
@@ -31,8 +36,22 @@ bool WindowBase::SetText(std::string_view control, const std::string& text) {
 }
 
 void WindowBase::ShowAndRaise() {
+  FitToWorkArea();
   ShowWindow(hwnd_, SW_SHOW);
   SetForegroundWindow(hwnd_);
+}
+
+void WindowBase::FitToWorkArea() {
+  if (IsZoomed(hwnd_) || IsIconic(hwnd_)) return;
+  RECT outer{};
+  if (!GetWindowRect(hwnd_, &outer)) return;
+  const window_logic::Rect work = WorkArea(hwnd_);
+  const window_logic::Rect now = {outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top};
+  const window_logic::Rect fitted = window_logic::FittedInto(now, work);
+  if (fitted.left == now.left && fitted.top == now.top && fitted.width == now.width && fitted.height == now.height) {
+    return;
+  }
+  SetWindowPos(hwnd_, nullptr, fitted.left, fitted.top, fitted.width, fitted.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void WindowBase::CreateTopLevel(const wchar_t* class_name, const std::string& title, int left, int top,
@@ -55,18 +74,26 @@ void WindowBase::CreateTopLevel(const wchar_t* class_name, const std::string& ti
   // No WS_CLIPCHILDREN: group boxes paint only their frame and rely on the
   // window painting their inside.
   DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-  if (resizable) style |= WS_THICKFRAME | WS_MAXIMIZEBOX | WS_HSCROLL | WS_VSCROLL;
+  if (resizable) style |= kResizableStyle;
   hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, class_name, Wide(title).c_str(), style, left, top, 100, 100, nullptr,
                           menu, GetModuleHandleW(nullptr), this);
   ChooseFonts();
+  const SIZE design_outer = OuterSizeForClient(hwnd_, DesignSize(), menu != nullptr);
+  const SIZE room = WorkAreaSize(hwnd_);
+  if (!resizable && (design_outer.cx > room.cx || design_outer.cy > room.cy) && room.cx > 0 && room.cy > 0) {
+    resizable_ = resizable = true;
+    SetWindowLongPtrW(hwnd_, GWL_STYLE, LONG_PTR(style | kResizableStyle));
+    SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  }
   if (!resizable) {
     SizeForClient(hwnd_, DesignSize(), menu != nullptr);
-    return;
+  } else {
+    // The bars show again when the client turns out smaller than the design.
+    ShowScrollBar(hwnd_, SB_BOTH, FALSE);
+    const SIZE size = SmallestOuterSize();
+    SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  // The bars show again when the client turns out smaller than the design.
-  ShowScrollBar(hwnd_, SB_BOTH, FALSE);
-  const SIZE size = SmallestOuterSize();
-  SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  FitToWorkArea();
 }
 
 window_logic::Anchor WindowBase::AnchorOf(std::string_view) const { return {0, 0, 0, 0}; }

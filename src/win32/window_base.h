@@ -28,14 +28,20 @@ class WindowBase {
   // Sets the title (an empty name) or the text of the control of that name;
   // false when there is no such control.
   bool SetText(std::string_view control, const std::string& text);
-  // Shows the window, or brings it to the front.
+  // Shows the window, or brings it to the front, inside the work area of
+  // its screen.
   void ShowAndRaise();
+  // Moves the window into the work area of the screen it is on (the nearest
+  // one when it is on none), then shrinks it to that area where it is still
+  // larger; its client scrolls then.
+  void FitToWorkArea();
 
  protected:
   // Creates the hidden window: a title and a close box, its client area the
-  // design's size. A fixed one has a single border; a resizable one a
-  // sizing border and a maximise box, and it is never made smaller than the
-  // design unless the screen is.
+  // design's size, inside the work area. A fixed one has a single border; a
+  // resizable one a sizing border and a maximise box, and it is never made
+  // smaller than the design unless the screen is. A fixed one whose design
+  // is larger than the work area is made resizable, so that it scrolls.
   void CreateTopLevel(const wchar_t* class_name, const std::string& title, int left, int top, int client_width,
                       int client_height, HMENU menu, bool resizable = false);
   // How the control of that name follows a resizable window.

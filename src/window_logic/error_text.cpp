@@ -39,6 +39,14 @@ const char* ItalianErrorText(ErrorKind kind) {
     case ErrorKind::InputAndOutput: return "%1 \xC3\xA8 sia un ingresso sia un'uscita di questa conversione";
     case ErrorKind::AlsoFavorites: return "%1 \xC3\xA8 anche il file dei preferiti di questa conversione";
     case ErrorKind::OutputsOfAnotherPage: return "i suoi file sono quelli di %1 in questa conversione";
+    case ErrorKind::ForeignLink:
+      return "Non seguito: un collegamento simbolico di un altro utente (%1) in una cartella in cui tutti "
+             "possono scrivere";
+    case ErrorKind::BlockDevice: return "Non scritto: un dispositivo a blocchi non \xC3\xA8 mai un'uscita";
+    case ErrorKind::PipeWithoutReader: return "Nessun programma legge questa pipe";
+    case ErrorKind::UnfinishedCommit:
+      return "I file che una conversione interrotta ha lasciato sostituiti a met\xC3\xA0 non si possono "
+             "n\xC3\xA9 completare n\xC3\xA9 rimettere com'erano";
     case ErrorKind::SettingsFileBusy: return "Un'altra finestra sta salvando il file delle impostazioni";
     case ErrorKind::NotAProgram: return "non \xC3\xA8 un programma che questo sistema pu\xC3\xB2 avviare";
     case ErrorKind::NoProgramForFile: return "nessun programma \xC3\xA8 impostato per aprire questo tipo di file";

@@ -95,8 +95,12 @@ void FolderBrowser::SelectFileRow(int row) {
   selected_file_ = row >= 0 && std::size_t(row) < shown_files_.size() ? row : -1;
 }
 
+// A drive named without its separator ("R:") would be made the drive's
+// current folder; whoever names it means its root.
 void FolderBrowser::ShowFolder(const std::string& folder) {
-  const std::string path = source_.Absolute(folder);
+  const std::string as_root = source_.Join(folder, "");
+  const bool drive_alone = !folder.empty() && as_root != folder && source_.ParentOf(as_root) == as_root;
+  const std::string path = drive_alone ? as_root : source_.Absolute(folder);
   if (path == folder_ || !source_.IsFolder(path)) return;
   try {
     Enter(path);

@@ -61,4 +61,21 @@ constexpr int CappedExtent(int design, int available) {
   return available > 0 && available < design ? available : design;
 }
 
+// Where a window whose outer place is window opens in that work area: moved
+// in as far as it must, then, where it is still larger, shrunk to it (its
+// client then scrolls). Whatever place it remembers from a smaller scale or
+// another screen, the title bar and every edge lie inside. A work area that
+// tells nothing changes nothing.
+constexpr Rect FittedInto(const Rect& window, const Rect& work_area) {
+  if (work_area.width <= 0 || work_area.height <= 0) return window;
+  const int width = CappedExtent(window.width, work_area.width);
+  const int height = CappedExtent(window.height, work_area.height);
+  const auto within = [](int start, int extent, int room_start, int room_extent) {
+    const int last = room_start + room_extent - extent;
+    return start > last ? last : start < room_start ? room_start : start;
+  };
+  return {within(window.left, width, work_area.left, work_area.width),
+          within(window.top, height, work_area.top, work_area.height), width, height};
+}
+
 }  // namespace quarvel::window_logic

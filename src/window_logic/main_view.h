@@ -52,6 +52,11 @@ class MainView : public CaptionView {
   // language, where the toolkit words them rather than the system.
   virtual void UseToolkitLanguage(Language language) = 0;
 
+  // While a long command holds the window's thread: the busy cursor on or
+  // off, and the window painted again (nothing the user does is taken in).
+  virtual void SetBusy(bool busy) = 0;
+  virtual void KeepPainting() = 0;
+
   // The shell's open operation; nothing on success.
   virtual ShellResult OpenWithShell(const std::string& target) = 0;
   // Starts program with one argument (none when empty) in folder (the

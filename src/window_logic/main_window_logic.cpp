@@ -33,10 +33,13 @@ constexpr const char* kItalianItemName = kItalianItem.name;
 
 // Everything after the last separator; "\\" and "/" both separate.
 std::string FileNameOf(const std::string& path) { return path.substr(path.find_last_of("\\/") + 1); }
-// Everything before it, with no separator at the end.
+// Everything before it, with no separator at the end unless the folder is
+// a root ("/", "R:\\"): "R:" alone names the drive's current folder.
 std::string FolderOf(const std::string& path) {
   const std::size_t separator = path.find_last_of("\\/");
-  return separator == std::string::npos ? std::string() : path.substr(0, separator);
+  if (separator == std::string::npos) return {};
+  const bool root = separator == 0 || (separator == 2 && path[1] == ':');
+  return path.substr(0, root ? separator + 1 : separator);
 }
 
 // What each View command lists, and the Select command that takes it.
@@ -110,12 +113,7 @@ const MainWindowLogic::Command* MainWindowLogic::FindCommand(std::string_view bu
        [](L& w) { return w.Convert(); },
        {"Button15"},
        {"Button13"},
-       [](L& w) {
-         // Every part of that run came out missing; the user should know why.
-         if (w.state_.parts_table.PartsCount() != 0) return;
-         w.view_.ShowWarning(w.Say(WindowText::WarningTitle),
-                             w.Say(WindowText::MissingPartsListWarning, {w.state_.settings.parts_list_path}));
-       }},
+       [](L& w) { w.WarnOfMissingPartsList(); }},
       {"Button13", [](L& w) { return w.OpenReport(), true; }, {"Button5", "Button7"}, {}, show_open_failure},
       {"Button10", run(&Settings::mlcad_path, "MLCAD", &L::model_path_), {}, {}, show_open_failure},
       {"Button11", run(&Settings::ldd_path, "LDD", &L::lxf_path_), {}, {}, show_open_failure},
@@ -134,13 +132,24 @@ const MainWindowLogic::Command* MainWindowLogic::FindCommand(std::string_view bu
 MainWindowLogic::MainWindowLogic(AppState& state, MainView& view) : state_(state), view_(view) {}
 
 // The options start as Reset leaves them, whatever the toolkit built.
-void MainWindowLogic::Start() {
+void MainWindowLogic::Start(IndexLoad index_load) {
   ResetOptions();
   state_.remembered = ReadStateFile(RealFileSystem(), state_.StatePath());
-  RunGuarded([this] { RunStartupSequence(); });
+  RunGuarded([&] { RunStartupSequence(index_load); });
   RestoreRemembered();
   if (!PartsListFound())
-    view_.SetStatusText(Say(WindowText::PartsListNotFoundStatus, {state_.settings.parts_list_path}));
+    view_.SetStatusText(Say(WindowText::PartsListNotFoundStatus, {state_.settings.parts_list_path}) + LdrawDirNote());
+  // A conversion killed while it put a set in place left it half placed:
+  // finished before anyone opens it from the list. One that cannot be
+  // finished is told by the next conversion into that folder.
+  try {
+    state_.files->FinishInterruptedCommits(view_.CurrentFolder());
+  } catch (const Error&) {
+  }
+}
+
+void MainWindowLogic::LoadPendingPartsIndex() {
+  RunGuarded([this] { quarvel::LoadPendingPartsIndex(state_); });
 }
 
 void MainWindowLogic::OnClosing() {
@@ -298,8 +307,9 @@ ConversionOptions MainWindowLogic::ChosenConversionOptions() const {
   return options;
 }
 
-void MainWindowLogic::RunStartupSequence() {
-  quarvel::RunStartupSequence(state_, [this] { StartupControlStep(); });
+void MainWindowLogic::RunStartupSequence(IndexLoad index_load) {
+  quarvel::RunStartupSequence(
+      state_, [this] { StartupControlStep(); }, index_load);
 }
 
 void MainWindowLogic::StartupControlStep() {
@@ -441,25 +451,28 @@ void MainWindowLogic::OpenReport() {
 
 bool MainWindowLogic::Convert() {
   const std::string& page = state_.page_path;
-  ConversionContext context = state_.MakeConversionContext();
-  const ConversionOptions options = ChosenConversionOptions();
   // An empty page fails in the run itself, with its own message.
   if (!page.empty()) {
     // The same check as the command line's, before the user is asked anything.
+    const std::string favorites = NativePath(state_.settings.favorites_path);
     CheckOnePageRun({{page},
                      InputsBesidePages(NativePath(state_.settings.parts_list_path), state_.settings_path),
-                     options.create_favorites ? context.favorites_path : std::string()},
+                     ChosenConversionOptions().create_favorites ? favorites : std::string()},
                     *state_.files);
   }
   const std::string model = page.empty() ? std::string() : DeriveOutputNames(page).output_base + ".ldr";
   if (!model.empty() && !MayReplaceModel(model)) {
+    // The Run commands open the model the user chose to keep.
+    model_path_ = model;
     report_path_ = DeriveOutputNames(page).output_base + ".txt";
     view_.SetStatusText(Say(WindowText::ModelKept, {FileNameOf(model)}));
     return false;
   }
+  // Pressed before the window's start had read the parts list: read it now.
+  quarvel::LoadPendingPartsIndex(state_);
   ConversionSummary summary;
   try {
-    summary = RunConversion(page, options, context);
+    summary = RunBusy(page, FileNameOf(page));
   } catch (const Error& e) {
     // Pages that are not what they seem: nothing was written, and the user
     // is warned rather than told of a failure.
@@ -482,17 +495,25 @@ bool MainWindowLogic::Convert() {
   // user browsed since Select.
   view_.ShowFolder(FolderOf(page));
   view_.RefreshFileList();
+  for (const std::string& output : summary.attributes_lost) {
+    view_.ShowWarning(Say(WindowText::WarningTitle), Say(WindowText::AttributesLost, {FileNameOf(output)}));
+  }
   return true;
 }
 
 // A model is replaced without asking only when it is exactly what this
-// program wrote there last: anything else may be a user's edits.
+// program wrote there last: anything else may be a user's edits. The
+// question says it was changed only when this program is known to have
+// written it; a model of the command line's, or one the state file has
+// lost, is only known to exist.
 bool MainWindowLogic::MayReplaceModel(const std::string& model) {
   const std::optional<FileFingerprint> found = FingerprintOf(model);
   if (!found) return true;
   if (state_.remembered.IsWrittenModel(model, *found)) return true;
-  return view_.AskReplace(kMainTitle, Say(WindowText::ReplaceEditedModel, {FileNameOf(model)}),
-                          Say(WindowText::ReplaceButton), Say(WindowText::CancelButton));
+  const WindowText question =
+      state_.remembered.WroteModelAt(model) ? WindowText::ReplaceEditedModel : WindowText::ReplaceExistingModel;
+  return view_.AskReplace(kMainTitle, Say(question, {FileNameOf(model)}), Say(WindowText::ReplaceButton),
+                          Say(WindowText::CancelButton));
 }
 
 void MainWindowLogic::RememberWrittenModel(const std::string& model) {
@@ -524,7 +545,7 @@ bool MainWindowLogic::PartsListFound() const {
 void MainWindowLogic::WarnIfPartsListMissing() {
   if (PartsListFound()) return;
   view_.ShowWarning(Say(WindowText::WarningTitle),
-                    Say(WindowText::PartsListNotFound, {state_.settings.parts_list_path}));
+                    Say(WindowText::PartsListNotFound, {state_.settings.parts_list_path}) + LdrawDirNote());
 }
 
 // The options, the selection and the paths the commands open stay as the

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/app_state.h"
+#include "app/startup_sequence.h"
 #include "convert/conversion_run.h"
 #include "window_logic/captions.h"
 #include "window_logic/help_view.h"
@@ -37,7 +38,10 @@ class MainWindowLogic {
   MainView& View() { return view_; }
 
   // The window's creation: the start-up sequence, an error in it shown.
-  void Start();
+  // With IndexLoad::Pending the parts list is read by the first of
+  // LoadPendingPartsIndex (once the window shows) and Convert.
+  void Start(IndexLoad index_load = IndexLoad::Now);
+  void LoadPendingPartsIndex();
   // A click on the named command button, guarded; false for a name that
   // is no command button.
   bool Click(std::string_view button);
@@ -65,7 +69,7 @@ class MainWindowLogic {
   ConversionOptions ChosenConversionOptions() const;
 
   // The start-up sequence with this window's control step. Raises.
-  void RunStartupSequence();
+  void RunStartupSequence(IndexLoad index_load = IndexLoad::Now);
   // The Reset command: settings and parts index read again, then the
   // controls back to their start. Raises.
   void Reset();
@@ -102,6 +106,13 @@ class MainWindowLogic {
   void OpenReport();
   // False when the user kept an edited model, which leaves the buttons alone.
   bool Convert();
+  // The run itself, with the window busy and showing how far it got.
+  ConversionSummary RunBusy(const std::string& page, const std::string& page_name);
+  // The parts-list warning after a run that found no part.
+  void WarnOfMissingPartsList();
+  // What a missing parts list's words add when LDRAWDIR names a folder
+  // without one; empty otherwise.
+  std::string LdrawDirNote() const;
   bool MayReplaceModel(const std::string& model);
   void RememberWrittenModel(const std::string& model);
   // The text in the language the window shows.

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Preferences window's design: one row per setting, in the order of
 // kSettingRows, each a label, an edit box and a button, in the design's
-// client pixels.
+// client pixels, and how the rows follow a larger window.
 #pragma once
 
 #include <iterator>
+#include <string_view>
 
 #include "app/settings_table.h"
+#include "window_logic/main_resize.h"
 
 namespace quarvel::window_logic {
 
@@ -36,6 +38,16 @@ inline constexpr int kFirstRowTop = 8, kRowPitch = 40;
 inline constexpr int kRowLabelLeft = 8, kRowLabelWidth = 116, kRowLabelDrop = 3, kRowLabelHeight = 17;
 inline constexpr int kRowDisplayLeft = 128, kRowDisplayWidth = 377, kRowDisplayHeight = 21;
 inline constexpr int kRowButtonLeft = 520, kRowButtonWidth = 113, kRowButtonHeight = 22;
+
+// A larger window widens the edit boxes, which show paths, and moves the
+// buttons with its right edge; the labels stay.
+constexpr Anchor PreferencesAnchor(std::string_view control) {
+  for (const PreferencesRowDesign& row : kPreferencesRows) {
+    if (control == row.display) return {0, 0, 100, 0};
+    if (control == row.button) return kMovesWithRightEdge;
+  }
+  return {0, 0, 0, 0};
+}
 
 // Where a row's button sits: the last Change button is taller and sits a
 // little higher.

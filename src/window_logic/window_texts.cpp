@@ -34,6 +34,8 @@ TextRow Row(WindowText text) {
     case WindowText::ReplaceEditedModel:
       return {"%1 already exists and was changed since it was converted. Replace it?",
               "%1 esiste gi\xC3\xA0 ed \xC3\xA8 stato modificato dopo la conversione. Sostituirlo?"};
+    case WindowText::ReplaceExistingModel:
+      return {"%1 already exists. Replace it?", "%1 esiste gi\xC3\xA0. Sostituirlo?"};
     case WindowText::ReplaceButton: return {"&Replace", "&Sostituisci"};
     case WindowText::CancelButton: return {"Cancel", "Annulla"};
     case WindowText::Converted:
@@ -42,10 +44,19 @@ TextRow Row(WindowText text) {
     case WindowText::NoInventoryRows:
       return {"%1 holds no inventory rows, so nothing was written.",
               "%1 non contiene righe d'inventario, quindi nulla \xC3\xA8 stato scritto."};
+    case WindowText::AttributesLost:
+      return {"%1 was replaced, but its new version could not take all the extended attributes of the old one.",
+              "%1 \xC3\xA8 stato sostituito, ma la nuova versione non ha potuto prendere tutti gli attributi "
+              "estesi di quella vecchia."};
     case WindowText::CannotOpen: return {"Cannot open %1: %2", "Impossibile aprire %1: %2"};
     case WindowText::CannotStart: return {"Cannot start %1: %2", "Impossibile avviare %1: %2"};
     case WindowText::ChooseProgram:
       return {"Choose where %1 is in Set Preferences.", "Scegliere dove si trova %1 in Imposta Preferenze."};
+    case WindowText::LdrawDirNote:
+      return {" LDRAWDIR is set to %1, which holds no parts.lst.", " LDRAWDIR vale %1, che non contiene parts.lst."};
+    case WindowText::Converting: return {"Converting %1 ...", "Conversione di %1 ..."};
+    case WindowText::ConvertingLines:
+      return {"Converting %1: %2 lines read ...", "Conversione di %1: %2 righe lette ..."};
     case WindowText::PartsListNotFound:
       return {
           "No parts list at %1: every part will be reported missing. "

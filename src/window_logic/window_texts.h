@@ -20,10 +20,12 @@ enum class WindowText {
   ProgramNotSet,             // %1 the program's name
   ModelKept,                 // %1 the model's name
   ReplaceEditedModel,        // %1 the model's name
+  ReplaceExistingModel,      // %1 the model's name
   ReplaceButton,
   CancelButton,
   Converted,                // %1 page, %2 pieces, %3 different parts, %4 missing, %5 model
   NoInventoryRows,          // %1 the page's name
+  AttributesLost,           // %1 the output's name
   CannotOpen,               // %1 the target, %2 why
   CannotStart,              // %1 the program, %2 why
   ChooseProgram,            // %1 the program's name
@@ -34,6 +36,9 @@ enum class WindowText {
   FirstOfTheFilesGiven,     // %1 the file's name, %2 how many were given
   ProgramsFilter,           // a file dialog's filter of the files one may run
   AllFilesFilter,
+  LdrawDirNote,     // %1 LDRAWDIR's value; added to a missing parts list's words
+  Converting,       // %1 the page's name
+  ConvertingLines,  // %1 the page's name, %2 the lines read so far
 };
 
 // The text in that language with each "%N" replaced by the Nth value.

@@ -4,6 +4,7 @@
 // moved are found in its parts folder, from a page and from an inventory file.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "convert/conversion_run.h"
@@ -35,9 +36,12 @@ class CountingFileSystem : public FileSystem {
   bool SameFile(const std::string& a, const std::string& b) override { return RealFileSystem().SameFile(a, b); }
   std::string Identity(const std::string& path) override { return RealFileSystem().Identity(path); }
   std::vector<std::string> FileNamesIn(const std::string& folder) override {
+    ++listed;
     return RealFileSystem().FileNamesIn(folder);
   }
+  std::string ChangeStamp(const std::string& folder) override { return RealFileSystem().ChangeStamp(folder); }
   std::map<std::string, int> opened;
+  int listed = 0;
 };
 
 class InventoryFileRunTest : public ::testing::Test, public testing::ConversionSetup {
@@ -251,6 +255,34 @@ TEST_F(InventoryFileRunTest, MovedPartFoundInThePartsFolderFromAPageAndFromAFile
   EXPECT_EQ(summary.missing_parts, 0);
   EXPECT_NE(Output("moved.txt").find("3023.DAT            2       0       Black   moved to 3023b\r\n"),
             std::string::npos);
+}
+
+// As a batch's pages and the window's conversions share it: one listing for
+// every run until a file comes or goes.
+TEST_F(InventoryFileRunTest, ASharedPartsFolderIsListedOnceUntilItChanges) {
+  UseLibraryWithPartsFolder();
+  CountingFileSystem files;
+  PartsFolder folder;
+  parts_folder = &folder;
+  const std::string beside = PartsFolderBeside(parts.ListPath());
+  // A folder changed just now may change again unseen within the same tick;
+  // where folders keep no time of change, setting one may fail too.
+  std::error_code ec;
+  fs::last_write_time(beside, fs::file_time_type::clock::now() - std::chrono::hours(1), ec);
+  // Where folders keep no time of change, each run lists the folder again.
+  const int listings = RealFileSystem().ChangeStamp(beside).empty() ? 3 : 1;
+  for (int run = 0; run < 3; ++run) {
+    folder.Use(beside, files);
+    EXPECT_EQ(Run("page.htm", kMovedPage, files).missing_parts, 1);
+  }
+  EXPECT_EQ(files.listed, listings);
+  // 3023's title is still read once a run: a file may change without the folder.
+  EXPECT_EQ(files.opened["3023.Dat"], 3);
+
+  fs::remove(dir.Path() / "ldraw/parts/3023.Dat");
+  folder.Use(beside, files);
+  EXPECT_EQ(Run("page.htm", kMovedPage, files).missing_parts, 3);  // 3004 and both rows of 3023
+  EXPECT_EQ(files.listed, listings + 1);
 }
 
 TEST_F(InventoryFileRunTest, WithoutAPartsFolderMovedPartsStayMissing) {

@@ -17,7 +17,7 @@ struct ConversionSetup {
 
   // Converts the file at path with the options and context set here.
   ConversionSummary Run(const std::string& path, FileSystem& files = RealFileSystem()) {
-    ConversionContext context{parts, colors, random, files, favorites_path, author, document_path};
+    ConversionContext context{parts, colors, random, files, favorites_path, author, document_path, parts_folder};
     return RunConversion(path, options, context);
   }
 
@@ -38,6 +38,7 @@ struct ConversionSetup {
   std::string favorites_path = dir / "MLC_Favorites.txt";
   std::string author = "Builder";
   std::string document_path = "before";
+  PartsFolder* parts_folder = nullptr;  // a listing shared across runs, if set
 };
 
 }  // namespace quarvel::testing

@@ -21,6 +21,9 @@ class FaultyFileSystem : public FileSystem {
   FaultyFileSystem(std::int64_t fail_at, int code, FileSystem& inner = RealFileSystem())
       : fail_at_(fail_at), code_(code), inner_(inner) {}
 
+  // Writers of path report extended attributes they could not take.
+  void LoseAttributesOf(std::string path) { loses_attributes_ = std::move(path); }
+
   std::int64_t Operations() const { return count_; }
   bool Failed() const { return failed_; }
   // The file of the operation made to fail.
@@ -103,6 +106,8 @@ class FaultyFileSystem : public FileSystem {
     }
     void Restore() noexcept override { inner_->Restore(); }
     void Settle() noexcept override { inner_->Settle(); }
+    bool Step(CommitStep* step) const override { return inner_->Step(step); }
+    bool LostAttributes() const override { return path_ == fs_.loses_attributes_ || inner_->LostAttributes(); }
 
    private:
     FaultyFileSystem& fs_;
@@ -112,6 +117,7 @@ class FaultyFileSystem : public FileSystem {
 
   std::int64_t fail_at_;
   int code_;
+  std::string loses_attributes_;
   FileSystem& inner_;
   std::int64_t count_ = 0;
   bool failed_ = false;

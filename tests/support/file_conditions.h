@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quarvel::testing {
 
@@ -62,5 +63,11 @@ std::optional<std::filesystem::perms> NewFileMode();
 
 // A file that exists but whose reading fails, when the platform has one.
 std::optional<std::string> UnreadableFilePath();
+
+// Writes "new" as the next version of each of names in folder and puts them
+// in place together in a process that ends, as a kill would end it, once
+// placed of them are in place. Empty, or why this platform cannot (Windows
+// has no fork).
+std::string StopPlacing(const std::string& folder, const std::vector<std::string>& names, std::size_t placed);
 
 }  // namespace quarvel::testing

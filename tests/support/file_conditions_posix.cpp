@@ -2,17 +2,45 @@
 // File conditions on POSIX. Root writes files without write permission, so
 // there an unwritable file or folder needs the immutable attribute.
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include <memory>
+
+#include "convert/files/text_file.h"
 #include "support/file_conditions.h"
 
 namespace quarvel::testing {
 namespace {
 
 int Shell(const std::string& command) { return std::system(command.c_str()); }
+
+// A writer whose process ends before it would put the file in place, once
+// stop_at of them are in place.
+class StoppingWriter final : public LineWriter {
+ public:
+  StoppingWriter(std::unique_ptr<LineWriter> inner, std::size_t& placed, std::size_t stop_at)
+      : inner_(std::move(inner)), placed_(placed), stop_at_(stop_at) {}
+  void WriteLine(std::string_view text) override { inner_->WriteLine(text); }
+  void Close() override { inner_->Close(); }
+  void Prepare() override { inner_->Prepare(); }
+  void Place() override { Before(), inner_->Place(); }
+  void PlaceLast() override { Before(), inner_->PlaceLast(); }
+  void Restore() noexcept override { inner_->Restore(); }
+  void Settle() noexcept override { inner_->Settle(); }
+  bool Step(CommitStep* step) const override { return inner_->Step(step); }
+
+ private:
+  void Before() {
+    if (placed_++ == stop_at_) ::_exit(0);
+  }
+  std::unique_ptr<LineWriter> inner_;
+  std::size_t& placed_;
+  std::size_t stop_at_;
+};
 
 }  // namespace
 
@@ -66,6 +94,26 @@ std::optional<std::string> UnreadableFilePath() {
   // Opens for reading, but reading from its start fails with an I/O error.
   if (std::filesystem::exists("/proc/self/mem")) return "/proc/self/mem";
   return std::nullopt;
+}
+
+std::string StopPlacing(const std::string& folder, const std::vector<std::string>& names, std::size_t placed) {
+  const pid_t child = ::fork();
+  if (child < 0) return "fork failed";
+  if (child == 0) {
+    std::size_t count = 0;
+    std::vector<std::unique_ptr<LineWriter>> writers;
+    std::vector<LineWriter*> set;
+    for (const std::string& name : names) {
+      writers.push_back(std::make_unique<StoppingWriter>(RealFileSystem().Create(folder + "/" + name), count, placed));
+      writers.back()->WriteLine("new");
+      set.push_back(writers.back().get());
+    }
+    CommitTogether(set);
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return {};
 }
 
 }  // namespace quarvel::testing

@@ -71,4 +71,8 @@ std::optional<std::filesystem::perms> NewFileMode() { return std::nullopt; }
 
 std::optional<std::string> UnreadableFilePath() { return std::nullopt; }
 
+std::string StopPlacing(const std::string&, const std::vector<std::string>&, std::size_t) {
+  return "no fork here to end a process part-way through a commit";
+}
+
 }  // namespace quarvel::testing

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 
 #include "support/faulty_file_system.h"
 #include "support/file_conditions.h"
+#include "ui/compiled_icons.h"
 #include "ui/design_scale_qt.h"
 #include "window_fixture.h"
 #include "window_logic/file_mask.h"
@@ -335,6 +337,53 @@ class MainWindowTest : public QObject {
     }
   }
 
+  // Every window inside the screen's available area, also after a start
+  // that remembers a place larger than the screen and partly off it (one
+  // taken at a smaller scale); Preferences sizes and scrolls as the main
+  // window does, so Save Changes is reached. Run at 1.5 and twice the scale
+  // too.
+  void everyWindowLiesInsideTheScreen() {
+    Windows w;
+    const QRect screen = w.main->screen()->availableGeometry();
+    w.main->setMinimumSize(0, 0);
+    w.main->setGeometry(screen.width() / 2, screen.height() / 2, screen.width() * 3 / 2, screen.height() * 3 / 2);
+    w.main->Logic().OnClosing();
+    w.main->hide();
+    MainWindow again(w.state, w.shell, w.dialogs);
+    PreferencesWindow preferences(again);
+    HelpWindow help(w.shell);
+    AboutWindow about(w.shell);
+    again.AttachWindows(&preferences, &help, &about);
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    again.findChild<QPushButton*>("Button18")->click();
+    QTRY_VERIFY(preferences.isVisible());
+    for (const char* item : {"Help1", "About1"}) again.findChild<QAction*>(item)->trigger();
+    QTRY_VERIFY(help.isVisible() && about.isVisible());
+    for (QWidget* window : std::initializer_list<QWidget*>{&again, &preferences, &help, &about}) {
+      const auto where = [window, screen] {
+        const QRect frame = window->frameGeometry();
+        return QString("%1 at %2,%3 %4x%5 on a screen of %6x%7")
+            .arg(window->objectName())
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(screen.width())
+            .arg(screen.height());
+      };
+      QTRY_VERIFY2(screen.contains(window->frameGeometry()), qPrintable(where()));
+    }
+    QVERIFY(preferences.minimumSize() != preferences.maximumSize());
+    auto* scroller = preferences.findChild<QScrollArea*>("ClientScroller");
+    QVERIFY(scroller != nullptr);
+    QPushButton* save = preferences.findChild<QPushButton*>("Button8");
+    scroller->ensureWidgetVisible(save, 0, 0);
+    const QRect on_screen(save->mapToGlobal(QPoint(0, 0)), save->size());
+    QVERIFY2(screen.contains(on_screen), "Save Changes");
+    again.Logic().OnClosing();
+  }
+
   // --help and --version answer without a display.
   void helpAndVersionNeedNoDisplay() {
     for (const char* option : {"--help", "--version"}) {
@@ -557,8 +606,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(drives->Drive(), stick);
     // The open folder and its ancestors show the open icon, subfolders the closed one.
     const auto image = [](const QIcon& icon) { return icon.pixmap(16).toImage(); };
-    const QImage open = image(folders->style()->standardIcon(QStyle::SP_DirOpenIcon));
-    const QImage closed = image(folders->style()->standardIcon(QStyle::SP_DirClosedIcon));
+    const QImage open = image(FolderIcon(true));
+    const QImage closed = image(FolderIcon(false));
     QVERIFY(open != closed);
     for (int i = 0; i < folders->count(); ++i) {
       const bool below = folders->item(i)->data(Qt::UserRole).toString() == stick + "/photos";
@@ -610,6 +659,35 @@ class MainWindowTest : public QObject {
                           QString::fromLatin1("Attenzione ... con questa opzione il file MLC_Favorites.txt sar\xE0 "
                                               "riscritto")}));
     QVERIFY(yes->isChecked());
+  }
+
+  // The window goes on handling its events while the run holds the thread
+  // (a timer due at once fires during the run), with the busy cursor on,
+  // Convert disabled and the line saying how far it got; afterwards the
+  // cursor is back.
+  void aLongConversionKeepsTheWindowGoing() {
+    Windows w;
+    std::string page = "<html>\n";
+    for (int row = 0; row < 2000; ++row)
+      page += "<td>1</td><td><a href=\"/inv/parts/3003\">3003</a></td><td>Blue</td><td>Brick</td>\n";
+    WriteBytes(w.dir / "long.htm", page);
+    QVERIFY(w.SelectPage("long.htm"));
+    QStringList seen;
+    QTimer::singleShot(0, w.main.get(), [&] {
+      seen << QString("%1|%2|%3")
+                  .arg(QApplication::overrideCursor() != nullptr &&
+                               QApplication::overrideCursor()->shape() == Qt::BusyCursor
+                           ? "busy"
+                           : "idle")
+                  .arg(w.Enabled("Button15") ? "on" : "off")
+                  .arg(w.Main<QLabel>("Label90")->text());
+    });
+    w.Click("Button15");
+    QCOMPARE(seen.size(), 1);
+    QVERIFY2(seen[0].startsWith("busy|off|Converting long.htm"), qPrintable(seen[0]));
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(w.dialogs.errors.isEmpty());
+    QVERIFY(w.Main<QLabel>("Label90")->text().startsWith("long.htm: 2000 pieces"));
   }
 
   void unreadableSettingsFileAtStartup() {

@@ -184,6 +184,24 @@ class SecondaryWindowsTest : public QObject {
     QCOMPARE(w.state.settings.parts_list_path, w.dir / "parts.lst");
   }
 
+  // Preferences resizes as the main window does: a wider window widens the
+  // path boxes and keeps the buttons at their distance from its right edge.
+  void preferencesWidensItsPathBoxes() {
+    Windows w;
+    w.Click("Button18");
+    QLineEdit* path = w.Prefs<QLineEdit>("Edit2");
+    QPushButton* save = w.Prefs("Button8");
+    QWidget* client = save->parentWidget();
+    QTRY_VERIFY(w.preferences->isVisible());
+    const int path_width = path->width(), save_from_right = client->width() - save->x();
+    QLabel* label = w.Prefs<QLabel>("Label5");
+    const QRect label_place = label->geometry();
+    w.preferences->resize(w.preferences->size() + QSize(150, 40));
+    QTRY_COMPARE(path->width(), path_width + 150);
+    QCOMPARE(client->width() - save->x(), save_from_right);
+    QCOMPARE(label->geometry(), label_place);
+  }
+
   void saveMakesTheSettingsFolder() {
     Windows w;
     w.state.settings_path = w.dir / "config/quarvel/Quarvel.ini";

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saves a picture of each of the four Win32 windows, in English and in
-// Italian, as BMP files: quarvel_win32_screenshots OUTPUT_FOLDER. Run under
+// Saves a picture of each of the four Win32 windows and of the replace
+// question, in English and in Italian, as BMP files: quarvel_win32_screenshots OUTPUT_FOLDER. Run under
 // Wine with a display (Xvfb) in a folder of example pages, which it copies
 // to a made-up folder of a user's sets that the main window browses, with
 // their parts list where the settings look for the LDraw library; the main
@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "help_window.h"
@@ -20,6 +21,8 @@
 #include "main_window.h"
 #include "control_ids.h"
 #include "preferences_window.h"
+#include "user_dialogs.h"
+#include "window_logic/window_texts.h"
 #include "win32_fakes.h"
 
 namespace {
@@ -73,6 +76,9 @@ bool UnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_g
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  // As quarvel.exe's manifest asks, so that a desktop of more than 96 dpi is
+  // pictured as its users see it.
+  SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
   const std::filesystem::path out =
       std::filesystem::absolute(argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(L"screenshots"));
   std::filesystem::create_directories(out);
@@ -127,6 +133,31 @@ int wmain(int argc, wchar_t** argv) {
     saved &= SaveWindow(preferences.Hwnd(), out / ("windows-preferences" + suffix));
     saved &= SaveWindow(help.Hwnd(), out / ("windows-help" + suffix));
     saved &= SaveWindow(about->Hwnd(), out / ("windows-about" + suffix));
+  }
+  // The replace question of a model this program did not write, in each
+  // language, with its buttons captioned so.
+  for (const auto language : {quarvel::window_logic::Language::English, quarvel::window_logic::Language::Italian}) {
+    using quarvel::window_logic::WindowText;
+    const std::string name = language == quarvel::window_logic::Language::English ? "en" : "it";
+    std::thread saver([&] {
+      for (int attempt = 0; attempt < 500; ++attempt) {
+        if (HWND box = FindWindowW(L"#32770", quarvel::win32::Wide(quarvel::window_logic::kMainTitle).c_str())) {
+          saved &= SaveWindow(box, out / ("windows-replace-question-" + name + ".bmp"));
+          PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+          return;
+        }
+        Sleep(20);
+      }
+      saved = false;
+    });
+    const auto words = [language](WindowText text, std::initializer_list<std::string> values = {}) {
+      return quarvel::win32::Wide(quarvel::window_logic::Words(text, language, values));
+    };
+    quarvel::win32::SystemDialogs().AskReplace(main_window.Hwnd(),
+                                               quarvel::win32::Wide(quarvel::window_logic::kMainTitle),
+                                               words(WindowText::ReplaceExistingModel, {"9120-1-mozilla.ldr"}),
+                                               words(WindowText::ReplaceButton), words(WindowText::CancelButton));
+    saver.join();
   }
   return saved ? 0 : 1;
 }

@@ -36,8 +36,10 @@ class ScriptedDialogs : public UserDialogs {
     warning_titles.push_back(title);
     warnings.push_back(message);
   }
-  bool AskReplace(HWND, const std::wstring&, const std::wstring& message) override {
+  bool AskReplace(HWND, const std::wstring&, const std::wstring& message, const std::wstring& replace_caption,
+                  const std::wstring& cancel_caption) override {
     questions.push_back(message);
+    answers_offered.push_back(replace_caption + L"/" + cancel_caption);
     return replace;
   }
   // Answers with the next scripted file; an empty one is a cancel.
@@ -51,7 +53,8 @@ class ScriptedDialogs : public UserDialogs {
   }
 
   std::vector<std::wstring> errors, error_titles, warnings, warning_titles, filters, folders, questions;
-  bool replace = false;  // the answer to every replace question
+  std::vector<std::wstring> answers_offered;  // "replace/cancel" captions of each question
+  bool replace = false;                       // the answer to every replace question
   std::deque<std::wstring> answers;
 };
 

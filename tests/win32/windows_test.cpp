@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "control_ids.h"
@@ -19,6 +21,7 @@
 #include "preferences_window.h"
 #include "support/file_conditions.h"
 #include "support/temp_dir.h"
+#include "user_dialogs.h"
 #include "window_logic/folder_source.h"
 #include "win32_fakes.h"
 
@@ -42,7 +45,7 @@ class WindowsTest : public ::testing::Test {
   void Open(const std::string& settings) {
     state_.settings_path = dir_ / "Quarvel.ini";
     WriteBytes(state_.settings_path, settings);
-    previous_ = std::filesystem::current_path();
+    if (previous_.empty()) previous_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_.Path());
     main_ = std::make_unique<MainWindow>(state_, shell_, dialogs_);
     preferences_ = std::make_unique<PreferencesWindow>(*main_);
@@ -150,7 +153,53 @@ TEST_P(ClickThroughTest, ConvertWritesTheGoldenOutputs) {
   ASSERT_EQ(dialogs_.questions.size(), 1u);
   EXPECT_EQ(dialogs_.questions[0],
             Utf16FromUtf8(page + ".ldr already exists and was changed since it was converted. Replace it?"));
+  EXPECT_EQ(dialogs_.answers_offered, std::vector<std::wstring>{L"&Replace/Cancel"});
   EXPECT_EQ(ReadBytes(dir_ / (page + ".ldr")), edited);
+}
+
+// The machine's files, telling each output a run creates.
+class WatchedFileSystem : public FileSystem {
+ public:
+  explicit WatchedFileSystem(std::function<void()> on_create) : on_create_(std::move(on_create)) {}
+  bool FileExists(const std::string& path) override { return RealFileSystem().FileExists(path); }
+  std::unique_ptr<LineReader> OpenForReading(const std::string& path) override {
+    return RealFileSystem().OpenForReading(path);
+  }
+  std::unique_ptr<LineWriter> Create(const std::string& path) override {
+    on_create_();
+    return RealFileSystem().Create(path);
+  }
+  bool SameFile(const std::string& a, const std::string& b) override { return RealFileSystem().SameFile(a, b); }
+  std::string Identity(const std::string& path) override { return RealFileSystem().Identity(path); }
+  std::vector<std::string> FileNamesIn(const std::string& folder) override {
+    return RealFileSystem().FileNamesIn(folder);
+  }
+
+ private:
+  std::function<void()> on_create_;
+};
+
+// While the run writes, the window shows the busy cursor, Convert is
+// disabled and the line names the page; afterwards the arrow is back.
+TEST_F(WindowsTest, AConversionShowsTheBusyCursorWhileItRuns) {
+  std::filesystem::copy_file(std::filesystem::path(QUARVEL_EXAMPLES_DIR) / "9120-1-mozilla.htm",
+                             dir_.Path() / "9120-1-mozilla.htm");
+  std::vector<std::string> seen;
+  WatchedFileSystem files([&] {
+    const bool wait_cursor = GetCursor() == LoadCursorW(nullptr, MAKEINTRESOURCEW(32514));  // IDC_WAIT
+    seen.push_back(std::string(wait_cursor ? "wait" : "arrow") + (Enabled("Button15") ? "|on|" : "|off|") +
+                   Utf8FromUtf16(Text(Main("Label90"))));
+  });
+  state_.files = &files;
+  Open("MLCAD=\r\n");
+  Click("Button14");
+  SelectFile(L"9120-1-mozilla.htm");
+  Click("Button2");
+  Click("Button15");
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.front(), "wait|off|Converting 9120-1-mozilla.htm ...");
+  EXPECT_NE(GetCursor(), LoadCursorW(nullptr, MAKEINTRESOURCEW(32514)));
+  EXPECT_FALSE(Enabled("Button15"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ExamplePages, ClickThroughTest,
@@ -420,6 +469,116 @@ TEST_F(WindowsTest, ResizingGrowsTheListsAndIsRemembered) {
   GetWindowRect(main_->Hwnd(), &window);
   EXPECT_EQ(window.right - window.left, width);
   EXPECT_EQ(window.bottom - window.top, height);
+}
+
+// Run at 96, 144 and 192 dpi (a Wine prefix for each, see CMakeLists.txt):
+// every window, shown or only made, lies inside the work area, also when the
+// main window remembers a place taken at a smaller scale that now runs off
+// the screen; a window larger than the area scrolls.
+TEST_F(WindowsTest, EveryWindowLiesInsideTheWorkArea) {
+  // As quarvel.exe's manifest asks, so that the windows see the desktop's dpi.
+  SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  ASSERT_TRUE(GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor));
+  const RECT work = monitor.rcWork;
+  for (const bool remembered : {false, true}) {
+    if (remembered) {
+      // Wider than the work area and reaching past its right and bottom edges.
+      const long width = work.right - work.left, height = work.bottom - work.top;
+      WriteBytes(dir_ / "quarvel-state.ini", "placement=" + std::to_string(width / 2) + " " +
+                                                 std::to_string(height / 2) + " " + std::to_string(width * 3 / 2) +
+                                                 " " + std::to_string(height * 3 / 2) + "\r\n");
+    }
+    Open("MLCAD=\r\n");
+    const UINT dpi = GetDpiForWindow(main_->Hwnd());
+    SCOPED_TRACE(std::to_string(dpi) + " dpi, work area " + std::to_string(work.right - work.left) + "x" +
+                 std::to_string(work.bottom - work.top) + (remembered ? ", a place remembered" : ""));
+    const auto inside = [&work](HWND window, const char* name) {
+      RECT place{};
+      GetWindowRect(window, &place);
+      EXPECT_TRUE(place.left >= work.left && place.top >= work.top && place.right <= work.right &&
+                  place.bottom <= work.bottom)
+          << name << " at " << place.left << "," << place.top << " to " << place.right << "," << place.bottom;
+    };
+    for (const bool shown : {false, true}) {
+      if (shown) {
+        ShowWindow(main_->Hwnd(), SW_SHOWNORMAL);
+        preferences_->ShowAndRaise();
+        help_->ShowAndRaise();
+        about_->ShowAndRaise();
+      }
+      inside(main_->Hwnd(), "the main window");
+      inside(preferences_->Hwnd(), "Preferences");
+      inside(help_->Hwnd(), "Help");
+      inside(about_->Hwnd(), "About");
+    }
+    // Preferences is sized and scrolled as the main window is.
+    EXPECT_NE(GetWindowLongW(preferences_->Hwnd(), GWL_STYLE) & WS_THICKFRAME, 0);
+    RECT client{};
+    GetClientRect(main_->Hwnd(), &client);
+    RECT end{};
+    GetWindowRect(Main("Button4"), &end);
+    MapWindowPoints(nullptr, main_->Hwnd(), reinterpret_cast<POINT*>(&end), 2);
+    const bool cut = end.right > client.right || end.bottom > client.bottom;
+    const LONG style = GetWindowLongW(main_->Hwnd(), GWL_STYLE);
+    EXPECT_TRUE(!cut || (style & (WS_VSCROLL | WS_HSCROLL)) != 0) << "End is cut off and nothing scrolls";
+    about_.reset();
+    help_.reset();
+    preferences_.reset();
+    main_.reset();
+  }
+}
+
+// Preferences follows a larger window as the main window does: the path
+// boxes widen, the buttons keep to the right edge, the labels stay.
+TEST_F(WindowsTest, PreferencesWidensItsPathBoxes) {
+  Open("MLCAD=\r\n");
+  HWND window = preferences_->Hwnd();
+  const auto place_of = [window](const char* name) {
+    RECT r{};
+    GetWindowRect(GetDlgItem(window, ControlId(name)), &r);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  };
+  RECT outer{}, client{};
+  GetWindowRect(window, &outer);
+  GetClientRect(window, &client);
+  const RECT path = place_of("Edit2"), save = place_of("Button8"), label = place_of("Label5");
+  SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + 150, outer.bottom - outer.top + 40,
+               SWP_NOMOVE | SWP_NOZORDER);
+  RECT wider{};
+  GetClientRect(window, &wider);
+  EXPECT_EQ(wider.right, client.right + 150);
+  EXPECT_EQ(place_of("Edit2").right - place_of("Edit2").left, path.right - path.left + 150);
+  EXPECT_EQ(wider.right - place_of("Button8").left, client.right - save.left);
+  EXPECT_EQ(place_of("Label5").left, label.left);
+  EXPECT_EQ(place_of("Label5").right, label.right);
+}
+
+// The replace box of the system, its buttons captioned as the window's
+// language says; Cancel keeps the model.
+TEST(ReplaceBoxTest, TheButtonsReadReplaceAndCancel) {
+  struct Seen {
+    std::wstring ok, cancel;
+  } seen;
+  std::thread answer([&seen] {
+    for (int attempt = 0; attempt < 500; ++attempt) {
+      if (HWND box = FindWindowW(L"#32770", L"Quarvel_Converter")) {
+        seen.ok = Text(GetDlgItem(box, IDOK));
+        seen.cancel = Text(GetDlgItem(box, IDCANCEL));
+        PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+        return;
+      }
+      Sleep(20);
+    }
+  });
+  const bool replace = SystemDialogs().AskReplace(nullptr, L"Quarvel_Converter", L"set.ldr already exists. Replace it?",
+                                                  L"&Sostituisci", L"Annulla");
+  answer.join();
+  EXPECT_FALSE(replace);
+  EXPECT_EQ(seen.ok, L"&Sostituisci");
+  EXPECT_EQ(seen.cancel, L"Annulla");
 }
 
 TEST_F(WindowsTest, EnterPressesTheFocusedButtonAndEscapeClosesPreferences) {

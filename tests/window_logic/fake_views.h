@@ -92,6 +92,11 @@ class FakeMainView : public MainView {
     return replace;
   }
   void Close() override { closed = true; }
+  void SetBusy(bool on) override { busy = on; }
+  // Recorded as "busy|Convert enabled|status" at each call.
+  void KeepPainting() override {
+    paints.push_back(std::string(busy ? "busy" : "idle") + "|" + (enabled["Button15"] ? "on" : "off") + "|" + status);
+  }
 
   // The enabled command buttons in design order.
   std::vector<std::string> EnabledButtons() const {
@@ -114,6 +119,8 @@ class FakeMainView : public MainView {
   std::vector<std::string> opened, started, errors, error_titles, warnings, warning_titles, questions;
   std::vector<std::string> answers_offered;  // "replace/cancel" captions of each question
   bool closed = false;
+  bool busy = false;
+  std::vector<std::string> paints;
   Language toolkit_language = Language::English;
 };
 

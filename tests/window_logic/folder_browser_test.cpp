@@ -176,6 +176,42 @@ TEST_F(FolderBrowserTest, AFolderGoneIsNoErrorAndAnUnreadableStartTakesItsDrive)
   EXPECT_EQ(browser_.Folder(), "/Users");
 }
 
+// Windows' shapes: "R:" alone is the drive's current folder to the system,
+// as GetFullPathNameW makes it.
+class DriveSource : public TreeSource {
+ public:
+  std::string ParentOf(const std::string& path) const override {
+    if (path.size() <= 3) return path.substr(0, 2) + "\\";
+    return path.find_last_of('\\') <= 2 ? path.substr(0, 3) : path.substr(0, path.find_last_of('\\'));
+  }
+  std::string NameOf(const std::string& path) const override { return path.substr(path.find_last_of('\\') + 1); }
+  std::string Join(const std::string& folder, const std::string& name) const override {
+    return folder.ends_with('\\') ? folder + name : folder + "\\" + name;
+  }
+  std::string DriveOf(const std::string& path) const override { return path.substr(0, 2) + "\\"; }
+  std::string Absolute(const std::string& path) const override { return path == "R:" ? "R:\\sets" : path; }
+};
+
+// A page at a drive's root: its folder is the root, with no row of its own
+// for the drive's name and not the drive's current folder.
+TEST(FolderBrowserDriveTest, ADriveNamedAloneIsItsRoot) {
+  DriveSource source;
+  source.tree["R:\\"] = {{"sets"}, {"page.htm"}};
+  source.tree["R:\\sets"] = {{}, {}};
+  RecordingBrowserView view;
+  FolderBrowser browser(source, view);
+  browser.Start("R:\\sets");
+  for (const char* folder : {"R:", "R:\\"}) {
+    browser.ShowFolder(folder);
+    EXPECT_EQ(browser.Folder(), "R:\\") << folder;
+    EXPECT_EQ(view.rows, (Names{"R:\\", "  sets"})) << folder;
+    EXPECT_EQ(view.current_row, 0);
+  }
+  browser.ShowFolder("R:\\sets");
+  EXPECT_EQ(view.rows, (Names{"R:\\", "  sets"}));
+  EXPECT_EQ(view.current_row, 1);
+}
+
 TEST(DroppedFileTest, OneFileIsTakenSeveralAreNone) {
   EXPECT_EQ(DroppedFile({"a.htm"}), "a.htm");
   EXPECT_EQ(DroppedFile({}), "");

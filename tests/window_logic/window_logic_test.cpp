@@ -12,7 +12,9 @@
 #include "fake_views.h"
 #include "app/program_info.h"
 #include "support/faulty_file_system.h"
+#include "support/file_conditions.h"
 #include "support/memory_file_system.h"
+#include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 #include "convert/conversion_run.h"
 #include "convert/files/errors.h"
@@ -35,6 +37,7 @@ using quarvel::testing::CrLfLines;
 using quarvel::testing::FaultyFileSystem;
 using quarvel::testing::MemoryFileSystem;
 using quarvel::testing::ReadBytes;
+using quarvel::testing::ScopedEnvironment;
 using quarvel::testing::TempDir;
 using quarvel::testing::WriteBytes;
 using Names = std::vector<std::string>;
@@ -75,6 +78,20 @@ class WindowLogicTest : public ::testing::Test {
   MainWindowLogic main_{state_, view_};
   PreferencesLogic preferences_{main_, preferences_view_};
 };
+
+TEST_F(WindowLogicTest, StartFinishesASetThatAKilledConversionLeftHalfPlacedInTheListedFolder) {
+  const std::string folder = dir_ / "sets";
+  std::filesystem::create_directory(folder);
+  WriteBytes(folder + "/s.ldr", "earlier");
+  WriteBytes(folder + "/s.txt", "earlier");
+  const std::string reason = quarvel::testing::StopPlacing(folder, {"s.ldr", "s.txt"}, 1);
+  if (!reason.empty()) GTEST_SKIP() << reason;
+  ASSERT_EQ(ReadBytes(folder + "/s.txt"), "earlier");
+  view_.folder = folder;
+  Start();
+  EXPECT_EQ(ReadBytes(folder + "/s.ldr"), "new\r\n");
+  EXPECT_EQ(ReadBytes(folder + "/s.txt"), "new\r\n");
+}
 
 TEST_F(WindowLogicTest, StartupControlStepDisablesSelectAndConvert) {
   Start();
@@ -349,6 +366,24 @@ TEST_F(WindowLogicTest, ConvertRefusesOutputsThatAreInputsOrTheFavouritesFile) {
   }
 }
 
+// A window shows before it reads the parts list; a Convert pressed before
+// the list is read waits for it, and the list is read once.
+TEST_F(WindowLogicTest, APartsListLeftForAfterTheShowIsReadByTheFirstConvert) {
+  const std::string list = dir_ / "parts.lst";
+  WriteBytes(list, "3001.dat   Brick  2 x  4\n");
+  main_.Start(IndexLoad::Pending);
+  state_.settings.parts_list_path = list;
+  EXPECT_EQ(state_.parts_table.PartsCount(), 0);
+  WriteBytes(dir_ / "a.htm", "<html>\n" + PageRow("3", "3003") + PageRow("2", "3001"));
+  view_.selected = dir_ / "a.htm";
+  Click({"Button14", "Button2", "Button15"});
+  EXPECT_EQ(view_.status, "a.htm: 5 pieces, 2 different parts, 1 missing -> a.ldr");
+  EXPECT_EQ(state_.parts_table.PartsCount(), 1);
+  std::filesystem::remove(list);
+  main_.LoadPendingPartsIndex();  // the show's own turn comes after: nothing left to read
+  EXPECT_EQ(state_.parts_table.PartsCount(), 1);
+}
+
 // Convert, then what happens to the model on disk, then convert again with
 // the user's answer: whether the user was asked, and what the model holds.
 TEST_F(WindowLogicTest, AnEditedModelIsReplacedOnlyWhenTheUserSaysSo) {
@@ -552,6 +587,8 @@ TEST_F(WindowLogicTest, AFolderAsThePartsListIsNotARegularFile) {
 }
 
 TEST_F(WindowLogicTest, ConversionWithoutPartsListWarnsAfterEnablingReport) {
+  ScopedEnvironment environment;
+  environment.Set("LDRAWDIR", nullptr);
   const std::string none = dir_ / "none.lst";
   Start("MLCAD=\r\nPARTS=" + none + "\r\n");
   EXPECT_EQ(view_.status, "No parts list at " + none + ": every part will be reported missing");
@@ -566,6 +603,137 @@ TEST_F(WindowLogicTest, ConversionWithoutPartsListWarnsAfterEnablingReport) {
   EXPECT_EQ(view_.warnings[0], "No parts list was found at " + none +
                                    ", so every part was reported missing. Choose your LDraw library's parts.lst "
                                    "with Set Preferences.");
+
+  // The default list comes from LDRAWDIR: the words name it, at the start
+  // and after a conversion, unless it holds a parts.lst.
+  environment.Set("LDRAWDIR", "/no/such/ldraw");
+  const std::string note = " LDRAWDIR is set to /no/such/ldraw, which holds no parts.lst.";
+  AppState again_state;
+  again_state.settings_path = state_.settings_path;
+  FakeMainView again;
+  MainWindowLogic logic(again_state, again);
+  logic.Start();
+  EXPECT_TRUE(again.status.ends_with(note)) << again.status;
+  again.selected = dir_ / "set.htm";
+  for (const char* button : {"Button14", "Button2", "Button15"}) logic.Click(button);
+  ASSERT_EQ(again.warnings.size(), 1u);
+  EXPECT_EQ(again.warnings[0], view_.warnings[0] + note);
+  WriteBytes(dir_ / "parts.lst", "");
+  environment.Set("LDRAWDIR", dir_.Path().string().c_str());
+  again.warnings.clear();
+  again.enabled["Button15"] = true;
+  logic.Click("Button15");
+  EXPECT_EQ(again.warnings, Names{view_.warnings[0]});
+}
+
+// A long conversion: Convert disabled and the cursor busy from the start,
+// the line saying how far it got while the window paints, everything back
+// afterwards, whether the run wrote or failed.
+TEST_F(WindowLogicTest, ALongConversionShowsItIsBusyAndHowFarItGot) {
+  Start("MLCAD=\r\n");
+  std::string page = "<html>\n";
+  for (int row = 0; row < 1500; ++row) page += PageRow("1", "3003");
+  WriteBytes(dir_ / "long.htm", page);
+  view_.selected = dir_ / "long.htm";
+  Click({"Button14", "Button2", "Button15"});
+  ASSERT_GE(view_.paints.size(), 3u);
+  EXPECT_EQ(view_.paints[0], "busy|off|Converting long.htm ...");
+  EXPECT_TRUE(view_.paints[1].starts_with("busy|off|Converting long.htm: ")) << view_.paints[1];
+  EXPECT_TRUE(view_.paints.back().ends_with(" lines read ...")) << view_.paints.back();
+  EXPECT_FALSE(view_.busy);
+  EXPECT_EQ(view_.status, "long.htm: 1500 pieces, 1500 different parts, 1500 missing -> long.ldr");
+  EXPECT_EQ(Enabled(), WithAlwaysEnabled({"Button12", "Button13"}));
+  EXPECT_EQ(view_.focused, "Button13");
+
+  // The page gone: the error box, Convert enabled again, nothing in the line.
+  std::filesystem::remove(dir_.Path() / "long.htm");
+  std::filesystem::remove(dir_.Path() / "long.ldr");
+  view_.paints.clear();
+  view_.enabled["Button15"] = true;
+  Click({"Button15"});
+  EXPECT_EQ(view_.paints, Names{"busy|off|Converting long.htm ..."});
+  EXPECT_EQ(view_.errors.size(), 1u);
+  EXPECT_FALSE(view_.busy);
+  EXPECT_TRUE(view_.enabled["Button15"]);
+  EXPECT_EQ(view_.focused, "Button15");
+  EXPECT_EQ(view_.status, "");
+}
+
+// The replace question says what is known of the model; after Cancel the
+// Run commands open the model kept.
+TEST_F(WindowLogicTest, TheReplaceQuestionSaysWhatIsKnownAndRunOpensTheKeptModel) {
+  struct Case {
+    const char* name;
+    bool converted_here;  // this window wrote the model before it was edited
+    bool state_lost;      // the state file gone before the second conversion
+    const char* question;
+  };
+  const Case cases[] = {
+      {"written by the command line", false, false, "set.ldr already exists. Replace it?"},
+      {"written here, then edited", true, false,
+       "set.ldr already exists and was changed since it was converted. Replace it?"},
+      {"written here, state file lost", true, true, "set.ldr already exists. Replace it?"},
+  };
+  const std::string page = dir_ / "set.htm", model = dir_ / "set.ldr";
+  WriteBytes(page, "<html>\n" + PageRow("1", "3003"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(dir_.Path() / "quarvel-state.ini");
+    WriteBytes(model, "0 the command line's model\r\n");
+    AppState fresh_state;
+    fresh_state.settings_path = state_.settings_path;
+    FakeMainView shown;
+    MainWindowLogic logic(fresh_state, shown);
+    WriteBytes(state_.settings_path, "MLCAD=/m\r\n");
+    logic.Start();
+    shown.selected = page;
+    if (c.converted_here) {
+      shown.replace = true;
+      for (const char* button : {"Button14", "Button2", "Button15"}) logic.Click(button);
+      WriteBytes(model, ReadBytes(model) + "0 my own work\r\n");
+      if (c.state_lost) {
+        std::filesystem::remove(dir_.Path() / "quarvel-state.ini");
+        fresh_state.remembered = StateFile();
+      }
+      shown.questions.clear();
+    }
+    shown.replace = false;
+    for (const char* button : {"Button14", "Button2", "Button15", "Button10"}) logic.Click(button);
+    EXPECT_EQ(shown.questions, Names{c.question});
+    EXPECT_EQ(shown.started.back(), "/m|" + model + "|" + dir_.Path().string());
+  }
+}
+
+TEST_F(WindowLogicTest, TheReplaceQuestionInItalian) {
+  Start();
+  main_.ChooseLanguage(Language::Italian);
+  WriteBytes(dir_ / "set.htm", "<html>\n" + PageRow("1", "3003"));
+  WriteBytes(dir_ / "set.ldr", "");
+  view_.selected = dir_ / "set.htm";
+  Click({"Button14", "Button2", "Button15"});
+  EXPECT_EQ(view_.questions, Names{"set.ldr esiste gi\xC3\xA0. Sostituirlo?"});
+  EXPECT_EQ(view_.answers_offered, Names{"&Sostituisci/Annulla"});
+  EXPECT_EQ(view_.status, "set.ldr conservato: nulla \xC3\xA8 stato scritto");
+}
+
+// The set is converted; the model whose extended attributes could not all
+// be kept is named in a warning, in the active language.
+TEST_F(WindowLogicTest, AnOutputThatLostExtendedAttributesIsNamedInAWarning) {
+  WriteBytes(dir_ / "parts.lst", "3003.DAT Brick\r\n");
+  Start("MLCAD=\r\nPARTS=" + std::string(dir_ / "parts.lst") + "\r\n");
+  WriteBytes(dir_ / "set.htm",
+             "<html>\n<td>1</td><td><a href=\"/inv/parts/3003\">3003</a></td><td>Blue</td><td>Brick</td>\n");
+  FaultyFileSystem files(0, 0);
+  files.LoseAttributesOf(dir_ / "set.ldr");
+  state_.files = &files;
+  view_.selected = dir_ / "set.htm";
+  main_.ChooseLanguage(Language::Italian);
+  Click({"Button14", "Button2", "Button15"});
+  EXPECT_TRUE(view_.errors.empty()) << view_.errors[0];
+  ASSERT_EQ(view_.warnings.size(), 1u);
+  EXPECT_EQ(view_.warnings[0],
+            "set.ldr \xC3\xA8 stato sostituito, ma la nuova versione non ha potuto prendere tutti gli attributi "
+            "estesi di quella vecchia.");
 }
 
 TEST_F(WindowLogicTest, LanguagesCaptionBothWindowsAndChooseTheWarning) {
@@ -961,6 +1129,19 @@ TEST_F(WindowLogicTest, AGivenFileIsSelectedInItsFolder) {
 
 // A double-click on a listed file is the Select command of the kind listed;
 // with nothing listed it does nothing.
+// A file at a drive's root is listed in the root, not in a folder named
+// by the drive alone.
+TEST_F(WindowLogicTest, AGivenFileAtARootIsShownInTheRoot) {
+  MemoryFileSystem files;
+  state_.files = &files;
+  Start();
+  for (const char* path : {"R:\\page.htm", "/page.htm"}) {
+    files.WriteFile(path, "");
+    main_.SelectGivenFile(path);
+    EXPECT_EQ(view_.folder, std::string(path).substr(0, std::string(path).find_last_of("\\/") + 1));
+  }
+}
+
 TEST_F(WindowLogicTest, DoubleClickOnAFileSelectsIt) {
   Start();
   main_.OnFileActivated();
@@ -1071,6 +1252,30 @@ TEST(MainResizeTest, ListsTakeTheExtraRoomAndTheRestFollowsTheEdges) {
       EXPECT_LE(place.left + place.width, width) << button.name;
       EXPECT_LE(place.top + place.height, height) << button.name;
     }
+  }
+}
+
+// A window moves into the work area as far as it must, then shrinks to it;
+// the work area need not start at 0 (a taskbar on the left or top, a second
+// screen).
+TEST(MainResizeTest, AWindowIsMovedThenShrunkIntoTheWorkArea) {
+  struct Case {
+    const char* name;
+    Rect window, work_area, fitted;
+  };
+  const Case cases[] = {
+      {"inside already", {100, 50, 700, 600}, {0, 0, 1400, 900}, {100, 50, 700, 600}},
+      {"remembered from a smaller scale", {600, 400, 1100, 800}, {0, 0, 1400, 860}, {300, 60, 1100, 800}},
+      {"title bar above the top", {20, -20, 800, 600}, {0, 0, 1400, 900}, {20, 0, 800, 600}},
+      {"larger than the area", {-30, 10, 1414, 977}, {0, 0, 1400, 860}, {0, 0, 1400, 860}},
+      {"left of a second screen", {-500, 100, 640, 480}, {1920, 40, 1280, 984}, {1920, 100, 640, 480}},
+      {"no work area told", {5, 5, 640, 480}, {0, 0, 0, 0}, {5, 5, 640, 480}},
+  };
+  for (const Case& c : cases) {
+    const Rect got = FittedInto(c.window, c.work_area);
+    EXPECT_TRUE(got.left == c.fitted.left && got.top == c.fitted.top && got.width == c.fitted.width &&
+                got.height == c.fitted.height)
+        << c.name << ": " << got.left << "," << got.top << " " << got.width << "x" << got.height;
   }
 }
 

@@ -29,14 +29,14 @@ std::string_view ChunkLineReader::ReadLineView() {
   // one of a CR LF end, is handed out as it lies there; anything else goes
   // the long way.
   if (pos_ < len_ && !chunk_has_eof_ && line_ends_ == LineEnds::LfOrCrLf) {
-    const char* start = buffer_.data() + pos_;
+    const char* start = buffer_.get() + pos_;
     const char* lf = static_cast<const char*>(std::memchr(start, '\n', len_ - pos_));
     if (lf != nullptr) {
       std::size_t size = static_cast<std::size_t>(lf - start);
       if (chunk_has_cr_ && size > 0 && start[size - 1] == '\r') --size;
       if (!chunk_has_cr_ || std::memchr(start, '\r', size) == nullptr) {
         ++lines_;
-        pos_ = static_cast<std::size_t>(lf + 1 - buffer_.data());
+        pos_ = static_cast<std::size_t>(lf + 1 - buffer_.get());
         return {start, size};
       }
     }
@@ -58,7 +58,7 @@ void ChunkLineReader::AppendToLineEnd(std::string* line) {
       Refill();
       if (pos_ == len_) return;
     }
-    const char* start = buffer_.data() + pos_;
+    const char* start = buffer_.get() + pos_;
     const std::size_t avail = len_ - pos_;
     const char* lf = static_cast<const char*>(std::memchr(start, '\n', avail));
     const std::size_t seg = lf != nullptr ? static_cast<std::size_t>(lf - start) : avail;
@@ -98,8 +98,8 @@ void ChunkLineReader::ReadLineAtAnyEnd(std::string* line) {
         continue;
       }
     }
-    const char* start = buffer_.data() + pos_;
-    const char* end = std::find_if(start, static_cast<const char*>(buffer_.data() + len_),
+    const char* start = buffer_.get() + pos_;
+    const char* end = std::find_if(start, static_cast<const char*>(buffer_.get() + len_),
                                    [](char c) { return c == '\n' || c == '\r' || c == kEndOfFileByte; });
     CheckRoom(*line, static_cast<std::size_t>(end - start));
     line->append(start, end);
@@ -137,12 +137,11 @@ void ChunkLineReader::EndAtMark(std::size_t line) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == kEndOfFileByte; };
   std::size_t from = pos_ + 1;
   while (text_after_mark_line_ == 0) {
-    if (std::any_of(buffer_.begin() + static_cast<std::ptrdiff_t>(from),
-                    buffer_.begin() + static_cast<std::ptrdiff_t>(len_), [&](char c) { return !blank(c); })) {
+    if (std::any_of(buffer_.get() + from, buffer_.get() + len_, [&](char c) { return !blank(c); })) {
       text_after_mark_line_ = line;
       break;
     }
-    len_ = ReadChunk(buffer_.data(), buffer_.size());
+    len_ = ReadChunk(buffer_.get(), buffer_size_);
     if (len_ == 0) break;
     from = 0;
   }
@@ -155,12 +154,12 @@ void ChunkLineReader::EndAtMark(std::size_t line) {
 std::size_t ChunkLineReader::ReadBytes(char* data, std::size_t capacity) {
   if (pos_ < len_) {
     const std::size_t n = std::min(capacity, len_ - pos_);
-    std::memcpy(data, buffer_.data() + pos_, n);
+    std::memcpy(data, buffer_.get() + pos_, n);
     pos_ += n;
     return n;
   }
   if (ended_ || capacity == 0) return 0;
-  const std::size_t got = ReadChunk(data, std::min(capacity, buffer_.size()));
+  const std::size_t got = ReadChunk(data, std::min(capacity, buffer_size_));
   if (got == 0) ended_ = true;
   return got;
 }
@@ -188,15 +187,15 @@ void ChunkLineReader::CheckRoom(const std::string& line, std::size_t n) const {
 void ChunkLineReader::Refill() {
   pos_ = len_ = 0;
   if (ended_) return;
-  const std::size_t got = ReadChunk(buffer_.data(), buffer_.size());
+  const std::size_t got = ReadChunk(buffer_.get(), buffer_size_);
   if (got == 0) {
     ended_ = true;
     return;
   }
   len_ = got;
   // Most files have neither byte: one look per buffer spares one per line.
-  chunk_has_cr_ = std::memchr(buffer_.data(), '\r', got) != nullptr;
-  chunk_has_eof_ = std::memchr(buffer_.data(), kEndOfFileByte, got) != nullptr;
+  chunk_has_cr_ = std::memchr(buffer_.get(), '\r', got) != nullptr;
+  chunk_has_eof_ = std::memchr(buffer_.get(), kEndOfFileByte, got) != nullptr;
 }
 
 }  // namespace quarvel

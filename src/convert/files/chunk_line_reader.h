@@ -7,9 +7,9 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "convert/files/text_file.h"
 
@@ -36,7 +36,10 @@ class ChunkLineReader : public LineReader {
  protected:
   // name is the file that errors name.
   explicit ChunkLineReader(std::size_t buffer_size, std::string name = {})
-      : buffer_(buffer_size), name_(std::move(name)), longest_(kLongestLine) {}
+      : buffer_(std::make_unique_for_overwrite<char[]>(buffer_size)),
+        buffer_size_(buffer_size),
+        name_(std::move(name)),
+        longest_(kLongestLine) {}
   // Fills up to capacity bytes at data and returns how many; 0 at the end of
   // the source. Raises InOutError when the source fails.
   virtual std::size_t ReadChunk(char* data, std::size_t capacity) = 0;
@@ -55,7 +58,9 @@ class ChunkLineReader : public LineReader {
   // The rest of the line under the rules of LF and CR LF ends.
   void AppendToLineEnd(std::string* line);
 
-  std::vector<char> buffer_;
+  // Not zero-filled: every byte is read into before it is looked at.
+  std::unique_ptr<char[]> buffer_;
+  std::size_t buffer_size_;
   std::size_t pos_ = 0;
   std::size_t len_ = 0;
   bool ended_ = false;

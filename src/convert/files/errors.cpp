@@ -79,6 +79,12 @@ const char* EnglishErrorText(ErrorKind kind) {
     case ErrorKind::InputAndOutput: return "%1 is both an input and an output of this run";
     case ErrorKind::AlsoFavorites: return "%1 is also the favourites file of this run";
     case ErrorKind::OutputsOfAnotherPage: return "its outputs are those of %1 in this run";
+    case ErrorKind::ForeignLink:
+      return "Not followed: a symbolic link of another user (%1) in a folder that everyone may write to";
+    case ErrorKind::BlockDevice: return "Not written: a block device is never an output";
+    case ErrorKind::PipeWithoutReader: return "No program reads this pipe";
+    case ErrorKind::UnfinishedCommit:
+      return "Outputs that a stopped run left half replaced can be neither completed nor put back";
     case ErrorKind::SettingsFileBusy: return "Another window is saving the settings file";
     case ErrorKind::NotAProgram: return "not a program this system can start";
     case ErrorKind::NoProgramForFile: return "no program is set to open this kind of file";

@@ -42,6 +42,10 @@ enum class ErrorKind {
   InputAndOutput,        // detail: the path that is both
   AlsoFavorites,         // detail: the output that is the favourites file
   OutputsOfAnotherPage,  // detail: the earlier page
+  ForeignLink,           // detail: the link's owner; a link the system would not follow either
+  BlockDevice,           // an output that is a disk
+  PipeWithoutReader,     // an output that is a pipe nobody reads
+  UnfinishedCommit,      // file: the record of outputs a stopped run left half placed
   // The settings file.
   SettingsFileBusy,  // another window is saving it
   // Opening a document or starting a program through the shell.

@@ -48,10 +48,6 @@ enum class PathKind { Missing, Regular, Folder, Other };
 // counts as Missing.
 PathKind KindOf(const std::string& path);
 
-// The file a symbolic link finally points at, or path itself when it is no
-// link or cannot be resolved.
-std::string LinkTarget(const std::string& path);
-
 // Opens an existing file for binary reading. A folder, a device or a pipe
 // is refused: *not_regular becomes true and nullptr is returned.
 std::FILE* OpenRegular(const std::string& path, bool* not_regular);
@@ -59,8 +55,14 @@ std::FILE* OpenRegular(const std::string& path, bool* not_regular);
 // What is at an output's place before it is replaced.
 struct TargetFacts {
   bool exists = false;    // a file is there now
-  bool in_place = false;  // it is a device or pipe, written directly
-  unsigned mode = 0;      // permission bits of an existing file, where files have them
+  bool in_place = false;  // it is a character device or pipe, written directly
+  bool block_device = false;
+  // A symbolic link on the way that the system itself would not follow
+  // (fs.protected_symlinks: another user's link in a folder that everyone
+  // may write to and has the sticky bit, of an owner other than the
+  // link's), and the link's owner by name or number.
+  std::string refused_link, link_owner;
+  unsigned mode = 0;  // permission bits of an existing file, where files have them
   unsigned owner = 0, group = 0;
 };
 
@@ -68,8 +70,13 @@ struct TargetFacts {
 // anything is written: 0, or the platform error that creating or replacing
 // it would meet (a folder, a read-only file for every user, a name too
 // long, a file mounted over, a shared folder's file of another user). A
-// symbolic link's target takes its place in *path (LinkTarget).
+// symbolic link's target takes its place in *path; a link that is not
+// followed, or a block device, is told in *facts with 0.
 int CheckTarget(std::string* path, TargetFacts* facts);
+
+// Opens a character device or a pipe for writing without waiting for a
+// reader: nullptr with *no_reader true for a pipe that nobody reads.
+std::FILE* OpenInPlace(const std::string& path, bool* no_reader);
 
 // The new version of an output while it is written: an open file in the
 // target's folder and, once it has one, its private name there. Where the
@@ -78,6 +85,7 @@ int CheckTarget(std::string* path, TargetFacts* facts);
 struct TempFile {
   std::FILE* file = nullptr;
   std::string name;
+  bool attributes_lost = false;  // a user's extended attribute of the target could not be copied
 };
 
 // Opens a new temporary for target, with the permission bits, owner (where
@@ -95,10 +103,12 @@ int SyncFile(std::FILE* file);
 // How the earlier file of a replaced target was kept.
 enum class Kept { Nothing, Aside, Lost };
 
-// Puts the named temporary in the place of target in one step. Afterwards
-// *kept says where the earlier file is: Nothing when there was none, Aside
-// when it now has the name *kept_name, Lost when the system could not keep
-// it (then it cannot be put back).
+// Puts the named temporary in the place of target. Afterwards *kept says
+// where the earlier file is: Nothing when there was none, Aside when it now
+// has the name temp + "~" (*kept_name), Lost when the system could not keep
+// it (then it cannot be put back). Every moment between is told apart by
+// which of the three names exist, so that a record of the step suffices to
+// finish it or undo it.
 int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kept, std::string* kept_name);
 
 // Puts the named temporary in the place of target in one step, dropping
@@ -107,6 +117,25 @@ int ReplaceWith(const std::string& temp, const std::string& target);
 
 // Undoes ReplaceKeeping as far as it can; never fails.
 void PutBack(Kept kept, const std::string& kept_name, const std::string& target);
+
+// True when something has the name path (a symbolic link is not followed).
+bool Exists(const std::string& path);
+
+// Creates path, which must not exist, holding bytes; 0 or the platform error.
+int WriteNewFile(const std::string& path, const std::string& bytes);
+
+// Whether names in folder are looked up without regard to letter case
+// (FAT, exFAT, NTFS as Windows uses it, a folder with the casefold flag),
+// as the system says or a probe file shows; false when it cannot be told.
+bool FoldsCase(const std::string& folder);
+
+// text with every letter in one case, as a folder that folds case compares
+// names (Unicode's simple case mapping).
+std::string FoldedCase(const std::string& text);
+
+// This process's id, and whether the process with the id pid has ended.
+unsigned long ProcessId();
+bool ProcessEnded(unsigned long pid);
 
 // Around the replacing of a set of outputs: a SIGINT, SIGTERM or SIGHUP that
 // arrives meanwhile waits until the set is in place or put back.

@@ -3,14 +3,27 @@
 // values are read as the codes the program's error table knows, and an output
 // is replaced by renaming a private temporary over it.
 #include <fcntl.h>
+#include <locale.h>
+#include <wctype.h>
+#include <pthread.h>
+#include <pwd.h>
+#include <signal.h>
+#include <linux/fs.h>
+#include <linux/magic.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <clocale>
+#include <cwctype>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "convert/files/temporary_names_posix.h"
 
@@ -22,6 +35,10 @@ namespace {
 
 // The code of a device that fails to read or write.
 constexpr int kReadFault = 30;
+
+// File system types that linux/magic.h lacks.
+constexpr unsigned long kExfatMagic = 0x2011BAB0;
+constexpr unsigned long kZfsMagic = 0x2FC12FC1;
 
 bool FolderOfPathExists(const std::string& path) {
   const auto slash = path.find_last_of('/');
@@ -129,33 +146,50 @@ std::FILE* OpenRegular(const std::string& path, bool* not_regular) {
   return file;
 }
 
-std::string LinkTarget(const std::string& path) {
-  // Follows the links one by one, so that a dangling one still names the
-  // file it would create.
-  std::string current = path;
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat facts;
-    if (::lstat(current.c_str(), &facts) != 0 || !S_ISLNK(facts.st_mode)) return current;
-    char target[PATH_MAX];
-    const ssize_t n = ::readlink(current.c_str(), target, sizeof target - 1);
-    if (n <= 0) return current;
-    const std::string next(target, static_cast<std::size_t>(n));
-    current = next.front() == '/' ? next : temporary_names::FolderOf(current) + next;
-  }
-  return current;
+// Whether the system would follow the link, whose facts are given, in the
+// folder of the path link: as fs.protected_symlinks rules, which root obeys
+// too.
+bool SystemFollows(const std::string& link, const struct statx& facts) {
+  static const uid_t kMe = ::geteuid();
+  if (facts.stx_uid == kMe) return true;
+  struct stat folder;
+  const std::string dir = temporary_names::FolderOf(link);
+  if (::stat(dir.empty() ? "." : dir.c_str(), &folder) != 0) return true;  // the open fails by itself then
+  const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+  return !shared || folder.st_uid == facts.stx_uid;
+}
+
+std::string UserName(uid_t uid) {
+  std::vector<char> buffer(16384);
+  struct passwd entry;
+  struct passwd* found = nullptr;
+  if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) return found->pw_name;
+  return "user " + std::to_string(uid);
 }
 
 int CheckTarget(std::string* path, TargetFacts* facts) {
   *facts = {};
   constexpr unsigned kWanted = STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID;
   struct statx found;
-  // Most outputs are no links: one look answers both questions then.
-  if (::statx(AT_FDCWD, path->c_str(), AT_SYMLINK_NOFOLLOW, kWanted, &found) != 0) {
-    return errno == ENOENT ? 0 : errno;
-  }
-  if (S_ISLNK(found.stx_mode)) {
-    *path = LinkTarget(*path);
-    if (::statx(AT_FDCWD, path->c_str(), 0, kWanted, &found) != 0) return errno == ENOENT ? 0 : errno;
+  // Most outputs are no links: one look answers both questions then. The
+  // links are followed one by one, so that each is judged as the system
+  // judges it, and a dangling one still names the file it would create.
+  for (int hops = 0;; ++hops) {
+    if (::statx(AT_FDCWD, path->c_str(), AT_SYMLINK_NOFOLLOW, kWanted, &found) != 0) {
+      return errno == ENOENT ? 0 : errno;
+    }
+    if (!S_ISLNK(found.stx_mode)) break;
+    if (hops == 40) return ELOOP;
+    if (!SystemFollows(*path, found)) {
+      facts->refused_link = *path;
+      facts->link_owner = UserName(found.stx_uid);
+      return 0;
+    }
+    char next[PATH_MAX];
+    const ssize_t n = ::readlink(path->c_str(), next, sizeof next - 1);
+    if (n <= 0) return errno;
+    const std::string hop(next, static_cast<std::size_t>(n));
+    *path = hop.front() == '/' ? hop : temporary_names::FolderOf(*path) + hop;
   }
   const std::string& target = *path;
   facts->exists = true;
@@ -163,6 +197,10 @@ int CheckTarget(std::string* path, TargetFacts* facts) {
   facts->owner = found.stx_uid;
   facts->group = found.stx_gid;
   if (S_ISDIR(found.stx_mode)) return EISDIR;
+  if (S_ISBLK(found.stx_mode)) {
+    facts->block_device = true;
+    return 0;
+  }
   if (!S_ISREG(found.stx_mode)) {
     facts->in_place = true;
     return ::access(target.c_str(), W_OK) == 0 ? 0 : errno;
@@ -191,13 +229,37 @@ int CheckTarget(std::string* path, TargetFacts* facts) {
   return 0;
 }
 
+std::FILE* OpenInPlace(const std::string& path, bool* no_reader) {
+  *no_reader = false;
+  errno = 0;
+  // Without O_NONBLOCK a pipe would keep the open waiting for a reader.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    *no_reader = errno == ENXIO;
+    return nullptr;
+  }
+  // Writing waits for the reader again, as it should.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return nullptr;
+  }
+  std::FILE* file = ::fdopen(fd, "wb");
+  if (file == nullptr) ::close(fd);
+  return file;
+}
+
 int CreateTemporary(const std::string& target, const TargetFacts& facts, TempFile* temp) {
   const mode_t mode = facts.exists ? facts.mode : 0666;
   int fd = temporary_names::OpenNameless(target, mode);
   std::string name;
   if (fd < 0 && errno == EOPNOTSUPP) fd = temporary_names::OpenNamed(target, mode, &name);
   if (fd < 0) return errno;
-  if (facts.exists) temporary_names::TakeOverAttributes(fd, target, facts.mode, facts.owner, facts.group);
+  if (facts.exists) {
+    temp->attributes_lost = !temporary_names::TakeOverAttributes(fd, target, facts.mode, facts.owner, facts.group);
+  }
   temp->file = ::fdopen(fd, "wb");
   if (temp->file == nullptr) {
     const int error = errno;
@@ -218,28 +280,35 @@ int SyncFile(std::FILE* file) { return ::fdatasync(::fileno(file)) == 0 ? 0 : er
 
 int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kept, std::string* kept_name) {
   *kept = Kept::Aside;
-  *kept_name = temp;
-  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return 0;
-  if (errno == ENOENT) {
-    *kept = Kept::Nothing;
-    kept_name->clear();
-    temporary_names::Forget(temp);
-    return ::rename(temp.c_str(), target.c_str()) == 0 ? 0 : errno;
-  }
-  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
-  // No exchange on this file system: the earlier file keeps a second name
-  // for as long as it may be needed.
   *kept_name = temporary_names::KeptNameFor(temp);
+  // A second name keeps the earlier file while the target never goes
+  // missing; without hard links (FAT, exFAT) it moves aside instead.
+  bool moved = false;
   if (::link(target.c_str(), kept_name->c_str()) != 0) {
-    *kept = Kept::Lost;
-    kept_name->clear();
+    if (errno != ENOENT && errno != EEXIST && ::rename(target.c_str(), kept_name->c_str()) == 0) {
+      moved = true;
+    } else {
+      const int error = errno;
+      temporary_names::Forget(*kept_name);
+      kept_name->clear();
+      *kept = Kept::Nothing;
+      if (error != ENOENT) return error;
+    }
   }
   if (::rename(temp.c_str(), target.c_str()) == 0) {
     temporary_names::Forget(temp);
     return 0;
   }
   const int error = errno;
-  if (*kept == Kept::Aside) ::unlink(kept_name->c_str());
+  if (*kept == Kept::Aside) {
+    if (moved)
+      ::rename(kept_name->c_str(), target.c_str());
+    else
+      ::unlink(kept_name->c_str());
+    temporary_names::Forget(*kept_name);
+  }
+  *kept = Kept::Nothing;
+  kept_name->clear();
   return error;
 }
 
@@ -253,14 +322,120 @@ void PutBack(Kept kept, const std::string& kept_name, const std::string& target)
   switch (kept) {
     case Kept::Nothing: ::unlink(target.c_str()); break;
     case Kept::Aside:
-      if (::renameat2(AT_FDCWD, kept_name.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
-        RemoveQuietly(kept_name);
-      } else if (::rename(kept_name.c_str(), target.c_str()) == 0) {
-        temporary_names::Forget(kept_name);
-      }
+      // Over a second name of the same file rename does nothing.
+      if (::rename(kept_name.c_str(), target.c_str()) == 0) RemoveQuietly(kept_name);
       break;
     case Kept::Lost: break;
   }
+}
+
+bool Exists(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0; }
+
+int WriteNewFile(const std::string& path, const std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0644);
+  if (fd < 0) return errno;
+  const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+  int error = put < 0 ? errno : static_cast<std::size_t>(put) != bytes.size() ? ENOSPC : 0;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) ::unlink(path.c_str());
+  return error;
+}
+
+bool FoldsCase(const std::string& folder) {
+  const std::string dir = folder.empty() ? "." : folder;
+  struct statfs facts;
+  if (::statfs(dir.c_str(), &facts) != 0) return false;
+  switch (static_cast<unsigned long>(facts.f_type)) {
+    case MSDOS_SUPER_MAGIC:
+    case kExfatMagic: return true;
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case kZfsMagic: return false;  // no folder of theirs folds case
+    case EXT4_SUPER_MAGIC:
+    case F2FS_SUPER_MAGIC:
+    case TMPFS_MAGIC: {
+      // Folders that fold case carry a flag there.
+      const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (fd < 0) return false;
+      int flags = 0;
+      const bool folds = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_CASEFOLD_FL) != 0;
+      ::close(fd);
+      return folds;
+    }
+    default: break;
+  }
+  // Anything else (FUSE, a network share, NTFS) shows it: a new name is
+  // found again spelt in the other case.
+  static std::atomic<unsigned> counter{0};
+  const std::string stem =
+      std::string(folder.empty() ? "" : folder) + (folder.empty() || folder.back() == '/' ? "" : "/");
+  const std::string tail = "case-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+  const std::string lower = stem + ".quarvel-" + tail;
+  const int fd = ::open(lower.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
+  if (fd < 0) return false;  // nothing is written there either
+  ::close(fd);
+  std::string upper = stem + ".QUARVEL-" + tail;
+  for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  const bool folds = ::faccessat(AT_FDCWD, upper.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0;
+  ::unlink(lower.c_str());
+  return folds;
+}
+
+std::string FoldedCase(const std::string& text) {
+  static const locale_t kUnicode = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+  std::string folded;
+  folded.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    char32_t c = n == 1 ? lead : n == 2 ? lead & 0x1F : n == 3 ? lead & 0x0F : lead & 0x07;
+    bool whole = n > 0 && n <= text.size() - i && lead < 0xF5;
+    for (std::size_t k = 1; whole && k < n; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      whole = (next & 0xC0) == 0x80;
+      c = (c << 6) | (next & 0x3F);
+    }
+    if (!whole || kUnicode == static_cast<locale_t>(nullptr)) {
+      // Not UTF-8 (or no Unicode tables): ASCII letters alone.
+      const char b = text[i++];
+      folded += b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b;
+      continue;
+    }
+    i += n;
+    // Lower of upper, so that letters with two lower forms meet.
+    const auto one = static_cast<char32_t>(::towlower_l(::towupper_l(static_cast<wint_t>(c), kUnicode), kUnicode));
+    if (one < 0x80) {
+      folded += static_cast<char>(one);
+    } else if (one < 0x800) {
+      folded += static_cast<char>(0xC0 | (one >> 6));
+      folded += static_cast<char>(0x80 | (one & 0x3F));
+    } else if (one < 0x10000) {
+      folded += static_cast<char>(0xE0 | (one >> 12));
+      folded += static_cast<char>(0x80 | ((one >> 6) & 0x3F));
+      folded += static_cast<char>(0x80 | (one & 0x3F));
+    } else {
+      folded += static_cast<char>(0xF0 | (one >> 18));
+      folded += static_cast<char>(0x80 | ((one >> 12) & 0x3F));
+      folded += static_cast<char>(0x80 | ((one >> 6) & 0x3F));
+      folded += static_cast<char>(0x80 | (one & 0x3F));
+    }
+  }
+  return folded;
+}
+
+// Asked once per set written: kept, and asked again in a forked child.
+unsigned long ProcessId() {
+  static std::atomic<pid_t> known{0};
+  static const int kForget = ::pthread_atfork(nullptr, nullptr, [] { known.store(0); });
+  (void)kForget;
+  pid_t pid = known.load();
+  if (pid == 0) known.store(pid = ::getpid());
+  return static_cast<unsigned long>(pid);
+}
+
+bool ProcessEnded(unsigned long pid) {
+  return pid > 0 && pid <= static_cast<unsigned long>(INT_MAX) && pid != ProcessId() &&
+         ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 void BeginReplacing() { temporary_names::BeginReplacing(); }

@@ -14,6 +14,7 @@
 #include "convert/files/errors.h"
 #include "convert/files/long_path.h"
 #include "convert/files/system_files.h"
+#include "convert/files/utf16.h"
 
 namespace quarvel::system_files {
 namespace {
@@ -131,10 +132,6 @@ PathKind KindOf(const std::string& path) {
   return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? PathKind::Folder : PathKind::Regular;
 }
 
-// Symbolic links to files are rare here and need privileges to make; the
-// system follows them when the file is opened.
-std::string LinkTarget(const std::string& path) { return path; }
-
 // While another program or page moves a new version over a file, opening or
 // replacing that file fails for a moment with "access denied" or a sharing
 // violation; a file that is read-only or a folder fails at once.
@@ -204,6 +201,12 @@ int CheckTarget(std::string* path, TargetFacts* facts) {
   }
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return ERROR_ACCESS_DENIED;
   return ProbeWritable(target);
+}
+
+// Devices (NUL, CON) open at once; Windows has no pipes in the file system.
+std::FILE* OpenInPlace(const std::string& path, bool* no_reader) {
+  *no_reader = false;
+  return Open(path, "wb");
 }
 
 int CreateTemporary(const std::string& target, const TargetFacts&, TempFile* temp) {
@@ -279,6 +282,53 @@ void PutBack(Kept kept, const std::string& kept_name, const std::string& target)
     Move(kept_name, target);
   else if (kept == Kept::Nothing)
     DeleteFileW(SystemPath(target).c_str());
+}
+
+bool Exists(const std::string& path) { return Attributes(path) != INVALID_FILE_ATTRIBUTES; }
+
+int WriteNewFile(const std::string& path, const std::string& bytes) {
+  HANDLE handle = CreateFileW(SystemPath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return LastSystemError();
+  DWORD put = 0;
+  int error = WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr) ? 0 : LastSystemError();
+  if (error == 0 && put != bytes.size()) error = ERROR_DISK_FULL;
+  CloseHandle(handle);
+  if (error != 0) DeleteFileW(SystemPath(path).c_str());
+  return error;
+}
+
+// Windows looks names up without regard to case unless a folder was made
+// case-sensitive (fsutil file setCaseSensitiveInfo), which the folder says.
+bool FoldsCase(const std::string& folder) {
+  HANDLE handle = CreateFileW(SystemPath(folder.empty() ? "." : folder).c_str(), 0,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return true;
+  FILE_CASE_SENSITIVE_INFO info{};
+  constexpr ULONG kCaseSensitiveDir = 0x1;  // FILE_CS_FLAG_CASE_SENSITIVE_DIR
+  const bool sensitive = GetFileInformationByHandleEx(handle, FileCaseSensitiveInfo, &info, sizeof info) != 0 &&
+                         (info.Flags & kCaseSensitiveDir) != 0;
+  CloseHandle(handle);
+  return !sensitive;
+}
+
+// As the file system compares names: both in upper case.
+std::string FoldedCase(const std::string& text) {
+  std::wstring wide = Utf16FromUtf8(text);
+  if (!wide.empty()) CharUpperBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+  return Utf8FromUtf16(wide);
+}
+
+unsigned long ProcessId() { return GetCurrentProcessId(); }
+
+bool ProcessEnded(unsigned long pid) {
+  if (pid == 0 || pid == GetCurrentProcessId()) return false;
+  HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+  if (process == nullptr) return GetLastError() == ERROR_INVALID_PARAMETER;
+  const bool ended = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+  CloseHandle(process);
+  return ended;
 }
 
 void BeginReplacing() {}

@@ -149,16 +149,38 @@ mode_t Umask() {
   return kMask;
 }
 
-void CopyExtendedAttributes(int fd, const std::string& target) {
-  char names[4096];
-  const ssize_t size = ::listxattr(target.c_str(), names, sizeof names);
-  if (size <= 0) return;
-  std::vector<char> value(1 << 16);
-  for (const char* name = names; name < names + size; name += std::strlen(name) + 1) {
-    const ssize_t n = ::getxattr(target.c_str(), name, value.data(), value.size());
-    // Some are the system's to set (security labels): those are skipped.
-    if (n >= 0) ::fsetxattr(fd, name, value.data(), static_cast<std::size_t>(n), 0);
+// Reads into buffer, growing it to the size the system asks for; the size
+// read, or -1 with errno set.
+template <typename Read>
+ssize_t ReadGrowing(std::vector<char>& buffer, Read read) {
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const ssize_t n = read(buffer.data(), buffer.size());
+    if (n >= 0 || errno != ERANGE) return n;
+    // Too small: ask for the size, which may change again before the next read.
+    const ssize_t needed = read(nullptr, 0);
+    if (needed < 0) return -1;
+    buffer.resize(static_cast<std::size_t>(needed) + 1);
   }
+  errno = ERANGE;
+  return -1;
+}
+
+// Copies every extended attribute, whatever their number and size. Those
+// that are the system's to set (security labels) may be refused and are
+// skipped; false when a user's attribute could not be copied.
+bool CopyExtendedAttributes(int fd, const std::string& target) {
+  thread_local std::vector<char> names(4096), value(1 << 16);
+  const ssize_t size =
+      ReadGrowing(names, [&](char* data, std::size_t room) { return ::listxattr(target.c_str(), data, room); });
+  if (size < 0) return errno == ENOTSUP || errno == ENOENT;
+  bool all = true;
+  for (const char* name = names.data(); name < names.data() + size; name += std::strlen(name) + 1) {
+    const ssize_t n =
+        ReadGrowing(value, [&](char* data, std::size_t room) { return ::getxattr(target.c_str(), name, data, room); });
+    const bool users = std::strncmp(name, "user.", 5) == 0;
+    if (n < 0 || ::fsetxattr(fd, name, value.data(), static_cast<std::size_t>(n), 0) != 0) all = all && !users;
+  }
+  return all;
 }
 
 }  // namespace
@@ -231,7 +253,7 @@ std::string KeptNameFor(const std::string& temp) {
   return name;
 }
 
-void TakeOverAttributes(int fd, const std::string& target, unsigned mode, unsigned owner, unsigned group) {
+bool TakeOverAttributes(int fd, const std::string& target, unsigned mode, unsigned owner, unsigned group) {
   // Changing the owner clears set-id bits, so the mode goes second; each is
   // changed only when the new file did not get it already.
   static const uid_t kUser = ::geteuid();
@@ -241,7 +263,7 @@ void TakeOverAttributes(int fd, const std::string& target, unsigned mode, unsign
     // Not ours to give away: the file becomes the writer's, as a new one.
   }
   if (!owned || (mode & ~Umask()) != mode) ::fchmod(fd, mode);
-  CopyExtendedAttributes(fd, target);
+  return CopyExtendedAttributes(fd, target);
 }
 
 void Forget(const std::string& name) {

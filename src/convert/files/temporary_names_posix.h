@@ -28,8 +28,9 @@ int LinkNameless(int fd, const std::string& target, std::string* name);
 std::string KeptNameFor(const std::string& temp);
 
 // The new file fd takes the permission bits, owner (where allowed) and
-// extended attributes of the existing target.
-void TakeOverAttributes(int fd, const std::string& target, unsigned mode, unsigned owner, unsigned group);
+// extended attributes of the existing target; false when a user's extended
+// attribute could not be copied.
+bool TakeOverAttributes(int fd, const std::string& target, unsigned mode, unsigned owner, unsigned group);
 
 // The name is no longer this process's to remove.
 void Forget(const std::string& name);

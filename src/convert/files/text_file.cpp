@@ -8,11 +8,16 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <set>
 #include <system_error>
 #include <vector>
 
 #include "convert/files/chunk_line_reader.h"
+#include "convert/files/commit_record.h"
 #include "convert/files/errors.h"
+#include "convert/files/folder_listing.h"
 #include "convert/files/system_files.h"
 #include "convert/files/utf8_path.h"
 
@@ -54,7 +59,9 @@ class StdioLineReader final : public ChunkLineReader {
 
  private:
   std::size_t ReadChunk(char* data, std::size_t capacity) override {
-    if (file_ == nullptr) return 0;
+    // fread has read on to the end already when it came back short: asking
+    // again would be one more system call that can only find nothing.
+    if (file_ == nullptr || std::feof(file_)) return 0;
     system_files::ClearError();
     const std::size_t got = std::fread(data, 1, capacity, file_);
     if (got == 0 && std::ferror(file_)) ThrowLastError(path_);
@@ -70,13 +77,18 @@ class StdioLineWriter final : public LineWriter {
   // path names the file for errors; target is where it finally goes (a
   // link's target). A writer without a temporary writes a device or pipe
   // directly.
-  StdioLineWriter(std::FILE* file, std::string path, std::string target = {}, std::string temp = {}, bool aside = false)
-      : file_(file), path_(std::move(path)), target_(std::move(target)), temp_(std::move(temp)), aside_(aside) {
-    buffer_.reserve(kBufferSize);
-  }
+  StdioLineWriter(std::FILE* file, std::string path, std::string target = {}, std::string temp = {}, bool aside = false,
+                  bool had_earlier = false, bool attributes_lost = false)
+      : file_(file),
+        path_(std::move(path)),
+        target_(std::move(target)),
+        temp_(std::move(temp)),
+        aside_(aside),
+        had_earlier_(had_earlier),
+        attributes_lost_(attributes_lost) {}
   ~StdioLineWriter() override {
     if (file_ != nullptr) {
-      if (!aside_ && !buffer_.empty()) std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
+      if (!aside_ && buffered_ != 0) std::fwrite(buffer_.get(), 1, buffered_, file_);
       std::fclose(file_);
     }
     if (!temp_.empty()) system_files::RemoveQuietly(temp_);
@@ -85,17 +97,17 @@ class StdioLineWriter final : public LineWriter {
   // The buffer is written out before a line would overflow it, so that it
   // never grows past the room reserved for it.
   void WriteLine(std::string_view text) override {
-    if (buffer_.size() + text.size() + 2 > kBufferSize) {
+    if (buffered_ + text.size() + 2 > kBufferSize) {
       Flush();
       if (text.size() + 2 > kBufferSize) {
         // A long line goes straight to the file instead of through the buffer.
         Put(text);
-        buffer_.assign("\r\n");
+        Append("\r\n");
         return;
       }
     }
-    buffer_.append(text);
-    buffer_.append("\r\n");
+    Append(text);
+    Append("\r\n");
   }
 
   // A nameless temporary stays open until it is given its name.
@@ -155,6 +167,14 @@ class StdioLineWriter final : public LineWriter {
 
   void SyncBeforePlacing() override { sync_ = true; }
 
+  bool LostAttributes() const override { return attributes_lost_; }
+
+  bool Step(CommitStep* step) const override {
+    if (!aside_ || temp_.empty()) return false;
+    *step = {path_, target_, temp_, had_earlier_};
+    return true;
+  }
+
  private:
   void CloseFile() {
     std::FILE* file = file_;
@@ -164,15 +184,23 @@ class StdioLineWriter final : public LineWriter {
   }
 
   void Flush() {
-    if (buffer_.empty()) return;
+    if (buffered_ == 0) return;
     system_files::ClearError();
-    const std::size_t put = std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
-    if (put != buffer_.size()) {
+    const std::size_t put = std::fwrite(buffer_.get(), 1, buffered_, file_);
+    if (put != buffered_) {
       const int error = system_files::LastError();
-      buffer_.erase(0, put);
+      std::memmove(buffer_.get(), buffer_.get() + put, buffered_ - put);
+      buffered_ -= put;
       ThrowFromError(error, path_);
     }
-    buffer_.clear();
+    buffered_ = 0;
+  }
+
+  // Into room WriteLine has made sure of.
+  void Append(std::string_view text) {
+    if (text.empty()) return;  // whose data may be null, which memcpy may not take
+    std::memcpy(buffer_.get() + buffered_, text.data(), text.size());
+    buffered_ += text.size();
   }
 
   void Put(std::string_view text) {
@@ -185,12 +213,16 @@ class StdioLineWriter final : public LineWriter {
   std::string target_;
   std::string temp_;  // the temporary's name, once it has one
   bool aside_;        // written to a temporary, not in place
+  bool had_earlier_;  // a file was at the target when the writer began
+  bool attributes_lost_;
   bool closed_ = false;
   bool sync_ = false;
   bool placed_ = false;
   system_files::Kept kept_ = system_files::Kept::Nothing;
   std::string kept_name_;
-  std::string buffer_;
+  // Not zero-filled: only the bytes before buffered_ are ever read.
+  std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+  std::size_t buffered_ = 0;
 };
 
 class RealFiles final : public FileSystem {
@@ -211,9 +243,12 @@ class RealFiles final : public FileSystem {
 
   std::unique_ptr<LineWriter> Create(const std::string& path) override {
     if (path.empty()) throw InOutError(io_code::kInvalidFilename, path);
+    FinishOnce(FolderOf(path));
     std::string target = path;
     system_files::TargetFacts facts;
     if (const int error = system_files::CheckTarget(&target, &facts)) ThrowFromError(error, path);
+    if (!facts.refused_link.empty()) throw Error(ErrorKind::ForeignLink, facts.refused_link, facts.link_owner);
+    if (facts.block_device) throw Error(ErrorKind::BlockDevice, path);
     if (facts.in_place) return CreateInPlace(path);
     // An output with further names (hard links) is replaced like any other:
     // rewriting it in place could leave it half old, half new.
@@ -224,7 +259,8 @@ class RealFiles final : public FileSystem {
       ThrowFromError(error, system_files::InOutCode(error, path) == io_code::kAccessDenied ? folder : path);
     }
     std::setvbuf(temp.file, nullptr, _IONBF, 0);
-    return std::make_unique<StdioLineWriter>(temp.file, path, target, temp.name, true);
+    return std::make_unique<StdioLineWriter>(temp.file, path, target, temp.name, true, facts.exists,
+                                             temp.attributes_lost);
   }
 
   bool SameFile(const std::string& a, const std::string& b) override {
@@ -233,29 +269,63 @@ class RealFiles final : public FileSystem {
   }
 
   std::string Identity(const std::string& path) override {
+    std::error_code ec;
+    if (FoldsCase(FolderOf(path))) {
+      // Every spelling is the same file there, named or not yet (FUSE
+      // exFAT even gives each spelling a file number of its own).
+      const auto resolved = std::filesystem::weakly_canonical(PathFromUtf8(path), ec);
+      return "folded " + system_files::FoldedCase(ec ? path : Utf8FromPath(resolved));
+    }
     std::string identity = system_files::FileIdentity(path);
     if (!identity.empty()) return identity;
-    std::error_code ec;
     const auto resolved = std::filesystem::weakly_canonical(PathFromUtf8(path), ec);
     return "path " + (ec ? path : Utf8FromPath(resolved));
   }
 
-  std::vector<std::string> FileNamesIn(const std::string& folder) override {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(PathFromUtf8(folder), ec), end; !ec && it != end; it.increment(ec)) {
-      if (it->is_regular_file(ec)) names.push_back(Utf8FromPath(it->path().filename()));
-    }
-    return names;
+  std::vector<std::string> FileNamesIn(const std::string& folder) override { return system_files::FileNamesIn(folder); }
+
+  std::string ChangeStamp(const std::string& folder) override { return system_files::FolderChangeStamp(folder); }
+
+  void FinishInterruptedCommits(const std::string& folder) override {
+    // A signal meanwhile waits, as it does while a set is placed.
+    system_files::BeginReplacing();
+    std::string record;
+    const int error = commit_record::FinishInterrupted(folder, &record);
+    system_files::EndReplacing();
+    if (error != 0) throw Error(ErrorKind::UnfinishedCommit, record);
   }
 
  private:
+  // Asked once per folder (as spelt) and run: a probe may cost a file.
+  bool FoldsCase(const std::string& folder) {
+    std::lock_guard lock(folds_mutex_);
+    const auto known = folds_.find(folder);
+    if (known != folds_.end()) return known->second;
+    return folds_[folder] = system_files::FoldsCase(folder);
+  }
+
+  // Before the first output in a folder, so that no set there is found,
+  // nor replaced, half placed.
+  void FinishOnce(const std::string& folder) {
+    std::lock_guard lock(finished_mutex_);
+    if (finished_.count(folder) != 0) return;
+    FinishInterruptedCommits(folder);
+    finished_.insert(folder);
+  }
+
   static std::unique_ptr<LineWriter> CreateInPlace(const std::string& path) {
-    std::FILE* file = system_files::Open(path, "wb");
+    bool no_reader = false;
+    std::FILE* file = system_files::OpenInPlace(path, &no_reader);
+    if (no_reader) throw Error(ErrorKind::PipeWithoutReader, path);
     if (file == nullptr) ThrowLastError(path);
     std::setvbuf(file, nullptr, _IONBF, 0);
     return std::make_unique<StdioLineWriter>(file, path);
   }
+
+  std::mutex folds_mutex_;
+  std::map<std::string, bool> folds_;  // whether each folder folds case
+  std::mutex finished_mutex_;
+  std::set<std::string> finished_;  // folders whose interrupted commits are finished
 };
 
 }  // namespace
@@ -276,18 +346,29 @@ std::size_t LineReader::ReadBytes(char* data, std::size_t capacity) {
 void CommitTogether(const std::vector<LineWriter*>& writers) {
   // From the first temporary that gets a name to the last earlier file
   // dropped, an interrupt waits, so that it finds the set whole and leaves
-  // no name behind.
+  // no name behind. A kill cannot wait: the record written before the first
+  // file is placed lets the next run in the folder finish the set.
   system_files::BeginReplacing();
   std::size_t placed = 0;
+  std::string record;
   try {
     for (LineWriter* writer : writers) writer->Prepare();
+    std::vector<CommitStep> steps;
+    for (LineWriter* writer : writers) {
+      if (CommitStep step; writer->Step(&step)) steps.push_back(std::move(step));
+    }
+    if (steps.size() > 1) {
+      if (const int error = commit_record::Write(steps, &record)) ThrowFromError(error, FolderOf(steps.front().path));
+    }
     for (; placed + 1 < writers.size(); ++placed) writers[placed]->Place();
     if (!writers.empty()) writers.back()->PlaceLast();
   } catch (...) {
     while (placed > 0) writers[--placed]->Restore();
+    if (!record.empty()) commit_record::Remove(record);
     system_files::EndReplacing();
     throw;
   }
+  if (!record.empty()) commit_record::Remove(record);
   for (LineWriter* writer : writers) writer->Settle();
   system_files::EndReplacing();
 }

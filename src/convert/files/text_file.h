@@ -48,6 +48,15 @@ class LineReader {
   std::size_t line_bytes_used_ = 0;
 };
 
+// What putting a written file in place moves, for the record that lets a
+// later run finish a commit stopped part-way.
+struct CommitStep {
+  std::string path;    // as given to Create: the record goes in its folder
+  std::string target;  // where the file goes (a symbolic link's target)
+  std::string temp;    // the new version; the earlier file is kept as temp + "~"
+  bool had_earlier = false;
+};
+
 // A new version of a file, written aside and put in place only at commit, so
 // that a failure before then leaves the earlier file exactly as it was.
 // Commit runs in three steps so that several files can be replaced together
@@ -85,10 +94,18 @@ class LineWriter {
   // Asks that the written bytes reach the disk before the file is put in
   // place, for files that cannot be made again.
   virtual void SyncBeforePlacing() {}
+  // True when the earlier file had extended attributes of the user's that
+  // the new version could not take (a file system with less room for them).
+  virtual bool LostAttributes() const { return false; }
+  // After Prepare: what Place will move, for a file put in place by
+  // renaming; false for one that is not (in memory, a device or pipe).
+  virtual bool Step(CommitStep*) const { return false; }
 };
 
 // Puts every file in place, or none: when one fails, those placed before it
-// get their earlier files back and the failure is raised.
+// get their earlier files back and the failure is raised. A record beside
+// the files while they are placed lets a later run finish a set that a
+// killed process left half placed.
 void CommitTogether(const std::vector<LineWriter*>& writers);
 
 // Where text files come from. Code that touches files takes one of these so
@@ -117,6 +134,15 @@ class FileSystem {
   // The names of the files (not folders) directly in folder, in no set
   // order; none when there is no such folder or it cannot be read.
   virtual std::vector<std::string> FileNamesIn(const std::string& folder) = 0;
+  // A text that changes whenever files are added to, removed from or renamed
+  // in folder, so that a listing can be kept until then; empty when this
+  // file system cannot tell, which asks for a new listing every time.
+  virtual std::string ChangeStamp(const std::string& /*folder*/) { return {}; }
+  // Completes, or undoes, the sets of outputs in folder that a process
+  // ended part-way through putting in place. Create does it for the folder
+  // of each path the first time; a window does it for the folder it lists.
+  // Raises UnfinishedCommit when a set can be neither completed nor undone.
+  virtual void FinishInterruptedCommits(const std::string& folder) { (void)folder; }
 };
 
 // The machine's own files.

@@ -55,6 +55,12 @@ void UpperAscii(std::string& s) {
   }
 }
 
+void LowerAscii(std::string& s) {
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+}
+
 std::string_view TrimControls(std::string_view s) {
   auto is_control = [](char c) { return static_cast<unsigned char>(c) <= 32; };
   std::size_t begin = 0;

@@ -162,17 +162,17 @@ class InventoryFileSource final : public RowSource {
   std::size_t next_ = 0;
 };
 
-// The first bytes of the file, as many as it takes to tell the kind of file.
+// The first bytes of the file, as many as it takes to tell the kind of file,
+// read into room that is not zero-filled first: most pages are shorter.
 std::string ReadStart(LineReader& file) {
-  std::string start(kInventoryLookAhead, '\0');
+  const auto room = std::make_unique_for_overwrite<char[]>(kInventoryLookAhead);
   std::size_t got = 0;
-  while (got < start.size()) {
-    const std::size_t n = file.ReadBytes(start.data() + got, start.size() - got);
+  while (got < kInventoryLookAhead) {
+    const std::size_t n = file.ReadBytes(room.get() + got, kInventoryLookAhead - got);
     if (n == 0) break;
     got += n;
   }
-  start.resize(got);
-  return start;
+  return std::string(room.get(), got);
 }
 
 }  // namespace

@@ -10,13 +10,6 @@
 namespace quarvel {
 namespace {
 
-std::string LowerAscii(std::string s) {
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return s;
-}
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // "NEW" of a title line "0 ~Moved to NEW" (any letter case), else empty.
@@ -28,7 +21,7 @@ std::string MovedTarget(std::string line) {
   ++p;
   while (p < line.size() && IsBlank(line[p])) ++p;
   const std::string marker = "~moved to ";
-  if (LowerAscii(line.substr(p, marker.size())) != marker) return {};
+  if (!text::EqualsIgnoringCase(std::string_view(line).substr(p, marker.size()), marker)) return {};
   std::string target = line.substr(p + marker.size());
   while (!target.empty() && IsBlank(target.back())) target.pop_back();
   while (!target.empty() && IsBlank(target.front())) target.erase(0, 1);
@@ -42,11 +35,16 @@ std::string PartsFolderBeside(const std::string& parts_list_path) {
   return separator == std::string::npos ? "parts" : parts_list_path.substr(0, separator + 1) + "parts";
 }
 
+PartLibrary::PartLibrary(const PartsIndex& index, FileSystem& files, PartsFolder* shared_folder)
+    : index_(index), files_(files), folder_(shared_folder ? *shared_folder : own_folder_.emplace()) {
+  if (!shared_folder && !index.ListPath().empty()) folder_.Use(PartsFolderBeside(index.ListPath()), files);
+}
+
 bool PartLibrary::Has(const std::string& part_file) {
   if (index_.IsPartInIndex(part_file)) return true;
   const auto known = found_.find(part_file);
   if (known != found_.end()) return known->second.found;
-  return FileInFolder(part_file) != nullptr;
+  return !folder_.NameOnDisk(part_file).empty();
 }
 
 PartLookup PartLibrary::Find(const std::string& part_file) {
@@ -54,25 +52,11 @@ PartLookup PartLibrary::Find(const std::string& part_file) {
   const auto known = found_.find(part_file);
   if (known != found_.end()) return known->second;
   PartLookup lookup;
-  if (const std::string* path = FileInFolder(part_file)) {
+  if (const std::string_view name = folder_.NameOnDisk(part_file); !name.empty()) {
     lookup.found = true;
-    lookup.moved_to = MovedTitleTarget(*path);
+    lookup.moved_to = MovedTitleTarget(folder_.Path() + "/" + std::string(name));
   }
   return found_.emplace(part_file, lookup).first->second;
-}
-
-void PartLibrary::ReadFolder() {
-  if (folder_) return;
-  folder_.emplace();
-  if (index_.ListPath().empty()) return;
-  const std::string folder = PartsFolderBeside(index_.ListPath());
-  for (const std::string& name : files_.FileNamesIn(folder)) folder_->emplace(LowerAscii(name), folder + "/" + name);
-}
-
-const std::string* PartLibrary::FileInFolder(const std::string& part_file) {
-  ReadFolder();
-  const auto file = folder_->find(LowerAscii(part_file));
-  return file == folder_->end() ? nullptr : &file->second;
 }
 
 // The index answers a name at a time, cheaply; the folder's names are gone
@@ -84,24 +68,8 @@ std::string PartLibrary::LatestRevision(const std::string& number) {
     name[number.size()] = letter;
     if (index_.IsPartInIndex(name)) latest = letter;
   }
-  if (!folder_revisions_) {
-    folder_revisions_.emplace();
-    ReadFolder();
-    for (const auto& [file, path] : *folder_) {
-      // "3023b.dat": a letter after a digit, then the extension.
-      if (file.size() < 6 || !file.ends_with(".dat")) continue;
-      const char letter = file[file.size() - 5];
-      const char before = file[file.size() - 6];
-      if (letter < 'a' || letter > 'z' || before < '0' || before > '9') continue;
-      std::string part = file.substr(0, file.size() - 5);
-      text::UpperAscii(part);
-      char& in_folder = (*folder_revisions_)[part];
-      in_folder = std::max(in_folder, static_cast<char>(letter - 'a' + 'A'));
-    }
-  }
-  if (const auto found = folder_revisions_->find(number); found != folder_revisions_->end()) {
-    latest = std::max(latest, found->second);
-  }
+  const PartsFolder::Revisions& revisions = folder_.LatestRevisions();
+  if (const auto found = revisions.find(number); found != revisions.end()) latest = std::max(latest, found->second);
   if (latest == 0) return {};
   name[number.size()] = latest;
   return name;

@@ -8,8 +8,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "convert/library/parts_index.h"
 #include "convert/files/text_file.h"
+#include "convert/library/parts_folder.h"
+#include "convert/library/parts_index.h"
 
 namespace quarvel {
 
@@ -21,7 +22,10 @@ struct PartLookup {
 // Serves one conversion run: each part is looked up at most once.
 class PartLibrary {
  public:
-  PartLibrary(const PartsIndex& index, FileSystem& files) : index_(index), files_(files) {}
+  // With shared_folder (already pointed at the folder beside the index's
+  // list), its listing serves this run; without, the run lists the folder
+  // itself on the first part the index lacks.
+  PartLibrary(const PartsIndex& index, FileSystem& files, PartsFolder* shared_folder = nullptr);
 
   // part_file as a row holds it: upper case, ending in ".DAT".
   PartLookup Find(const std::string& part_file);
@@ -35,18 +39,13 @@ class PartLibrary {
   std::string LatestRevision(const std::string& number);
 
  private:
-  const std::string* FileInFolder(const std::string& part_file);
-  void ReadFolder();
   std::string MovedTitleTarget(const std::string& path);
 
   const PartsIndex& index_;
   FileSystem& files_;
+  std::optional<PartsFolder> own_folder_;
+  PartsFolder& folder_;
   std::unordered_map<std::string, PartLookup> found_;
-  // Lower-case file name to path, read once on the first part the index lacks.
-  std::optional<std::unordered_map<std::string, std::string>> folder_;
-  // Part number (upper case) to the latest revision letter in the folder,
-  // made on the first question.
-  std::optional<std::unordered_map<std::string, char>> folder_revisions_;
 };
 
 // The folder a parts list's part files are in: "parts" beside the list.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The local part library's index, read from its parts list, and the missing
-// list of the current conversion run stored in the slots after it.
+// The local part library's index, read from its parts list; slots after its
+// entries can hold further names. Conversion runs keep their missing names
+// themselves, so that runs side by side share one index read-only.
 #pragma once
 
 #include <cstdint>
@@ -40,7 +41,7 @@ class PartsIndex {
   // starts with "=", a second name for a part of another number.
   bool IsAlias(const std::string& name) const { return aliases_.count(name) != 0; }
 
-  // The k-th missing name of the run (k from 1), cut to 20 characters.
+  // The k-th name after the entries (k from 1), cut to 20 characters.
   void StoreMissingPart(std::int64_t k, std::string_view name);
   std::string MissingPartAt(std::int64_t k) const;
 

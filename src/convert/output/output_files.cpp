@@ -174,7 +174,9 @@ void ConversionOutputs::EmitPiece(const InventoryRow& row, const PiecePlacement&
     report_file->WriteLine(report_line_out_);
     model_file->WriteLine(missing_line_);
     ++missing_count_;
-    parts_.StoreMissingPart(missing_count_, row.part_file);
+    const std::string_view name = std::string_view(row.part_file).substr(0, PartsIndex::kNameLimit);
+    missing_names_ += static_cast<char>(name.size());
+    missing_names_ += name;
   }
 }
 
@@ -187,7 +189,10 @@ void ConversionOutputs::WriteRunEnd(const std::string& last_title, std::int64_t 
   report_file->WriteLine("DIFFERENT PARTS = " + std::to_string(different_parts));
   report_file->WriteLine("MISSING PARTS = " + std::to_string(missing_count_));
   report_file->WriteLine(kReportSeparator);
-  for (std::int64_t k = 1; k <= missing_count_; ++k) report_file->WriteLine(parts_.MissingPartAt(k));
+  for (std::size_t at = 0; at < missing_names_.size(); at += 1 + static_cast<unsigned char>(missing_names_[at])) {
+    report_file->WriteLine(
+        std::string_view(missing_names_).substr(at + 1, static_cast<unsigned char>(missing_names_[at])));
+  }
   report_file->WriteLine(kReportSeparator);
 }
 

@@ -49,12 +49,9 @@ std::string ModelPieceLine(const PiecePlacement& placement, const std::string& p
 // "0 <part file> <colour> (<code>)   <description>   missing"
 std::string ModelMissingLine(const InventoryRow& row, const std::string& color_code);
 
-// The output side of one run. The run opens the files and assigns them; the
-// missing list lives in the parts index's slots after its entries.
+// The output side of one run. The run opens the files and assigns them.
 class ConversionOutputs {
  public:
-  explicit ConversionOutputs(PartsIndex& parts) : parts_(parts) {}
-
   std::unique_ptr<LineWriter> model_file;
   std::unique_ptr<LineWriter> piece_list_file;
   std::unique_ptr<LineWriter> report_file;
@@ -78,8 +75,11 @@ class ConversionOutputs {
   std::int64_t MissingCount() const { return missing_count_; }
 
  private:
-  PartsIndex& parts_;
   std::int64_t missing_count_ = 0;
+  // The run's missing names, each cut as an index entry is (to 20 bytes) and
+  // kept as a length byte and its bytes, apart from the index that every run
+  // of a batch reads: a page of thousands of missing pieces stays small.
+  std::string missing_names_;
   // Lines of the current row's pieces, kept between NewRow and the next
   // once the caller has said it calls NewRow.
   bool rows_announced_ = false;

@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
+#include "convert/files/commit_record.h"
 #include "convert/files/errors.h"
 #include "convert/files/native_path.h"
+#include "convert/files/system_files.h"
 #include "convert/files/system_message.h"
 #include "support/file_conditions.h"
 #include "support/temp_dir.h"
@@ -181,6 +184,81 @@ TEST(TextFileTest, TemporariesOfEndedProcessesAreRemoved) {
   expected.push_back("x.ldr");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(Names(dir.Path()), expected);
+}
+
+// A process that ends between two files of a set leaves a record beside
+// them: the next writer in the folder completes the set before it writes,
+// and nothing of the stopped run is left. s.inv is new to the folder.
+TEST(TextFileTest, ASetStoppedPartWayIsCompletedByTheNextWriterInItsFolder) {
+  const std::vector<std::string> set = {"s.ldr", "s.inv", "s.txt"};
+  for (std::size_t placed = 0; placed < set.size(); ++placed) {
+    TempDir dir;
+    WriteBytes(dir / "s.ldr", "earlier");
+    WriteBytes(dir / "s.txt", "earlier");
+    const std::string reason = testing::StopPlacing(dir.Path().string(), set, placed);
+    if (!reason.empty()) GTEST_SKIP() << reason;
+    EXPECT_EQ(ReadBytes(dir / "s.txt"), "earlier") << placed;
+    auto other = RealFileSystem().Create(dir / "other.txt");
+    other->Commit();
+    for (const std::string& name : set) EXPECT_EQ(ReadBytes(dir / name), "new\r\n") << name << ", " << placed;
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"other.txt", "s.inv", "s.ldr", "s.txt"})) << placed;
+  }
+}
+
+// The same on every platform, the stop made by hand: a record of a process
+// that is gone, the first file placed with its earlier file kept aside, the
+// others still under their private names.
+TEST(TextFileTest, ARecordOfAnEndedProcessIsCompleted) {
+  TempDir dir;
+  WriteBytes(dir / "s.ldr", "earlier");
+  WriteBytes(dir / "s.txt", "earlier");
+  std::vector<std::unique_ptr<LineWriter>> writers;
+  std::vector<CommitStep> steps;
+  for (const char* name : {"s.ldr", "s.inv", "s.txt"}) {
+    writers.push_back(RealFileSystem().Create(dir / name));
+    writers.back()->WriteLine("new");
+    writers.back()->Prepare();
+    steps.emplace_back();
+    ASSERT_TRUE(writers.back()->Step(&steps.back()));
+  }
+  std::string record;
+  ASSERT_EQ(commit_record::Write(steps, &record), 0);
+  writers[0]->Place();
+  // What a killed process leaves: its unplaced temporaries stay.
+  for (std::size_t i = 1; i < steps.size(); ++i) std::filesystem::copy_file(steps[i].temp, steps[i].temp + ".copy");
+  writers.clear();
+  for (std::size_t i = 1; i < steps.size(); ++i) std::filesystem::rename(steps[i].temp + ".copy", steps[i].temp);
+  std::filesystem::rename(record, dir / ".quarvel-commit-2147483644-1");  // no such process
+  ASSERT_EQ(ReadBytes(dir / "s.txt"), "earlier");
+  RealFileSystem().FinishInterruptedCommits(dir.Path().string());
+  for (const char* name : {"s.ldr", "s.inv", "s.txt"}) EXPECT_EQ(ReadBytes(dir / name), "new\r\n") << name;
+  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"s.inv", "s.ldr", "s.txt"}));
+}
+
+// Names in a folder that folds case meet whatever the case of their letters,
+// beyond ASCII too; other names stay apart, and bytes that are no UTF-8
+// pass, where names may hold them (Windows reads each as U+FFFD).
+TEST(TextFileTest, NamesFoldedAsCaseBlindFoldersCompareThem) {
+  const bool windows = std::filesystem::path::preferred_separator == '\\';
+  struct Case {
+    std::string a, b;
+    bool same;
+  };
+  const Case cases[] = {
+      {"Set.LDR", "set.ldr", true},
+      {"\xC3\x89"
+       "cole.txt",
+       "\xC3\xA9"
+       "COLE.TXT",
+       true},                                                          // École / éCOLE
+      {"\xCE\xA3\xCE\x9F\xCE\xA6", "\xCF\x83\xCE\xBF\xCF\x86", true},  // ΣΟΦ / σοφ
+      {"a.ldr", "b.ldr", false},
+      {"set\xFF.ldr", "SET\xFF.LDR", true},
+      {"set\xFF.ldr", "set\xFE.ldr", windows},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(system_files::FoldedCase(c.a) == system_files::FoldedCase(c.b), c.same) << c.a << " " << c.b;
+  }
 }
 
 // A folder that takes no new file refuses an output even when the file in

@@ -103,8 +103,7 @@ TEST(OutputFilesTest, PiecesOfSuccessiveRowsInOneRowObject) {
     std::string* text;
   };
   std::string model, pieces, report;
-  PartsIndex parts;
-  ConversionOutputs outputs(parts);
+  ConversionOutputs outputs;
   outputs.model_file = std::make_unique<Lines>(&model);
   outputs.piece_list_file = std::make_unique<Lines>(&pieces);
   outputs.report_file = std::make_unique<Lines>(&report);
@@ -130,7 +129,7 @@ TEST(OutputFilesTest, PiecesOfSuccessiveRowsInOneRowObject) {
 
   // A caller that never calls NewRow gets each piece's lines made afresh.
   model.clear();
-  ConversionOutputs plain(parts);
+  ConversionOutputs plain;
   plain.model_file = std::make_unique<Lines>(&model);
   plain.piece_list_file = std::make_unique<Lines>(&pieces);
   plain.report_file = std::make_unique<Lines>(&report);

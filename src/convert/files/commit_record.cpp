@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Commit records: ".quarvel-commit-PID-N" beside the outputs, NUL-separated
+// fields, written whole before the first rename and removed after the last.
+// Each step's state is read back from which of its names exist, so finishing
+// needs no more than the record (see ReplaceKeeping).
+#include "convert/files/commit_record.h"
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "convert/files/system_files.h"
+#include "convert/files/utf8_path.h"
+
+namespace quarvel::commit_record {
+namespace {
+
+constexpr std::string_view kPrefix = ".quarvel-commit-";
+constexpr std::string_view kMagic = "quarvel commit 1";
+constexpr std::string_view kEnd = "end";
+constexpr const char* kSeparators = "\\/";
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.find_last_of(kSeparators);
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// A file of the record's folder by its bare name, any other by its whole
+// path, so that a folder that moves (a stick on another machine) keeps its
+// record valid.
+std::string Stored(const std::string& path, const std::string& folder) {
+  if (FolderOf(path) == folder) return path.substr(folder.size());
+  std::error_code ec;
+  const auto whole = std::filesystem::absolute(PathFromUtf8(path), ec);
+  return ec ? path : Utf8FromPath(whole);
+}
+
+std::string Resolved(const std::string& stored, const std::string& folder) {
+  return stored.find_first_of(kSeparators) == std::string::npos ? folder + stored : stored;
+}
+
+struct Recorded {
+  std::vector<CommitStep> steps;
+  bool whole = false;  // written to its end: placing may have begun
+};
+
+Recorded Parse(const std::string& bytes, const std::string& folder) {
+  std::vector<std::string_view> fields;
+  for (std::size_t start = 0; start < bytes.size();) {
+    const auto end = bytes.find('\0', start);
+    if (end == std::string::npos) break;  // cut short
+    fields.push_back(std::string_view(bytes).substr(start, end - start));
+    start = end + 1;
+  }
+  Recorded recorded;
+  if (fields.empty() || fields.front() != kMagic) return recorded;
+  std::size_t i = 1;
+  for (; i + 3 <= fields.size() && fields[i] != kEnd; i += 3) {
+    CommitStep step;
+    step.had_earlier = fields[i] == "1";
+    step.target = Resolved(std::string(fields[i + 1]), folder);
+    step.temp = Resolved(std::string(fields[i + 2]), folder);
+    recorded.steps.push_back(std::move(step));
+  }
+  recorded.whole = i < fields.size() && fields[i] == kEnd;
+  return recorded;
+}
+
+bool ReadRecord(const std::string& path, std::string* bytes) {
+  std::FILE* file = system_files::Open(path, "rb");
+  if (file == nullptr) return false;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes->append(buffer, n);
+  const bool ok = !std::ferror(file);
+  std::fclose(file);
+  return ok;
+}
+
+std::string KeptName(const CommitStep& step) { return step.temp + "~"; }
+
+// Puts every new version in place that is not there yet.
+int Complete(const std::vector<CommitStep>& steps) {
+  for (const CommitStep& step : steps) {
+    if (!system_files::Exists(step.temp)) continue;  // placed before the stop
+    int error = 0;
+    if (step.had_earlier && !system_files::Exists(KeptName(step))) {
+      system_files::Kept kept;
+      std::string kept_name;
+      error = system_files::ReplaceKeeping(step.temp, step.target, &kept, &kept_name);
+    } else {
+      error = system_files::ReplaceWith(step.temp, step.target);
+    }
+    // Gone meanwhile: another run finishing the same record placed it.
+    if (error != 0 && system_files::Exists(step.temp)) return error;
+  }
+  return 0;
+}
+
+// Puts every earlier file back and drops the new versions.
+int Undo(const std::vector<CommitStep>& steps) {
+  for (const CommitStep& step : steps) {
+    const std::string kept = KeptName(step);
+    if (system_files::Exists(kept)) {
+      if (const int error = system_files::ReplaceWith(kept, step.target)) return error;
+    } else if (!step.had_earlier && !system_files::Exists(step.temp)) {
+      system_files::RemoveQuietly(step.target);  // placed, and new to the folder
+    }
+    system_files::RemoveQuietly(step.temp);
+  }
+  return 0;
+}
+
+void DropKept(const std::vector<CommitStep>& steps) {
+  for (const CommitStep& step : steps) system_files::RemoveQuietly(KeptName(step));
+}
+
+// The process id in a record's name, or 0.
+unsigned long WriterOf(std::string_view name) {
+  if (name.substr(0, kPrefix.size()) != kPrefix) return 0;
+  unsigned long pid = 0;
+  std::size_t digits = 0;
+  for (char c : name.substr(kPrefix.size())) {
+    if (c == '-') break;
+    if (c < '0' || c > '9' || ++digits > 10) return 0;
+    pid = pid * 10 + static_cast<unsigned long>(c - '0');
+  }
+  return pid;
+}
+
+int Finish(const std::string& record, const std::string& folder) {
+  std::string bytes;
+  if (!ReadRecord(record, &bytes)) return 0;  // finished by another run meanwhile
+  const Recorded recorded = Parse(bytes, folder);
+  if (!recorded.whole) {
+    // Stopped while the record was written: nothing was placed yet.
+    for (const CommitStep& step : recorded.steps) system_files::RemoveQuietly(step.temp);
+  } else if (Complete(recorded.steps) != 0) {
+    if (const int error = Undo(recorded.steps)) return error;
+  }
+  DropKept(recorded.steps);
+  system_files::RemoveQuietly(record);
+  return 0;
+}
+
+}  // namespace
+
+int Write(const std::vector<CommitStep>& steps, std::string* record) {
+  static std::atomic<unsigned> counter{0};
+  const std::string folder = FolderOf(steps.front().path);
+  std::string bytes(kMagic);
+  bytes += '\0';
+  for (const CommitStep& step : steps) {
+    bytes += step.had_earlier ? "1" : "0";
+    bytes += '\0';
+    bytes += Stored(step.target, folder);
+    bytes += '\0';
+    bytes += Stored(step.temp, folder);
+    bytes += '\0';
+  }
+  bytes += kEnd;
+  bytes += '\0';
+  const std::string stem = folder + std::string(kPrefix) + std::to_string(system_files::ProcessId()) + "-";
+  int error = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    *record = stem + std::to_string(++counter);
+    error = system_files::WriteNewFile(*record, bytes);
+    if (error == 0 || !system_files::Exists(*record)) return error;
+  }
+  return error;
+}
+
+void Remove(const std::string& record) { system_files::RemoveQuietly(record); }
+
+int FinishInterrupted(const std::string& folder, std::string* record) {
+  std::string prefix = folder;
+  if (!prefix.empty() && prefix.find_last_of(kSeparators) != prefix.size() - 1) prefix += '/';
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(PathFromUtf8(prefix.empty() ? "." : prefix), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = Utf8FromPath(it->path().filename());
+    const unsigned long writer = WriterOf(name);
+    if (writer == 0 || !system_files::ProcessEnded(writer)) continue;
+    *record = prefix + name;
+    if (const int error = Finish(*record, prefix)) return error;
+  }
+  record->clear();
+  return 0;
+}
+
+}  // namespace quarvel::commit_record

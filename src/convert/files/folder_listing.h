@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The names of the files in a folder, as the system lists them, one source
+// file per platform.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quarvel::system_files {
+
+// The names of the files (not folders; a link counts as what it points at)
+// directly in folder, in no set order; none when there is no such folder or
+// it cannot be read.
+std::vector<std::string> FileNamesIn(const std::string& folder);
+
+// A text that changes whenever files are added to, removed from or renamed
+// in folder; "none" when there is no folder. Empty when that cannot be told:
+// where folders keep no such time, and for a folder changed in the last two
+// seconds, as a second change within the same tick of the clock would leave
+// the time as it was.
+std::string FolderChangeStamp(const std::string& folder);
+
+}  // namespace quarvel::system_files
