@@ -144,9 +144,22 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
       ->capture_default_str();
 
   // Every option that takes a value, for "--name=" with an empty one.
-  const std::set<std::string> value_options = {
-      "x",      "y",    "z",    "pieces", "layout",      "picture",    "settings",          "parts-list", "favorites-file",
-      "author", "seed", "jobs", "set",    "set-version", "output-dir", "import-rebrickable"};
+  const std::set<std::string> value_options = {"x",
+                                               "y",
+                                               "z",
+                                               "pieces",
+                                               "layout",
+                                               "picture",
+                                               "settings",
+                                               "parts-list",
+                                               "favorites-file",
+                                               "author",
+                                               "seed",
+                                               "jobs",
+                                               "set",
+                                               "set-version",
+                                               "output-dir",
+                                               "import-rebrickable"};
   UseUtf8Console();
   const std::vector<std::string> args = Utf8Arguments(argc, argv);
   const EmptyValues empty = TakeEmptyValues(std::vector<std::string>(args.begin() + 1, args.end()), value_options);

@@ -36,8 +36,8 @@ enum class ErrorKind {
   NotAnInventory,      // detail: the root element's name
   XmlUnsupported,
   PicturesUnsupported,  // a build without libpng
-  MalformedCsv,  // detail: the reason
-  NotAPartList,  // detail: the file's first line
+  MalformedCsv,         // detail: the reason
+  NotAPartList,         // detail: the file's first line
   // The imported Rebrickable database.
   UnknownSet,            // detail: the number and the nearest known ones
   NoCatalogue,           // file: where it was looked for
