@@ -11,7 +11,7 @@ std::span<const MnemonicRow> MnemonicTable() {
   using W = CaptionWindow;
   static constexpr MnemonicRow kTable[] = {
       {W::Main, "Language1", 'l', 'l'},      {W::Main, "Info1", 'i', 'i'},
-      {W::Main, "Database1", 'b', 'b'},
+      {W::Main, "Database1", 'b', 'b'},       // Database, Banca dati
       {W::Main, "SetByNumber1", 'y', 'v'},    // Convert a set by number..., Converti un set per numero...
       {W::Main, "Button14", 'v', 'm'},        // View *.htm, Elenca *.htm
       {W::Main, "Button1", 'w', 'e'},         // View *.ldr, Elenca *.ldr

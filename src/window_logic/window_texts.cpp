@@ -77,12 +77,13 @@ TextRow Row(WindowText text) {
       return {"Set number or name (9120 means 9120-1):", "Numero o nome del set (9120 vuol dire 9120-1):"};
     case WindowText::OkButton: return {"OK", "OK"};
     case WindowText::NoSetDatabase:
-      return {"There is no Rebrickable database at %1 yet. Download Rebrickable's CSV files from "
-              "rebrickable.com/downloads into a folder and import them once with\n"
-              "quarvel-convert --import-rebrickable FOLDER\nThe help page (Info, Help) says more.",
-              "Non c'\xC3\xA8 ancora una banca dati Rebrickable in %1. Scaricare i file CSV di Rebrickable da "
-              "rebrickable.com/downloads in una cartella e importarli una volta con\n"
-              "quarvel-convert --import-rebrickable CARTELLA\nLa guida (Info, Guida) spiega di pi\xC3\xB9."};
+      return {
+          "There is no Rebrickable database at %1 yet. Download Rebrickable's CSV files from "
+          "rebrickable.com/downloads into a folder and import them once with\n"
+          "quarvel-convert --import-rebrickable FOLDER\nThe help page (Info, Help) says more.",
+          "Non c'\xC3\xA8 ancora una banca dati Rebrickable in %1. Scaricare i file CSV di Rebrickable da "
+          "rebrickable.com/downloads in una cartella e importarli una volta con\n"
+          "quarvel-convert --import-rebrickable CARTELLA\nLa guida (Info, Guida) spiega di pi\xC3\xB9."};
     case WindowText::ProgramsFilter: return {"Programs (*)", "Programmi (*)"};
     case WindowText::AllFilesFilter: return {"All files (*)", "Tutti i file (*)"};
     case WindowText::NoReport:
