@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saves a picture of each of the four Win32 windows and of the replace
-// question, in English and in Italian, as BMP files: quarvel_win32_screenshots OUTPUT_FOLDER. Run under
+// Saves a picture of each of the four Win32 windows, of the set dialog and
+// of the replace question, in English and in Italian, as BMP files:
+// quarvel_win32_screenshots OUTPUT_FOLDER. Run under
 // Wine with a display (Xvfb) in a folder of example pages, which it copies
 // to a made-up folder of a user's sets that the main window browses, with
 // their parts list where the settings look for the LDraw library; the main
@@ -20,7 +21,9 @@
 #include "info_windows.h"
 #include "main_window.h"
 #include "control_ids.h"
+#include "convert/catalogue/catalogue_import.h"
 #include "preferences_window.h"
+#include "set_number_dialog.h"
 #include "user_dialogs.h"
 #include "window_logic/window_texts.h"
 #include "win32_fakes.h"
@@ -158,6 +161,25 @@ int wmain(int argc, wchar_t** argv) {
                                                words(WindowText::ReplaceExistingModel, {"9120-1-mozilla.ldr"}),
                                                words(WindowText::ReplaceButton), words(WindowText::CancelButton));
     saver.join();
+  }
+  // The set dialog over the hand-made download, the user halfway through a
+  // name, in each language.
+  const std::filesystem::path download = home / L"rebrickable";
+  std::filesystem::copy(std::filesystem::path(QUARVEL_FIXTURES_DIR) / "rebrickable", download);
+  quarvel::ImportRebrickable(download.string(), (home / L"rebrickable.sqlite3").string(), nullptr);
+  quarvel::Catalogue catalogue((home / L"rebrickable.sqlite3").string());
+  for (const auto language : {quarvel::window_logic::Language::English, quarvel::window_logic::Language::Italian}) {
+    using quarvel::window_logic::WindowText;
+    const auto words = [language](WindowText text) { return quarvel::window_logic::Words(text, language); };
+    quarvel::win32::SetNumberDialog dialog(
+        main_window.Hwnd(),
+        {words(WindowText::SetDialogTitle), words(WindowText::SetDialogPrompt), words(WindowText::OkButton),
+         words(WindowText::CancelButton),
+         [&](const std::string& text) { return quarvel::window_logic::SetCompletions(catalogue, text); }});
+    ShowWindow(dialog.Hwnd(), SW_SHOW);
+    SetWindowTextW(dialog.Field(), L"pol");
+    const std::string name = language == quarvel::window_logic::Language::English ? "en" : "it";
+    saved &= SaveWindow(dialog.Hwnd(), out / ("windows-set-dialog-" + name + ".bmp"));
   }
   return saved ? 0 : 1;
 }
