@@ -31,7 +31,7 @@ CONVERSION = [
 ]
 REACH = {
     "page": ["PageSource::Next", "ConversionOutputs::WriteTitleHeaders"] + CONVERSION,
-    "xml_inventory": ["AddLot", "InventoryFileSource::Next"] + CONVERSION,
+    "xml_inventory": ["AddLot", "ChoosePartFile", "InventoryFileSource::Next"] + CONVERSION,
     "parts_list": ["PartsIndex::LoadPartsIndex", "PartsIndex::StoreMissingPart"],
     "settings": ["LoadSettings", "SaveSettings"],
 }

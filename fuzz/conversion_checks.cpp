@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "convert/files/errors.h"
@@ -44,6 +45,10 @@ struct Library {
     testing::MemoryFileSystem files;
     files.AddFolder("ldraw");
     files.WriteFile(kPartsListPath, kPartsList);
+    // A part of the example set that only the unofficial folder has.
+    files.AddFolder("ldraw/Unofficial");
+    files.AddFolder("ldraw/Unofficial/parts");
+    files.WriteFile("ldraw/Unofficial/parts/3010.dat", "0 Brick 1 x 4\r\n");
     parts.LoadPartsIndex(kPartsListPath, files);
     colors.FillColorTable();
   }
@@ -188,8 +193,50 @@ std::size_t SkipCountedBlock(const std::vector<std::string_view>& report, std::s
   return i + n + 2;
 }
 
-void CheckReport(const std::vector<std::string_view>& report, const std::vector<std::string_view>& pieces,
-                 const Model& model, const ConversionSummary& summary) {
+// "N lot(s), P piece(s)" as the section blocks count.
+std::pair<std::int64_t, std::int64_t> LotsAndPieces(std::string_view text) {
+  const auto number = [&text]() {
+    const std::size_t digits = text.find_first_not_of("0123456789");
+    FUZZ_REQUIRE(digits != 0 && digits != std::string_view::npos && digits < 19);
+    const std::int64_t n = std::stoll(std::string(text.substr(0, digits)));
+    text.remove_prefix(digits);
+    return n;
+  };
+  const std::int64_t lots = number();
+  FUZZ_REQUIRE(text.starts_with(lots == 1 ? " lot, " : " lots, "));
+  text.remove_prefix(lots == 1 ? 6 : 7);
+  const std::int64_t pieces = number();
+  FUZZ_REQUIRE(text == (pieces == 1 ? " piece" : " pieces"));
+  return {lots, pieces};
+}
+
+// A block of lots left out: "HEADING = N lots, P pieces: why", N lines, a
+// separator; adds its counts to left_out.
+std::size_t SkipSectionBlock(const std::vector<std::string_view>& report, std::size_t i, std::string_view heading,
+                             std::pair<std::int64_t, std::int64_t>& left_out, std::int64_t* pieces_of_block = nullptr) {
+  if (i >= report.size() || !report[i].starts_with(heading)) return i;
+  const std::string_view counts = report[i].substr(heading.size());
+  const std::size_t why = counts.find(": ");
+  FUZZ_REQUIRE(why != std::string_view::npos);
+  const auto [lots, pieces] = LotsAndPieces(counts.substr(0, why));
+  FUZZ_REQUIRE(lots > 0 && i + static_cast<std::size_t>(lots) + 1 < report.size() &&
+               report[i + static_cast<std::size_t>(lots) + 1] == kReportSeparator);
+  left_out.first += lots;
+  left_out.second += pieces;
+  if (pieces_of_block != nullptr) *pieces_of_block = pieces;
+  return i + static_cast<std::size_t>(lots) + 2;
+}
+
+// What a good run's report says was left out of the model.
+struct LeftOut {
+  std::int64_t extra_lots = 0;
+  std::int64_t extra_pieces = 0;
+  std::int64_t lots = 0;
+  std::int64_t pieces = 0;
+};
+
+LeftOut CheckReport(const std::vector<std::string_view>& report, const std::vector<std::string_view>& pieces,
+                    const Model& model, const ConversionSummary& summary) {
   // The body: a header and a separator per title, one row per placed piece.
   // No row can be a separator (its quantity column holds a digit or sign)
   // nor the header (rows are trimmed), so the first lone separator ends it.
@@ -207,9 +254,11 @@ void CheckReport(const std::vector<std::string_view>& report, const std::vector<
   FUZZ_REQUIRE(titles == model.titles);
   FUZZ_REQUIRE(rows.size() == pieces.size());
   for (std::size_t k = 0; k < rows.size(); ++k) {
-    // A found part the library has moved gets a hint after its line.
+    // A found part the library has moved, or has as an unofficial part,
+    // gets a note after its line.
     if (model.found[k]) {
-      FUZZ_REQUIRE(rows[k] == pieces[k] || rows[k].starts_with(std::string(pieces[k]) + "   moved to "));
+      FUZZ_REQUIRE(rows[k] == pieces[k] || rows[k].starts_with(std::string(pieces[k]) + "   moved to ") ||
+                   rows[k] == std::string(pieces[k]) + "   unofficial");
     }
   }
   // The end block: separator, summary, separator, missing list, separator.
@@ -230,11 +279,30 @@ void CheckReport(const std::vector<std::string_view>& report, const std::vector<
   // What an inventory file held that the model cannot show: each block's
   // count agrees with its lines.
   i = SkipCountedBlock(report, i, "BRICKLINK COLORS NOT MAPPED = ");
+  i = SkipCountedBlock(report, i, "PRINTS PLACED AS THEIR PLAIN MOULD = ");
   i = SkipCountedBlock(report, i, "ITEMS NOT PLACED = ");
+  // The lots of each section left out, and their sum.
+  LeftOut left_out;
+  std::pair<std::int64_t, std::int64_t> sum = {0, 0};
+  i = SkipSectionBlock(report, i, "EXTRA ITEMS NOT PLACED = ", sum, &left_out.extra_pieces);
+  left_out.extra_lots = sum.first;
+  for (const char* heading :
+       {"ALTERNATE ITEMS NOT PLACED = ", "COUNTERPART ITEMS NOT PLACED = ", "EXCLUDED LOTS NOT PLACED = "}) {
+    i = SkipSectionBlock(report, i, heading, sum);
+  }
+  constexpr std::string_view kLeftOut = "LEFT OUT OF THE MODEL = ";
+  if (sum.first > 0) {
+    FUZZ_REQUIRE(i + 1 < report.size() && report[i].starts_with(kLeftOut) && report[i + 1] == kReportSeparator);
+    FUZZ_REQUIRE(LotsAndPieces(report[i].substr(kLeftOut.size())) == sum);
+    i += 2;
+  }
+  left_out.lots = sum.first;
+  left_out.pieces = sum.second;
   FUZZ_REQUIRE(i == report.size());
+  return left_out;
 }
 
-void CheckGoodRun(const ConversionCase& c, const Outcome& good) {
+LeftOut CheckGoodRun(const ConversionCase& c, const Outcome& good) {
   const std::vector<std::string> outputs = Outputs(c);
   const auto output = [&](const std::string& path) -> const std::string& {
     const auto file = good.files.find(path);
@@ -249,7 +317,8 @@ void CheckGoodRun(const ConversionCase& c, const Outcome& good) {
   if (c.options.pieces_mode == PiecesMode::OnePiece) {
     FUZZ_REQUIRE(good.summary.different_parts == static_cast<std::int64_t>(pieces.size()));
   }
-  CheckReport(CrLfLines(output(outputs.back())), pieces, model, good.summary);
+  const LeftOut left_out = CheckReport(CrLfLines(output(outputs.back())), pieces, model, good.summary);
+  if (c.options.place_extras) FUZZ_REQUIRE(left_out.extra_lots == 0);
   if (c.options.create_favorites) {
     const std::vector<std::string_view> favorites = CrLfLines(output(kFavoritesPath));
     FUZZ_REQUIRE(!favorites.empty() && favorites[0] == "[FAVORITES]");
@@ -258,6 +327,28 @@ void CheckGoodRun(const ConversionCase& c, const Outcome& good) {
       FUZZ_REQUIRE(model.piece_lines[k - 1].ends_with(" " + std::string(favorites[k])));
     }
   }
+  return left_out;
+}
+
+// Pieces placed are the regular pieces, and the extras when asked for: the
+// same input with the extras the other way places exactly the extra lots
+// more or fewer, and leaves out the same other lots.
+void CheckExtras(const ConversionCase& c, const Outcome& first, const LeftOut& first_left_out) {
+  ConversionCase other = c;
+  other.options.place_extras = !c.options.place_extras;
+  const Outcome second = Convert(other, 0, 0);
+  // Output that grows with the extras may fill a size-limited file.
+  if (!second.ok) return;
+  const LeftOut second_left_out = CheckGoodRun(other, second);
+  const bool placed_first = c.options.place_extras;
+  const LeftOut& without = placed_first ? second_left_out : first_left_out;
+  const ConversionSummary& with = placed_first ? first.summary : second.summary;
+  const ConversionSummary& plain = placed_first ? second.summary : first.summary;
+  FUZZ_REQUIRE(with.total_pieces == plain.total_pieces + without.extra_pieces);
+  FUZZ_REQUIRE(with.different_parts == plain.different_parts + without.extra_lots);
+  const LeftOut& asked = placed_first ? first_left_out : second_left_out;
+  FUZZ_REQUIRE(asked.lots == without.lots - without.extra_lots);
+  FUZZ_REQUIRE(asked.pieces == without.pieces - without.extra_pieces);
 }
 
 }  // namespace
@@ -281,6 +372,8 @@ ConversionCase DecodeConversionCase(const std::uint8_t* data, std::size_t size, 
   c.read_chunk = (t[0] >> 7) & 1 ? 1 + t[1] % 7 : 1 << 16;
   c.seed = t[1];
   c.failure_choice = static_cast<std::uint16_t>(t[2] | t[3] << 8);
+  // Shares a bit with the failure's choice; the other way is checked too.
+  c.options.place_extras = (t[3] >> 4) & 1;
   return c;
 }
 
@@ -300,7 +393,7 @@ void CheckConversion(const ConversionCase& c) {
     std::map<std::string, std::string> expected = starting;
     for (const std::string& path : outputs) expected[path] = first.files.at(path);
     FUZZ_REQUIRE(first.files == expected);
-    CheckGoodRun(c, first);
+    CheckExtras(c, first, CheckGoodRun(c, first));
   } else {
     FUZZ_REQUIRE(first.files == starting);
   }

@@ -2,9 +2,11 @@
 // The rules every conversion keeps, checked on one input over in-memory
 // files: the same input and seed give the same bytes; every line ends in
 // CR LF; the model, piece list, report and favourites file agree on the
-// pieces placed; a failure at any file operation leaves the earlier outputs
-// as they were and no temporary behind. Shared by the targets of every
-// input kind that the conversion run reads.
+// pieces placed; the pieces placed are the regular pieces, and the extras
+// when asked for, and the report counts the lots it leaves out; a failure
+// at any file operation leaves the earlier outputs as they were and no
+// temporary behind. Shared by the targets of every input kind that the
+// conversion run reads.
 #pragma once
 
 #include <cstddef>

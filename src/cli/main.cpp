@@ -91,6 +91,8 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
       ->check(CLI::IsMember({"one", "more"}))
       ->capture_default_str();
   app.add_flag("--gray", gray, "Gray pieces");
+  app.add_flag("--extras", arguments.options.place_extras,
+               "Also place the extra lots (spare parts) of BrickLink XML and BrickStore files");
   app.add_flag("--favorites", arguments.options.create_favorites,
                "Also write the MLCad favourites file at the FavoritesPath setting");
   app.add_option("--settings", arguments.settings_file, "Read the eight settings from FILE instead of Quarvel.ini")

@@ -49,7 +49,7 @@ ConversionSummary RunConversion(const std::string& page_path, const ConversionOp
   // An inventory file is read whole here, so that a file that cannot be
   // read as one fails before any output is begun.
   PartLibrary library(context.parts, files, context.parts_folder);
-  auto source = OpenRowSource(std::move(page), page_path, names.model_name, library);
+  auto source = OpenRowSource(std::move(page), page_path, names.model_name, library, options.place_extras);
   ConversionOutputs outputs;
   context.document_path = names.output_base + ".ldr";
   outputs.model_file = files.Create(context.document_path);
@@ -82,10 +82,13 @@ ConversionSummary RunConversion(const std::string& page_path, const ConversionOp
     if (pieces < 1) continue;
     // Every piece of a row has the same part: one lookup answers for all.
     const PartLookup part = library.Find(row.part_file);
+    const std::string note = !part.moved_to.empty() ? "moved to " + part.moved_to
+                             : part.unofficial      ? std::string("unofficial")
+                                                    : std::string();
     outputs.NewRow();
     for (std::int64_t i = 0; i < pieces; ++i) {
       placer.PlaceNext(options.placement, row, &placement);
-      outputs.EmitPiece(row, placement, part.found, options.create_favorites, part.moved_to);
+      outputs.EmitPiece(row, placement, part.found, options.create_favorites, note);
     }
   }
   outputs.WriteRunEnd(last_title, summary.total_pieces, summary.different_parts);

@@ -23,6 +23,8 @@ struct ConversionOptions {
   PlacementOptions placement;
   PiecesMode pieces_mode = PiecesMode::OnePiece;
   bool create_favorites = false;
+  // Whether an inventory file's extra lots (spare parts) are placed too.
+  bool place_extras = false;
 };
 
 // What a run reads from the program's state and the field it writes.

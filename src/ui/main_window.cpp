@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QCheckBox>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -220,6 +221,7 @@ void MainWindow::BuildOptions(QWidget* client) {
       RadioButton(boxes[i], design.name, design.caption, scale_.Place(design.place));
     }
   }
+  Place(Named(new QCheckBox(kPlaceExtrasCaption, client), kPlaceExtras), scale_.Place(kPlaceExtrasPlace));
   Place(Named(new QLabel(kSelectedLabelCaption, client), kSelectedLabel), scale_.Place(kSelectedLabelPlace));
   Display(client, kSelectedDisplay, scale_.Place(kSelectedDisplayPlace), "");
   for (const SeparatorDesign& separator : kSeparators) {
@@ -311,14 +313,14 @@ void MainWindow::SetEnabled(std::string_view control, bool enabled) { Control<QW
 
 bool MainWindow::Checked(std::string_view control) const {
   if (auto* action = Control<QAction>(control)) return action->isChecked();
-  return Control<QRadioButton>(control)->isChecked();
+  return Control<QAbstractButton>(control)->isChecked();
 }
 
 void MainWindow::SetChecked(std::string_view control, bool checked) {
   if (auto* action = Control<QAction>(control)) {
     action->setChecked(checked);
   } else {
-    Control<QRadioButton>(control)->setChecked(checked);
+    Control<QAbstractButton>(control)->setChecked(checked);
   }
 }
 

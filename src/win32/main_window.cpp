@@ -127,6 +127,7 @@ void MainWindow::BuildControls() {
                Inside(kOptionBoxLeft, group.top, group.second.place));
   }
 
+  AddControl(L"BUTTON", kPlaceExtrasCaption, BS_AUTOCHECKBOX | kGroupStart, kPlaceExtras, kPlaceExtrasPlace);
   AddControl(L"STATIC", kSelectedLabelCaption, SS_LEFT | WS_GROUP, kSelectedLabel, kSelectedLabelPlace);
   AddControl(L"EDIT", "", ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_DISABLED, kSelectedDisplay, kSelectedDisplayPlace);
   for (const SeparatorDesign& separator : kSeparators) {

@@ -32,6 +32,7 @@ const std::vector<CaptionRow>& CaptionTable() {
       {W::Main, "RadioButton11", "Gray pieces", "Pezzi grigi"},
       {W::Main, "RadioButton12", "Yes", "S\xC3\xAC"},
       {W::Main, "RadioButton13", "No", "No"},
+      {W::Main, kPlaceExtras, kPlaceExtrasCaption, "Colloca anche i pezzi extra"},
       {W::Main, "Button14", "View *.htm", "Elenca *.htm"},
       {W::Main, "Button1", "View *.ldr", "Elenca *.ldr"},
       {W::Main, "Button8", "View *.lxf", "Elenca *.lxf"},

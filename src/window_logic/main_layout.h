@@ -93,6 +93,12 @@ inline constexpr const char* kFavoritesLabel = "Label3";
 inline constexpr const char* kFavoritesLabelCaption = "Create Favorites category in MLCAD";
 inline constexpr Rect kFavoritesLabelPlace = {16, 10, 206, 17};
 
+// The check box for an inventory file's extra lots, below the separator
+// under the selected file, unchecked at start and after Reset.
+inline constexpr const char* kPlaceExtras = "CheckBox1";
+inline constexpr const char* kPlaceExtrasCaption = "Place the extra pieces too";
+inline constexpr Rect kPlaceExtrasPlace = {248, 285, 385, 17};
+
 // The selected-file row and the two separator lines (65 underscores in an
 // 8-pixel font).
 inline constexpr const char* kSelectedLabel = "Label5";

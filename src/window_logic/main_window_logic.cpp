@@ -62,6 +62,9 @@ constexpr const char* kFolderKey = "folder";
 constexpr const char* kPlacementKey = "placement";
 // Pieces and colours; the favourites group is the last of the design's.
 constexpr std::span<const OptionGroupDesign> kRememberedGroups(kOptionGroups, std::size(kOptionGroups) - 1);
+// The extras check box, under its own name.
+constexpr const char* kCheckedValue = "checked";
+constexpr const char* kUncheckedValue = "unchecked";
 
 }  // namespace
 
@@ -170,6 +173,7 @@ void MainWindowLogic::Remember() {
   for (const OptionGroupDesign& group : kRememberedGroups) {
     values[group.box] = view_.Checked(group.first.name) ? group.first.name : group.second.name;
   }
+  values[kPlaceExtras] = view_.Checked(kPlaceExtras) ? kCheckedValue : kUncheckedValue;
   SaveRemembered();
 }
 
@@ -197,6 +201,8 @@ void MainWindowLogic::RestoreRemembered() {
     const std::string choice = remembered.Value(group.box);
     if (choice == group.first.name || choice == group.second.name) view_.SetChecked(choice, true);
   }
+  const std::string extras = remembered.Value(kPlaceExtras);
+  if (extras == kCheckedValue || extras == kUncheckedValue) view_.SetChecked(kPlaceExtras, extras == kCheckedValue);
 }
 
 bool MainWindowLogic::Click(std::string_view button) {
@@ -303,6 +309,7 @@ ConversionOptions MainWindowLogic::ChosenConversionOptions() const {
   options.placement.color_mode = view_.Checked(kGrayPieces) ? ColorMode::GrayPieces : ColorMode::ColorPieces;
   options.pieces_mode = view_.Checked(kMorePieces) ? PiecesMode::MorePieces : PiecesMode::OnePiece;
   options.create_favorites = view_.Checked(kFavoritesYes);
+  options.place_extras = view_.Checked(kPlaceExtras);
   return options;
 }
 
@@ -355,6 +362,7 @@ void MainWindowLogic::ResetOptions() {
   for (const OptionGroupDesign& group : kOptionGroups) {
     view_.SetChecked(group.first.checked ? group.first.name : group.second.name, true);
   }
+  view_.SetChecked(kPlaceExtras, ConversionOptions().place_extras);
   for (const AxisDesign& axis : kAxes) {
     const bool increment = (defaults.*axis.option).mode == AxisMode::Increment;
     view_.SetChecked(increment ? axis.increment : axis.random, true);

@@ -28,6 +28,7 @@ class PacedFileSystem : public FileSystem {
   bool SameFile(const std::string& a, const std::string& b) override { return inner_.SameFile(a, b); }
   std::string Identity(const std::string& path) override { return inner_.Identity(path); }
   std::vector<std::string> FileNamesIn(const std::string& folder) override { return inner_.FileNamesIn(folder); }
+  std::vector<std::string> FolderNamesIn(const std::string& folder) override { return inner_.FolderNamesIn(folder); }
   std::string ChangeStamp(const std::string& folder) override { return inner_.ChangeStamp(folder); }
   void FinishInterruptedCommits(const std::string& folder) override { inner_.FinishInterruptedCommits(folder); }
 

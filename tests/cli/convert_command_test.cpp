@@ -109,6 +109,10 @@ TEST_F(ConvertCommandTest, InventoryFilesOfTheExampleSetGiveTheGoldenOutputs) {
     for (const std::string& output : {base + ".ldr", base + ".inv", base + ".txt", std::string("MLC_Favorites.txt")}) {
       EXPECT_TRUE(ReadBytes(dir_ / output) == ReadBytes(quarvel::testing::Utf8(golden / output))) << output;
     }
+    // The extra lot too on request, in its place among the rows.
+    const auto extras = Run("--extras --seed 2026 --parts-list parts.lst " + std::string(input));
+    EXPECT_EQ(extras.out, std::string(input) + ": 133 pieces, 37 different parts, 2 missing -> " + base + ".ldr\n");
+    EXPECT_EQ(ReadBytes(dir_ / (base + ".txt")).find("EXTRA ITEMS"), std::string::npos);
   }
 }
 

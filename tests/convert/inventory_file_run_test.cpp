@@ -40,6 +40,9 @@ class CountingFileSystem : public FileSystem {
     return RealFileSystem().FileNamesIn(folder);
   }
   std::string ChangeStamp(const std::string& folder) override { return RealFileSystem().ChangeStamp(folder); }
+  std::vector<std::string> FolderNamesIn(const std::string& folder) override {
+    return RealFileSystem().FolderNamesIn(folder);
+  }
   std::map<std::string, int> opened;
   int listed = 0;
 };
@@ -145,6 +148,18 @@ TEST_F(InventoryFileRunTest, FilesThatAreNoInventoryNameTheReasonTheLineAndTheFi
        "Negative Qty '-4' at line 2"},
       {"<INVENTORY>\n<ITEM><ITEMID>3001</ITEMID><MINQTY>2147483648</MINQTY></ITEM></INVENTORY>\n",
        "'2147483648' is not a valid integer value at line 2"},
+      // Every quantity is checked, also one that QTY makes unused.
+      {"<INVENTORY>\n<ITEM><ITEMID>3001</ITEMID><QTY>3</QTY>\n<MINQTY>-1</MINQTY></ITEM></INVENTORY>\n",
+       "Negative MINQTY '-1' at line 3"},
+      {"<INVENTORY>\n<ITEM><ITEMID>3001</ITEMID><QTY>3</QTY><QTYFILLED>-5</QTYFILLED></ITEM></INVENTORY>\n",
+       "Negative QTYFILLED '-5' at line 2"},
+      // Decimal digits only: no base, no plus sign.
+      {"<INVENTORY>\n" + BrickLinkItem("3001", "5", "0x10") + "</INVENTORY>\n",
+       "'0x10' is not a valid integer value at line 2"},
+      {"<INVENTORY>\n" + BrickLinkItem("3001", "5", "+4") + "</INVENTORY>\n",
+       "'+4' is not a valid integer value at line 2"},
+      {"<INVENTORY>\n" + BrickLinkItem("3001", "5", "$10") + "</INVENTORY>\n",
+       "'$10' is not a valid integer value at line 2"},
   };
   for (const auto& [bytes, message] : cases) {
     try {
@@ -283,6 +298,55 @@ TEST_F(InventoryFileRunTest, WithoutAPartsFolderMovedPartsStayMissing) {
   const auto summary = Run("page.htm", kMovedPage);  // interop/parts.lst has no parts folder beside it
   EXPECT_EQ(summary.missing_parts, 3);
   EXPECT_EQ(Output("page.txt").find("moved"), std::string::npos);
+}
+
+// The sections of a set, a print the library lacks and an unofficial part,
+// as the report tells them; every piece of the file is placed or counted.
+TEST_F(InventoryFileRunTest, TheReportAccountsForEveryLotLeftOut) {
+  fs::create_directories(dir.Path() / "ldraw/Unofficial/parts");
+  fs::copy_file(kFixtures / "interop/parts.lst", dir.Path() / "ldraw/parts.lst");
+  WriteBytes(dir / "ldraw/Unofficial/parts/3001ptest.dat", "0 Made-up test part\n");
+  LoadParts(dir / "ldraw/parts.lst");
+  const auto lot = [](const std::string& id, const std::string& qty, const std::string& marks) {
+    return "<ITEM><ITEMID>" + id + "</ITEMID><COLOR>5</COLOR><QTY>" + qty + "</QTY>" + marks + "</ITEM>\n";
+  };
+  const std::string file = "<INVENTORY>\n" + lot("3001", "2", "") + lot("3003", "3", "<EXTRA>Y</EXTRA>") +
+                           lot("3004", "5", "<ALTERNATE>Y</ALTERNATE><MATCHID>1</MATCHID>") +
+                           lot("3010", "7", "<COUNTERPART>Y</COUNTERPART>") + lot("3020pb001", "1", "") +
+                           lot("3001ptest", "1", "") + "</INVENTORY>\n";
+  auto summary = Run("set.xml", file);
+  EXPECT_EQ(summary.total_pieces, 4);
+  EXPECT_EQ(summary.missing_parts, 0);
+  const std::string separator = std::string(117, '-') + "\r\n";
+  std::string report = Output("set.txt");
+  EXPECT_NE(report.find("\r\n3020.DAT            1       4       Red\r\n"), std::string::npos);
+  EXPECT_NE(report.find("\r\n3001PTEST.DAT       1       4       Red   unofficial\r\n"), std::string::npos);
+  EXPECT_NE(report.find("TOTAL PIECES = 4\r\n"), std::string::npos);
+  EXPECT_NE(report.find(separator +
+                        "PRINTS PLACED AS THEIR PLAIN MOULD = 1\r\n"
+                        "3020pb001 placed as 3020: the print is not in the library\r\n" +
+                        separator +
+                        "EXTRA ITEMS NOT PLACED = 1 lot, 3 pieces: spare parts, placed only when extras are asked "
+                        "for\r\n"
+                        "3003                3       4       Red\r\n" +
+                        separator +
+                        "ALTERNATE ITEMS NOT PLACED = 1 lot, 5 pieces: they replace the regular items of their match "
+                        "id in some sets\r\n"
+                        "3004                5       4       Red                              match id 1\r\n" +
+                        separator +
+                        "COUNTERPART ITEMS NOT PLACED = 1 lot, 7 pieces: they are built from regular items\r\n"
+                        "3010                7       4       Red\r\n" +
+                        separator + "LEFT OUT OF THE MODEL = 3 lots, 15 pieces\r\n" + separator),
+            std::string::npos)
+      << report;
+
+  options.place_extras = true;
+  summary = Run("set.xml", file);
+  EXPECT_EQ(summary.total_pieces, 7);
+  report = Output("set.txt");
+  EXPECT_NE(report.find("\r\n3003.DAT            3       4       Red\r\n"), std::string::npos);
+  EXPECT_EQ(report.find("EXTRA ITEMS"), std::string::npos);
+  EXPECT_NE(report.find("LEFT OUT OF THE MODEL = 2 lots, 12 pieces\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ class FaultyFileSystem : public FileSystem {
   bool SameFile(const std::string& a, const std::string& b) override { return inner_.SameFile(a, b); }
 
   std::vector<std::string> FileNamesIn(const std::string& folder) override { return inner_.FileNamesIn(folder); }
+  std::vector<std::string> FolderNamesIn(const std::string& folder) override { return inner_.FolderNamesIn(folder); }
 
   std::string Identity(const std::string& path) override { return inner_.Identity(path); }
 

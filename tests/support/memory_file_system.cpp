@@ -146,6 +146,18 @@ std::vector<std::string> MemoryFileSystem::FileNamesIn(const std::string& folder
   return names;
 }
 
+std::vector<std::string> MemoryFileSystem::FolderNamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  if (folders_.count(folder) == 0) return names;
+  for (const std::string& path : folders_) {
+    const std::size_t start = NameStart(path);
+    if (start != 0 && start - 1 == folder.size() && path.compare(0, start - 1, folder) == 0) {
+      names.push_back(path.substr(start));
+    }
+  }
+  return names;
+}
+
 bool MemoryFileSystem::FileExists(const std::string& path) { return files_.count(path) != 0; }
 
 std::unique_ptr<LineReader> MemoryFileSystem::OpenForReading(const std::string& path) {

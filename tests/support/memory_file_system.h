@@ -43,6 +43,7 @@ class MemoryFileSystem : public FileSystem {
   bool SameFile(const std::string& a, const std::string& b) override { return a == b; }
   std::string Identity(const std::string& path) override { return path; }
   std::vector<std::string> FileNamesIn(const std::string& folder) override;
+  std::vector<std::string> FolderNamesIn(const std::string& folder) override;
 
  private:
   class Reader;

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <QCheckBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QScreen>
@@ -105,6 +106,19 @@ class MainWindowTest : public QObject {
     QCOMPARE(OptionsText(w.main->ChosenConversionOptions()),
              QString("X increment 11, Y random 22, Z increment 33, one piece, color, no favourites"));
     QCOMPARE(StepDisplays(w), QStringList({"11", "22", "33"}));
+  }
+
+  // The extras check box chooses the option; Reset clears it.
+  void extrasCheckBox() {
+    Windows w;
+    auto* box = w.Main<QCheckBox>("CheckBox1");
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->text(), QString("Place the extra pieces too"));
+    QVERIFY(!w.main->ChosenConversionOptions().place_extras);
+    box->click();
+    QVERIFY(w.main->ChosenConversionOptions().place_extras);
+    w.Click("Button3");
+    QVERIFY(!box->isChecked());
   }
 
   void commandTable_data() {

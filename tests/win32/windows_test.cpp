@@ -174,6 +174,9 @@ class WatchedFileSystem : public FileSystem {
   std::vector<std::string> FileNamesIn(const std::string& folder) override {
     return RealFileSystem().FileNamesIn(folder);
   }
+  std::vector<std::string> FolderNamesIn(const std::string& folder) override {
+    return RealFileSystem().FolderNamesIn(folder);
+  }
 
  private:
   std::function<void()> on_create_;
@@ -216,11 +219,15 @@ TEST_F(WindowsTest, StepBarsMirrorAndResetBringsTheOptionsBack) {
   EXPECT_EQ(Text(Main("Edit3")), L"1989");
   Click("RadioButton1");
   EXPECT_TRUE(main_->Logic().ChosenConversionOptions().placement.axis_x.mode == AxisMode::Increment);
+  EXPECT_FALSE(main_->Logic().ChosenConversionOptions().place_extras);
+  Click("CheckBox1");
+  EXPECT_TRUE(main_->Logic().ChosenConversionOptions().place_extras);
   EXPECT_EQ(SendMessageW(Main("RadioButton2"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
   Click("Button3");
   EXPECT_EQ(Text(Main("Edit3")), L"0");
   EXPECT_TRUE(main_->Logic().ChosenConversionOptions().placement.axis_x.mode == AxisMode::Random);
   EXPECT_EQ(SendMessageW(Main("RadioButton2"), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendMessageW(Main("CheckBox1"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
   EXPECT_TRUE(dialogs_.errors.empty());
 }
 
@@ -303,8 +310,11 @@ TEST_F(WindowsTest, CaptionsFitInTheDesktopsFont) {
         SelectObject(dc, old);
         ReleaseDC(control, dc);
         int width = needed.right;
-        if (button && (style & BS_TYPEMASK) == BS_AUTORADIOBUTTON) width += GetSystemMetrics(SM_CXMENUCHECK) + 4;
-        if (button && (style & BS_TYPEMASK) <= BS_DEFPUSHBUTTON) width += 2 * GetSystemMetrics(SM_CXEDGE);
+        const LONG type = style & BS_TYPEMASK;
+        if (button && (type == BS_AUTORADIOBUTTON || type == BS_AUTOCHECKBOX)) {
+          width += GetSystemMetrics(SM_CXMENUCHECK) + 4;
+        }
+        if (button && type <= BS_DEFPUSHBUTTON) width += 2 * GetSystemMetrics(SM_CXEDGE);
         EXPECT_LE(width, place.right);
         EXPECT_LE(needed.bottom, place.bottom);
       }

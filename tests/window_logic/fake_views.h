@@ -33,6 +33,7 @@ class FakeMainView : public MainView {
       checked[group.first.name] = group.first.checked;
       checked[group.second.name] = group.second.checked;
     }
+    checked[kPlaceExtras] = false;
     checked[kEnglishItem.name] = true;
     checked[kItalianItem.name] = false;
   }

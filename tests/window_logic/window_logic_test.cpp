@@ -398,8 +398,10 @@ TEST_F(WindowLogicTest, TheNextStartRemembersLanguageFolderPlaceAndOptions) {
   for (const char* name : {"RadioButton1", "RadioButton4", "RadioButton9", "RadioButton11", "RadioButton12"}) {
     view_.SetChecked(name, true);
   }
+  view_.SetChecked(kPlaceExtras, true);
   view_.scroll["ScrollBar3"] = 120;
   main_.OnClosing();
+  EXPECT_NE(ReadBytes(state_.StatePath()).find("CheckBox1=checked\r\n"), std::string::npos);
   EXPECT_EQ(ReadBytes(state_.settings_path), "MLCAD=\r\n");
 
   AppState next_state;
@@ -429,6 +431,7 @@ TEST_F(WindowLogicTest, TheNextStartRemembersLanguageFolderPlaceAndOptions) {
   EXPECT_EQ(next.displays["Edit3"], "120");
   EXPECT_EQ(options.pieces_mode, PiecesMode::MorePieces);
   EXPECT_EQ(options.placement.color_mode, ColorMode::GrayPieces);
+  EXPECT_TRUE(options.place_extras);
   // Favourites overwrite a file: each start begins without them.
   EXPECT_FALSE(options.create_favorites);
   EXPECT_TRUE(next.warnings.empty());
@@ -445,7 +448,7 @@ TEST_F(WindowLogicTest, ClosingMakesTheSettingsFolderToRememberIn) {
 TEST_F(WindowLogicTest, ADamagedStateFileMeansDefaults) {
   WriteBytes(dir_ / "quarvel-state.ini",
              "language=Klingon\r\nGroupBox1=RadioButton8\r\nScrollBar1=-5\r\n"
-             "ScrollBar3=2001\r\nScrollBar2=7x\r\nGroupBox4=Button4\r\n\xff\x00\r\n");
+             "ScrollBar3=2001\r\nScrollBar2=7x\r\nGroupBox4=Button4\r\nCheckBox1=1\r\n\xff\x00\r\n");
   Start();
   EXPECT_TRUE(view_.errors.empty());
   EXPECT_TRUE(view_.checked["English1"]);
@@ -457,6 +460,7 @@ TEST_F(WindowLogicTest, ADamagedStateFileMeansDefaults) {
   EXPECT_EQ(options.placement.axis_y.step, defaults.placement.axis_y.step);
   EXPECT_EQ(options.placement.axis_z.step, defaults.placement.axis_z.step);
   EXPECT_EQ(options.pieces_mode, defaults.pieces_mode);
+  EXPECT_EQ(options.place_extras, defaults.place_extras);
 }
 
 TEST_F(WindowLogicTest, ResetBringsEveryOptionBackWithoutWarning) {
@@ -465,6 +469,7 @@ TEST_F(WindowLogicTest, ResetBringsEveryOptionBackWithoutWarning) {
     view_.SetChecked(name, true);
   }
   view_.SetChecked("RadioButton12", true);
+  view_.SetChecked(kPlaceExtras, true);
   view_.scroll["ScrollBar3"] = 2000;
   main_.OnStepChanged("ScrollBar3");
   EXPECT_EQ(view_.displays["Edit3"], "2000");
@@ -472,6 +477,7 @@ TEST_F(WindowLogicTest, ResetBringsEveryOptionBackWithoutWarning) {
   const ConversionOptions changed = main_.ChosenConversionOptions();
   EXPECT_EQ(changed.placement.axis_y.step, 2000);
   EXPECT_TRUE(changed.create_favorites);
+  EXPECT_TRUE(changed.place_extras);
   state_.page_path = state_.document_path = "x";
   view_.displays[kSelectedDisplay] = "x";
 
@@ -486,6 +492,7 @@ TEST_F(WindowLogicTest, ResetBringsEveryOptionBackWithoutWarning) {
   EXPECT_EQ(reset.pieces_mode, start.pieces_mode);
   EXPECT_EQ(reset.placement.color_mode, start.placement.color_mode);
   EXPECT_FALSE(reset.create_favorites);
+  EXPECT_FALSE(reset.place_extras);
   EXPECT_EQ(view_.displays["Edit1"] + view_.displays["Edit3"] + view_.displays["Edit2"], "4000400");
   EXPECT_TRUE(view_.enabled["ScrollBar3"]);
   EXPECT_EQ(view_.displays[kSelectedDisplay], "");
@@ -671,6 +678,7 @@ TEST_F(WindowLogicTest, LanguagesCaptionBothWindowsAndChooseTheWarning) {
   EXPECT_EQ(view_.captions["RadioButton9"], "pi\xC3\xB9 pezzi per ogni tipo");
   EXPECT_EQ(view_.captions["Button3"], "&Resetta");
   EXPECT_EQ(view_.captions["RadioButton12"], "S\xC3\xAC");
+  EXPECT_EQ(view_.captions[kPlaceExtras], "Colloca anche i pezzi extra");
   EXPECT_EQ(preferences_view_.captions["Label5"], "&Parti");
   EXPECT_EQ(preferences_view_.captions[""], "Preferenze");
   EXPECT_EQ(preferences_view_.captions["Button8"], "&Salva Cambiamenti");

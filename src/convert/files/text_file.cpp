@@ -288,6 +288,15 @@ class RealFiles final : public FileSystem {
     if (error != 0) throw Error(ErrorKind::UnfinishedCommit, record);
   }
 
+  std::vector<std::string> FolderNamesIn(const std::string& folder) override {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(PathFromUtf8(folder), ec), end; !ec && it != end; it.increment(ec)) {
+      if (it->is_directory(ec)) names.push_back(Utf8FromPath(it->path().filename()));
+    }
+    return names;
+  }
+
  private:
   // Asked once per folder (as spelt) and run: a probe may cost a file.
   bool FoldsCase(const std::string& folder) {

@@ -125,6 +125,8 @@ class FileSystem {
   // The names of the files (not folders) directly in folder, in no set
   // order; none when there is no such folder or it cannot be read.
   virtual std::vector<std::string> FileNamesIn(const std::string& folder) = 0;
+  // The names of the folders directly in folder, the same way.
+  virtual std::vector<std::string> FolderNamesIn(const std::string& folder) = 0;
   // A text that changes whenever files are added to, removed from or renamed
   // in folder, so that a listing can be kept until then; empty when this
   // file system cannot tell, which asks for a new listing every time.

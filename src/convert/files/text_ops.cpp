@@ -61,6 +61,11 @@ void LowerAscii(std::string& s) {
   }
 }
 
+std::string LowerAsciiCopy(std::string s) {
+  LowerAscii(s);
+  return s;
+}
+
 std::string_view TrimControls(std::string_view s) {
   auto is_control = [](char c) { return static_cast<unsigned char>(c) <= 32; };
   std::size_t begin = 0;

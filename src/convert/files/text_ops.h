@@ -41,6 +41,8 @@ void Remove(std::string& s, std::string_view marker);
 void UpperAscii(std::string& s);
 // Turns A to Z into a to z and changes no other byte.
 void LowerAscii(std::string& s);
+// The same, on a copy.
+std::string LowerAsciiCopy(std::string s);
 
 // Whether a and b are equal once a to z are taken as A to Z.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);

@@ -25,12 +25,6 @@ std::string Value(const LotText& field) {
   return value.substr(first, value.find_last_not_of(' ') - first + 1);
 }
 
-std::string UpperAscii(std::string_view s) {
-  std::string upper(s);
-  text::UpperAscii(upper);
-  return upper;
-}
-
 std::string TypeName(const std::string& type) {
   static const std::pair<const char*, const char*> kNames[] = {
       {"P", "Part"}, {"M", "Minifig"}, {"S", "Set"},          {"G", "Gear"},
@@ -42,9 +36,13 @@ std::string TypeName(const std::string& type) {
   return type;
 }
 
-// A count of bricks: a whole number, 0 or more.
+// A count of bricks: decimal digits, 0 or more, no sign of plus nor base.
 std::int64_t Count(const LotText& field, const std::string& path) {
   const std::string value = Value(field);
+  const std::string_view digits = value.starts_with('-') ? std::string_view(value).substr(1) : value;
+  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    throw InventoryFileError(ErrorKind::NotWholeNumber, value, field.line, path);
+  }
   std::int64_t count;
   try {
     count = ParseInteger(value);
@@ -59,18 +57,39 @@ std::int64_t Count(const LotText& field, const std::string& path) {
 }
 
 // QTY, else what a wanted list still wants (MINQTY less QTYFILLED, never
-// below 0), else 1.
-std::string Quantity(const Lot& lot, const std::string& path) {
-  if (lot[LotField::Quantity].present) return std::to_string(Count(lot[LotField::Quantity], path));
-  if (lot[LotField::MinQuantity].present) {
-    const std::int64_t wanted = Count(lot[LotField::MinQuantity], path);
-    const LotText& filled = lot[LotField::QuantityFilled];
-    return std::to_string(std::max<std::int64_t>(0, wanted - (filled.present ? Count(filled, path) : 0)));
-  }
-  return "1";
+// below 0), else 1. Every quantity the lot gives is checked, used or not.
+std::int64_t Quantity(const Lot& lot, const std::string& path) {
+  const auto count = [&](LotField f) -> std::int64_t { return lot[f].present ? Count(lot[f], path) : 0; };
+  const std::int64_t wanted = count(LotField::MinQuantity);
+  const std::int64_t filled = count(LotField::QuantityFilled);
+  if (lot[LotField::Quantity].present) return count(LotField::Quantity);
+  if (lot[LotField::MinQuantity].present) return std::max<std::int64_t>(0, wanted - filled);
+  return 1;
 }
 
+// Y (BrickLink) or true (BrickStore), in any letter case, or 1.
+bool Marked(const LotText& field) {
+  const std::string value = Value(field);
+  return text::EqualsIgnoringCase(value, "Y") || text::EqualsIgnoringCase(value, "true") || value == "1";
+}
+
+enum class Section { Regular, Extra, Alternate, Counterpart, Excluded };
+
+Section SectionOf(const Lot& lot) {
+  const std::string status = Value(lot[LotField::Status]);
+  if (text::EqualsIgnoringCase(status, "X")) return Section::Excluded;
+  if (Marked(lot[LotField::Counterpart])) return Section::Counterpart;
+  if (Marked(lot[LotField::Alternate])) return Section::Alternate;
+  if (Marked(lot[LotField::Extra]) || text::EqualsIgnoringCase(status, "E")) return Section::Extra;
+  return Section::Regular;
+}
+
+// BrickLink's colour 0, "not applicable" (sticker sheets, most gear), is
+// the colour of the part's parent.
+constexpr BrickLinkColor kNotApplicable = {0, kUnmappedColorCode, "Main Colour"};
+
 std::optional<BrickLinkColor> MapColor(const std::string& color) {
+  if (color == "0") return kNotApplicable;
   const std::string_view digits = color.starts_with('-') ? std::string_view(color).substr(1) : color;
   if (digits.empty() || digits.size() > 9 ||
       !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
@@ -90,52 +109,49 @@ void NoteUnmapped(const std::string& color, XmlInventory& inventory) {
 
 }  // namespace
 
-const std::string& PartChooser::PartFile(const std::string& id) {
-  const auto known = chosen_.find(id);
-  if (known != chosen_.end()) return known->second;
-  return chosen_.emplace(id, Choose(id)).first->second;
-}
-
-std::string PartChooser::Choose(std::string_view id) {
-  PartLibrary& library = library_;
-  if (id.size() > 4 && UpperAscii(id.substr(id.size() - 4)) == ".DAT") id.remove_suffix(4);
-  const std::string stem = UpperAscii(id);
-  const std::string own = stem + ".DAT";
-  if (library.Has(own)) return own;
-  if (std::string revised = library.LatestRevision(stem); !revised.empty()) return revised;
-  // The table lists an id's names newest revision first; a part's own name
-  // goes before an alias, which only stands for another number.
-  std::vector<std::string> names = LdrawNamesForBrickLinkItem(id);
-  for (std::string& name : names) name = UpperAscii(name) + ".DAT";
-  std::stable_partition(names.begin(), names.end(), [&](const std::string& name) { return !library.IsAlias(name); });
-  // The index before the parts folder, as the index is what the run finds.
-  for (const std::string& name : names) {
-    if (library.InIndex(name)) return name;
-  }
-  for (const std::string& name : names) {
-    if (library.Has(name)) return name;
-  }
-  return own;
-}
-
-void AddLot(const Lot& lot, const std::string& path, PartChooser& parts, XmlInventory& inventory) {
+void AddLot(const Lot& lot, const std::string& path, PartChooser& parts, bool place_extras, XmlInventory& inventory) {
   // A lot without a type is a part. (Built, not assigned: GCC 12 warns
   // falsely, -Wrestrict, on assigning a literal here at -O3.)
   const std::string given_type = Value(lot[LotField::Type]);
   const std::string type = given_type.empty() ? std::string("P") : given_type;
   const std::string id = Value(lot[LotField::Id]);
-  const std::string quantity = Quantity(lot, path);
+  const std::int64_t quantity = Quantity(lot, path);
   const std::string name = Value(lot[LotField::Name]);
+  const std::string color = Value(lot[LotField::Color]);
   // A lot without an item id names no part file to place.
-  if (type != "P" || id.empty()) {
-    inventory.notes.not_placed.push_back({type, TypeName(type), id, quantity, name});
+  const bool is_part = type == "P" && !id.empty();
+  const Section section = SectionOf(lot);
+  const auto leave_out = [&](std::vector<ReportNotes::LeftOut>& list) {
+    ReportNotes::LeftOut item{type, id, quantity, type, {}, name, {}};
+    if (section == Section::Alternate) item.match_id = Value(lot[LotField::MatchId]);
+    if (is_part) {
+      const auto mapped = MapColor(color);
+      item.color_code = mapped ? mapped->ldraw_code : kUnmappedColorCode;
+      item.color_name = mapped ? mapped->ldraw_name : "BrickLink color " + color;
+    }
+    list.push_back(std::move(item));
+  };
+  switch (section) {
+    case Section::Excluded: return leave_out(inventory.notes.excluded);
+    case Section::Counterpart: return leave_out(inventory.notes.counterparts);
+    case Section::Alternate: return leave_out(inventory.notes.alternates);
+    case Section::Extra:
+    case Section::Regular: break;
+  }
+  if (!is_part) {
+    inventory.notes.not_placed.push_back({type, TypeName(type), id, std::to_string(quantity), name});
     return;
   }
+  if (section == Section::Extra && !place_extras) return leave_out(inventory.notes.extras);
+  bool first = false;
+  const PartChoice& choice = parts.Choose(id, &first);
+  if (first && !choice.print_not_in_library.empty()) {
+    inventory.notes.print_fallbacks.push_back({choice.print_not_in_library, choice.part_file});
+  }
   InventoryRow row;
-  row.quantity = quantity;
-  row.part_file = parts.PartFile(id);
+  row.quantity = std::to_string(quantity);
+  row.part_file = choice.part_file;
   row.description = name;
-  const std::string color = Value(lot[LotField::Color]);
   if (const auto mapped = MapColor(color)) {
     row.color_code = mapped->ldraw_code;
     row.color_name = mapped->ldraw_name;

@@ -7,15 +7,30 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
-#include "convert/library/part_library.h"
+#include "convert/input/part_choice.h"
 #include "convert/input/xml_inventory.h"
 
 namespace quarvel {
 
-enum class LotField { Type, Id, Color, Quantity, MinQuantity, QuantityFilled, Name };
-inline constexpr std::size_t kLotFieldCount = 7;
+// The section marks: BrickLink's EXTRA, ALTERNATE (with MATCHID) and
+// COUNTERPART, BrickStore's Status (I include, X exclude, E extra) and its
+// own alternate and counterpart elements.
+enum class LotField {
+  Type,
+  Id,
+  Color,
+  Quantity,
+  MinQuantity,
+  QuantityFilled,
+  Name,
+  Extra,
+  Alternate,
+  MatchId,
+  Counterpart,
+  Status
+};
+inline constexpr std::size_t kLotFieldCount = 12;
 
 struct LotText {
   bool present = false;
@@ -30,26 +45,12 @@ struct Lot {
   const LotText& operator[](LotField f) const { return fields[static_cast<std::size_t>(f)]; }
 };
 
-// The part file a BrickLink item id means in this library, upper case with
-// ".DAT": the id itself; else the id with the latest revision letter the
-// library has; else the first of the table's LDraw names the library has, a
-// part's own name before an alias; else the id itself, which is then missing.
-// Each id is worked out once: a file names most parts in several colours.
-class PartChooser {
- public:
-  explicit PartChooser(PartLibrary& library) : library_(library) {}
-  const std::string& PartFile(const std::string& id);
-
- private:
-  std::string Choose(std::string_view id);
-
-  PartLibrary& library_;
-  std::unordered_map<std::string, std::string> chosen_;
-};
-
-// Adds a part lot to inventory.rows, any other lot to its notes. Throws
-// InventoryFileError, naming path, for a quantity that is no whole number
-// or below 0.
-void AddLot(const Lot& lot, const std::string& path, PartChooser& parts, XmlInventory& inventory);
+// Adds a regular part lot to inventory.rows, and an extra part lot too when
+// place_extras; any other lot to the notes of its section (excluded,
+// counterpart, alternate, extra, in that order of the marks) or to the
+// items not placed. Throws InventoryFileError, naming path, for a quantity
+// (QTY, MINQTY or QTYFILLED, used or not) that is not decimal digits or
+// is below 0.
+void AddLot(const Lot& lot, const std::string& path, PartChooser& parts, bool place_extras, XmlInventory& inventory);
 
 }  // namespace quarvel

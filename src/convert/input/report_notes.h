@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What an input found that the model cannot show: colours the BrickLink table
-// lacks and lots that are no parts, listed at the end of the report.
+// What an input found that the model cannot show or shows otherwise: colours
+// the BrickLink table lacks, lots that are no parts, lots of the sections a
+// set keeps apart from its model, prints placed as their plain mould,
+// listed at the end of the report.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +29,28 @@ struct ReportNotes {
     std::string quantity;
     std::string name;
   };
+  // A lot of a section the model leaves out: extras unless asked for,
+  // alternates, counterparts, lots the file excludes.
+  struct LeftOut {
+    std::string type;  // the item type letter
+    std::string id;
+    std::int64_t quantity = 0;
+    std::string color_code;  // LDraw's, or the type letter for an item that is no part
+    std::string color_name;
+    std::string name;
+    std::string match_id;  // an alternate's
+  };
+  struct PrintFallback {
+    std::string id;         // the printed id as the file gave it
+    std::string part_file;  // the plain mould placed
+  };
   std::vector<UnmappedColor> unmapped_colors;
   std::vector<Item> not_placed;
+  std::vector<LeftOut> extras;
+  std::vector<LeftOut> alternates;
+  std::vector<LeftOut> counterparts;
+  std::vector<LeftOut> excluded;
+  std::vector<PrintFallback> print_fallbacks;
 };
 
 }  // namespace quarvel

@@ -121,7 +121,7 @@ std::string ReadStart(LineReader& file) {
 }  // namespace
 
 std::unique_ptr<RowSource> OpenRowSource(std::unique_ptr<LineReader> file, const std::string& path,
-                                         const std::string& model_name, PartLibrary& library) {
+                                         const std::string& model_name, PartLibrary& library, bool place_extras) {
   std::string start = ReadStart(*file);
   if (LooksLikeXmlInventory(start)) {
     std::string_view unread = start;
@@ -132,7 +132,7 @@ std::unique_ptr<RowSource> OpenRowSource(std::unique_ptr<LineReader> file, const
       unread.remove_prefix(n);
       return n;
     };
-    XmlInventory inventory = ReadXmlInventory(read, path, library);
+    XmlInventory inventory = ReadXmlInventory(read, path, library, place_extras);
     return std::make_unique<InventoryFileSource>(std::move(inventory), model_name, std::move(file));
   }
   auto page = std::make_unique<PrefixedLineReader>(std::move(file), std::move(start), path);

@@ -33,8 +33,10 @@ class RowSource {
 
 // Takes over the opened file. Looks at its first bytes to tell the kind of
 // file; an inventory file is read and parsed whole here, a page line by line
-// as the run asks. The title of an inventory file is model_name.
+// as the run asks. The title of an inventory file is model_name; its extra
+// lots are rows only when place_extras (a page marks none).
 std::unique_ptr<RowSource> OpenRowSource(std::unique_ptr<LineReader> file, const std::string& path,
-                                         const std::string& model_name, PartLibrary& library);
+                                         const std::string& model_name, PartLibrary& library,
+                                         bool place_extras = false);
 
 }  // namespace quarvel

@@ -33,12 +33,18 @@ struct Format {
   std::array<std::string_view, kLotFieldCount> fields;  // in the order of LotField; empty: none
 };
 constexpr Format kFormats[] = {
-    {kBrickLinkFormat, "INVENTORY", "", "ITEM", {"ITEMTYPE", "ITEMID", "COLOR", "QTY", "MINQTY", "QTYFILLED", ""}},
+    {kBrickLinkFormat,
+     "INVENTORY",
+     "",
+     "ITEM",
+     {"ITEMTYPE", "ITEMID", "COLOR", "QTY", "MINQTY", "QTYFILLED", "", "EXTRA", "ALTERNATE", "MATCHID", "COUNTERPART",
+      ""}},
     {kBrickStoreFormat,
      "BrickStoreXML",
      "Inventory",
      "Item",
-     {"ItemTypeID", "ItemID", "ColorID", "Qty", "MINQTY", "QTYFILLED", "ItemName"}},
+     {"ItemTypeID", "ItemID", "ColorID", "Qty", "MINQTY", "QTYFILLED", "ItemName", "", "Alternate", "AlternateID",
+      "CounterPart", "Status"}},
 };
 
 // Input beyond this much is taken in one call to the parser.
@@ -46,8 +52,8 @@ constexpr std::size_t kChunk = 1 << 16;
 
 class ExpatReader {
  public:
-  ExpatReader(const std::string& path, PartLibrary& library)
-      : parser_(XML_ParserCreate(nullptr), &XML_ParserFree), path_(path), parts_(library) {
+  ExpatReader(const std::string& path, PartLibrary& library, bool place_extras)
+      : parser_(XML_ParserCreate(nullptr), &XML_ParserFree), path_(path), parts_(library), place_extras_(place_extras) {
     if (!parser_) throw std::bad_alloc();
     XML_Parser p = parser_.get();
     XML_SetUserData(p, this);
@@ -186,7 +192,7 @@ class ExpatReader {
     if (depth_ == field_depth_) field_ = nullptr, field_depth_ = 0;
     if (depth_ == item_depth_ && in_item_) {
       in_item_ = false;
-      AddLot(lot_, path_, parts_, inventory_);
+      AddLot(lot_, path_, parts_, place_extras_, inventory_);
     }
     if (depth_ == 2 && !format_->container.empty()) in_container_ = false;
     --depth_;
@@ -195,6 +201,7 @@ class ExpatReader {
   std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser_;
   const std::string& path_;
   PartChooser parts_;
+  bool place_extras_;
   XmlInventory inventory_;
   std::exception_ptr pending_;
   const Format* format_ = nullptr;
@@ -212,8 +219,9 @@ class ExpatReader {
 
 bool XmlInventoriesReadable() { return true; }
 
-XmlInventory ReadXmlInventory(const ByteSource& read, const std::string& path, PartLibrary& library) {
-  return ExpatReader(path, library).Read(read);
+XmlInventory ReadXmlInventory(const ByteSource& read, const std::string& path, PartLibrary& library,
+                              bool place_extras) {
+  return ExpatReader(path, library, place_extras).Read(read);
 }
 
 }  // namespace quarvel

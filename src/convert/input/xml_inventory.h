@@ -36,7 +36,7 @@ class InventoryFileError : public Error {
 
 struct XmlInventory {
   std::string format;              // kBrickLinkFormat or kBrickStoreFormat
-  std::vector<InventoryRow> rows;  // the part lots, in file order
+  std::vector<InventoryRow> rows;  // the part lots placed, in file order
   ReportNotes notes;
 };
 
@@ -57,8 +57,11 @@ using ByteSource = std::function<std::size_t(char* data, std::size_t capacity)>;
 // Reads a whole inventory file, streaming, in any encoding the XML parser
 // knows. Throws InventoryFileError for a file that is not well-formed XML,
 // declares entities, is larger than kXmlInventoryLimit, has another root or
-// a quantity that is no count of bricks.
-XmlInventory ReadXmlInventory(const ByteSource& read, const std::string& path, PartLibrary& library);
-XmlInventory ReadXmlInventory(std::string_view text, const std::string& path, PartLibrary& library);
+// a quantity that is no count of bricks. Extra lots become rows only when
+// place_extras; otherwise the notes list them.
+XmlInventory ReadXmlInventory(const ByteSource& read, const std::string& path, PartLibrary& library,
+                              bool place_extras = false);
+XmlInventory ReadXmlInventory(std::string_view text, const std::string& path, PartLibrary& library,
+                              bool place_extras = false);
 
 }  // namespace quarvel

@@ -98,7 +98,7 @@ bool LooksLikeXmlInventory(std::string_view start) {
   }
 }
 
-XmlInventory ReadXmlInventory(std::string_view text, const std::string& path, PartLibrary& library) {
+XmlInventory ReadXmlInventory(std::string_view text, const std::string& path, PartLibrary& library, bool place_extras) {
   return ReadXmlInventory(
       [&text](char* data, std::size_t capacity) {
         const std::size_t n = std::min(capacity, text.size());
@@ -106,7 +106,7 @@ XmlInventory ReadXmlInventory(std::string_view text, const std::string& path, Pa
         text.remove_prefix(n);
         return n;
       },
-      path, library);
+      path, library, place_extras);
 }
 
 }  // namespace quarvel

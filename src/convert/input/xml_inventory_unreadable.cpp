@@ -7,7 +7,7 @@ namespace quarvel {
 
 bool XmlInventoriesReadable() { return false; }
 
-XmlInventory ReadXmlInventory(const ByteSource&, const std::string& path, PartLibrary&) {
+XmlInventory ReadXmlInventory(const ByteSource&, const std::string& path, PartLibrary&, bool) {
   throw InventoryFileError(ErrorKind::XmlUnsupported, {}, 0, path);
 }
 

@@ -44,7 +44,7 @@ bool PartLibrary::Has(const std::string& part_file) {
   if (index_.IsPartInIndex(part_file)) return true;
   const auto known = found_.find(part_file);
   if (known != found_.end()) return known->second.found;
-  return !folder_.NameOnDisk(part_file).empty();
+  return !folder_.NameOnDisk(part_file).empty() || index_.Unofficial().Has(part_file);
 }
 
 PartLookup PartLibrary::Find(const std::string& part_file) {
@@ -55,6 +55,8 @@ PartLookup PartLibrary::Find(const std::string& part_file) {
   if (const std::string_view name = folder_.NameOnDisk(part_file); !name.empty()) {
     lookup.found = true;
     lookup.moved_to = MovedTitleTarget(folder_.Path() + "/" + std::string(name));
+  } else if (index_.Unofficial().Has(part_file)) {
+    lookup.found = lookup.unofficial = true;
   }
   return found_.emplace(part_file, lookup).first->second;
 }

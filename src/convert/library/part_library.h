@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whether the local part library has a part: in the parts index, or as a file
+// Whether the local part library has a part: in the parts index, as a file
 // in the parts folder beside the parts list, which the list leaves out for
-// parts the library has moved to a new number.
+// parts the library has moved to a new number, or in its unofficial folder.
 #pragma once
 
 #include <optional>
@@ -16,7 +16,8 @@ namespace quarvel {
 
 struct PartLookup {
   bool found = false;
-  std::string moved_to;  // the new number when the file's title is "~Moved to NEW"
+  std::string moved_to;     // the new number when the file's title is "~Moved to NEW"
+  bool unofficial = false;  // found only in the unofficial folder
 };
 
 // Serves one conversion run: each part is looked up at most once.

@@ -263,6 +263,7 @@ PartsIndex& PartsIndex::operator=(const PartsIndex& other) {
   buckets_ = other.buckets_;
   filled_ = other.filled_;
   aliases_ = other.aliases_;
+  unofficial_ = other.unofficial_;
   return *this;
 }
 
@@ -322,6 +323,7 @@ void PartsIndex::LoadPartsIndex(const std::string& path, FileSystem& files) {
   }
   add_pending();
   list->Close();
+  unofficial_.Load(path, files);
 }
 
 std::size_t PartsIndex::StoreText(std::size_t i, const LongText& text) {

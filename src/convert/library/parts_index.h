@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "convert/files/text_file.h"
+#include "convert/library/unofficial_parts.h"
 
 namespace quarvel {
 
@@ -32,6 +33,9 @@ class PartsIndex {
   // nothing changes. A failed open changes nothing; a failed read keeps the
   // lines before it (and counts the failed one).
   void LoadPartsIndex(const std::string& path, FileSystem& files);
+
+  // The library's unofficial parts, listed with each load of its list.
+  const UnofficialParts& Unofficial() const { return unofficial_; }
 
   // Whether one of the index entries equals name exactly.
   bool IsPartInIndex(std::string_view name) const;
@@ -101,6 +105,7 @@ class PartsIndex {
   std::size_t filled_ = 0;
   // The few entries that are aliases, by their text.
   std::unordered_set<std::string> aliases_;
+  UnofficialParts unofficial_;
 };
 
 }  // namespace quarvel

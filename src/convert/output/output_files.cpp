@@ -47,6 +47,15 @@ char* PutText(char* out, std::string_view text) {
 
 char* PutNumber(char* out, std::int64_t value) { return std::to_chars(out, out + 20, value).ptr; }
 
+std::string Lots(std::size_t n) { return std::to_string(n) + (n == 1 ? " lot" : " lots"); }
+std::string Pieces(std::int64_t n) { return std::to_string(n) + (n == 1 ? " piece" : " pieces"); }
+
+// A part file as LDraw names it: "3068B.DAT" is 3068b.
+std::string LdrawName(std::string_view part_file) {
+  if (part_file.ends_with(".DAT")) part_file.remove_suffix(4);
+  return text::LowerAsciiCopy(std::string(part_file));
+}
+
 }  // namespace
 
 const std::string kReportSeparator(117, '-');
@@ -140,16 +149,16 @@ void ConversionOutputs::NewRow() {
 // pieces of one row share all their lines but the model's piece line: those
 // are made once per row.
 void ConversionOutputs::EmitPiece(const InventoryRow& row, const PiecePlacement& placement, bool found,
-                                  bool create_favorites, const std::string& moved_to) {
+                                  bool create_favorites, const std::string& note) {
   const bool same_lines = row_lines_ready_ && lines_row_ == &row && lines_found_ == found &&
-                          lines_color_code_ == placement.color_code && lines_moved_to_ == moved_to;
+                          lines_color_code_ == placement.color_code && lines_note_ == note;
   if (!same_lines) {
     FormatInto(report_line_, row, placement.color_code, kMarkedColumns,
                row.color_code ? LongFields::PushOn : LongFields::Overlap);
     piece_list_line_ = text::TrimControls(report_line_);
     if (found) {
       report_line_out_ = piece_list_line_;
-      if (!moved_to.empty()) report_line_out_ += "   moved to " + moved_to;
+      if (!note.empty()) report_line_out_ += "   " + note;
     } else {
       MarkMissing(report_line_);
       report_line_out_ = text::TrimControls(report_line_);
@@ -160,7 +169,7 @@ void ConversionOutputs::EmitPiece(const InventoryRow& row, const PiecePlacement&
     lines_row_ = &row;
     lines_found_ = found;
     lines_color_code_ = placement.color_code;
-    lines_moved_to_ = moved_to;
+    lines_note_ = note;
   }
   piece_list_file->WriteLine(piece_list_line_);
   if (found) {
@@ -204,6 +213,14 @@ void ConversionOutputs::WriteReportNotes(const ReportNotes& notes) {
     }
     report_file->WriteLine(kReportSeparator);
   }
+  if (!notes.print_fallbacks.empty()) {
+    report_file->WriteLine("PRINTS PLACED AS THEIR PLAIN MOULD = " + std::to_string(notes.print_fallbacks.size()));
+    for (const auto& print : notes.print_fallbacks) {
+      report_file->WriteLine(print.id + " placed as " + LdrawName(print.part_file) +
+                             ": the print is not in the library");
+    }
+    report_file->WriteLine(kReportSeparator);
+  }
   if (!notes.not_placed.empty()) {
     report_file->WriteLine("ITEMS NOT PLACED = " + std::to_string(notes.not_placed.size()));
     // The report's columns: item, quantity, type letter, type, name.
@@ -211,6 +228,42 @@ void ConversionOutputs::WriteReportNotes(const ReportNotes& notes) {
       const InventoryRow row{item.quantity, item.id, item.type_name, item.name, std::nullopt};
       report_file->WriteLine(text::TrimControls(FormatReportLine(row, item.type, LongFields::PushOn)));
     }
+    report_file->WriteLine(kReportSeparator);
+  }
+  // Each section says why its lots are not in the model; the columns are
+  // those of a piece, with the file's item id.
+  struct SectionBlock {
+    const std::vector<ReportNotes::LeftOut>* lots;
+    const char* heading;
+    const char* reason;
+  };
+  const SectionBlock sections[] = {
+      {&notes.extras, "EXTRA ITEMS NOT PLACED", "spare parts, placed only when extras are asked for"},
+      {&notes.alternates, "ALTERNATE ITEMS NOT PLACED",
+       "they replace the regular items of their match id in some sets"},
+      {&notes.counterparts, "COUNTERPART ITEMS NOT PLACED", "they are built from regular items"},
+      {&notes.excluded, "EXCLUDED LOTS NOT PLACED", "the file excludes them"},
+  };
+  std::int64_t left_out_lots = 0;
+  std::int64_t left_out_pieces = 0;
+  for (const SectionBlock& section : sections) {
+    if (section.lots->empty()) continue;
+    std::int64_t pieces = 0;
+    for (const auto& lot : *section.lots) pieces += lot.quantity;
+    left_out_lots += static_cast<std::int64_t>(section.lots->size());
+    left_out_pieces += pieces;
+    report_file->WriteLine(std::string(section.heading) + " = " + Lots(section.lots->size()) + ", " + Pieces(pieces) +
+                           ": " + section.reason);
+    for (const auto& lot : *section.lots) {
+      const std::string description = lot.match_id.empty() ? lot.name : lot.name + "   match id " + lot.match_id;
+      const InventoryRow row{std::to_string(lot.quantity), lot.id, lot.color_name, description, std::nullopt};
+      report_file->WriteLine(text::TrimControls(FormatReportLine(row, lot.color_code, LongFields::PushOn)));
+    }
+    report_file->WriteLine(kReportSeparator);
+  }
+  if (left_out_lots != 0) {
+    report_file->WriteLine("LEFT OUT OF THE MODEL = " + Lots(static_cast<std::size_t>(left_out_lots)) + ", " +
+                           Pieces(left_out_pieces));
     report_file->WriteLine(kReportSeparator);
   }
 }

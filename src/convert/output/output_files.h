@@ -54,17 +54,19 @@ class ConversionOutputs {
 
   void WriteFavoritesHeader();
   void WriteTitleHeaders(const std::string& title, const std::string& model_name, const std::string& author);
-  // A found part the library has moved (moved_to not empty) gets
-  // "   moved to NEW" after its report line.
+  // A found part's note ("moved to NEW", "unofficial"), when not empty,
+  // follows its report line after three blanks.
   void EmitPiece(const InventoryRow& row, const PiecePlacement& placement, bool found, bool create_favorites,
-                 const std::string& moved_to = {});
+                 const std::string& note = {});
   // Says that the pieces that follow, until the next call, are of one row
   // that does not change meanwhile, so that their shared lines are made once.
   // Without it every piece makes its own.
   void NewRow();
   void WriteRunEnd(const std::string& last_title, std::int64_t total_pieces, std::int64_t different_parts);
-  // After the run end: one block for unmapped colours and one for the items
-  // not placed, each only when it has lines.
+  // After the run end: one block each for unmapped colours, prints placed
+  // as their mould, items that are no parts, and the lots of each section
+  // left out (extras, alternates, counterparts, excluded lots), each only
+  // when it has lines, and a count of the pieces left out when any were.
   void WriteReportNotes(const ReportNotes& notes);
 
   std::int64_t MissingCount() const { return missing_count_; }
@@ -82,7 +84,7 @@ class ConversionOutputs {
   const InventoryRow* lines_row_ = nullptr;
   bool lines_found_ = false;
   std::string lines_color_code_;
-  std::string lines_moved_to_;
+  std::string lines_note_;
   std::string report_line_;
   std::string piece_list_line_;
   std::string report_line_out_;

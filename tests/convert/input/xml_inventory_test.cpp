@@ -82,9 +82,16 @@ TEST_F(XmlInventoryTest, MappingCases) {
        {"1", "3815B.DAT", "Light Bluish Grey", "", "71"}},
       {Item("<ITEMTYPE>P</ITEMTYPE><ITEMID>4073</ITEMID><COLOR>68</COLOR><QTY>2</QTY>"),
        {"2", "6141.DAT", "Dark Orange", "", "484"}},
-      // Known nowhere: the item id, in upper case, which the run reports missing.
+      // Known nowhere, nor its mould: the item id, in upper case, which the
+      // run reports missing.
+      {Item("<ITEMTYPE>P</ITEMTYPE><ITEMID>3024pb01</ITEMID><COLOR>77</COLOR><QTY>1</QTY>"),
+       {"1", "3024PB01.DAT", "Pearl Dark Grey", "", "148"}},
+      // A print the library lacks: its mould, by the same chain.
       {Item("<ITEMTYPE>P</ITEMTYPE><ITEMID>3023pb01</ITEMID><COLOR>77</COLOR><QTY>1</QTY>"),
-       {"1", "3023PB01.DAT", "Pearl Dark Grey", "", "148"}},
+       {"1", "28653.DAT", "Pearl Dark Grey", "", "148"}},
+      // BrickLink's colour 0, "not applicable": the main colour, not an
+      // unmapped one.
+      {Item("<ITEMID>3001</ITEMID><COLOR>0</COLOR>"), {"1", "3001.DAT", "Main Colour", "", "16"}},
       // A colour the table lacks: the main colour 16, named by its BrickLink id.
       {Item("<ITEMTYPE>P</ITEMTYPE><ITEMID>3001</ITEMID><COLOR>999</COLOR><QTY>3</QTY>"),
        {"3", "3001.DAT", "BrickLink color 999", "", "16"}},
@@ -158,10 +165,9 @@ TEST_F(XmlInventoryTest, ItemsThatAreNotPartsAndUnmappedColoursAreNoted) {
   EXPECT_EQ(std::tie(minifig.type, minifig.type_name, minifig.id, minifig.quantity),
             std::tie("M", "Minifig", "cty0001", "2"));
   EXPECT_EQ(inventory.notes.not_placed[1].type_name, "Instructions");
-  ASSERT_EQ(inventory.notes.unmapped_colors.size(), 2u);
-  EXPECT_EQ(inventory.notes.unmapped_colors[0].brick_link_id, "0");
-  EXPECT_EQ(inventory.notes.unmapped_colors[0].lots, 2);
-  EXPECT_EQ(inventory.notes.unmapped_colors[1].brick_link_id, "");  // no COLOR element
+  ASSERT_EQ(inventory.notes.unmapped_colors.size(), 1u);
+  EXPECT_EQ(inventory.notes.unmapped_colors[0].brick_link_id, "");  // no COLOR element
+  EXPECT_EQ(inventory.notes.unmapped_colors[0].lots, 1);
   EXPECT_EQ(inventory.rows[2].color_name, "BrickLink color ");
 }
 
