@@ -26,8 +26,6 @@ namespace quarvel::system_files::temporary_names {
 namespace {
 
 constexpr std::string_view kMark = ".quarvel-";
-// What follows the mark in the name of a probe for case folding.
-constexpr std::string_view kProbe = "case-";
 // Room for ".", the mark, a process id and a counter within the usual
 // 255-byte name limit.
 constexpr std::size_t kLongestNamePart = 200;
@@ -107,15 +105,7 @@ std::vector<std::pair<std::string, std::string>> StaleIn(const std::string& fold
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
     const auto mark = name.rfind(kMark);
-    if (mark == 0) {
-      // A case probe (FoldsCase) of a run stopped before it could remove it.
-      std::string_view probe = name.substr(kMark.size());
-      if (probe.substr(0, kProbe.size()) != kProbe) continue;
-      probe.remove_prefix(kProbe.size());
-      if (ProcessEnded(probe.substr(0, probe.find('-')))) ::unlink((folder + std::string(name)).c_str());
-      continue;
-    }
-    if (name.front() != '.' || mark == std::string_view::npos) continue;
+    if (name.front() != '.' || mark == std::string_view::npos || mark == 0) continue;
     std::string_view rest = name.substr(mark + kMark.size());
     const auto dash = rest.find('-');
     if (dash == std::string_view::npos || !ProcessEnded(rest.substr(0, dash))) continue;

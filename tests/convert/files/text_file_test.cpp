@@ -168,17 +168,15 @@ TEST(TextFileTest, CommitKeepsModesAndLinks) {
 }
 
 // Named temporaries carry their process id: a run removes those of its own
-// outputs whose process has ended, and the case probes such a process left,
-// and no other file.
+// outputs whose process has ended, and no other file.
 TEST(TextFileTest, TemporariesOfEndedProcessesAreRemoved) {
   if (!testing::NewFileMode()) GTEST_SKIP() << "temporaries here have no process id in their name";
   TempDir dir;
   const std::vector<std::string> kept = {".x.ldr.quarvel-1-1", ".y.ldr.quarvel-999999999-1",
-                                         "x.ldr.quarvel-999999999-1", ".quarvel-case-1-1", ".quarvel-casefile"};
+                                         "x.ldr.quarvel-999999999-1"};
   for (const std::string& name : kept) WriteBytes(dir / name, "kept");
   WriteBytes(dir / ".x.ldr.quarvel-999999999-2", "stale");
   WriteBytes(dir / ".x.ldr.quarvel-999999999-3~", "stale");
-  WriteBytes(dir / ".quarvel-case-999999999-4", "stale");
   auto writer = RealFileSystem().Create(dir / "x.ldr");
   writer->WriteLine("new");
   writer->Commit();
