@@ -20,16 +20,20 @@ std::string Lower(std::string_view s) {
   return lower;
 }
 
-// The header's names, lower case, blanks around them dropped.
+// A header name, lower case, blanks and quotes around it dropped.
+std::string HeaderName(std::string_view name) {
+  while (!name.empty() && (name.front() == ' ' || name.front() == '"')) name.remove_prefix(1);
+  while (!name.empty() && (name.back() == ' ' || name.back() == '"' || name.back() == '\r')) name.remove_suffix(1);
+  return Lower(name);
+}
+
+// The header's names, from its raw first line.
 std::vector<std::string> HeaderNames(std::string_view line) {
   std::vector<std::string> names;
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = line.find(',', start);
-    std::string_view name = line.substr(start, comma == std::string_view::npos ? comma : comma - start);
-    while (!name.empty() && (name.front() == ' ' || name.front() == '"')) name.remove_prefix(1);
-    while (!name.empty() && (name.back() == ' ' || name.back() == '"' || name.back() == '\r')) name.remove_suffix(1);
-    names.push_back(Lower(name));
+    names.push_back(HeaderName(line.substr(start, comma == std::string_view::npos ? comma : comma - start)));
     if (comma == std::string_view::npos) return names;
     start = comma + 1;
   }
@@ -69,6 +73,11 @@ XmlInventory ReadRebrickablePartList(const ByteSource& read, const std::string& 
   std::vector<std::string> fields;
   if (!reader.Next(&fields)) FailCsvRecord(reader, "no header");
   if (!fields.empty() && fields[0].starts_with(kByteOrderMark)) fields[0].erase(0, kByteOrderMark.size());
+  // The raw first line looked like the header; read as CSV it must still be
+  // one, since a quote in it joins it to the lines after it.
+  std::vector<std::string> names;
+  for (const std::string& field : fields) names.push_back(HeaderName(field));
+  if (!IsPartListHeader(names)) FailCsvRecord(reader, "a header other than Part,Color,Quantity[,Is Spare]");
   const std::size_t columns = fields.size();
   std::vector<RebrickableLot> lots;
   while (reader.Next(&fields)) {

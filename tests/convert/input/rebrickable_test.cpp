@@ -144,6 +144,8 @@ TEST_F(PartListRunTest, OtherCsvFilesAndBadRecordsFailWithNothingWritten) {
       {"Part,Color,Quantity\n3001,4,2,1\n", "4 fields where the header has 3 at line 2"},
       {"Part,Color,Quantity\n3001,4,two\n", "'two' is not a valid integer value at line 2"},
       {"Part,Color,Quantity\n3001,4,-2\n", "Negative Quantity '-2' at line 2"},
+      // A quote joins the header-like first line to the lines after it.
+      {"\"Part,Color,Quantity\n3001,4,2\n\"\n", "a header other than Part,Color,Quantity[,Is Spare] at line 1"},
   };
   for (const auto& [text, expected] : cases) {
     WriteBytes(dir / "set.csv", text);
