@@ -607,6 +607,70 @@ TEST_F(WindowsTest, EnterPressesTheFocusedButtonAndEscapeClosesPreferences) {
   ShowWindow(main_->Hwnd(), SW_HIDE);
 }
 
+// A key as the keyboard gives it: down and up, posted to the focused
+// control (to the active window when none has the focus, as Windows does),
+// then every waiting message taken through the program's own message loop.
+void Press(UINT key, const std::vector<HWND>& windows, bool alt = false) {
+  HWND target = GetFocus() != nullptr ? GetFocus() : GetActiveWindow();
+  const LPARAM down = 1 | LPARAM(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16 | (alt ? 1 << 29 : 0);
+  PostMessageW(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, down);
+  PostMessageW(target, alt ? WM_SYSKEYUP : WM_KEYUP, key, down | LPARAM(0xC0000000));
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (HandleKeyboard(message, windows)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+// The keyboard alone: Alt+V lists the pages and hands the focus to the file
+// list, the arrows and Enter select a page and the focus goes on to Convert,
+// which that Enter does not press; Enter in the folder list opens the folder; after every key some control
+// of the window has the focus.
+TEST_F(WindowsTest, TheKeyboardAloneSelectsAPageAndOpensAFolder) {
+  WriteBytes(dir_ / "a.htm", "<html>\r\n");
+  WriteBytes(dir_ / "b.htm", "<html>\r\n");
+  std::filesystem::create_directory(dir_.Path() / "inner");
+  Open("MLCAD=\r\n");
+  ShowWindow(main_->Hwnd(), SW_SHOW);
+  const std::vector<HWND> windows = {main_->Hwnd(), preferences_->Hwnd()};
+  SetFocus(Main("Button14"));
+  struct Step {
+    UINT key;
+    bool alt;
+    const char* focus;  // nullptr: any control of the main window
+  };
+  const auto press = [&](const Step& step) {
+    Press(step.key, windows, step.alt);
+    HWND focus = GetFocus();
+    ASSERT_NE(focus, nullptr) << "nothing has the focus after key " << step.key;
+    EXPECT_TRUE(IsChild(main_->Hwnd(), focus)) << "key " << step.key;
+    if (step.focus != nullptr) {
+      EXPECT_EQ(focus, Main(step.focus)) << "key " << step.key << ", " << step.focus;
+    }
+  };
+  for (const Step& step : {Step{'V', true, "FileListBox1"}, Step{VK_DOWN, false, "FileListBox1"},
+                           Step{VK_UP, false, "FileListBox1"}, Step{VK_RETURN, false, "Button15"}}) {
+    press(step);
+  }
+  EXPECT_FALSE(Enabled("Button14"));
+  EXPECT_EQ(Text(Main("Edit5")), (dir_.Path() / "a.htm").wstring());
+  EXPECT_TRUE(Enabled("Button15"));
+  EXPECT_FALSE(Enabled("Button13"));  // nothing converted
+  for (const Step& step : {Step{VK_TAB, false, nullptr}, Step{VK_ESCAPE, false, nullptr}, Step{VK_TAB, false, nullptr},
+                           Step{VK_ESCAPE, false, nullptr}}) {
+    press(step);
+  }
+
+  HWND folders = Main("DirectoryListBox1");
+  SetFocus(folders);
+  SendMessageW(folders, LB_SETCURSEL, SendMessageW(folders, LB_GETCOUNT, 0, 0) - 1, 0);  // "inner"
+  press({VK_RETURN, false, "DirectoryListBox1"});
+  EXPECT_EQ(main_->Folder(), (dir_.Path() / "inner").wstring());
+  press({VK_ESCAPE, false, nullptr});
+  ShowWindow(main_->Hwnd(), SW_HIDE);
+}
+
 TEST(FolderSourceTest, RootsParentsAndJoins) {
   struct Case {
     const char* path;
