@@ -525,6 +525,17 @@ TEST_F(WindowsTest, EveryWindowLiesInsideTheWorkArea) {
     }
     // Preferences is sized and scrolled as the main window is.
     EXPECT_NE(GetWindowLongW(preferences_->Hwnd(), GWL_STYLE) & WS_THICKFRAME, 0);
+    // The help page scrolls itself: it fills the help window's client, which
+    // shows no bars of its own beside the page's.
+    RECT help_client{}, page{};
+    GetClientRect(help_->Hwnd(), &help_client);
+    GetWindowRect(help_->Control("HelpPage"), &page);
+    MapWindowPoints(nullptr, help_->Hwnd(), reinterpret_cast<POINT*>(&page), 2);
+    EXPECT_TRUE(page.left >= 0 && page.top >= 0 && page.right <= help_client.right && page.bottom <= help_client.bottom)
+        << "the help page reaches " << page.right << "," << page.bottom << " in a client of " << help_client.right
+        << "x" << help_client.bottom;
+    EXPECT_GT(page.right, help_client.right * 9 / 10);
+    EXPECT_EQ(GetWindowLongW(help_->Hwnd(), GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL), 0);
     RECT client{};
     GetClientRect(main_->Hwnd(), &client);
     RECT end{};
