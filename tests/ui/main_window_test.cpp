@@ -286,9 +286,9 @@ class MainWindowTest : public QObject {
 
   // The keyboard alone: Alt+V lists the pages and the file list takes the
   // focus, the arrows and Enter select a page and the focus goes on to
-  // Convert, which that Enter does not press,
-  // Enter in the folder list opens the folder; after every key a control of
-  // the window has the focus.
+  // Convert, which that Enter does not press and the next one does; Enter
+  // in the folder list opens the folder; after every key a control of the
+  // window has the focus.
   void theKeyboardAloneSelectsAPageAndOpensAFolder() {
     Windows w;
     WriteBytes(w.dir / "a.htm", kPage);
@@ -319,7 +319,9 @@ class MainWindowTest : public QObject {
     QVERIFY(!w.Enabled("Button14"));
     QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString::fromStdString(w.dir / "a.htm"));
     QVERIFY(w.Enabled("Button15"));
-    QVERIFY(!w.Enabled("Button13"));  // nothing converted
+    QVERIFY(!w.Enabled("Button13"));                      // nothing converted
+    press({Qt::Key_Return, Qt::NoModifier, "Button13"});  // Convert, then on to Report
+    QVERIFY(std::filesystem::exists(w.dir / "a.ldr"));
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Escape, Qt::Key_Backtab, Qt::Key_Escape}) {
       press({key, Qt::NoModifier, nullptr});
     }

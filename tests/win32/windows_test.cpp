@@ -636,13 +636,15 @@ void Press(UINT key, const std::vector<HWND>& windows, bool alt = false) {
 
 // The keyboard alone: Alt+V lists the pages and hands the focus to the file
 // list, the arrows and Enter select a page and the focus goes on to Convert,
-// which that Enter does not press; Enter in the folder list opens the folder; after every key some control
-// of the window has the focus.
+// which that Enter does not press and the next one does; Enter in the folder
+// list opens the folder; after every key some control of the window has the
+// focus.
 TEST_F(WindowsTest, TheKeyboardAloneSelectsAPageAndOpensAFolder) {
-  WriteBytes(dir_ / "a.htm", "<html>\r\n");
-  WriteBytes(dir_ / "b.htm", "<html>\r\n");
+  const std::filesystem::path examples = QUARVEL_EXAMPLES_DIR;
+  for (const char* name : {"a.htm", "b.htm"}) std::filesystem::copy_file(examples / "9120-1-mozilla.htm", dir_ / name);
+  std::filesystem::copy_file(examples / "parts.lst", dir_ / "parts.lst");
   std::filesystem::create_directory(dir_.Path() / "inner");
-  Open("MLCAD=\r\n");
+  Open("MLCAD=\r\nPARTS=parts.lst\r\n");
   ShowWindow(main_->Hwnd(), SW_SHOW);
   const std::vector<HWND> windows = {main_->Hwnd(), preferences_->Hwnd()};
   SetFocus(Main("Button14"));
@@ -667,7 +669,9 @@ TEST_F(WindowsTest, TheKeyboardAloneSelectsAPageAndOpensAFolder) {
   EXPECT_FALSE(Enabled("Button14"));
   EXPECT_EQ(Text(Main("Edit5")), (dir_.Path() / "a.htm").wstring());
   EXPECT_TRUE(Enabled("Button15"));
-  EXPECT_FALSE(Enabled("Button13"));  // nothing converted
+  EXPECT_FALSE(Enabled("Button13"));      // nothing converted
+  press({VK_RETURN, false, "Button13"});  // Convert, then on to Report
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "a.ldr"));
   for (const Step& step : {Step{VK_TAB, false, nullptr}, Step{VK_ESCAPE, false, nullptr}, Step{VK_TAB, false, nullptr},
                            Step{VK_ESCAPE, false, nullptr}}) {
     press(step);
