@@ -6,6 +6,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 PACKAGES := build-essential cmake ninja-build pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev libexpat1-dev \
+            libpng-dev zlib1g-dev \
             libcli11-dev qt6-base-dev qt6-qpa-plugins fonts-liberation2 leocad xvfb xauth \
             desktop-file-utils appstream
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -78,7 +79,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_SANITIZERS ?= address,undefined
 FUZZ_REPLAYS := page_replay parts_list_replay settings_replay xml_inventory_replay
 fuzz:
-	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev llvm-14 binutils python3 libcli11-dev libexpat1-dev cmake ninja-build"
+	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev llvm-14 binutils python3 libcli11-dev libexpat1-dev libpng-dev zlib1g-dev cmake ninja-build"
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEL_FUZZ=ON -DQUARVEL_WERROR=ON \
 	  -DQUARVEL_FUZZ_SANITIZERS="$(FUZZ_SANITIZERS)" -DQUARVEL_BUILD_GUI=OFF -DQUARVEL_BUILD_TESTS=OFF -DQUARVEL_BUILD_BENCH=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
@@ -138,9 +139,12 @@ WIN_PACKAGES := g++-mingw-w64-x86-64 wine wine64 cmake ninja-build libcli11-dev 
 windows-build:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(WIN_PACKAGES)"
 	tools/fetch-debian-source.sh expat $(WIN_BUILD)/expat-source
+	tools/fetch-debian-source.sh zlib $(WIN_BUILD)/zlib-source
+	tools/fetch-debian-source.sh libpng1.6 $(WIN_BUILD)/libpng-source
 	cmake -S . -B $(WIN_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DQUARVEL_WERROR=ON -DQUARVEL_BUILD_GUI=OFF -DQUARVEL_BUILD_BENCH=OFF \
-	  -DQUARVEL_EXPAT_SOURCE=$(abspath $(WIN_BUILD))/expat-source $(WIN_CMAKE_OPTIONS)
+	  -DQUARVEL_EXPAT_SOURCE=$(abspath $(WIN_BUILD))/expat-source -DQUARVEL_ZLIB_SOURCE=$(abspath $(WIN_BUILD))/zlib-source \
+	  -DQUARVEL_PNG_SOURCE=$(abspath $(WIN_BUILD))/libpng-source $(WIN_CMAKE_OPTIONS)
 	cmake --build $(WIN_BUILD) -j $(JOBS)
 
 # A test whose Wine fails to start (it happens under load) gets one more try

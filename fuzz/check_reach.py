@@ -28,6 +28,8 @@ CONVERSION = [
     "AppendModelMissingLine",
     "ConversionOutputs::WriteRunEnd",
     "CommitTogether",
+    "WriteDefaultBoxNotes",
+    "LayOutTray",
 ]
 REACH = {
     "page": ["PageSource::Next", "ConversionOutputs::WriteTitleHeaders"] + CONVERSION,

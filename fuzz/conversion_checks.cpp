@@ -6,13 +6,18 @@
 #include "conversion_checks.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "convert/files/errors.h"
 #include "convert/output/output_files.h"
+#include "convert/placement/tray_check.h"
+#include "convert/placement/tray_layout.h"
 #include "fuzz_check.h"
 #include "support/faulty_file_system.h"
 #include "support/memory_file_system.h"
@@ -351,6 +356,65 @@ void CheckExtras(const ConversionCase& c, const Outcome& first, const LeftOut& f
   FUZZ_REQUIRE(asked.pieces == without.pieces - without.extra_pieces);
 }
 
+// The colour code and part of a piece line "1 CODE X Y Z A B C D E F G H I PART".
+std::pair<std::string, std::string> CodeAndPart(std::string_view line) {
+  std::istringstream words{std::string(line)};
+  std::string word, code, part;
+  for (int i = 0; i < 14 && words >> word; ++i) {
+    if (i == 1) code = word;
+  }
+  std::getline(words >> std::ws, part);
+  return {code, part};
+}
+
+// The same page laid out as a tray: the same pieces, one group a colour,
+// each group a comment, its pieces and a step. The library here has no part
+// files, so every part has the default box; the layout itself is checked
+// again on the same pieces with boxes of their own.
+void CheckTrayRun(const ConversionCase& c, const Outcome& per_axis) {
+  ConversionCase tray_case = c;
+  tray_case.options.layout = Layout::Tray;
+  const Outcome tray = Convert(tray_case, 0, 0);
+  FUZZ_REQUIRE(tray.ok);
+  const OutputNames names = DeriveOutputNames(InputPath(c));
+  FUZZ_REQUIRE(tray.files.at(names.output_base + ".inv") == per_axis.files.at(names.output_base + ".inv"));
+  const std::vector<std::string_view> lines = CrLfLines(tray.files.at(names.output_base + ".ldr"));
+  const Model axis_model = ReadModel(CrLfLines(per_axis.files.at(names.output_base + ".ldr")), names.model_name);
+  std::multiset<std::pair<std::string, std::string>> expected, placed;
+  for (const std::string_view line : axis_model.piece_lines) expected.insert(CodeAndPart(line));
+  std::set<std::string> colours_done;
+  std::string group;  // the colour of the open group, empty between groups
+  std::vector<TrayPiece> pieces;
+  for (const std::string_view line : lines) {
+    if (line.starts_with("0 // ")) {
+      FUZZ_REQUIRE(group.empty());
+      group = std::string(line.substr(line.rfind('(') + 1));
+      group.pop_back();
+      FUZZ_REQUIRE(colours_done.insert(group).second);
+    } else if (line == "0 STEP") {
+      FUZZ_REQUIRE(!group.empty());
+      group.clear();
+    } else if (line.starts_with("1 ")) {
+      const auto piece = CodeAndPart(line);
+      FUZZ_REQUIRE(piece.first == group);
+      placed.insert(piece);
+      // A box of the part's own, from its name: sizes that vary, off centre.
+      const std::size_t h = std::hash<std::string>{}(piece.second);
+      Box box;
+      const float low[3] = {-static_cast<float>(h % 97), -static_cast<float>(h % 29),
+                            -static_cast<float>((h >> 8) % 41) - 0.5f};
+      const float high[3] = {static_cast<float>((h >> 16) % 83) + 0.25f, 0.5f, static_cast<float>((h >> 24) % 61)};
+      box.Add(low);
+      box.Add(high);
+      const auto order = static_cast<std::int64_t>(std::hash<std::string>{}(piece.first) % 5);
+      pieces.push_back({piece.first, order, piece.second.substr(0, 1), piece.second, box});
+    }
+  }
+  FUZZ_REQUIRE(group.empty());
+  FUZZ_REQUIRE(placed == expected);
+  FUZZ_REQUIRE(CheckTray(pieces, LayOutTray(pieces)).empty());
+}
+
 }  // namespace
 
 ConversionCase DecodeConversionCase(const std::uint8_t* data, std::size_t size, std::string input_name) {
@@ -394,6 +458,7 @@ void CheckConversion(const ConversionCase& c) {
     for (const std::string& path : outputs) expected[path] = first.files.at(path);
     FUZZ_REQUIRE(first.files == expected);
     CheckExtras(c, first, CheckGoodRun(c, first));
+    CheckTrayRun(c, first);
   } else {
     FUZZ_REQUIRE(first.files == starting);
   }

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include <array>
+#include <memory>
 #include <charconv>
 #include <cstdint>
 #include <exception>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ldraw_library_folder.h"
 #include "app/program_identity.h"
 #include "app/settings_file.h"
 #include "axis_argument.h"
@@ -21,6 +23,7 @@
 #include "convert/conversion_run.h"
 #include "convert/files/errors.h"
 #include "convert/files/text_file.h"
+#include "convert/render/png_file.h"
 #include "empty_values.h"
 #include "page_batch.h"
 #include "freed_memory.h"
@@ -30,6 +33,8 @@ namespace quarvel {
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kPictureWidth = 800;
+constexpr int kPictureHeight = 600;
 
 // The three axis options and the axis each sets.
 struct AxisOption {
@@ -50,6 +55,7 @@ struct Arguments {
   bool no_clobber = false;
   std::optional<std::string> settings_file, parts_list, favorites_file, author;
   std::optional<std::string> seed;
+  std::optional<std::string> picture;
   unsigned jobs = DefaultJobs();
 };
 
@@ -93,6 +99,13 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
   app.add_flag("--gray", gray, "Gray pieces");
   app.add_flag("--extras", arguments.options.place_extras,
                "Also place the extra lots (spare parts) of BrickLink XML and BrickStore files");
+  std::string layout = "per-axis";
+  app.add_option("--layout", layout,
+                 "per-axis: as the X, Y and Z options say; tray: flat in rows, sorted by colour, "
+                 "kind and size")
+      ->check(CLI::IsMember({"per-axis", "tray"}))
+      ->capture_default_str();
+  app.add_option("--picture", arguments.picture, "Also draw the model into FILE.png (one page only)");
   app.add_flag("--favorites", arguments.options.create_favorites,
                "Also write the MLCad favourites file at the FavoritesPath setting");
   app.add_option("--settings", arguments.settings_file, "Read the eight settings from FILE instead of Quarvel.ini")
@@ -113,8 +126,9 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
       ->capture_default_str();
 
   // Every option that takes a value, for "--name=" with an empty one.
-  const std::set<std::string> value_options = {
-      "x", "y", "z", "pieces", "settings", "parts-list", "favorites-file", "author", "seed", "jobs"};
+  const std::set<std::string> value_options = {"x",       "y",        "z",          "pieces",         "layout",
+                                               "picture", "settings", "parts-list", "favorites-file", "author",
+                                               "seed",    "jobs"};
   UseUtf8Console();
   const std::vector<std::string> args = Utf8Arguments(argc, argv);
   const EmptyValues empty = TakeEmptyValues(std::vector<std::string>(args.begin() + 1, args.end()), value_options);
@@ -138,7 +152,8 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
   // An empty path would quietly mean no parts list, or a favourites file
   // that cannot be written, for every page.
   for (const auto& [name, value] :
-       {std::pair{"parts-list", &arguments.parts_list}, std::pair{"favorites-file", &arguments.favorites_file}}) {
+       {std::pair{"parts-list", &arguments.parts_list}, std::pair{"favorites-file", &arguments.favorites_file},
+        std::pair{"picture", &arguments.picture}}) {
     if (*value && (*value)->empty()) return UsageError(std::string("--") + name + ": empty value");
   }
   if (arguments.seed && !ParseSeed(*arguments.seed)) {
@@ -151,6 +166,8 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
     arguments.options.placement.*option.axis = *axis;
   }
   arguments.pages = ExpandPagePatterns(arguments.pages);
+  if (arguments.picture && arguments.pages.size() != 1) return UsageError("--picture: takes one page");
+  arguments.options.layout = layout == "tray" ? Layout::Tray : Layout::PerAxis;
   arguments.options.placement.color_mode = gray ? ColorMode::GrayPieces : ColorMode::ColorPieces;
   arguments.options.pieces_mode = pieces == "more" ? PiecesMode::MorePieces : PiecesMode::OnePiece;
   return std::nullopt;
@@ -196,18 +213,29 @@ int main(int argc, char** argv) {
     ColorTable colors;
     colors.FillColorTable();
     const std::uint64_t seed = arguments.seed ? *ParseSeed(*arguments.seed) : RandomSource::ClockSeed();
-    const PageBatch batch{arguments.pages,
-                          arguments.options,
-                          settings.favorites_path,
-                          settings.author,
-                          seed,
-                          arguments.quiet,
-                          arguments.jobs,
-                          arguments.no_clobber,
-                          {settings.parts_list_path, arguments.settings_file.value_or(SettingsFilePath())}};
+    PageBatch batch{arguments.pages,
+                    arguments.options,
+                    settings.favorites_path,
+                    settings.author,
+                    seed,
+                    arguments.quiet,
+                    arguments.jobs,
+                    arguments.no_clobber,
+                    {settings.parts_list_path, arguments.settings_file.value_or(SettingsFilePath())}};
+    // The LDraw library a tray or a picture reads, read once for all pages.
+    std::shared_ptr<LdrawLibrary> ldraw;
+    if (arguments.options.layout == Layout::Tray || arguments.picture) {
+      ldraw = LdrawLibraryFor(settings.parts_list_path);
+      batch.ldraw = ldraw.get();
+    }
     PrepareRunSignals();
     KeepFreedMemoryForReuse();
-    const int status = ConvertPages(batch, parts, colors, RealFileSystem(), std::cout, std::cerr);
+    int status = ConvertPages(batch, parts, colors, RealFileSystem(), std::cout, std::cerr);
+    if (status == 0 && arguments.picture) {
+      const std::string model = DeriveOutputNames(arguments.pages.front()).output_base + ".ldr";
+      WritePng(*arguments.picture, RenderScene(ReadModelScene(model, RealFileSystem(), ldraw->geometry), ldraw->colors,
+                                               kPictureWidth, kPictureHeight));
+    }
     return StandardOutputWritten() ? status : 1;
   } catch (const std::exception& e) {
     std::cerr << "quarvel-convert: " << MessageWithFile(e, ": ") << '\n';

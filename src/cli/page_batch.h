@@ -28,6 +28,8 @@ struct PageBatch {
   // What the run reads besides the pages (the parts list, the settings
   // file), which no output may replace.
   std::vector<std::string> other_inputs;
+  // The LDraw library every page's tray is laid out from, read once.
+  LdrawLibrary* ldraw = nullptr;
 };
 
 // Page n's seed.

@@ -4,11 +4,13 @@
 // puts the new outputs in place.
 #include "conversion_run.h"
 
+#include <memory>
 #include <vector>
 
 #include "convert/files/errors.h"
 #include "convert/files/integer_text.h"
 #include "convert/output/output_files.h"
+#include "convert/output/tray_model.h"
 #include "convert/library/part_library.h"
 #include "convert/input/row_source.h"
 
@@ -61,6 +63,8 @@ ConversionSummary RunConversion(const std::string& page_path, const ConversionOp
   context.document_path = names.output_base + ".txt";
   outputs.report_file = files.Create(context.document_path);
 
+  outputs.hold_model_pieces = options.layout == Layout::Tray;
+
   ConversionSummary summary;
   summary.model_path = names.output_base + ".ldr";
   PiecePlacer placer(context.colors, context.random);
@@ -91,8 +95,19 @@ ConversionSummary RunConversion(const std::string& page_path, const ConversionOp
       outputs.EmitPiece(row, placement, part.found, options.create_favorites, note);
     }
   }
+  std::vector<std::string> default_boxes;
+  if (outputs.hold_model_pieces) {
+    std::unique_ptr<LdrawLibrary> own_library;
+    LdrawLibrary* ldraw = context.ldraw;
+    if (ldraw == nullptr) {
+      own_library = std::make_unique<LdrawLibrary>(LibraryRoot(context.parts.ListPath(), {}, files), files);
+      ldraw = own_library.get();
+    }
+    default_boxes = WriteTrayModel(*outputs.model_file, outputs.held_pieces, *ldraw);
+  }
   outputs.WriteRunEnd(last_title, summary.total_pieces, summary.different_parts);
   outputs.WriteReportNotes(source->Notes());
+  WriteDefaultBoxNotes(*outputs.report_file, default_boxes);
   summary.missing_parts = outputs.MissingCount();
 
   source->Close();

@@ -10,6 +10,7 @@
 
 #include "convert/placement/color_table.h"
 #include "convert/library/parts_folder.h"
+#include "convert/library/ldraw_library.h"
 #include "convert/library/parts_index.h"
 #include "convert/placement/piece_placement.h"
 #include "convert/placement/random_source.h"
@@ -18,9 +19,13 @@
 namespace quarvel {
 
 enum class PiecesMode { OnePiece, MorePieces };
+// Per axis as PlacementOptions says, or sorted on a tray (tray_layout.h),
+// which reads the parts' geometry and ignores the axes.
+enum class Layout { PerAxis, Tray };
 
 struct ConversionOptions {
   PlacementOptions placement;
+  Layout layout = Layout::PerAxis;
   PiecesMode pieces_mode = PiecesMode::OnePiece;
   bool create_favorites = false;
   // Whether an inventory file's extra lots (spare parts) are placed too.
@@ -39,6 +44,9 @@ struct ConversionContext {
   // The listing of the parts folder beside parts' list, shared by the runs
   // that have one; without it each run lists the folder itself.
   PartsFolder* parts_folder = nullptr;
+  // The LDraw library a tray is laid out from, shared by a batch's runs;
+  // without one a tray run opens the library beside the parts list.
+  LdrawLibrary* ldraw = nullptr;
 };
 
 struct ConversionSummary {

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -35,6 +36,7 @@
 #include "design_scale_qt.h"
 #include "info_windows.h"
 #include "keyboard_habits.h"
+#include "picture_panel.h"
 #include "preferences_window.h"
 #include "qt_text.h"
 #include "screen_fit.h"
@@ -107,6 +109,8 @@ MainWindow::MainWindow(AppState& state, ShellOpener& shell, UserDialogs& dialogs
   BuildAxes(client);
   BuildOptions(client);
   BuildButtons(client);
+  preview_ = Named(new PicturePanel(client), kPreviewName);
+  Place(preview_, scale_.Place(kPreviewPlace));
   client->RememberDesignPlaces();
   scroller->setWidget(client);
   setCentralWidget(scroller);
@@ -231,6 +235,9 @@ void MainWindow::BuildOptions(QWidget* client) {
     label->setFont(font);
     Place(label, scale_.Place({kSeparatorLeft, separator.top, kSeparatorWidth, kSeparatorHeight}));
   }
+  Place(Named(new QCheckBox(Utf8(DesignCaption(CaptionWindow::Main, kTrayCheckBox, kTrayCheckBoxCaption)), client),
+              kTrayCheckBox),
+        scale_.Place(kTrayCheckBoxPlace));
 }
 
 void MainWindow::BuildButtons(QWidget* client) {
@@ -346,6 +353,7 @@ void MainWindow::SetDisplayText(std::string_view control, const std::string& tex
 
 void MainWindow::SetFileMask(const std::string& mask) { browser_.SetMask(mask); }
 
+void MainWindow::ShowPicture(const Picture& picture) { preview_->Show(picture); }
 void MainWindow::UseToolkitLanguage(window_logic::Language language) { (void)ui::UseToolkitLanguage(language); }
 
 std::string MainWindow::SelectedFilePath() const { return browser_.SelectedPath(); }

@@ -60,6 +60,7 @@ class MainWindow : public QMainWindow, public window_logic::MainView, public win
   void RestoreWindowPlacement(const std::string& placement) override;
   void RefreshFileList() override;
   void SetStatusText(const std::string& text) override;
+  void ShowPicture(const Picture& picture) override;
   void UseToolkitLanguage(window_logic::Language language) override;
   ShellResult OpenWithShell(const std::string& target) override;
   ShellResult StartProgram(const std::string& program, const std::string& argument, const std::string& folder) override;
@@ -117,6 +118,7 @@ class MainWindow : public QMainWindow, public window_logic::MainView, public win
   FileListBox* files_;
   // A conversion holds the window's thread.
   bool busy_ = false;
+  class PicturePanel* preview_ = nullptr;
 };
 
 }  // namespace quarvel::ui

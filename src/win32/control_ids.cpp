@@ -12,8 +12,9 @@ struct Kind {
   int base;
 };
 constexpr Kind kNumberedKinds[] = {
-    {"Button", 100}, {"RadioButton", 200},   {"ScrollBar", 300},        {"GroupBox", 400},    {"Edit", 500},
-    {"Label", 600},  {"DriveComboBox", 700}, {"DirectoryListBox", 710}, {"FileListBox", 720}, {"CheckBox", 900},
+    {"Button", 100},      {"RadioButton", 200}, {"ScrollBar", 300},     {"GroupBox", 400},
+    {"Edit", 500},        {"Label", 600},       {"DriveComboBox", 700}, {"DirectoryListBox", 710},
+    {"FileListBox", 720}, {"CheckBox", 900},    {"Image", 950},
 };
 // Menus and menu items have no number of their own kind.
 constexpr Kind kMenuItems[] = {

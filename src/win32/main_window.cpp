@@ -7,6 +7,8 @@
 // after windows.h, which it needs
 #include <shellapi.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 
@@ -134,6 +136,8 @@ void MainWindow::BuildControls() {
     AddControl(L"STATIC", std::string(kSeparatorLength, '_'), SS_LEFT | SS_NOPREFIX, separator.name,
                {kSeparatorLeft, separator.top, kSeparatorWidth, kSeparatorHeight}, 8);
   }
+  AddControl(L"BUTTON", DesignCaption(CaptionWindow::Main, kTrayCheckBox, kTrayCheckBoxCaption),
+             BS_AUTOCHECKBOX | kGroupStart, kTrayCheckBox, kTrayCheckBoxPlace);
   for (const ButtonDesign& button : kButtons) {
     HWND control =
         AddControl(L"BUTTON", DesignCaption(CaptionWindow::Main, button.name, button.caption),
@@ -142,6 +146,7 @@ void MainWindow::BuildControls() {
   }
 
   AddControl(L"STATIC", "", SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, kStatusLine, kStatusLinePlace);
+  AddControl(L"STATIC", "", SS_OWNERDRAW, kPreviewName, kPreviewPlace);
 
   FillDrives();
   logic_.RunGuarded([this] { browser_.Start("."); });
@@ -267,6 +272,12 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       logic_.OnClosing();
       DestroyWindow(Hwnd());
       return 0;
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
+      if (item->CtlID != UINT(ControlId(kPreviewName))) return WindowBase::Handle(message, wparam, lparam);
+      DrawPreview(*item);
+      return TRUE;
+    }
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_SETCURSOR:
       if (!busy_) return WindowBase::Handle(message, wparam, lparam);
@@ -432,6 +443,44 @@ void MainWindow::RestoreWindowPlacement(const std::string& placement) {
 void MainWindow::RefreshFileList() { browser_.Refresh(); }
 
 void MainWindow::SetStatusText(const std::string& text) { SetWindowTextW(Control(kStatusLine), Wide(text).c_str()); }
+
+// Rows padded to four bytes, as a device-independent bitmap keeps them.
+void MainWindow::ShowPicture(const Picture& picture) {
+  preview_width_ = picture.rgb.empty() ? 0 : picture.width;
+  preview_height_ = picture.rgb.empty() ? 0 : picture.height;
+  const std::size_t stride = (std::size_t(preview_width_) * 3 + 3) / 4 * 4;
+  preview_bgr_.assign(stride * std::size_t(preview_height_), 0);
+  for (int y = 0; y < preview_height_; ++y) {
+    for (int x = 0; x < preview_width_; ++x) {
+      const std::uint8_t* in = &picture.rgb[(std::size_t(y) * std::size_t(preview_width_) + std::size_t(x)) * 3];
+      std::uint8_t* out = &preview_bgr_[std::size_t(y) * stride + std::size_t(x) * 3];
+      out[0] = in[2];
+      out[1] = in[1];
+      out[2] = in[0];
+    }
+  }
+  InvalidateRect(Control(kPreviewName), nullptr, TRUE);
+}
+
+// Scaled to fit the panel, centred, over the window's own background.
+void MainWindow::DrawPreview(const DRAWITEMSTRUCT& item) const {
+  const RECT& r = item.rcItem;
+  FillRect(item.hDC, &r, GetSysColorBrush(COLOR_BTNFACE));
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  if (preview_bgr_.empty() || width <= 0 || height <= 0) return;
+  const double scale = std::min(double(width) / preview_width_, double(height) / preview_height_);
+  const int w = int(preview_width_ * scale), h = int(preview_height_ * scale);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = preview_width_;
+  info.bmiHeader.biHeight = -preview_height_;  // rows from the top
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  SetStretchBltMode(item.hDC, HALFTONE);
+  StretchDIBits(item.hDC, r.left + (width - w) / 2, r.top + (height - h) / 2, w, h, 0, 0, preview_width_,
+                preview_height_, preview_bgr_.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+}
 
 bool MainWindow::SelectListedFile(const std::string& name) { return browser_.SelectFile(name); }
 

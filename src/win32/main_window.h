@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,7 @@ class MainWindow final : public WindowBase, public window_logic::MainView, publi
   void RestoreWindowPlacement(const std::string& placement) override;
   void RefreshFileList() override;
   void SetStatusText(const std::string& text) override;
+  void ShowPicture(const Picture& picture) override;
   // The system words its own dialogs.
   void UseToolkitLanguage(window_logic::Language) override {}
   ShellResult OpenWithShell(const std::string& target) override;
@@ -103,6 +105,11 @@ class MainWindow final : public WindowBase, public window_logic::MainView, publi
 
   // Whether "Yes" for favourites was selected before the latest click.
   bool favorites_yes_ = false;
+  // The preview's pixels as the system draws them: rows of blue, green, red.
+  void DrawPreview(const DRAWITEMSTRUCT& item) const;
+  int preview_width_ = 0;
+  int preview_height_ = 0;
+  std::vector<std::uint8_t> preview_bgr_;
   // A key pressed in the folder list, by its message time, so that the
   // selection it moves is told from a click's.
   bool folder_key_pending_ = false;

@@ -33,6 +33,7 @@ const std::vector<CaptionRow>& CaptionTable() {
       {W::Main, "RadioButton12", "Yes", "S\xC3\xAC"},
       {W::Main, "RadioButton13", "No", "No"},
       {W::Main, kPlaceExtras, kPlaceExtrasCaption, "Colloca anche i pezzi extra"},
+      {W::Main, kTrayCheckBox, kTrayCheckBoxCaption, "Disponi in un vassoio"},
       {W::Main, "Button14", "View *.htm", "Elenca *.htm"},
       {W::Main, "Button1", "View *.ldr", "Elenca *.ldr"},
       {W::Main, "Button8", "View *.lxf", "Elenca *.lxf"},

@@ -3,6 +3,7 @@
 // list.
 #include <string>
 
+#include "app/ldraw_library_folder.h"
 #include "app/settings_file.h"
 #include "window_logic/main_layout.h"
 #include "window_logic/main_window_logic.h"
@@ -47,6 +48,8 @@ ConversionSummary MainWindowLogic::RunBusy(const std::string& page, const std::s
   const ConversionContext plain = state_.MakeConversionContext();
   ConversionContext context{plain.parts,          plain.colors, plain.random,        paced,
                             plain.favorites_path, plain.author, plain.document_path, plain.parts_folder};
+  const std::shared_ptr<LdrawLibrary> ldraw = LdrawLibraryFor(state_.settings.parts_list_path);
+  context.ldraw = ldraw.get();
   try {
     return RunConversion(page, ChosenConversionOptions(), context);
   } catch (...) {

@@ -31,6 +31,7 @@ const char* ItalianErrorText(ErrorKind kind) {
     case ErrorKind::NotAnInventory:
       return "Non \xC3\xA8 un inventario BrickLink o BrickStore: il suo elemento radice \xC3\xA8 <%1>";
     case ErrorKind::XmlUnsupported: return "Questa versione del programma non legge i file d'inventario XML";
+    case ErrorKind::PicturesUnsupported: return "Questa versione del programma non scrive immagini PNG";
     case ErrorKind::NoPageSelected: return "Nessuna pagina d'inventario \xC3\xA8 selezionata";
     case ErrorKind::PageIsItsOwnOutput: return "La pagina sarebbe sovrascritta dai file che se ne ricavano";
     case ErrorKind::NoInventoryRows: return "attenzione: nessuna riga d'inventario trovata";

@@ -97,7 +97,7 @@ inline constexpr Rect kFavoritesLabelPlace = {16, 10, 206, 17};
 // under the selected file, unchecked at start and after Reset.
 inline constexpr const char* kPlaceExtras = "CheckBox1";
 inline constexpr const char* kPlaceExtrasCaption = "Place the extra pieces too";
-inline constexpr Rect kPlaceExtrasPlace = {248, 285, 385, 17};
+inline constexpr Rect kPlaceExtrasPlace = {248, 285, 185, 17};
 
 // The selected-file row and the two separator lines (65 underscores in an
 // 8-pixel font).
@@ -122,6 +122,18 @@ inline constexpr const char* kFavoritesYes = "RadioButton12";
 inline constexpr const char* kFavoritesNo = "RadioButton13";
 inline constexpr const char* kMorePieces = "RadioButton9";
 inline constexpr const char* kGrayPieces = "RadioButton11";
+
+// Two controls the design lacks. The tray layout's check box stands in the
+// gap below the first separator, right of the extras', and the preview of the model takes the
+// room a taller window gives below the buttons (main_resize.h): at the
+// design's size it has none.
+inline constexpr const char* kTrayCheckBox = "CheckBox2";
+inline constexpr const char* kTrayCheckBoxCaption = "Lay out as a sorted tray";
+inline constexpr Rect kTrayCheckBoxPlace = {440, 285, 193, 17};
+inline constexpr const char* kPreviewName = "Image1";
+inline constexpr Rect kPreviewPlace = {240, 519, 393, 0};
+// The size the preview is drawn at; the windows scale it to their panel.
+inline constexpr int kPreviewWidth = 800, kPreviewHeight = 600;
 
 // The status line below the design's controls: what the last command did.
 inline constexpr const char* kStatusLine = "Label90";

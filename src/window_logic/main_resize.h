@@ -27,10 +27,8 @@ struct ControlAnchor {
 // The file list, where the pages are, takes more of the height than the
 // folder list.
 inline constexpr ControlAnchor kMainAnchors[] = {
-    {kDriveSelectorName, {0, 0, 100, 0}},
-    {kFolderListName, {0, 0, 100, 30}},
-    {kFileListName, {0, 30, 100, 70}},
-    {kStatusLine, {0, 100, 100, 0}},
+    {kDriveSelectorName, {0, 0, 100, 0}}, {kFolderListName, {0, 0, 100, 30}}, {kFileListName, {0, 30, 100, 70}},
+    {kStatusLine, {0, 100, 100, 0}},      {kPreviewName, {100, 0, 0, 100}},
 };
 
 constexpr Anchor MainAnchor(std::string_view control) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/shell_open.h"
+#include "convert/render/software_renderer.h"
 #include "window_logic/captions.h"
 
 namespace quarvel::window_logic {
@@ -48,6 +49,8 @@ class MainView : public CaptionView {
   virtual void RefreshFileList() = 0;
   // The line at the bottom of the window that says what the last command did.
   virtual void SetStatusText(const std::string& text) = 0;
+  // The preview panel shows picture, scaled to fit; an empty one clears it.
+  virtual void ShowPicture(const Picture& /*picture*/) {}
   // The toolkit's own words (its file dialogs' buttons and labels) in that
   // language, where the toolkit words them rather than the system.
   virtual void UseToolkitLanguage(Language language) = 0;

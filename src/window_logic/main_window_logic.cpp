@@ -10,11 +10,13 @@
 #include <optional>
 #include <vector>
 
+#include "app/ldraw_library_folder.h"
 #include "app/program_info.h"
 #include "app/startup_sequence.h"
 #include "convert/conversion_summary.h"
 #include "convert/files/errors.h"
 #include "convert/files/native_path.h"
+#include "convert/render/model_scene.h"
 #include "window_logic/error_text.h"
 #include "window_logic/file_mask.h"
 #include "window_logic/main_layout.h"
@@ -62,7 +64,7 @@ constexpr const char* kFolderKey = "folder";
 constexpr const char* kPlacementKey = "placement";
 // Pieces and colours; the favourites group is the last of the design's.
 constexpr std::span<const OptionGroupDesign> kRememberedGroups(kOptionGroups, std::size(kOptionGroups) - 1);
-// The extras check box, under its own name.
+// The check boxes, each under its own name.
 constexpr const char* kCheckedValue = "checked";
 constexpr const char* kUncheckedValue = "unchecked";
 
@@ -98,7 +100,11 @@ const MainWindowLogic::Command* MainWindowLogic::FindCommand(std::string_view bu
       {"Button8", view(kFileKinds[2].mask), {"Button1", "Button14", "Button8"}, {"Button9"}, {}, kFileListName},
       {"Button2", [](L& w) { return w.Select(true); }, {"Button2"}, {"Button15", "Button12"}, {}},
       {"Button6",
-       [](L& w) { return w.Select(false) && !(w.model_path_ = w.state_.document_path).empty(); },
+       [](L& w) {
+         if (!w.Select(false) || (w.model_path_ = w.state_.document_path).empty()) return false;
+         w.ShowPreview(w.model_path_);
+         return true;
+       },
        {"Button6"},
        {"Button5"},
        {}},
@@ -174,6 +180,7 @@ void MainWindowLogic::Remember() {
     values[group.box] = view_.Checked(group.first.name) ? group.first.name : group.second.name;
   }
   values[kPlaceExtras] = view_.Checked(kPlaceExtras) ? kCheckedValue : kUncheckedValue;
+  values[kTrayCheckBox] = view_.Checked(kTrayCheckBox) ? kCheckedValue : kUncheckedValue;
   SaveRemembered();
 }
 
@@ -203,6 +210,8 @@ void MainWindowLogic::RestoreRemembered() {
   }
   const std::string extras = remembered.Value(kPlaceExtras);
   if (extras == kCheckedValue || extras == kUncheckedValue) view_.SetChecked(kPlaceExtras, extras == kCheckedValue);
+  const std::string tray = remembered.Value(kTrayCheckBox);
+  if (tray == kCheckedValue || tray == kUncheckedValue) view_.SetChecked(kTrayCheckBox, tray == kCheckedValue);
 }
 
 bool MainWindowLogic::Click(std::string_view button) {
@@ -310,6 +319,7 @@ ConversionOptions MainWindowLogic::ChosenConversionOptions() const {
   options.pieces_mode = view_.Checked(kMorePieces) ? PiecesMode::MorePieces : PiecesMode::OnePiece;
   options.create_favorites = view_.Checked(kFavoritesYes);
   options.place_extras = view_.Checked(kPlaceExtras);
+  options.layout = view_.Checked(kTrayCheckBox) ? Layout::Tray : Layout::PerAxis;
   return options;
 }
 
@@ -344,6 +354,7 @@ void MainWindowLogic::Reset() {
   lxf_path_.clear();
   report_path_.clear();
   view_.SetStatusText("");
+  view_.ShowPicture({});
   view_.SetEnabled("Button7", false);
   view_.SetEnabled("Button5", false);
   view_.SetEnabled("Button13", false);
@@ -367,6 +378,7 @@ void MainWindowLogic::ResetOptions() {
     const bool increment = (defaults.*axis.option).mode == AxisMode::Increment;
     view_.SetChecked(increment ? axis.increment : axis.random, true);
   }
+  view_.SetChecked(kTrayCheckBox, false);
 }
 
 void MainWindowLogic::SelectGivenFile(const std::string& path, std::size_t files_given) {
@@ -491,7 +503,21 @@ bool MainWindowLogic::Convert() {
   for (const std::string& output : summary.attributes_lost) {
     view_.ShowWarning(Say(WindowText::WarningTitle), Say(WindowText::AttributesLost, {FileNameOf(output)}));
   }
+  ShowPreview(summary.model_path);
   return true;
+}
+
+// A model that cannot be read shows no picture; the command it follows has
+// done its work all the same. The model is read from the machine's files, as
+// the library is: the picture is no part of the command's file operations.
+void MainWindowLogic::ShowPreview(const std::string& model) {
+  try {
+    const std::shared_ptr<LdrawLibrary> ldraw = LdrawLibraryFor(state_.settings.parts_list_path);
+    view_.ShowPicture(RenderScene(ReadModelScene(model, RealFileSystem(), ldraw->geometry), ldraw->colors,
+                                  kPreviewWidth, kPreviewHeight));
+  } catch (const Error&) {
+    view_.ShowPicture({});
+  }
 }
 
 // A model is replaced without asking only when it is exactly what this

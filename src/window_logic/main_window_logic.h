@@ -123,6 +123,9 @@ class MainWindowLogic {
   AppState& state_;
   MainView& view_;
   PreferencesLogic* preferences_ = nullptr;
+  // Draws the model into the preview panel.
+  void ShowPreview(const std::string& model);
+
   HelpView* help_ = nullptr;
   CaptionView* about_ = nullptr;
   bool ending_ = false;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/process.h"
+#include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -111,12 +112,13 @@ TEST_P(LeoCadInteropTest, EveryFoundPieceComesBackWithItsColourAndPlace) {
   std::vector<std::string> convert = {"--quiet",     "--parts-list",  (kFixtures / "interop/parts.lst").string(),
                                       "--x",         "increment:100", "--y",
                                       "increment:0", "--z",           "increment:60"};
-  if (!GetParam().empty()) {
-    const auto blank = GetParam().find(' ');
-    convert.push_back(GetParam().substr(0, blank));
-    if (blank != std::string::npos) convert.push_back(GetParam().substr(blank + 1));
-  }
+  std::istringstream options(GetParam());
+  for (std::string word; options >> word;) convert.push_back(word);
+  const bool tray = GetParam().find("tray") != std::string::npos;
   convert.push_back(dir / "set.htm");
+  // The tray reads the parts' shapes from the library the parts list lacks.
+  quarvel::testing::ScopedEnvironment environment;
+  environment.Set("LDRAWDIR", (kFixtures / "ldraw-mini").string().c_str());
   const auto converted = RunProcess(QUARVEL_CONVERT_EXE, convert, dir.Path().string());
   ASSERT_EQ(converted.status, 0) << converted.err;
   const std::string obj = dir / "set.obj";
@@ -129,7 +131,7 @@ TEST_P(LeoCadInteropTest, EveryFoundPieceComesBackWithItsColourAndPlace) {
   const auto groups = GroupsOf(obj);
   const auto colours = ColourNames();
   // Six found rows; eleven found pieces one per piece; brick 3004 is missing.
-  ASSERT_EQ(pieces.size(), GetParam() == "--pieces more" ? 11u : 6u);
+  ASSERT_EQ(pieces.size(), GetParam().find("more") != std::string::npos ? 11u : 6u);
   ASSERT_EQ(groups.size(), pieces.size()) << "one group per placed piece found in the library, none for 3004";
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const Piece& p = pieces[i];
@@ -140,14 +142,24 @@ TEST_P(LeoCadInteropTest, EveryFoundPieceComesBackWithItsColourAndPlace) {
     EXPECT_NEAR((g.min[1] + g.max[1]) / 2, p.z, 1.0) << "piece " << i;
     EXPECT_LE(g.min[2], -p.y) << "piece " << i;
     EXPECT_GE(g.max[2], -p.y) << "piece " << i;
+    if (!tray) continue;
+    // On the ground, and apart from every piece before it, as LeoCAD sees them.
+    EXPECT_NEAR(g.min[2], 0, 0.01) << "piece " << i;
+    for (std::size_t j = 0; j < i; ++j) {
+      const Group& h = groups[j];
+      EXPECT_TRUE(g.min[0] >= h.max[0] || h.min[0] >= g.max[0] || g.min[1] >= h.max[1] || h.min[1] >= g.max[1])
+          << "pieces " << j << " and " << i << " overlap";
+    }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, LeoCadInteropTest, ::testing::Values("", "--pieces more", "--gray"),
+INSTANTIATE_TEST_SUITE_P(Modes, LeoCadInteropTest,
+                         ::testing::Values("", "--pieces more", "--gray", "--layout tray --pieces more"),
                          [](const auto& info) {
-                           return info.param.empty()       ? std::string("OnePiece")
-                                  : info.param == "--gray" ? "Gray"
-                                                           : "MorePieces";
+                           return info.param.empty()                             ? std::string("OnePiece")
+                                  : info.param == "--gray"                       ? "Gray"
+                                  : info.param.find("tray") != std::string::npos ? "Tray"
+                                                                                 : "MorePieces";
                          });
 
 }  // namespace

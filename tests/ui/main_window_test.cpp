@@ -23,6 +23,7 @@
 #include "support/file_conditions.h"
 #include "ui/compiled_icons.h"
 #include "ui/design_scale_qt.h"
+#include "ui/picture_panel.h"
 #include "window_fixture.h"
 #include "window_logic/file_mask.h"
 
@@ -239,6 +240,27 @@ class MainWindowTest : public QObject {
     QVERIFY(w.Main<QLabel>("Label90")->isVisible());
     QCOMPARE(w.Files()->count(), 3);
     QCOMPARE(w.Browser().SelectedPath(), w.dir / "other.htm");
+  }
+
+  // A taller window gives the preview panel room below the buttons; after a
+  // conversion it holds the picture of the model, drawn by the core.
+  void thePreviewShowsTheConvertedModelInTheRoomGiven() {
+    Windows w;
+    auto* preview = w.Main<PicturePanel>(window_logic::kPreviewName);
+    QCOMPARE(preview->height(), 0);
+    QVERIFY(w.Main<QCheckBox>(window_logic::kTrayCheckBox) != nullptr);
+    w.main->resize(w.main->size() + QSize(100, 300));
+    QTRY_COMPARE(preview->height(), 300);
+    QVERIFY(preview->x() > w.Files()->x() + w.Files()->width());
+    WriteBytes(w.dir / "page.htm", kPage);
+    QVERIFY(w.SelectPage("page.htm"));
+    w.Main<QCheckBox>(window_logic::kTrayCheckBox)->setChecked(true);
+    w.Click("Button15");
+    QVERIFY2(w.dialogs.errors.isEmpty(), qPrintable(w.dialogs.errors.join("; ")));
+    QCOMPARE(preview->Image().size(), QSize(window_logic::kPreviewWidth, window_logic::kPreviewHeight));
+    w.Click("Button3");
+    QVERIFY(preview->Image().isNull());
+    QVERIFY(!w.Main<QCheckBox>(window_logic::kTrayCheckBox)->isChecked());
   }
 
   // A file dropped on the window, or given on the command line, is

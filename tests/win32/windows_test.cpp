@@ -468,6 +468,12 @@ TEST_F(WindowsTest, ResizingGrowsTheListsAndIsRemembered) {
   EXPECT_EQ((wider_files.bottom - wider_folders.top) - (files.bottom - folders.top), 100);
   EXPECT_EQ(rect_of("Button4").left, end.left + 200);
   EXPECT_EQ(rect_of("Button4").top, end.top);
+  // The preview takes the height given, below the buttons.
+  const RECT preview = rect_of(window_logic::kPreviewName);
+  EXPECT_EQ(preview.bottom - preview.top, 100);
+  EXPECT_GE(preview.top, rect_of("Button4").bottom);
+  Click(window_logic::kTrayCheckBox);
+  EXPECT_EQ(main_->Logic().ChosenConversionOptions().layout, Layout::Tray);
 
   main_->Logic().OnClosing();
   preferences_.reset();

@@ -36,6 +36,7 @@ class FakeMainView : public MainView {
     checked[kPlaceExtras] = false;
     checked[kEnglishItem.name] = true;
     checked[kItalianItem.name] = false;
+    checked[kTrayCheckBox] = false;
   }
 
   void SetEnabled(std::string_view control, bool on) override { enabled[std::string(control)] = on; }
@@ -55,6 +56,7 @@ class FakeMainView : public MainView {
     displays[std::string(control)] = text;
   }
   void SetFileMask(const std::string& new_mask) override { mask = new_mask; }
+  void ShowPicture(const Picture& picture) override { pictures.push_back(picture); }
   std::string SelectedFilePath() const override { return selected; }
   // Lists every name: the file is selected in the folder shown.
   void UseToolkitLanguage(Language language) override { toolkit_language = language; }
@@ -113,6 +115,7 @@ class FakeMainView : public MainView {
   std::map<std::string, std::string> captions, displays;
   std::string mask = kNoFilesMask;
   std::string selected;
+  std::vector<Picture> pictures;
   ShellResult shell_failure;
   std::string status, folder, placement, focused;
   int refreshes = 0;

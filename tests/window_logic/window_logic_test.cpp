@@ -12,6 +12,7 @@
 #include "fake_views.h"
 #include "app/program_info.h"
 #include "support/faulty_file_system.h"
+#include "support/scoped_environment.h"
 #include "support/file_conditions.h"
 #include "support/memory_file_system.h"
 #include "support/scoped_environment.h"
@@ -1265,6 +1266,46 @@ TEST(DesignScaleTest, NeighboursKeepTheirSharedEdges) {
   const Rect folders = scale.Place(kFolderList), files = scale.Place(kFileList);
   EXPECT_EQ(files.left, folders.left);
   EXPECT_EQ(files.width, folders.width);
+}
+
+// The tray check box lays the next conversion out as a tray; the preview
+// shows the model after it and after Select ldr, and Reset clears both. The
+// choice comes back at the next start.
+TEST_F(WindowLogicTest, TheTrayChoiceLaysOutTheModelWhichThePreviewShows) {
+  const std::filesystem::path fixtures = QUARVEL_FIXTURES_DIR;
+  quarvel::testing::ScopedEnvironment environment;
+  environment.Set("LDRAWDIR", (fixtures / "ldraw-mini").string().c_str());
+  Start();
+  state_.settings.parts_list_path = (fixtures / "interop/parts.lst").string();
+  state_.parts_table.LoadPartsIndex(state_.settings.parts_list_path, RealFileSystem());
+  std::filesystem::copy_file(fixtures / "interop/9001-1-sampler.htm", dir_.Path() / "set.htm");
+  view_.selected = dir_ / "set.htm";
+  view_.SetChecked(kTrayCheckBox, true);
+  Click({"Button14", "Button2", "Button15"});
+  EXPECT_NE(ReadBytes(dir_ / "set.ldr").find("\r\n0 // Red (4)\r\n"), std::string::npos);
+  ASSERT_EQ(view_.pictures.size(), 1u);
+  const Picture picture = view_.pictures.back();
+  ASSERT_EQ(picture.width, kPreviewWidth);
+  ASSERT_EQ(picture.height, kPreviewHeight);
+  EXPECT_NE(std::count(picture.rgb.begin(), picture.rgb.end(), 0xF4), static_cast<std::ptrdiff_t>(picture.rgb.size()))
+      << "the model's pieces are drawn";
+
+  view_.selected = dir_ / "set.ldr";
+  Click({"Button1", "Button6"});
+  ASSERT_EQ(view_.pictures.size(), 2u);
+  EXPECT_TRUE(view_.pictures.back().rgb == picture.rgb) << "the model selected is the one converted";
+
+  main_.OnClosing();
+  Click({"Button3"});
+  EXPECT_TRUE(view_.pictures.back().rgb.empty());
+  EXPECT_EQ(main_.ChosenConversionOptions().layout, Layout::PerAxis);
+
+  AppState next_state;
+  next_state.settings_path = state_.settings_path;
+  FakeMainView next;
+  MainWindowLogic restarted(next_state, next);
+  restarted.Start();
+  EXPECT_EQ(restarted.ChosenConversionOptions().layout, Layout::Tray);
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ const char* EnglishErrorText(ErrorKind kind) {
     case ErrorKind::EntityDeclarations: return "Not an inventory: its DOCTYPE declares entities";
     case ErrorKind::NotAnInventory: return "Not a BrickLink or BrickStore inventory: its root element is <%1>";
     case ErrorKind::XmlUnsupported: return "This build of the program cannot read XML inventory files";
+    case ErrorKind::PicturesUnsupported: return "This build of the program cannot write PNG pictures";
     case ErrorKind::NoPageSelected: return "No inventory page is selected";
     case ErrorKind::PageIsItsOwnOutput: return "The page would be overwritten by its output";
     case ErrorKind::NoInventoryRows: return "warning: no inventory rows found";

@@ -33,6 +33,7 @@ enum class ErrorKind {
   EntityDeclarations,  // a DOCTYPE that declares entities
   NotAnInventory,      // detail: the root element's name
   XmlUnsupported,
+  PicturesUnsupported,  // a build without libpng
   // A run's files.
   NoPageSelected,
   PageIsItsOwnOutput,

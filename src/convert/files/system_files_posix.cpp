@@ -363,19 +363,22 @@ bool FoldsCase(const std::string& folder) {
     default: break;
   }
   // Anything else (FUSE, a network share, NTFS) shows it: a new name is
-  // found again spelt in the other case.
-  static std::atomic<unsigned> counter{0};
-  const std::string stem =
-      std::string(folder.empty() ? "" : folder) + (folder.empty() || folder.back() == '/' ? "" : "/");
-  const std::string tail = "case-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-  const std::string lower = stem + ".quarvel-" + tail;
-  const int fd = ::open(lower.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
+  // found again spelt in the other case. The probe is a temporary like any
+  // other, so an interrupt removes it and a later probe in the folder
+  // removes one that a killed process left.
+  const std::string stem = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  std::string probe;
+  const int fd = temporary_names::OpenNamed(stem + "case-probe", 0600, &probe);
   if (fd < 0) return false;  // nothing is written there either
   ::close(fd);
-  std::string upper = stem + ".QUARVEL-" + tail;
-  for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  std::string upper = probe;
+  for (std::size_t i = stem.size(); i < upper.size(); ++i) {
+    const char c = upper[i];
+    upper[i] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  }
   const bool folds = ::faccessat(AT_FDCWD, upper.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0;
-  ::unlink(lower.c_str());
+  ::unlink(probe.c_str());
+  temporary_names::Forget(probe);
   return folds;
 }
 

@@ -174,6 +174,11 @@ void ConversionOutputs::EmitPiece(const InventoryRow& row, const PiecePlacement&
   piece_list_file->WriteLine(piece_list_line_);
   if (found) {
     if (create_favorites) favorites_file->WriteLine(row.part_file);
+    if (hold_model_pieces) {
+      held_pieces.push_back({row.part_file, placement.color_code});
+      report_file->WriteLine(report_line_out_);
+      return;
+    }
     model_line_.clear();
     AppendModelPieceLine(model_line_, placement, row.part_file);
     model_file->WriteLine(model_line_);

@@ -71,6 +71,15 @@ class ConversionOutputs {
 
   std::int64_t MissingCount() const { return missing_count_; }
 
+  // When set, the model line of a found piece is not written but kept in
+  // held_pieces, for a layout that needs every piece before the first.
+  struct HeldPiece {
+    std::string part_file;
+    std::string color_code;
+  };
+  bool hold_model_pieces = false;
+  std::vector<HeldPiece> held_pieces;
+
  private:
   std::int64_t missing_count_ = 0;
   // The run's missing names, each cut as an index entry is (to 20 bytes) and
