@@ -6,7 +6,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 PACKAGES := build-essential cmake ninja-build pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev libexpat1-dev \
-            libpng-dev zlib1g-dev \
+            libpng-dev zlib1g-dev libsqlite3-dev \
             libcli11-dev qt6-base-dev qt6-qpa-plugins fonts-liberation2 leocad xvfb xauth \
             desktop-file-utils appstream
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -51,6 +51,7 @@ bench: build
 	@$(MAKE) --no-print-directory deps PACKAGES="time python3"
 	bench/compare.sh $(BUILD)
 	bench/run.sh $(BUILD)
+	bench/rebrickable.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(FUZZ_COVERAGE_BUILD) $(PACKAGE_BUILD) $(WIN_BUILD) $(RELEASE_BUILD) $(RELEASE_WIN_BUILD) \
@@ -77,9 +78,9 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_COVERAGE_BUILD ?= build-fuzz-coverage
 FUZZ_SECONDS ?= 60
 FUZZ_SANITIZERS ?= address,undefined
-FUZZ_REPLAYS := page_replay parts_list_replay settings_replay xml_inventory_replay
+FUZZ_REPLAYS := page_replay parts_list_replay settings_replay xml_inventory_replay rebrickable_csv_replay
 fuzz:
-	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev llvm-14 binutils python3 libcli11-dev libexpat1-dev libpng-dev zlib1g-dev cmake ninja-build"
+	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev llvm-14 binutils python3 libcli11-dev libexpat1-dev libpng-dev zlib1g-dev libsqlite3-dev cmake ninja-build"
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEL_FUZZ=ON -DQUARVEL_WERROR=ON \
 	  -DQUARVEL_FUZZ_SANITIZERS="$(FUZZ_SANITIZERS)" -DQUARVEL_BUILD_GUI=OFF -DQUARVEL_BUILD_TESTS=OFF -DQUARVEL_BUILD_BENCH=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
@@ -135,15 +136,19 @@ package: deps
 # inside the build folder.
 WIN_BUILD ?= build-windows
 WIN_CMAKE_OPTIONS ?=
-WIN_PACKAGES := g++-mingw-w64-x86-64 wine wine64 cmake ninja-build libcli11-dev googletest dpkg-dev nsis
+WIN_PACKAGES := g++-mingw-w64-x86-64 wine wine64 cmake ninja-build libcli11-dev googletest dpkg-dev nsis tcl
 windows-build:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(WIN_PACKAGES)"
 	tools/fetch-debian-source.sh expat $(WIN_BUILD)/expat-source
+	tools/fetch-debian-source.sh sqlite3 $(WIN_BUILD)/sqlite3-source
+	tools/make-sqlite-amalgamation.sh $(WIN_BUILD)/sqlite3-source $(WIN_BUILD)/sqlite3-amalgamation
 	tools/fetch-debian-source.sh zlib $(WIN_BUILD)/zlib-source
 	tools/fetch-debian-source.sh libpng1.6 $(WIN_BUILD)/libpng-source
 	cmake -S . -B $(WIN_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DQUARVEL_WERROR=ON -DQUARVEL_BUILD_GUI=OFF -DQUARVEL_BUILD_BENCH=OFF \
-	  -DQUARVEL_EXPAT_SOURCE=$(abspath $(WIN_BUILD))/expat-source -DQUARVEL_ZLIB_SOURCE=$(abspath $(WIN_BUILD))/zlib-source \
+	  -DQUARVEL_EXPAT_SOURCE=$(abspath $(WIN_BUILD))/expat-source \
+	  -DQUARVEL_SQLITE_SOURCE=$(abspath $(WIN_BUILD))/sqlite3-amalgamation \
+	  -DQUARVEL_ZLIB_SOURCE=$(abspath $(WIN_BUILD))/zlib-source \
 	  -DQUARVEL_PNG_SOURCE=$(abspath $(WIN_BUILD))/libpng-source $(WIN_CMAKE_OPTIONS)
 	cmake --build $(WIN_BUILD) -j $(JOBS)
 

@@ -7,9 +7,10 @@ set(CPACK_PACKAGE_CONTACT "${QUARVEL_AUTHOR} <${QUARVEL_CONTACT}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "converts saved set inventory pages into LDraw models")
 set(CPACK_PACKAGE_DESCRIPTION
   "Quarvel Converter turns a set inventory, saved from a web page as HTML or kept
-as a BrickLink XML file or BrickStore document, into an LDraw model with every
-part of the set placed once, or once per piece, by a simple rule per axis
-(running increment or random scatter). Beside the model
+as a BrickLink XML file, BrickStore document or Rebrickable part list, or a set
+by its number from Rebrickable's downloads imported offline, into an LDraw
+model with every part of the set placed once, or once per piece, by a simple
+rule per axis (running increment or random scatter). Beside the model
 it writes a piece list, a report that marks the parts missing from the local
 LDraw library, and on request the MLCad favourites file.
 .

@@ -36,6 +36,7 @@ REACH = {
     "xml_inventory": ["AddLot", "ChoosePartFile", "InventoryFileSource::Next"] + CONVERSION,
     "parts_list": ["PartsIndex::LoadPartsIndex", "PartsIndex::StoreMissingPart"],
     "settings": ["LoadSettings", "SaveSettings"],
+    "rebrickable_csv": ["CsvReader::Next", "ReadRebrickablePartList", "MakeRebrickableInventory"],
 }
 
 

@@ -11,7 +11,7 @@ set -euo pipefail
 build=${1:-build-fuzz}
 seconds=${2:-60}
 shift $(( $# > 2 ? 2 : $# ))
-targets=${*:-page parts_list settings xml_inventory}
+targets=${*:-page parts_list settings xml_inventory rebrickable_csv}
 here=$(cd "$(dirname "$0")" && pwd)
 findings=${FUZZ_FINDINGS:-$here/findings}
 work=$(mktemp -d)

@@ -37,5 +37,8 @@ case $target in
   parts_list) cp "$root/examples/parts.lst" "$out/examples.lst"
     cp "$root/tests/fixtures/interop/parts.lst" "$out/interop.lst"
     [ ${#extra[@]} = 0 ] || cp "${extra[@]}" "$out/" ;;
+  # The CSV target reads every byte as the file.
+  rebrickable_csv) cp "$root/tests/fixtures/rebrickable/"*.csv "$out/"
+    [ ${#extra[@]} = 0 ] || cp "${extra[@]}" "$out/" ;;
   *) [ ${#extra[@]} = 0 ] || cp "${extra[@]}" "$out/" ;;
 esac

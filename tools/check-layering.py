@@ -21,7 +21,7 @@ ALLOWED = {
 # Within src/convert: the run at the top ("") may take any folder, files/
 # only itself; the pipeline's folders take files/ and each other, without
 # a cycle.
-PIPELINE = {"input", "library", "placement", "output", "render"}
+PIPELINE = {"input", "library", "placement", "output", "render", "catalogue"}
 CONVERT_ALLOWED = {"": PIPELINE | {"files"}, "files": set()}
 CONVERT_ALLOWED.update({folder: PIPELINE - {folder} | {"files"} for folder in PIPELINE})
 

@@ -3,12 +3,16 @@
 // paths, the parts index, the colour table and the random generator.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "app/data_folder.h"
 #include "app/settings_file.h"
 #include "app/state_file.h"
+#include "convert/catalogue/catalogue.h"
 #include "convert/placement/color_table.h"
 #include "convert/conversion_run.h"
+#include "convert/files/errors.h"
 #include "convert/files/native_path.h"
 #include "convert/library/part_library.h"
 #include "convert/library/parts_index.h"
@@ -47,12 +51,26 @@ struct AppState {
   // are: its failures never reach the user, so files has no part in it.
   std::string StatePath() const { return StateFilePathBeside(settings_path); }
 
+  // The imported Rebrickable database, which explains a part list's ids;
+  // opened anew for each run, so that an import made since counts, and
+  // left out when missing or unreadable.
+  std::string rebrickable_database = RebrickableDatabasePath();
+  std::shared_ptr<Catalogue> catalogue;
+
   // The view of this state that a conversion run works on.
   ConversionContext MakeConversionContext() {
     favorites_file = NativePath(settings.favorites_path);
     parts_folder.Use(parts_table.ListPath().empty() ? std::string() : PartsFolderBeside(parts_table.ListPath()),
                      *files);
-    return {parts_table, colors, random, *files, favorites_file, settings.author, document_path, &parts_folder};
+    catalogue.reset();
+    if (!rebrickable_database.empty() && RealFileSystem().FileExists(rebrickable_database)) {
+      try {
+        catalogue = std::make_shared<Catalogue>(rebrickable_database);
+      } catch (const Error&) {
+      }
+    }
+    return {parts_table,     colors,        random,        *files,  favorites_file,
+            settings.author, document_path, &parts_folder, nullptr, catalogue.get()};
   }
 };
 

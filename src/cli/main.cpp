@@ -16,9 +16,11 @@
 #include <vector>
 
 #include "app/ldraw_library_folder.h"
+#include "app/data_folder.h"
 #include "app/program_identity.h"
 #include "app/settings_file.h"
 #include "axis_argument.h"
+#include "convert/catalogue/catalogue.h"
 #include "command_line.h"
 #include "convert/conversion_run.h"
 #include "convert/files/errors.h"
@@ -27,7 +29,9 @@
 #include "empty_values.h"
 #include "page_batch.h"
 #include "freed_memory.h"
+#include "rebrickable_commands.h"
 #include "run_signals.h"
+#include "terminal.h"
 
 namespace quarvel {
 namespace {
@@ -57,6 +61,10 @@ struct Arguments {
   std::optional<std::string> seed;
   std::optional<std::string> picture;
   unsigned jobs = DefaultJobs();
+  // The Rebrickable database's commands.
+  std::optional<std::string> import_folder, set_number, output_dir;
+  std::optional<std::int64_t> set_version;
+  bool database_info = false;
 };
 
 // Digits only, within the unsigned 64-bit range: never wrapped or clamped.
@@ -86,8 +94,8 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
   std::string pieces = "one";
   bool gray = false;
   app.add_option("PAGE", arguments.pages,
-                 "Saved inventory pages (.htm), BrickLink XML (.xml) or BrickStore (.bsx) files")
-      ->required();
+                 "Saved inventory pages (.htm), BrickLink XML (.xml), BrickStore (.bsx) or Rebrickable part list "
+                 "(.csv) files");
   for (std::size_t i = 0; i < std::size(kAxisOptions); ++i) {
     axis_texts[i] = AxisArgumentText(defaults.*kAxisOptions[i].axis);
     app.add_option(std::string("--") + kAxisOptions[i].name, axis_texts[i], kAxisOptions[i].help)
@@ -98,7 +106,7 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
       ->capture_default_str();
   app.add_flag("--gray", gray, "Gray pieces");
   app.add_flag("--extras", arguments.options.place_extras,
-               "Also place the extra lots (spare parts) of BrickLink XML and BrickStore files");
+               "Also place the extra lots (spare parts) of BrickLink XML, BrickStore and Rebrickable inventories");
   std::string layout = "per-axis";
   app.add_option("--layout", layout,
                  "per-axis: as the X, Y and Z options say; tray: flat in rows, sorted by colour, "
@@ -121,14 +129,23 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
   app.add_option("--seed", arguments.seed, "Seed the random generator (same seed, same output)");
   app.add_flag("--quiet", arguments.quiet, "Print nothing on success");
   app.add_flag("--no-clobber", arguments.no_clobber, "Fail a page whose model already exists, writing nothing");
+  app.add_option("--set", arguments.set_number,
+                 "Convert the set NUMBER (9120 means 9120-1) from the imported Rebrickable database");
+  app.add_option("--set-version", arguments.set_version, "The set's inventory version (default: its latest)")
+      ->check(CLI::Range(std::int64_t{1}, std::int64_t{1000000}));
+  app.add_option("--output-dir", arguments.output_dir, "Write a set's outputs into DIR (default: the current folder)");
+  app.add_option("--import-rebrickable", arguments.import_folder,
+                 "Import Rebrickable's CSV downloads (.csv.gz or .csv) from DIR into the database");
+  app.add_flag("--rebrickable-info", arguments.database_info,
+               "Say when the Rebrickable database was imported and how many sets, parts and colours it has");
   app.add_option("--jobs,-j", arguments.jobs, "Convert up to N pages at once (default: the number of cores)")
       ->check(CLI::Range(1u, 1024u))
       ->capture_default_str();
 
   // Every option that takes a value, for "--name=" with an empty one.
-  const std::set<std::string> value_options = {"x",       "y",        "z",          "pieces",         "layout",
-                                               "picture", "settings", "parts-list", "favorites-file", "author",
-                                               "seed",    "jobs"};
+  const std::set<std::string> value_options = {
+      "x",      "y",    "z",    "pieces", "layout",      "picture",    "settings",          "parts-list", "favorites-file",
+      "author", "seed", "jobs", "set",    "set-version", "output-dir", "import-rebrickable"};
   UseUtf8Console();
   const std::vector<std::string> args = Utf8Arguments(argc, argv);
   const EmptyValues empty = TakeEmptyValues(std::vector<std::string>(args.begin() + 1, args.end()), value_options);
@@ -164,6 +181,13 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
     const auto axis = ParseAxisArgument(axis_texts[i], defaults.*option.axis);
     if (!axis) return UsageError(std::string("--") + option.name + ": bad MODE[:STEP] '" + axis_texts[i] + "'");
     arguments.options.placement.*option.axis = *axis;
+  }
+  const int commands = (arguments.import_folder ? 1 : 0) + (arguments.database_info ? 1 : 0) +
+                       (arguments.set_number ? 1 : 0) + (arguments.pages.empty() ? 0 : 1);
+  if (commands == 0) return UsageError("PAGE is required");
+  if (commands > 1) return UsageError("pages, --set, --import-rebrickable and --rebrickable-info go one at a time");
+  if ((arguments.set_version || arguments.output_dir) && !arguments.set_number) {
+    return UsageError("--set-version and --output-dir go with --set");
   }
   arguments.pages = ExpandPagePatterns(arguments.pages);
   if (arguments.picture && arguments.pages.size() != 1) return UsageError("--picture: takes one page");
@@ -207,6 +231,13 @@ int main(int argc, char** argv) {
   try {
     Arguments arguments;
     if (const std::optional<int> status = ParseArguments(argc, argv, arguments)) return *status;
+    const std::string database = RebrickableDatabasePath();
+    if (arguments.import_folder) {
+      const int status = ImportRebrickableCommand(*arguments.import_folder, database,
+                                                  !arguments.quiet && StandardErrorIsTerminal(), std::cout, std::cerr);
+      return StandardOutputWritten() ? status : 1;
+    }
+    if (arguments.database_info) return RebrickableInfoCommand(database, std::cout);
     Settings settings;
     PartsIndex parts;
     LoadSetup(arguments, settings, parts);
@@ -221,13 +252,31 @@ int main(int argc, char** argv) {
                     arguments.quiet,
                     arguments.jobs,
                     arguments.no_clobber,
-                    {settings.parts_list_path, arguments.settings_file.value_or(SettingsFilePath())}};
+                    {settings.parts_list_path, arguments.settings_file.value_or(SettingsFilePath())},
+                    nullptr,
+                    nullptr,
+                    {}};
     // The LDraw library a tray or a picture reads, read once for all pages.
     std::shared_ptr<LdrawLibrary> ldraw;
     if (arguments.options.layout == Layout::Tray || arguments.picture) {
       ldraw = LdrawLibraryFor(settings.parts_list_path);
       batch.ldraw = ldraw.get();
     }
+    // Part lists name Rebrickable's ids, which the database explains; a
+    // program without one still converts them, with every colour unmapped.
+    std::unique_ptr<Catalogue> catalogue;
+    if (arguments.set_number) {
+      catalogue = std::make_unique<Catalogue>(database);
+      PrepareSetBatch(*catalogue, *arguments.set_number, arguments.set_version, arguments.output_dir.value_or(""),
+                      batch);
+    } else if (RealFileSystem().FileExists(database)) {
+      try {
+        catalogue = std::make_unique<Catalogue>(database);
+      } catch (const Error& e) {
+        std::cerr << "warning: " << MessageWithFile(e, ": ") << '\n';
+      }
+    }
+    batch.rebrickable = catalogue.get();
     PrepareRunSignals();
     KeepFreedMemoryForReuse();
     int status = ConvertPages(batch, parts, colors, RealFileSystem(), std::cout, std::cerr);

@@ -101,8 +101,17 @@ class BatchRun {
     RandomSource random;
     random.Seed(SeedForPage(batch_.seed, n));
     std::string document_path;
-    ConversionContext context{parts_,        colors_,       random,         files_,      batch_.favorites_path,
-                              batch_.author, document_path, &parts_folder_, batch_.ldraw};
+    ConversionContext context{parts_,
+                              colors_,
+                              random,
+                              files_,
+                              batch_.favorites_path,
+                              batch_.author,
+                              document_path,
+                              &parts_folder_,
+                              batch_.ldraw,
+                              batch_.rebrickable,
+                              batch_.open_source ? &batch_.open_source : nullptr};
     PageResult result;
     if (clashes_[n]) {
       result.err = page + ": " + MessageWithFile(*clashes_[n], ": ") + '\n';

@@ -30,6 +30,11 @@ struct PageBatch {
   std::vector<std::string> other_inputs;
   // The LDraw library every page's tray is laid out from, read once.
   LdrawLibrary* ldraw = nullptr;
+  // What the Rebrickable database says of part lists' ids; none without one.
+  const RebrickableIds* rebrickable = nullptr;
+  // Set when the pages are no files but names for the outputs of a source
+  // read elsewhere (a set by its number).
+  SourceOpener open_source;
 };
 
 // Page n's seed.

@@ -47,11 +47,13 @@ ConversionSummary RunConversion(const std::string& page_path, const ConversionOp
   if (page_path.empty()) throw Error(ErrorKind::NoPageSelected);
   FileSystem& files = context.files;
   const OutputNames names = DeriveOutputNames(page_path);
-  auto page = files.OpenForReading(page_path);
+  std::unique_ptr<LineReader> page = context.open_source ? nullptr : files.OpenForReading(page_path);
   // An inventory file is read whole here, so that a file that cannot be
   // read as one fails before any output is begun.
   PartLibrary library(context.parts, files, context.parts_folder);
-  auto source = OpenRowSource(std::move(page), page_path, names.model_name, library, options.place_extras);
+  auto source = context.open_source ? (*context.open_source)(library)
+                                    : OpenRowSource(std::move(page), page_path, names.model_name, library,
+                                                    options.place_extras, context.rebrickable);
   ConversionOutputs outputs;
   context.document_path = names.output_base + ".ldr";
   outputs.model_file = files.Create(context.document_path);

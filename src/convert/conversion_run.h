@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "convert/placement/color_table.h"
+#include "convert/input/row_source.h"
 #include "convert/library/parts_folder.h"
 #include "convert/library/ldraw_library.h"
 #include "convert/library/parts_index.h"
@@ -32,6 +34,10 @@ struct ConversionOptions {
   bool place_extras = false;
 };
 
+// Opens the rows of a run that reads no page, such as a set of the
+// Rebrickable database; the run's page path then only names its outputs.
+using SourceOpener = std::function<std::unique_ptr<RowSource>(PartLibrary&)>;
+
 // What a run reads from the program's state and the field it writes.
 struct ConversionContext {
   const PartsIndex& parts;  // shared read-only: pages of a batch run side by side
@@ -47,6 +53,10 @@ struct ConversionContext {
   // The LDraw library a tray is laid out from, shared by a batch's runs;
   // without one a tray run opens the library beside the parts list.
   LdrawLibrary* ldraw = nullptr;
+  // What the Rebrickable database says of a part list's ids; none without one.
+  const RebrickableIds* rebrickable = nullptr;
+  // Set for a run that reads no page.
+  const SourceOpener* open_source = nullptr;
 };
 
 struct ConversionSummary {

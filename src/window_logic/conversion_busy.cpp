@@ -48,6 +48,7 @@ ConversionSummary MainWindowLogic::RunBusy(const std::string& page, const std::s
   const ConversionContext plain = state_.MakeConversionContext();
   ConversionContext context{plain.parts,          plain.colors, plain.random,        paced,
                             plain.favorites_path, plain.author, plain.document_path, plain.parts_folder};
+  context.rebrickable = plain.rebrickable;
   const std::shared_ptr<LdrawLibrary> ldraw = LdrawLibraryFor(state_.settings.parts_list_path);
   context.ldraw = ldraw.get();
   try {

@@ -32,6 +32,15 @@ const char* ItalianErrorText(ErrorKind kind) {
       return "Non \xC3\xA8 un inventario BrickLink o BrickStore: il suo elemento radice \xC3\xA8 <%1>";
     case ErrorKind::XmlUnsupported: return "Questa versione del programma non legge i file d'inventario XML";
     case ErrorKind::PicturesUnsupported: return "Questa versione del programma non scrive immagini PNG";
+    case ErrorKind::MalformedCsv: return "CSV non valido: %1";
+    case ErrorKind::NotAPartList:
+      return "Non \xC3\xA8 un elenco di parti Rebrickable (Part,Color,Quantity): la prima riga \xC3\xA8 '%1'";
+    case ErrorKind::UnknownSet: return "Nessun set %1 nella banca dati Rebrickable";
+    case ErrorKind::NoCatalogue:
+      return "Nessuna banca dati Rebrickable: scaricare i file CSV da rebrickable.com/downloads e importarli con "
+             "quarvel-convert --import-rebrickable CARTELLA";
+    case ErrorKind::CatalogueFailed: return "La banca dati Rebrickable non risponde: %1";
+    case ErrorKind::CatalogueUnsupported: return "Questa versione del programma non legge le banche dati Rebrickable";
     case ErrorKind::NoPageSelected: return "Nessuna pagina d'inventario \xC3\xA8 selezionata";
     case ErrorKind::PageIsItsOwnOutput: return "La pagina sarebbe sovrascritta dai file che se ne ricavano";
     case ErrorKind::NoInventoryRows: return "attenzione: nessuna riga d'inventario trovata";

@@ -49,10 +49,10 @@ struct FileKind {
   const char* mask;
   const char* select;
 };
-// Inventory pages, BrickLink XML inventories and BrickStore documents; LDraw
-// models; LDD models.
+// Inventory pages, BrickLink XML inventories, BrickStore documents and
+// Rebrickable part lists; LDraw models; LDD models.
 constexpr FileKind kFileKinds[] = {
-    {"Button14", "*.htm;*.xml;*.bsx", "Button2"},
+    {"Button14", "*.htm;*.xml;*.bsx;*.csv", "Button2"},
     {"Button1", "*.ldr;*.dat;*.mpd", "Button6"},
     {"Button8", "*.lxf", "Button9"},
 };

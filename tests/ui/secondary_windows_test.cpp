@@ -237,7 +237,7 @@ class SecondaryWindowsTest : public QObject {
     QPushButton* view = w.Main("Button14");
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Return);
-    QCOMPARE(w.Browser().Mask(), std::string("*.htm;*.xml;*.bsx"));
+    QCOMPARE(w.Browser().Mask(), std::string("*.htm;*.xml;*.bsx;*.csv"));
     w.Click("Button18");
     QPushButton* save = w.Prefs("Button8");
     save->setFocus();

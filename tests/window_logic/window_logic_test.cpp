@@ -115,16 +115,20 @@ TEST_F(WindowLogicTest, CommandTable) {
   };
   const std::string files = kFileListName;
   const Case cases[] = {
-      {{"Button14"}, "", {"Button2"}, "*.htm;*.xml;*.bsx", files},
+      {{"Button14"}, "", {"Button2"}, "*.htm;*.xml;*.bsx;*.csv", files},
       {{"Button1"}, "", {"Button6"}, "*.ldr;*.dat;*.mpd", files},
       {{"Button8"}, "", {"Button9"}, "*.lxf", files},
-      {{"Button14", "Button2"}, "d/page.htm", {"Button12", "Button15"}, "*.htm;*.xml;*.bsx", "Button15"},
-      {{"Button14", "Button2"}, "", {"Button2"}, "*.htm;*.xml;*.bsx", files},
+      {{"Button14", "Button2"}, "d/page.htm", {"Button12", "Button15"}, "*.htm;*.xml;*.bsx;*.csv", "Button15"},
+      {{"Button14", "Button2"}, "", {"Button2"}, "*.htm;*.xml;*.bsx;*.csv", files},
       {{"Button1", "Button6"}, "d/m.ldr", {"Button5"}, "*.ldr;*.dat;*.mpd", "Button5"},
       {{"Button8", "Button9"}, "d/m.lxf", {"Button7"}, "*.lxf", "Button7"},
       {{"Button1", "Button6", "Button5"}, "d/m.ldr", {}, "*.ldr;*.dat;*.mpd", files},
       {{"Button8", "Button9", "Button7"}, "d/m.lxf", {}, "*.lxf", files},
-      {{"Button14", "Button2", "Button12"}, "d/page.htm", {"Button12", "Button15"}, "*.htm;*.xml;*.bsx", "Button15"},
+      {{"Button14", "Button2", "Button12"},
+       "d/page.htm",
+       {"Button12", "Button15"},
+       "*.htm;*.xml;*.bsx;*.csv",
+       "Button15"},
       {{"Button14", "Button3"}, "", {"Button14", "Button1", "Button8", "Button2"}, kNoFilesMask, files},
   };
   for (const Case& c : cases) {
@@ -1024,8 +1028,8 @@ TEST_F(WindowLogicTest, AGivenFileIsSelectedInItsFolder) {
   };
   const std::string folder = dir_.Path().string();
   const Case cases[] = {
-      {"set.htm", "*.htm;*.xml;*.bsx", "set.htm", "", {"Button12", "Button15"}},
-      {"inv.XML", "*.htm;*.xml;*.bsx", "inv.XML", "", {"Button12", "Button15"}},
+      {"set.htm", "*.htm;*.xml;*.bsx;*.csv", "set.htm", "", {"Button12", "Button15"}},
+      {"inv.XML", "*.htm;*.xml;*.bsx;*.csv", "inv.XML", "", {"Button12", "Button15"}},
       {"set.ldr", "*.ldr;*.dat;*.mpd", "set.ldr", "", {"Button5"}},
       {"set.lxf", "*.lxf", "set.lxf", "", {"Button7"}},
       {"none.htm",

@@ -72,6 +72,14 @@ const char* EnglishErrorText(ErrorKind kind) {
     case ErrorKind::NotAnInventory: return "Not a BrickLink or BrickStore inventory: its root element is <%1>";
     case ErrorKind::XmlUnsupported: return "This build of the program cannot read XML inventory files";
     case ErrorKind::PicturesUnsupported: return "This build of the program cannot write PNG pictures";
+    case ErrorKind::MalformedCsv: return "%1";
+    case ErrorKind::NotAPartList: return "Not a Rebrickable part list (Part,Color,Quantity): its first line is '%1'";
+    case ErrorKind::UnknownSet: return "No set %1 in the Rebrickable database";
+    case ErrorKind::NoCatalogue:
+      return "No Rebrickable database: download the CSV files from rebrickable.com/downloads and import them with "
+             "quarvel-convert --import-rebrickable DIR";
+    case ErrorKind::CatalogueFailed: return "The Rebrickable database failed: %1";
+    case ErrorKind::CatalogueUnsupported: return "This build of the program cannot read Rebrickable databases";
     case ErrorKind::NoPageSelected: return "No inventory page is selected";
     case ErrorKind::PageIsItsOwnOutput: return "The page would be overwritten by its output";
     case ErrorKind::NoInventoryRows: return "warning: no inventory rows found";

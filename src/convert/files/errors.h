@@ -34,6 +34,13 @@ enum class ErrorKind {
   NotAnInventory,      // detail: the root element's name
   XmlUnsupported,
   PicturesUnsupported,  // a build without libpng
+  MalformedCsv,  // detail: the reason
+  NotAPartList,  // detail: the file's first line
+  // The imported Rebrickable database.
+  UnknownSet,            // detail: the number and the nearest known ones
+  NoCatalogue,           // file: where it was looked for
+  CatalogueFailed,       // detail: the database's words
+  CatalogueUnsupported,  // a build without SQLite
   // A run's files.
   NoPageSelected,
   PageIsItsOwnOutput,

@@ -51,6 +51,14 @@ struct ReportNotes {
   std::vector<LeftOut> counterparts;
   std::vector<LeftOut> excluded;
   std::vector<PrintFallback> print_fallbacks;
+  // Further lists an input keeps of its own (Rebrickable's approximated
+  // colours, the parts of minifigures and sub-sets), each printed as its
+  // heading with its count, then its lines.
+  struct Section {
+    std::string heading;
+    std::vector<std::string> lines;
+  };
+  std::vector<Section> sections;
 };
 
 }  // namespace quarvel

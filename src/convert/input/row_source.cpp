@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "convert/files/chunk_line_reader.h"
+#include "convert/input/rebrickable_part_list.h"
 #include "convert/input/xml_inventory.h"
 
 namespace quarvel {
@@ -82,7 +83,9 @@ class InventoryFileSource final : public RowSource {
 
   const std::string& Dialect() const override { return inventory_.format; }
   const ReportNotes& Notes() const override { return inventory_.notes; }
-  void Close() override { file_->Close(); }
+  void Close() override {
+    if (file_) file_->Close();
+  }
 
   bool Next(SourceItem* item) override {
     if (!title_given_) {
@@ -120,20 +123,35 @@ std::string ReadStart(LineReader& file) {
 
 }  // namespace
 
+std::unique_ptr<RowSource> InventoryRowSource(XmlInventory inventory, std::string title) {
+  return std::make_unique<InventoryFileSource>(std::move(inventory), std::move(title), nullptr);
+}
+
 std::unique_ptr<RowSource> OpenRowSource(std::unique_ptr<LineReader> file, const std::string& path,
-                                         const std::string& model_name, PartLibrary& library, bool place_extras) {
+                                         const std::string& model_name, PartLibrary& library, bool place_extras,
+                                         const RebrickableIds* ids) {
   std::string start = ReadStart(*file);
+  std::string_view unread = start;
+  const ByteSource read = [&](char* data, std::size_t capacity) {
+    if (unread.empty()) return file->ReadBytes(data, capacity);
+    const std::size_t n = std::min(capacity, unread.size());
+    std::memcpy(data, unread.data(), n);
+    unread.remove_prefix(n);
+    return n;
+  };
   if (LooksLikeXmlInventory(start)) {
-    std::string_view unread = start;
-    const ByteSource read = [&](char* data, std::size_t capacity) {
-      if (unread.empty()) return file->ReadBytes(data, capacity);
-      const std::size_t n = std::min(capacity, unread.size());
-      std::memcpy(data, unread.data(), n);
-      unread.remove_prefix(n);
-      return n;
-    };
     XmlInventory inventory = ReadXmlInventory(read, path, library, place_extras);
     return std::make_unique<InventoryFileSource>(std::move(inventory), model_name, std::move(file));
+  }
+  if (LooksLikeRebrickablePartList(start)) {
+    XmlInventory inventory = ReadRebrickablePartList(read, path, ids, library, place_extras);
+    return std::make_unique<InventoryFileSource>(std::move(inventory), model_name, std::move(file));
+  }
+  // Read as a page it would give no rows, and say only that.
+  if (NamedAsCsv(path)) {
+    throw InventoryFileError(ErrorKind::NotAPartList,
+                             std::string(start.substr(0, std::min(start.find_first_of("\r\n"), std::size_t{80}))), 1,
+                             path);
   }
   auto page = std::make_unique<PrefixedLineReader>(std::move(file), std::move(start), path);
   // The first line decides a page's dialect whatever it holds.

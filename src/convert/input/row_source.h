@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "convert/input/rebrickable_lots.h"
 #include "convert/input/report_notes.h"
+#include "convert/input/xml_inventory.h"
 #include "convert/input/page_reader.h"
 #include "convert/library/part_library.h"
 #include "convert/files/text_file.h"
@@ -34,9 +36,14 @@ class RowSource {
 // Takes over the opened file. Looks at its first bytes to tell the kind of
 // file; an inventory file is read and parsed whole here, a page line by line
 // as the run asks. The title of an inventory file is model_name; its extra
-// lots are rows only when place_extras (a page marks none).
+// lots are rows only when place_extras (a page marks none). A Rebrickable
+// part list's ids are told by ids (none: no database).
 std::unique_ptr<RowSource> OpenRowSource(std::unique_ptr<LineReader> file, const std::string& path,
-                                         const std::string& model_name, PartLibrary& library,
-                                         bool place_extras = false);
+                                         const std::string& model_name, PartLibrary& library, bool place_extras = false,
+                                         const RebrickableIds* ids = nullptr);
+
+// The rows of an inventory read elsewhere (a set of the Rebrickable
+// database), under title.
+std::unique_ptr<RowSource> InventoryRowSource(XmlInventory inventory, std::string title);
 
 }  // namespace quarvel

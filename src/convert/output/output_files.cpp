@@ -271,6 +271,12 @@ void ConversionOutputs::WriteReportNotes(const ReportNotes& notes) {
                            Pieces(left_out_pieces));
     report_file->WriteLine(kReportSeparator);
   }
+  for (const auto& section : notes.sections) {
+    if (section.lines.empty()) continue;
+    report_file->WriteLine(section.heading + " = " + std::to_string(section.lines.size()));
+    for (const std::string& line : section.lines) report_file->WriteLine(text::TrimControls(line));
+    report_file->WriteLine(kReportSeparator);
+  }
 }
 
 }  // namespace quarvel
