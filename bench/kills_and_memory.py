@@ -125,6 +125,14 @@ def memory(convert, work):
         f.truncate(1 << 30)  # 1 GB of zero bytes and no line end, sparse on disk
     with open(os.path.join(work, "blank-then-page.htm"), "wb") as f:
         f.write(b" \n" * (20 << 20) + open(os.path.join(work, "big-mozilla.htm"), "rb").read())
+    with open(os.path.join(work, "long-field.htm"), "wb") as f:
+        f.write(b'<html>\n<td>1</td><td><a href="/inv/parts/3001">3001</a></td><td>Red</td><td>'
+                + b"d" * (63 << 20) + b"</td>\n")
+    with open(os.path.join(work, "long-values.ini"), "wb") as f:
+        for key in (b"MLCAD", b"PARTS", b"FAVORITES", b"NOTEPAD", b"LDD", b"LDVIEW", b"SR3DBUILDER", b"AUTHOR"):
+            f.write(key + b"=" + b"v" * (60 << 20) + b"\n")
+    with open(os.path.join(work, "comment.xml"), "wb") as f:
+        f.write(b"<!--" + b"c" * (60 << 20) + b"-->\n<INVENTORY></INVENTORY>\n")
     cases = [
         ("50 MB of line ends as a page", ["--parts-list", "parts.lst", "newlines.htm"]),
         ("blank lines, then a page", ["--parts-list", "parts.lst", "blank-then-page.htm"]),
@@ -134,6 +142,9 @@ def memory(convert, work):
         ("/dev/zero as the parts list", ["--parts-list", "/dev/zero", "big-mozilla.htm"]),
         ("/dev/zero as the settings file", ["--settings", "/dev/zero", "big-mozilla.htm"]),
         ("big page, a piece a line", ["--parts-list", "parts.lst", "--pieces", "more", "big-mozilla.htm"]),
+        ("a 63 MB field in a page", ["--parts-list", "parts.lst", "long-field.htm"]),
+        ("8 settings of 60 MB each", ["--settings", "long-values.ini", "big-mozilla.htm"]),
+        ("a 60 MB comment in an XML file", ["--parts-list", "parts.lst", "comment.xml"]),
     ]
     ok = True
     print("peak memory (limit 200 MB):")

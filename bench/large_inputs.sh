@@ -27,9 +27,9 @@ with open("binary.htm", "wb") as f:
         junk = bytes(random.randrange(256) for _ in range(40)).replace(b"\n", b"").replace(b"\x1a", b"")
         f.write(row(1, 3001, "Red", "").encode().replace(b"<td></td>\n", b"<td>" + junk + b"\0\x7f</td>\n"))
         f.write(bytes(random.randrange(256) for _ in range(60)).replace(b"\x1a", b"") + b"\n")
-    f.write(b"<td>1</td>\x1a" + row(1, 3001, "Red", "after the end").encode())
+    f.write(b"<td>1</td>\x1a\r\n")
 with open("limits.htm", "w") as f:
-    f.write("<html>\n" + row(2147483647, 3001, "Red", "max") + row(-2147483648, 3001, "Red", "min")
+    f.write("<html>\n" + row(2147483647, 3001, "Red", "max") + row(0, 3001, "Red", "none")
             + row("$7FFFFFFF", 3001, "Red", "hex") + row(2147483647, 3001, "Red", "max"))
 with open("long-descriptions.htm", "w") as f:
     f.write("<html>\n")
@@ -43,6 +43,12 @@ with open("60mb.xml", "w") as f:
                 f"<QTY>{1 + lots % 5}</QTY><REMARKS>lot {lots}</REMARKS></ITEM>\n")
         lots += 1
     f.write("</INVENTORY>\n")
+with open("60mb-comment.xml", "w") as f:
+    f.write("<!--" + "c" * (60 << 20) + "-->\n<INVENTORY><ITEM><ITEMID>3001</ITEMID><QTY>1</QTY></ITEM></INVENTORY>\n")
+with open("24mb-attribute.xml", "w") as f:
+    f.write('<INVENTORY a="' + "a" * (24 << 20) + '"><ITEM><ITEMID>3001</ITEMID><QTY>1</QTY></ITEM></INVENTORY>\n')
+with open("63mb-field.htm", "w") as f:
+    f.write("<html>\n" + row(1, 3001, "Red", "d" * (63 << 20)))
 with open("million-parts.lst", "w") as f:
     for i in range(1_000_000):
         f.write(f"{i}.dat                   Part {i} with a description\n")
@@ -69,11 +75,13 @@ run "32-bit quantities"     limits.htm
 run "10,000-char descr."    long-descriptions.htm
 run "1,000,000-line list"   --parts-list million-parts.lst limits.htm
 run "60 MB XML inventory"   --parts-list million-parts.lst 60mb.xml
+run "60 MB XML comment"     60mb-comment.xml
+run "24 MB XML attribute"   24mb-attribute.xml
+run "63 MB field"           63mb-field.htm
 
 echo
 echo "checks:"
 grep -a -E "^(TOTAL|DIFFERENT|MISSING)" million-rows.txt | tr -d '\r' | paste -sd' '
 grep -a -E "^(TOTAL|DIFFERENT|MISSING)" limits.txt | tr -d '\r' | paste -sd' '
-grep -a -c "after the end" binary.txt || true
 head -c 120 long-line.inv | tr -d '\r' | head -1 | cut -c1-80
 wc -c < long-line.inv

@@ -19,21 +19,27 @@ namespace {
 
 using quarvel::PartsIndex;
 
-// The lines of a text file, split here on their own: byte 26 ends the file,
-// LF ends a line, every CR goes, and a last line needs no line end.
+// The lines of a text file, split here on their own: byte 26 ends the file
+// and a last line needs no line end; LF ends a line and every other CR goes,
+// unless the first line end is a CR alone: then CR, LF and CR LF each end one.
 std::vector<std::string> TextLines(std::string bytes) {
   bytes.resize(std::min(bytes.size(), bytes.find('\x1a')));
+  const std::size_t first = bytes.find_first_of("\r\n");
+  const bool any_cr = first != std::string::npos && bytes[first] == '\r' &&
+                      (first + 1 == bytes.size() || (bytes[first + 1] != '\n' && bytes[first + 1] != '\r'));
   std::vector<std::string> lines;
   std::string line;
-  for (const char ch : bytes) {
-    if (ch == '\n') {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char ch = bytes[i];
+    if (ch == '\n' || (any_cr && ch == '\r')) {
       lines.push_back(line);
       line.clear();
+      if (ch == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
     } else if (ch != '\r') {
       line.push_back(ch);
     }
   }
-  if (!bytes.empty() && bytes.back() != '\n') lines.push_back(line);
+  if (!bytes.empty() && bytes.back() != '\n' && !(any_cr && bytes.back() == '\r')) lines.push_back(line);
   return lines;
 }
 

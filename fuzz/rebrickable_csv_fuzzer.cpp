@@ -62,7 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     const quarvel::XmlInventory inventory =
         quarvel::ReadRebrickablePartList(Chunks(bytes, 1 + size % 5, at), "fuzz.csv", nullptr, library, size % 2);
-    const auto lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    // A record ends at LF, CR LF or a lone CR.
+    std::size_t lines = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++lines;
+    }
     FUZZ_REQUIRE(inventory.rows.size() <= lines + 1);
     for (const quarvel::InventoryRow& row : inventory.rows) FUZZ_REQUIRE(row.color_code && !row.color_code->empty());
   } catch (const quarvel::Error& e) {

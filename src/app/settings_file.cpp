@@ -5,10 +5,22 @@
 #include "convert/files/native_path.h"
 #include "executable_path.h"
 #include "settings_table.h"
+#include "state_file.h"
 
 namespace quarvel {
+namespace {
+
+// Room for the longest path Windows takes, in UTF-8, and for any author: no
+// value of megabytes reaches a model or the memory.
+constexpr std::size_t kLongestSetting = std::size_t{64} << 10;
+
+}  // namespace
 
 std::string SettingsFilePath() { return SettingsFilePathFor(ExecutableFolder()); }
+
+std::vector<std::string> InputsBesidePages(const std::string& parts_list_path, const std::string& settings_path) {
+  return {parts_list_path, settings_path, StateFilePathBeside(settings_path)};
+}
 
 Settings WithNativePaths(Settings settings) {
   for (const SettingRow& row : kSettingRows) {
@@ -18,11 +30,12 @@ Settings WithNativePaths(Settings settings) {
 }
 
 void LoadSettings(Settings& settings, const Settings& defaults, const std::string& path, FileSystem& files) {
-  if (!files.FileExists(path)) {
+  auto file = OpenIfThere(files, path);
+  if (!file) {
     settings = defaults;
     return;
   }
-  auto file = files.OpenForReading(path);
+  file->LimitLineLength(kLongestSetting);
   std::string line;
   for (const SettingRow& row : kSettingRows) {
     file->ReadLine(&line);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "app/settings_lock.h"
 #include "convert/files/text_file.h"
@@ -46,6 +47,11 @@ std::string SettingsFilePathFor(const std::string& executable_folder);
 // SettingsFilePathFor the running executable.
 std::string SettingsFilePath();
 
+// What a conversion must never write over besides its pages: the parts
+// list, the settings file and the desktop program's state file beside it,
+// each as this machine names it.
+std::vector<std::string> InputsBesidePages(const std::string& parts_list_path, const std::string& settings_path);
+
 // Makes the folder that is to hold the settings file at path, when missing.
 // Raises InOutError when it cannot be made.
 void CreateSettingsFolder(const std::string& path);
@@ -53,8 +59,10 @@ void CreateSettingsFolder(const std::string& path);
 // Fills settings from the file at path, line by line: line N loses the
 // length of its key and the rest becomes field N, whatever the key says.
 // Missing lines give empty fields. No file there: settings := defaults.
-// Raises InOutError when the file cannot be opened or read; the fields
-// assigned before the failure keep their new values.
+// Raises InOutError when the file cannot be opened or read, and Error for a
+// folder or device in its place (NotRegularFile) or a line longer than
+// 64 KB (FieldTooLong); the fields assigned before the failure keep their
+// new values.
 void LoadSettings(Settings& settings, const Settings& defaults, const std::string& path,
                   FileSystem& files = RealFileSystem());
 

@@ -12,7 +12,8 @@ namespace {
 void LoadIndexOfSettings(AppState& state) {
   state.parts_index_pending = false;
   const std::string list = NativePath(state.settings.parts_list_path);
-  if (!state.files->FileExists(list)) {
+  // A folder there is no missing list: loading it says what it is.
+  if (!state.files->PathExists(list)) {
     state.parts_table = PartsIndex();
     return;
   }

@@ -15,6 +15,11 @@ namespace {
 
 constexpr const char* kModelKey = "model";
 
+// What this program writes holds a few keys and 200 models' lines: a file
+// far longer is damaged, and is not read on to the end.
+constexpr std::size_t kLongestStateLine = std::size_t{64} << 10;
+constexpr std::size_t kLongestStateFile = std::size_t{4} << 20;
+
 // FNV-1a: small, stable across builds and platforms, and only ever compared
 // with its own earlier results, so no cryptographic strength is needed.
 class Fnv1a64 {
@@ -102,11 +107,15 @@ std::string StateFilePathBeside(const std::string& settings_path) {
 StateFile ReadStateFile(FileSystem& files, const std::string& path) {
   StateFile state;
   try {
-    if (!files.FileExists(path)) return state;
-    auto reader = files.OpenForReading(path);
+    auto reader = OpenIfThere(files, path);
+    if (!reader) return state;
+    reader->LimitLineLength(kLongestStateLine);
     std::string line;
+    std::size_t bytes = 0;
     while (!reader->AtEnd()) {
       reader->ReadLine(&line);
+      bytes += line.size() + 1;
+      if (bytes > kLongestStateFile) return StateFile();
       if (!line.empty() && line.back() == '\r') line.pop_back();
       const std::size_t equals = line.find('=');
       if (equals == std::string::npos || equals == 0) continue;

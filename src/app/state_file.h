@@ -47,7 +47,8 @@ struct StateFile {
 std::string StateFilePathBeside(const std::string& settings_path);
 
 // A missing or damaged file, or lines that make no sense, give the defaults
-// for what they would have said: never an error.
+// for what they would have said: never an error. A line longer than 64 KB or
+// a file longer than 4 MB is damaged.
 StateFile ReadStateFile(FileSystem& files, const std::string& path);
 // False when it could not be written; remembering is a convenience, so the
 // caller carries on.

@@ -118,9 +118,10 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
                "Also write the MLCad favourites file at the FavoritesPath setting");
   app.add_option("--settings", arguments.settings_file, "Read the eight settings from FILE instead of Quarvel.ini")
       ->check(CLI::Validator(
-          // The program's own test, which takes UTF-8 names on every platform.
+          // The program's own test, which takes UTF-8 names on every platform;
+          // a folder there is refused when it is read, as what it is.
           [](std::string& path) {
-            return RealFileSystem().FileExists(path) ? std::string() : "File does not exist: " + path;
+            return RealFileSystem().PathExists(path) ? std::string() : "File does not exist: " + path;
           },
           "FILE"));
   app.add_option("--parts-list", arguments.parts_list, "Override PartsListPath");
@@ -143,9 +144,22 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
       ->capture_default_str();
 
   // Every option that takes a value, for "--name=" with an empty one.
-  const std::set<std::string> value_options = {
-      "x",      "y",    "z",    "pieces", "layout",      "picture",    "settings",          "parts-list", "favorites-file",
-      "author", "seed", "jobs", "set",    "set-version", "output-dir", "import-rebrickable"};
+  const std::set<std::string> value_options = {"x",
+                                               "y",
+                                               "z",
+                                               "pieces",
+                                               "layout",
+                                               "picture",
+                                               "settings",
+                                               "parts-list",
+                                               "favorites-file",
+                                               "author",
+                                               "seed",
+                                               "jobs",
+                                               "set",
+                                               "set-version",
+                                               "output-dir",
+                                               "import-rebrickable"};
   UseUtf8Console();
   const std::vector<std::string> args = Utf8Arguments(argc, argv);
   const EmptyValues empty = TakeEmptyValues(std::vector<std::string>(args.begin() + 1, args.end()), value_options);
@@ -252,7 +266,7 @@ int main(int argc, char** argv) {
                     arguments.quiet,
                     arguments.jobs,
                     arguments.no_clobber,
-                    {settings.parts_list_path, arguments.settings_file.value_or(SettingsFilePath())},
+                    InputsBesidePages(settings.parts_list_path, arguments.settings_file.value_or(SettingsFilePath())),
                     nullptr,
                     nullptr,
                     {}};

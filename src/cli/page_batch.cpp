@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <ostream>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -57,6 +58,12 @@ class Progress {
 
   int Status() const { return status_; }
 
+  // A line of the run's own, between two pages' lines.
+  void Say(const std::string& line) {
+    std::lock_guard lock(mutex_);
+    err_ << line << '\n' << std::flush;
+  }
+
  private:
   std::mutex mutex_;
   std::condition_variable changed_;
@@ -94,6 +101,7 @@ class BatchRun {
   }
 
   int Status() const { return progress_.Status(); }
+  void Say(const std::string& line) { progress_.Say(line); }
 
  private:
   void Convert(std::size_t n) {
@@ -174,7 +182,17 @@ int ConvertPages(const PageBatch& batch, const PartsIndex& parts, const ColorTab
   BatchRun run(batch, std::move(clashes.page_errors), parts, colors, files, out, err);
   const std::size_t jobs = std::min<std::size_t>(std::max(1u, batch.jobs), batch.pages.size());
   std::vector<std::thread> workers;
-  for (std::size_t i = 1; i < jobs; ++i) workers.emplace_back([&run] { run.Work(); });
+  for (std::size_t i = 1; i < jobs; ++i) {
+    try {
+      workers.emplace_back([&run] { run.Work(); });
+    } catch (const std::system_error&) {
+      // Out of threads (a process limit): the pages run with the workers
+      // there are, this thread at least.
+      run.Say("quarvel-convert: warning: only " + std::to_string(workers.size() + 1) + " of " + std::to_string(jobs) +
+              " jobs could start; the pages run " + std::to_string(workers.size() + 1) + " at a time");
+      break;
+    }
+  }
   run.Work();
   for (auto& worker : workers) worker.join();
   return run.Status();

@@ -25,8 +25,8 @@ struct PageBatch {
   unsigned jobs = 1;
   // An existing model makes its page fail with nothing written.
   bool no_clobber = false;
-  // What the run reads besides the pages (the parts list, the settings
-  // file), which no output may replace.
+  // What the run reads or keeps besides the pages (the parts list, the
+  // settings file, the state file beside it), which no output may replace.
   std::vector<std::string> other_inputs;
   // The LDraw library every page's tray is laid out from, read once.
   LdrawLibrary* ldraw = nullptr;
@@ -46,8 +46,10 @@ std::uint64_t SeedForPage(std::uint64_t seed, std::size_t n);
 // writes, is put in place in the pages' order, so that the last page's
 // version stays. A page whose output is an input of the run or an earlier
 // page's output fails before anything is written; a favourites file that is
-// an input fails the whole run (Error). Returns the exit status: 0, or 1
-// when a page failed or had no rows.
+// an input or any page's output fails the whole run before its first page
+// (Error). Worker threads the system will not make leave fewer jobs, said
+// once on err. Returns the exit status: 0, or 1 when a page failed or had no
+// rows.
 int ConvertPages(const PageBatch& batch, const PartsIndex& parts, const ColorTable& colors, FileSystem& files,
                  std::ostream& out, std::ostream& err);
 

@@ -16,12 +16,15 @@ namespace quarvel {
 
 struct RunFiles {
   std::vector<std::string> pages;
-  std::vector<std::string> other_inputs;  // the parts list, the settings file; empty ones are skipped
-  std::string favorites_path;             // empty when the run writes no favourites file
+  // The parts list, the settings file, the window's state file; empty ones
+  // are skipped.
+  std::vector<std::string> other_inputs;
+  std::string favorites_path;  // empty when the run writes no favourites file
 };
 
 struct RunClashes {
-  // Set when the whole run must fail before its first page.
+  // Set when the whole run must fail before its first page: the favourites
+  // file, which every page writes, is an input or any page's output.
   std::optional<Error> run_error;
   // For each page, nothing or why it must fail; a page's outputs clash with
   // an earlier page's, never the other way round.
@@ -30,5 +33,8 @@ struct RunClashes {
 
 // Looks each path up once.
 RunClashes FindClashes(const RunFiles& run, FileSystem& files);
+
+// For a run of a single page: raises the clash that keeps it from running.
+void CheckOnePageRun(const RunFiles& run, FileSystem& files);
 
 }  // namespace quarvel

@@ -21,6 +21,8 @@ const char* ItalianErrorText(ErrorKind kind) {
     case ErrorKind::OtherInOut: return "Errore di I/O %1";
     case ErrorKind::NotRegularFile: return "Non \xC3\xA8 un file normale";
     case ErrorKind::LineTooLong: return "Riga pi\xC3\xB9 lunga di %1 MB";
+    case ErrorKind::FieldTooLong: return "Campo pi\xC3\xB9 lungo di %1 KB";
+    case ErrorKind::TextAfterEndMark: return "attenzione: testo dopo il byte 26 (Ctrl-Z) di fine testo";
     case ErrorKind::NotWholeNumber: return "'%1' non \xC3\xA8 un valore intero valido";
     case ErrorKind::NegativeCount: return "Quantit\xC3\xA0 negativa: %1";
     case ErrorKind::InventoryTooLarge: return "File d'inventario pi\xC3\xB9 grande di %1 MB";

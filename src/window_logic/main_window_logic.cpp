@@ -17,6 +17,7 @@
 #include "convert/files/errors.h"
 #include "convert/files/native_path.h"
 #include "convert/render/model_scene.h"
+#include "convert/run_files.h"
 #include "window_logic/error_text.h"
 #include "window_logic/file_mask.h"
 #include "window_logic/main_layout.h"
@@ -471,6 +472,14 @@ void MainWindowLogic::OpenReport() {
 bool MainWindowLogic::Convert() {
   const std::string& page = state_.page_path;
   // An empty page fails in the run itself, with its own message.
+  if (!page.empty()) {
+    // The same check as the command line's, before the user is asked anything.
+    const std::string favorites = NativePath(state_.settings.favorites_path);
+    CheckOnePageRun({{page},
+                     InputsBesidePages(NativePath(state_.settings.parts_list_path), state_.settings_path),
+                     ChosenConversionOptions().create_favorites ? favorites : std::string()},
+                    *state_.files);
+  }
   const std::string model = page.empty() ? std::string() : DeriveOutputNames(page).output_base + ".ldr";
   if (!model.empty() && !MayReplaceModel(model)) {
     // The Run commands open the model the user chose to keep.
@@ -485,6 +494,12 @@ bool MainWindowLogic::Convert() {
   try {
     summary = RunBusy(page, FileNameOf(page));
   } catch (const Error& e) {
+    // Pages that are not what they seem: nothing was written, and the user
+    // is warned rather than told of a failure.
+    if (e.Kind() == ErrorKind::TextAfterEndMark) {
+      view_.ShowWarning(Say(WindowText::WarningTitle), ErrorBoxText(e, ActiveLanguage()));
+      return false;
+    }
     if (e.Kind() != ErrorKind::NoInventoryRows) throw;
     view_.ShowWarning(Say(WindowText::WarningTitle), Say(WindowText::NoInventoryRows, {FileNameOf(page)}));
     return false;

@@ -48,6 +48,28 @@ TEST(StateFileTest, DamagedOrMissingFilesGiveDefaults) {
   EXPECT_FALSE(WriteStateFile(unwritable, dir / "out.ini", read));
 }
 
+// Far more than this program writes is damage, read no further: a line of
+// megabytes, a file of millions of models, a folder in the file's place.
+TEST(StateFileTest, HugeFilesAndFoldersGiveDefaults) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "folder.ini");
+  std::string many;
+  for (int i = 0; many.size() <= std::size_t{4} << 20; ++i) many += "model=3 ff /" + std::to_string(i) + ".ldr\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"long line", "language=en\nfolder=" + std::string(std::size_t{64} << 10, 'f') + "\n"},
+      {"many lines", "language=en\n" + many},
+  };
+  for (const auto& [name, bytes] : cases) {
+    WriteBytes(dir / "state.ini", bytes);
+    const StateFile read = ReadStateFile(RealFileSystem(), dir / "state.ini");
+    EXPECT_TRUE(read.values.empty()) << name;
+    EXPECT_TRUE(read.written_models.empty()) << name;
+  }
+  EXPECT_TRUE(ReadStateFile(RealFileSystem(), dir / "folder.ini").values.empty());
+  WriteBytes(dir / "state.ini", "folder=" + std::string((std::size_t{64} << 10) - 7, 'f') + "\n");
+  EXPECT_EQ(ReadStateFile(RealFileSystem(), dir / "state.ini").Value("folder").size(), (std::size_t{64} << 10) - 7);
+}
+
 TEST(StateFileTest, RemembersOnlyTheMostRecentModels) {
   StateFile state;
   for (std::size_t i = 0; i <= StateFile::kRememberedModels; ++i) state.RememberWrittenModel(std::to_string(i), {i, i});

@@ -190,6 +190,28 @@ TEST_F(ConvertCommandTest, RunningOutOfMemoryEndsThatPageOnly) {
   EXPECT_FALSE(std::filesystem::exists(dir_ / "endless.ldr"));
 }
 
+// Threads that cannot be made (a process limit, or here no address space
+// for their stacks) leave fewer jobs, said once, and every page converts.
+TEST_F(ConvertCommandTest, JobsThatCannotStartLeaveFewerAndTheRunGoesOn) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+  if (quarvel::testing::OnWindows()) GTEST_SKIP() << "no shell here to limit a program's memory";
+  std::string pages;
+  for (int n = 0; n < 20; ++n) {
+    const std::string page = "p" + std::to_string(n) + ".htm";
+    std::filesystem::copy_file(dir_ / "9120-1-mozilla.htm", dir_ / page);
+    pages += " " + page;
+  }
+  limits_ = "ulimit -s 65536 && ulimit -v 400000 && ";
+  const auto r = Run("--quiet --jobs 16 --parts-list parts.lst" + pages);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.err.starts_with("quarvel-convert: warning: only ")) << r.err;
+  EXPECT_NE(r.err.find(" of 16 jobs could start; the pages run "), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  for (int n = 0; n < 20; ++n) EXPECT_TRUE(std::filesystem::exists(dir_ / ("p" + std::to_string(n) + ".ldr"))) << n;
+}
+
 TEST_F(ConvertCommandTest, UsageErrorsExitWithTwo) {
   for (const char* args :
        {"--x sideways 9120-1-mozilla.htm", "--y increment:2001 9120-1-mozilla.htm", "--z random: 9120-1-mozilla.htm",
@@ -387,9 +409,24 @@ TEST_F(ConvertCommandTest, WindowsHelpAndNamePatterns) {
   EXPECT_NE(r.err.find("File not found: none?.txt\n"), std::string::npos) << r.err;
 }
 
-TEST_F(ConvertCommandTest, PartsListThatIsAFolderCountsAsNone) {
-  std::filesystem::create_directory(dir_ / "folder.lst");
-  EXPECT_EQ(Run("--quiet --parts-list folder.lst 9120-1-mozilla.htm").status, 0);
+// A folder in place of any input is said to be one, as a device is; a
+// settings file of megabytes in a line is refused before it is all read.
+TEST_F(ConvertCommandTest, FoldersAndHugeSettingsAreRefusedAsInputs) {
+  std::filesystem::create_directory(dir_ / "lib");
+  WriteBytes(dir_ / "huge.ini", "MLCAD=\nPARTS=parts.lst\nFAVORITES=\nNOTEPAD=\nLDD=\nLDVIEW=\nSR3DBUILDER=\nAUTHOR=" +
+                                    std::string(std::size_t{3} << 20, 'a') + "\n");
+  const std::pair<std::string, std::string> cases[] = {
+      {"--parts-list lib 9120-1-mozilla.htm", "quarvel-convert: Not a regular file: lib\n"},
+      {"--settings lib 9120-1-mozilla.htm", "quarvel-convert: Not a regular file: lib\n"},
+      {"--parts-list parts.lst lib 9120-1-mozilla.htm", "lib: Not a regular file: lib\n"},
+      {"--settings huge.ini 9120-1-mozilla.htm", "quarvel-convert: Field longer than 64 KB at line 8: huge.ini\n"},
+  };
+  for (const auto& [args, err] : cases) {
+    const auto r = Run("--quiet " + args);
+    EXPECT_EQ(r.status, 1) << args;
+    EXPECT_EQ(r.err, err) << args;
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "9120-1-mozilla.ldr"));  // by the page after the folder
 }
 
 TEST_F(ConvertCommandTest, UnreadableSettingsOrPartsListFail) {
@@ -578,8 +615,18 @@ TEST_F(ConvertCommandTest, OutputsNeverReplaceInputsOrEachOther) {
       {"favourites file named like a model",
        {{"p.htm", page}},
        "--favorites --favorites-file p.ldr p.htm",
-       "p.htm: p.ldr is also the favourites file of this run\n",
+       "quarvel-convert: p.ldr is also the favourites file of this run\n",
        {"p.ldr", "p.inv", "p.txt"}},
+      {"favourites file named like a later page's model",
+       {{"p.htm", page}, {"q.htm", page}},
+       "--favorites --favorites-file q.ldr p.htm q.htm",
+       "quarvel-convert: q.ldr is also the favourites file of this run\n",
+       {"p.ldr", "q.ldr", "q.inv", "q.txt"}},
+      {"favourites file is the window's state file",
+       {{"p.htm", page}, {"s.ini", settings}, {"quarvel-state.ini", "[state]\n"}},
+       "--settings s.ini --favorites --favorites-file quarvel-state.ini p.htm",
+       "quarvel-convert: quarvel-state.ini is both an input and an output of this run\n",
+       {"p.ldr"}},
       {"favourites file is the settings file",
        {{"p.htm", page}, {"s.ini", settings}},
        "--settings s.ini --favorites --favorites-file s.ini p.htm",

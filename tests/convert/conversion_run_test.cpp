@@ -136,6 +136,80 @@ TEST_F(ConversionRunTest, WorkedExampleInBothDialects) {
   }
 }
 
+// The page as UTF-16 with its byte order mark; the pages here are ASCII.
+std::string Utf16Page(const std::string& page, bool big_endian) {
+  std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char c : page) bytes += big_endian ? std::string{'\0', c} : std::string{c, '\0'};
+  return bytes;
+}
+
+// Every CR LF and LF of the page as a lone CR.
+std::string CrOnlyPage(std::string page) {
+  std::erase(page, '\r');
+  std::replace(page.begin(), page.end(), '\n', '\r');
+  return page;
+}
+
+// Line ends of old Macs, UTF-16 and a byte 26 that ends the text read as
+// the plain page does.
+TEST_F(ConversionRunTest, PagesInOtherFormsConvertAsThePlainPage) {
+  for (const auto& [page, dialect] : {std::pair{kMozillaPage, "Mozilla"}, std::pair{kExplorerPage, "Explorer"}}) {
+    const std::pair<std::string, std::string> forms[] = {
+        {"CR line ends", CrOnlyPage(page)},
+        {"UTF-16 LE", Utf16Page(page, false)},
+        {"UTF-16 BE with CR line ends", Utf16Page(CrOnlyPage(page), true)},
+        {"byte 26 and blanks after it", page + "\x1a\r\n \t\x1a"},
+    };
+    for (const auto& [form, bytes] : forms) {
+      RunPage(bytes, "6000.htm");
+      EXPECT_EQ(Output("6000.ldr"), kWorkedModel) << dialect << ", " << form;
+      EXPECT_EQ(Output("6000.txt"), kWorkedReport) << dialect << ", " << form;
+    }
+  }
+}
+
+// A page that cannot be read whole fails naming its line, and the earlier
+// outputs stay.
+TEST_F(ConversionRunTest, PagesThatCannotBeReadWholeFailAtTheirLine) {
+  struct Case {
+    std::string page;
+    ErrorKind kind;
+    std::size_t line;
+    std::string message;
+  };
+  const std::string row = "<td>1</td><td><a href=\"/inv/parts/3001\">3001</a></td><td>Red</td><td>Brick</td>\n";
+  const std::string long_field(std::size_t{64} << 10 | 1, 'd');
+  const Case cases[] = {
+      {"<html>\n" + row + row + "<td>1\x1a" + row, ErrorKind::TextAfterEndMark, 4,
+       "warning: text after the end-of-text byte 26 (Ctrl-Z) at line 4"},
+      {"<html>\n" + row + "\x1a\n\n" + row, ErrorKind::TextAfterEndMark, 3,
+       "warning: text after the end-of-text byte 26 (Ctrl-Z) at line 3"},
+      {"<html>\n" + row + "<td>-5</td><td><a href=\"/inv/parts/3001\">3001</a></td><td>Red</td><td>x</td>\n",
+       ErrorKind::NegativeCount, 3, "Negative quantity '-5' at line 3"},
+      {"<html>\n\n<td>1</td><td><a href=\"/inv/parts/3001\">3001</a></td><td>Red</td><td>" + long_field + "</td>\n",
+       ErrorKind::FieldTooLong, 3, "Field longer than 64 KB at line 3"},
+      {"<html>\n<h2 id=\"settitle\">" + long_field + "</h2>\n" + row, ErrorKind::FieldTooLong, 2,
+       "Field longer than 64 KB at line 2"},
+  };
+  for (const Case& c : cases) {
+    for (const char* output : {"page.ldr", "page.inv", "page.txt", "MLC_Favorites.txt"}) {
+      WriteBytes(dir / output, "earlier");
+    }
+    try {
+      RunPage(c.page);
+      ADD_FAILURE() << c.message;
+    } catch (const Error& e) {
+      EXPECT_EQ(e.Kind(), c.kind) << c.message;
+      EXPECT_EQ(e.Line(), c.line) << c.message;
+      EXPECT_EQ(e.File(), dir / "page.htm");
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+    for (const char* output : {"page.ldr", "page.inv", "page.txt", "MLC_Favorites.txt"}) {
+      EXPECT_EQ(Output(output), "earlier") << c.message << ": " << output;
+    }
+  }
+}
+
 TEST(OutputNamesTest, ExtensionOfTheFileNameOnly) {
   const std::tuple<std::string, std::string, std::string> cases[] = {
       {"C:\\Sets\\6080-1.htm", "C:\\Sets\\6080-1", "6080-1"},
@@ -192,15 +266,15 @@ std::string Row(const std::string& quantity, const std::string& part, const std:
 }
 
 TEST_F(ConversionRunTest, PiecesPerRowInBothModes) {
-  const std::string page = "<html>\n" + Row("3", "3001") + Row("0", "3020") + Row("-2", "3020") + Row("3", "777");
+  const std::string page = "<html>\n" + Row("3", "3001") + Row("0", "3020") + Row("3", "777");
   struct Case {
     PiecesMode mode;
     std::string counts;
     std::size_t pieces, missing;
   };
   const Case cases[] = {
-      {PiecesMode::OnePiece, "TOTAL PIECES = 4\r\nDIFFERENT PARTS = 4\r\nMISSING PARTS = 1\r\n", 3, 1},
-      {PiecesMode::MorePieces, "TOTAL PIECES = 4\r\nDIFFERENT PARTS = 4\r\nMISSING PARTS = 3\r\n", 3, 3},
+      {PiecesMode::OnePiece, "TOTAL PIECES = 6\r\nDIFFERENT PARTS = 3\r\nMISSING PARTS = 1\r\n", 2, 1},
+      {PiecesMode::MorePieces, "TOTAL PIECES = 6\r\nDIFFERENT PARTS = 3\r\nMISSING PARTS = 3\r\n", 3, 3},
   };
   for (const auto& c : cases) {
     options.pieces_mode = c.mode;
@@ -222,12 +296,12 @@ TEST_F(ConversionRunTest, CountsBeyondThirtyTwoBitsKeepTheirTrueValue) {
   EXPECT_NE(Output("page.txt").find("TOTAL PIECES = 4294967294\r\n"), std::string::npos);
 }
 
-TEST_F(ConversionRunTest, BinaryBytesPassThroughAndByte26EndsThePage) {
+TEST_F(ConversionRunTest, BinaryBytesPassThroughAndAFinalByte26EndsThePage) {
   const std::string nul_description("a\0b\xff", 4);
   const std::string page =
       "<html>\n<td>1</td><td><a href=\"/inv/parts/3001\">x</a></td><td>R\xe9"
       "d</td><td>" +
-      nul_description + "</td>\n" + Row("1", "3001") + "<td>1\x1a" + Row("5", "3020");
+      nul_description + "</td>\n" + Row("1", "3001") + "\x1a\r\n";
   RunPage(page);
   const std::string model = Output("page.ldr");
   EXPECT_NE(model.find("1 555 400 0 400 1 0 0 0 1 0 0 0 1 3001.DAT\r\n"), std::string::npos);
@@ -237,7 +311,6 @@ TEST_F(ConversionRunTest, BinaryBytesPassThroughAndByte26EndsThePage) {
                         std::string(27, ' ') + nul_description + "\r\n"),
             std::string::npos);
   EXPECT_NE(report.find("TOTAL PIECES = 2\r\nDIFFERENT PARTS = 2\r\n"), std::string::npos);
-  EXPECT_EQ(report.find("3020"), std::string::npos);
 }
 
 TEST_F(ConversionRunTest, EveryMissingNameReachesTheReportBeyondTenThousandSlots) {

@@ -148,6 +148,12 @@ TEST_F(InventoryFileRunTest, FilesThatAreNoInventoryNameTheReasonTheLineAndTheFi
        "Negative Qty '-4' at line 2"},
       {"<INVENTORY>\n<ITEM><ITEMID>3001</ITEMID><MINQTY>2147483648</MINQTY></ITEM></INVENTORY>\n",
        "'2147483648' is not a valid integer value at line 2"},
+      // A field no inventory needs, in one piece of text or many.
+      {"<INVENTORY>\n" + BrickLinkItem(std::string(std::size_t{64} << 10 | 1, 'x'), "5", "1") + "</INVENTORY>\n",
+       "Field longer than 64 KB at line 2"},
+      {"<INVENTORY>\n<ITEM><ITEMID>\n" + std::string(std::size_t{40} << 10, 'x') + "&amp;" +
+           std::string(std::size_t{40} << 10, 'x') + "</ITEMID></ITEM></INVENTORY>\n",
+       "Field longer than 64 KB at line 3"},
       // Every quantity is checked, also one that QTY makes unused.
       {"<INVENTORY>\n<ITEM><ITEMID>3001</ITEMID><QTY>3</QTY>\n<MINQTY>-1</MINQTY></ITEM></INVENTORY>\n",
        "Negative MINQTY '-1' at line 3"},

@@ -30,6 +30,7 @@ class FaultyFileSystem : public FileSystem {
   const std::string& FailedPath() const { return failed_path_; }
 
   bool FileExists(const std::string& path) override { return inner_.FileExists(path); }
+  bool PathExists(const std::string& path) override { return inner_.PathExists(path); }
 
   bool SameFile(const std::string& a, const std::string& b) override { return inner_.SameFile(a, b); }
 
@@ -74,6 +75,7 @@ class FaultyFileSystem : public FileSystem {
       fs_.Step(path_);
       inner_->Close();
     }
+    void LimitLineLength(std::size_t bytes) override { inner_->LimitLineLength(bytes); }
 
    private:
     FaultyFileSystem& fs_;

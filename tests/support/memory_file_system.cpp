@@ -160,10 +160,14 @@ std::vector<std::string> MemoryFileSystem::FolderNamesIn(const std::string& fold
 
 bool MemoryFileSystem::FileExists(const std::string& path) { return files_.count(path) != 0; }
 
+bool MemoryFileSystem::PathExists(const std::string& path) {
+  return files_.count(path) != 0 || folders_.count(path) != 0;
+}
+
 std::unique_ptr<LineReader> MemoryFileSystem::OpenForReading(const std::string& path) {
   const auto file = files_.find(path);
   if (file == files_.end()) {
-    if (folders_.count(path) != 0) throw InOutError(io_code::kAccessDenied, path);
+    if (folders_.count(path) != 0) throw Error(ErrorKind::NotRegularFile, path);
     const bool named = !path.empty() && FolderExists(path);
     throw InOutError(named ? io_code::kFileNotFound : io_code::kInvalidFilename, path);
   }

@@ -38,6 +38,7 @@ class MemoryFileSystem : public FileSystem {
   std::map<std::string, std::string> Contents() const;
 
   bool FileExists(const std::string& path) override;
+  bool PathExists(const std::string& path) override;
   std::unique_ptr<LineReader> OpenForReading(const std::string& path) override;
   std::unique_ptr<LineWriter> Create(const std::string& path) override;
   bool SameFile(const std::string& a, const std::string& b) override { return a == b; }

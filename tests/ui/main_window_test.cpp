@@ -857,7 +857,7 @@ class MainWindowTest : public QObject {
                                                  << "set.txt";
     QTest::newRow("favourites file is the page") << ""
                                                  << "set.htm"
-                                                 << "The page would be overwritten by its output\n%1/set.htm"
+                                                 << "%1/set.htm is both an input and an output of this run"
                                                  << "set.htm";
     QTest::newRow("read-only model") << "read-only model"
                                      << "fav.txt"

@@ -145,13 +145,16 @@ TEST_F(WindowLogicTest, CommandTable) {
 }
 
 // Each Load opens only the kind its caption names, whatever was selected
-// since; a page without rows is a warning and writes nothing; a converted
-// page's folder is listed, wherever the user browsed since Select.
+// since; a page without rows, or with text after a byte 26, is a warning
+// and writes nothing; a converted page's folder is listed, wherever the user
+// browsed since Select.
 TEST_F(WindowLogicTest, LoadsOpenTheirKindAndConvertShowsWhatItWrote) {
   Start();
   const std::string model = dir_ / "m.ldr", empty = dir_ / "empty.htm", page = dir_ / "page.htm";
+  const std::string cut = dir_ / "cut.htm";
   WriteBytes(model, "");
   WriteBytes(empty, "<html>\n</html>\n");
+  WriteBytes(cut, "<html>\n\x1a<td>1</td><td><a href=\"/inv/parts/3003\">3003</a></td><td>Blue</td><td>B</td>\n");
   WriteBytes(page, "<html>\n<td>1</td><td><a href=\"/inv/parts/3003\">3003</a></td><td>Blue</td><td>Brick</td>\n");
   view_.selected = model;
   Click({"Button1", "Button6"});
@@ -165,6 +168,11 @@ TEST_F(WindowLogicTest, LoadsOpenTheirKindAndConvertShowsWhatItWrote) {
   EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "empty.ldr"));
   EXPECT_TRUE(view_.enabled["Button15"]);
   EXPECT_EQ(view_.folder, "/elsewhere");
+  view_.selected = cut;
+  Click({"Button2", "Button15"});
+  EXPECT_EQ(view_.warnings.back(), "warning: text after the end-of-text byte 26 (Ctrl-Z) at line 2\n" + cut);
+  EXPECT_TRUE(view_.errors.empty());
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "cut.ldr"));
 
   view_.selected = page;
   Click({"Button2", "Button15"});
@@ -304,6 +312,63 @@ TEST_F(WindowLogicTest, ConvertUsesThePageShownAsSelectedAndSaysWhatItMade) {
   EXPECT_EQ(view_.refreshes, 1);
   Click({"Button3"});
   EXPECT_EQ(view_.status, "");
+}
+
+// The window refuses what the command line refuses, before anything is
+// written or the user is asked: no output may be an input of the run (the
+// page, the parts list, the settings file, the state file) or the
+// favourites file, in either language.
+TEST_F(WindowLogicTest, ConvertRefusesOutputsThatAreInputsOrTheFavouritesFile) {
+  struct Case {
+    std::string parts;      // the PARTS setting
+    std::string favorites;  // the FAVORITES setting, written when not empty
+    std::string english;
+    std::string italian;
+  };
+  const std::string parts = dir_ / "parts.lst";
+  const std::string ini = state_.settings_path;
+  const std::string state = state_.StatePath();
+  const std::string report = dir_ / "a.txt";
+  const std::string model = dir_ / "a.ldr";
+  const Case cases[] = {
+      {parts, parts, parts + " is both an input and an output of this run",
+       parts + " \xC3\xA8 sia un ingresso sia un'uscita di questa conversione"},
+      {parts, ini, ini + " is both an input and an output of this run",
+       ini + " \xC3\xA8 sia un ingresso sia un'uscita di questa conversione"},
+      {parts, state, state + " is both an input and an output of this run",
+       state + " \xC3\xA8 sia un ingresso sia un'uscita di questa conversione"},
+      {report, "", report + " is both an input and an output of this run",
+       report + " \xC3\xA8 sia un ingresso sia un'uscita di questa conversione"},
+      {parts, model, model + " is also the favourites file of this run",
+       model + " \xC3\xA8 anche il file dei preferiti di questa conversione"},
+  };
+  for (const Case& c : cases) {
+    const std::string settings = "MLCAD=\r\nPARTS=" + c.parts + "\r\nFAVORITES=" + c.favorites + "\r\n";
+    WriteBytes(state_.settings_path, settings);
+    WriteBytes(parts, "3003.DAT Brick 2 x 2\n");
+    WriteBytes(state, "[state]\n");
+    WriteBytes(report, "earlier report\n");
+    std::filesystem::remove(model);
+    WriteBytes(dir_ / "a.htm", "<html>\n" + PageRow("3", "3003"));
+    for (const Language language : {Language::English, Language::Italian}) {
+      AppState state_of_case;
+      state_of_case.settings_path = state_.settings_path;
+      FakeMainView view;
+      MainWindowLogic main{state_of_case, view};
+      main.Start();
+      main.ChooseLanguage(language);
+      view.checked[kFavoritesYes] = !c.favorites.empty();
+      view.selected = dir_ / "a.htm";
+      for (const char* button : {"Button14", "Button2", "Button15"}) ASSERT_TRUE(main.Click(button)) << button;
+      EXPECT_EQ(view.errors, Names{language == Language::English ? c.english : c.italian});
+      EXPECT_TRUE(view.questions.empty()) << c.english;
+      EXPECT_EQ(ReadBytes(state_.settings_path), settings) << c.english;
+      EXPECT_EQ(ReadBytes(parts), "3003.DAT Brick 2 x 2\n") << c.english;
+      EXPECT_EQ(ReadBytes(state), "[state]\n") << c.english;
+      EXPECT_EQ(ReadBytes(report), "earlier report\n") << c.english;
+      EXPECT_FALSE(std::filesystem::exists(model)) << c.english;
+    }
+  }
 }
 
 // A window shows before it reads the parts list; a Convert pressed before
@@ -523,6 +588,14 @@ TEST_F(WindowLogicTest, ErrorBoxNamesTheFileOnItsOwnLine) {
   EXPECT_NE(view_.errors[0].find("\n" + state_.settings_path), std::string::npos) << view_.errors[0];
   // The sequence stopped before its control step.
   EXPECT_TRUE(view_.enabled["Button2"] && view_.enabled["Button15"]);
+}
+
+// A folder set as the parts list is no list that is missing: the start says
+// what it is, in the error box.
+TEST_F(WindowLogicTest, AFolderAsThePartsListIsNotARegularFile) {
+  std::filesystem::create_directory(dir_ / "lib");
+  Start("MLCAD=\r\nPARTS=" + (dir_ / "lib") + "\r\n");
+  EXPECT_EQ(view_.errors, Names{"Not a regular file\n" + (dir_ / "lib")});
 }
 
 TEST_F(WindowLogicTest, ConversionWithoutPartsListWarnsAfterEnablingReport) {

@@ -16,10 +16,11 @@ constexpr char kEndOfFileByte = 26;
 
 bool ChunkLineReader::AtEnd() {
   if (pos_ == len_) Refill();
-  if (pos_ < len_ && buffer_[pos_] == kEndOfFileByte) {
-    ended_ = true;
-    pos_ = len_ = 0;
+  if (skip_lf_ && pos_ < len_) {
+    skip_lf_ = false;
+    if (buffer_[pos_] == '\n' && ++pos_ == len_) Refill();
   }
+  if (pos_ < len_ && buffer_[pos_] == kEndOfFileByte) EndAtMark(lines_ + 1);
   return pos_ == len_;
 }
 
@@ -27,7 +28,7 @@ std::string_view ChunkLineReader::ReadLineView() {
   // A whole line in the buffer without byte 26, and without CR except the
   // one of a CR LF end, is handed out as it lies there; anything else goes
   // the long way.
-  if (pos_ < len_ && !chunk_has_eof_) {
+  if (pos_ < len_ && !chunk_has_eof_ && line_ends_ == LineEnds::LfOrCrLf) {
     const char* start = buffer_.get() + pos_;
     const char* lf = static_cast<const char*>(std::memchr(start, '\n', len_ - pos_));
     if (lf != nullptr) {
@@ -45,8 +46,13 @@ std::string_view ChunkLineReader::ReadLineView() {
 }
 
 void ChunkLineReader::ReadLine(std::string* line) {
+  if (line_ends_ != LineEnds::LfOrCrLf) return ReadLineAtAnyEnd(line);
   line->clear();
   ++lines_;
+  AppendToLineEnd(line);
+}
+
+void ChunkLineReader::AppendToLineEnd(std::string* line) {
   while (true) {
     if (pos_ == len_) {
       Refill();
@@ -60,8 +66,8 @@ void ChunkLineReader::ReadLine(std::string* line) {
     CheckRoom(*line, eof != nullptr ? static_cast<std::size_t>(eof - start) : seg);
     if (eof != nullptr) {
       AppendWithoutCr(line, start, static_cast<std::size_t>(eof - start));
-      ended_ = true;
-      pos_ = len_ = 0;
+      pos_ += static_cast<std::size_t>(eof - start);
+      EndAtMark(lines_);
       return;
     }
     AppendWithoutCr(line, start, seg);
@@ -71,6 +77,76 @@ void ChunkLineReader::ReadLine(std::string* line) {
     }
     pos_ = len_;
   }
+}
+
+// Byte by byte, which only the first line of a file and the lines of a file
+// of lone CRs (old Mac files) need: the first line end met tells which file
+// this is. A CR followed by another CR is taken for a CR LF end written
+// twice over, as before.
+void ChunkLineReader::ReadLineAtAnyEnd(std::string* line) {
+  line->clear();
+  ++lines_;
+  while (true) {
+    if (pos_ == len_) {
+      Refill();
+      if (pos_ == len_) return;
+    }
+    if (skip_lf_) {
+      skip_lf_ = false;
+      if (buffer_[pos_] == '\n') {
+        ++pos_;
+        continue;
+      }
+    }
+    const char* start = buffer_.get() + pos_;
+    const char* end = std::find_if(start, static_cast<const char*>(buffer_.get() + len_),
+                                   [](char c) { return c == '\n' || c == '\r' || c == kEndOfFileByte; });
+    CheckRoom(*line, static_cast<std::size_t>(end - start));
+    line->append(start, end);
+    pos_ += static_cast<std::size_t>(end - start);
+    if (pos_ == len_) continue;
+    const char c = buffer_[pos_];
+    if (c == kEndOfFileByte) return EndAtMark(lines_);
+    if (c == '\n') {
+      ++pos_;
+      if (line_ends_ == LineEnds::Unknown) line_ends_ = LineEnds::LfOrCrLf;
+      return;
+    }
+    if (c == '\r') {
+      if (line_ends_ == LineEnds::Unknown) {
+        if (++pos_ == len_) Refill();
+        const bool lone = pos_ == len_ || (buffer_[pos_] != '\n' && buffer_[pos_] != '\r');
+        if (!lone) {
+          // Dropped, as every CR of such a file is.
+          line_ends_ = LineEnds::LfOrCrLf;
+          return AppendToLineEnd(line);
+        }
+        line_ends_ = LineEnds::AnyCr;
+        return;
+      }
+      ++pos_;
+      skip_lf_ = true;
+      return;
+    }
+  }
+}
+
+// Old files end in a byte 26 and maybe a line end after it; anything more
+// means the file is not what it seems, and whoever reads it may ask.
+void ChunkLineReader::EndAtMark(std::size_t line) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == kEndOfFileByte; };
+  std::size_t from = pos_ + 1;
+  while (text_after_mark_line_ == 0) {
+    if (std::any_of(buffer_.get() + from, buffer_.get() + len_, [&](char c) { return !blank(c); })) {
+      text_after_mark_line_ = line;
+      break;
+    }
+    len_ = ReadChunk(buffer_.get(), buffer_size_);
+    if (len_ == 0) break;
+    from = 0;
+  }
+  ended_ = true;
+  pos_ = len_ = 0;
 }
 
 // Bytes already in the buffer go first; the rest comes straight from the
@@ -103,9 +179,9 @@ void ChunkLineReader::AppendWithoutCr(std::string* line, const char* data, std::
 
 void ChunkLineReader::CheckRoom(const std::string& line, std::size_t n) const {
   // CRs still in the bytes make this count a little high, never low.
-  if (line.size() + n > kLongestLine) {
-    throw Error(ErrorKind::LineTooLong, name_, std::to_string(kLongestLine >> 20), lines_);
-  }
+  if (line.size() + n <= longest_) return;
+  if (longest_ == kLongestLine) throw Error(ErrorKind::LineTooLong, name_, std::to_string(kLongestLine >> 20), lines_);
+  throw Error(ErrorKind::FieldTooLong, name_, std::to_string(longest_ >> 10), lines_);
 }
 
 void ChunkLineReader::Refill() {

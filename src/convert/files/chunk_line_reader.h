@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reading rules of text files (lines end at LF or CR LF, other CRs are
-// dropped, byte 26 ends the file) over any source that hands out bytes in
-// chunks, so that every kind of file splits its lines the same way. A line
-// longer than 64 MB is refused: "Line longer than 64 MB at line N: FILE".
+// dropped, byte 26 ends the file; a file whose first line end is a lone CR
+// has its lines end at every CR too) over any source that hands out bytes
+// in chunks, so that every kind of file splits its lines the same way. A
+// line longer than 64 MB is refused: "Line longer than 64 MB at line N: FILE".
 #pragma once
 
 #include <cstddef>
@@ -14,6 +15,10 @@
 
 namespace quarvel {
 
+// No line may grow past this: a file without line ends could otherwise take
+// all the memory there is.
+inline constexpr std::size_t kLongestLine = std::size_t{64} << 20;
+
 class ChunkLineReader : public LineReader {
  public:
   bool AtEnd() override;
@@ -21,21 +26,37 @@ class ChunkLineReader : public LineReader {
   std::string_view ReadLineView() override;
   std::size_t ReadBytes(char* data, std::size_t capacity) override;
 
+  void LimitLineLength(std::size_t bytes) override { longest_ = bytes; }
+  // The lines handed out so far: the number of the last one.
+  std::size_t LinesRead() const { return lines_; }
+  // The line whose byte 26 ended the file while more than blanks followed
+  // it; 0 when none did.
+  std::size_t TextAfterEndMarkLine() const { return text_after_mark_line_; }
+
  protected:
   // name is the file that errors name.
   explicit ChunkLineReader(std::size_t buffer_size, std::string name = {})
       : buffer_(std::make_unique_for_overwrite<char[]>(buffer_size)),
         buffer_size_(buffer_size),
-        name_(std::move(name)) {}
+        name_(std::move(name)),
+        longest_(kLongestLine) {}
   // Fills up to capacity bytes at data and returns how many; 0 at the end of
   // the source. Raises InOutError when the source fails.
   virtual std::size_t ReadChunk(char* data, std::size_t capacity) = 0;
 
  private:
+  enum class LineEnds { Unknown, LfOrCrLf, AnyCr };
+
   void AppendWithoutCr(std::string* line, const char* data, std::size_t n) const;
   // Raises the line-length error when n more bytes would make the line too long.
   void CheckRoom(const std::string& line, std::size_t n) const;
   void Refill();
+  // The file ends at the byte 26 at pos_ of line; looks on for text after it.
+  void EndAtMark(std::size_t line);
+  // ReadLine for a file whose line ends are not known yet, or end at any CR.
+  void ReadLineAtAnyEnd(std::string* line);
+  // The rest of the line under the rules of LF and CR LF ends.
+  void AppendToLineEnd(std::string* line);
 
   // Not zero-filled: every byte is read into before it is looked at.
   std::unique_ptr<char[]> buffer_;
@@ -45,13 +66,13 @@ class ChunkLineReader : public LineReader {
   bool ended_ = false;
   bool chunk_has_cr_ = true;
   bool chunk_has_eof_ = true;
+  LineEnds line_ends_ = LineEnds::Unknown;
+  bool skip_lf_ = false;  // the last line ended at a CR whose LF may follow
   std::string long_line_;
   std::string name_;
   std::size_t lines_ = 0;  // handed out so far
+  std::size_t text_after_mark_line_ = 0;
+  std::size_t longest_;  // a longer line is refused
 };
-
-// No line may grow past this: a file without line ends could otherwise take
-// all the memory there is.
-inline constexpr std::size_t kLongestLine = std::size_t{64} << 20;
 
 }  // namespace quarvel

@@ -63,6 +63,8 @@ const char* EnglishErrorText(ErrorKind kind) {
     case ErrorKind::OtherInOut: return "I/O error %1";
     case ErrorKind::NotRegularFile: return "Not a regular file";
     case ErrorKind::LineTooLong: return "Line longer than %1 MB";
+    case ErrorKind::FieldTooLong: return "Field longer than %1 KB";
+    case ErrorKind::TextAfterEndMark: return "warning: text after the end-of-text byte 26 (Ctrl-Z)";
     case ErrorKind::NotWholeNumber: return "'%1' is not a valid integer value";
     case ErrorKind::NegativeCount: return "Negative %1";
     case ErrorKind::InventoryTooLarge: return "Inventory file larger than %1 MB";

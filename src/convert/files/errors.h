@@ -24,9 +24,11 @@ enum class ErrorKind {
   OtherInOut,  // detail: the code; the system's words where it has them
   // Inputs.
   NotRegularFile,
-  LineTooLong,     // detail: the limit in MB
-  NotWholeNumber,  // detail: the text
-  NegativeCount,   // detail: the element and its text, "QTY '-1'"
+  LineTooLong,       // detail: the limit in MB
+  FieldTooLong,      // detail: the limit in KB
+  TextAfterEndMark,  // a page's byte 26 with more after it: nothing is written
+  NotWholeNumber,    // detail: the text
+  NegativeCount,     // detail: the element and its text, "QTY '-1'"
   InventoryTooLarge,
   MalformedXml,        // detail: the parser's words
   UndefinedEntity,     // detail: the entity's name
@@ -34,8 +36,8 @@ enum class ErrorKind {
   NotAnInventory,      // detail: the root element's name
   XmlUnsupported,
   PicturesUnsupported,  // a build without libpng
-  MalformedCsv,  // detail: the reason
-  NotAPartList,  // detail: the file's first line
+  MalformedCsv,         // detail: the reason
+  NotAPartList,         // detail: the file's first line
   // The imported Rebrickable database.
   UnknownSet,            // detail: the number and the nearest known ones
   NoCatalogue,           // file: where it was looked for

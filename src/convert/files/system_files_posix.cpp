@@ -129,13 +129,15 @@ std::FILE* OpenRegular(const std::string& path, bool* not_regular) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return nullptr;
   struct stat facts;
-  if (::fstat(fd, &facts) != 0 || !S_ISREG(facts.st_mode)) {
-    const bool folder = S_ISDIR(facts.st_mode);
+  if (::fstat(fd, &facts) != 0) {
+    const int error = errno;
     ::close(fd);
-    if (folder)
-      errno = EISDIR;
-    else
-      *not_regular = true;
+    errno = error;
+    return nullptr;
+  }
+  if (!S_ISREG(facts.st_mode)) {
+    ::close(fd);
+    *not_regular = true;
     return nullptr;
   }
   // O_NONBLOCK changes nothing for a regular file: it may stay.

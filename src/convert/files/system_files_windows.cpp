@@ -169,7 +169,11 @@ static int ProbeWritable(const std::string& path) {
 std::FILE* OpenRegular(const std::string& path, bool* not_regular) {
   *not_regular = false;
   std::FILE* file = Open(path, "rb");
-  if (file == nullptr) return nullptr;
+  if (file == nullptr) {
+    // A folder does not open, and would read as "access denied".
+    if (IsFolder(path)) *not_regular = true;
+    return nullptr;
+  }
   // NUL, CON and the like open as character devices.
   if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) != FILE_TYPE_DISK) {
     std::fclose(file);

@@ -228,6 +228,9 @@ class StdioLineWriter final : public LineWriter {
 class RealFiles final : public FileSystem {
  public:
   bool FileExists(const std::string& path) override { return system_files::IsFile(path); }
+  bool PathExists(const std::string& path) override {
+    return system_files::IsFile(path) || system_files::IsFolder(path);
+  }
 
   std::unique_ptr<LineReader> OpenForReading(const std::string& path) override {
     bool not_regular = false;
@@ -377,6 +380,11 @@ void CommitTogether(const std::vector<LineWriter*>& writers) {
   if (!record.empty()) commit_record::Remove(record);
   for (LineWriter* writer : writers) writer->Settle();
   system_files::EndReplacing();
+}
+
+std::unique_ptr<LineReader> OpenIfThere(FileSystem& files, const std::string& path) {
+  if (!files.PathExists(path)) return nullptr;
+  return files.OpenForReading(path);
 }
 
 FileSystem& RealFileSystem() {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Line-oriented text files, the only way the program reads and writes files.
-// A line ends at LF or CR LF; any other CR is dropped; byte 26 ends the file;
-// reading past the end gives an empty line. Every line written ends in CR LF.
+// A line ends at LF or CR LF; any other CR is dropped, unless the file's
+// first line end is a lone CR (old Mac files): then every CR ends a line
+// too; byte 26 ends the file; reading past the end gives an empty line.
+// Every line written ends in CR LF.
 // Every failure raises InOutError naming the file.
 #pragma once
 
@@ -35,6 +37,10 @@ class LineReader {
   // Closing twice is harmless. A reader that is destroyed open closes itself
   // and swallows any error.
   virtual void Close() = 0;
+  // From here on a line longer than bytes (at least 64 KB, less than the
+  // 64 MB every line is held to) is refused as a field, "Field longer than
+  // N KB at line L", before it is all read.
+  virtual void LimitLineLength(std::size_t /*bytes*/) {}
 
  private:
   std::string view_line_;
@@ -109,6 +115,9 @@ class FileSystem {
   virtual ~FileSystem() = default;
   // False for a folder, an empty path and a path that names nothing.
   virtual bool FileExists(const std::string& path) = 0;
+  // True for anything path names: a file, a folder, a device.
+  virtual bool PathExists(const std::string& path) { return FileExists(path); }
+  // A folder, device or pipe at path is refused: "Not a regular file".
   virtual std::unique_ptr<LineReader> OpenForReading(const std::string& path) = 0;
   // Starts a new version of the file. Fails at once, as creating the file
   // in place would, when the file could not be written: a folder or a
@@ -140,5 +149,10 @@ class FileSystem {
 
 // The machine's own files.
 FileSystem& RealFileSystem();
+
+// The file at path opened for reading, or nullptr when nothing is there, for
+// files that may be missing; a folder or device there is no missing file,
+// and fails as OpenForReading does.
+std::unique_ptr<LineReader> OpenIfThere(FileSystem& files, const std::string& path);
 
 }  // namespace quarvel

@@ -4,6 +4,7 @@
 // page. No HTML is parsed; nothing is trimmed or decoded.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,11 @@ struct InventoryRow {
 
   bool operator==(const InventoryRow&) const = default;
 };
+
+// No field of a real inventory comes near this, while a page line may be
+// 64 MB (saved scripts and pictures): a longer field is refused, "Field
+// longer than 64 KB", rather than copied into every piece's lines.
+inline constexpr std::size_t kLongestField = std::size_t{64} << 10;
 
 // "Explorer" when the page's first line holds "DOCTYPE", else "Mozilla".
 std::string DetectPageDialect(const std::string& first_line);

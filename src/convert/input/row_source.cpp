@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "convert/files/chunk_line_reader.h"
+#include "convert/files/errors.h"
+#include "convert/files/integer_text.h"
+#include "convert/files/utf16_text.h"
 #include "convert/input/rebrickable_part_list.h"
 #include "convert/input/xml_inventory.h"
 
@@ -13,17 +17,44 @@ namespace quarvel {
 namespace {
 
 // A page's lines, read from the bytes looked at to tell the kind of file
-// and then from the rest of the file, under the same line rules.
+// and then from the rest of the file, under the same line rules; a page
+// saved as UTF-16 is read as UTF-8.
 class PrefixedLineReader final : public ChunkLineReader {
  public:
-  PrefixedLineReader(std::unique_ptr<LineReader> file, std::string prefix, const std::string& path)
-      : ChunkLineReader(kBufferSize, path), file_(std::move(file)), prefix_(std::move(prefix)) {}
+  PrefixedLineReader(std::unique_ptr<LineReader> file, std::string prefix, const std::string& path,
+                     std::optional<Utf16ToUtf8> utf16)
+      : ChunkLineReader(kBufferSize, path),
+        file_(std::move(file)),
+        prefix_(std::move(prefix)),
+        utf16_(std::move(utf16)) {}
   void Close() override { file_->Close(); }
 
  private:
   static constexpr std::size_t kBufferSize = 1 << 16;
 
   std::size_t ReadChunk(char* data, std::size_t capacity) override {
+    if (!utf16_) return ReadFile(data, capacity);
+    while (decoded_used_ == decoded_.size()) {
+      decoded_.clear();
+      decoded_used_ = 0;
+      if (file_ended_) return 0;
+      // Each two bytes give at most three.
+      std::string bytes(std::max<std::size_t>(2, capacity / 3 * 2), '\0');
+      const std::size_t got = ReadFile(bytes.data(), bytes.size());
+      if (got == 0) {
+        utf16_->Finish(&decoded_);
+        file_ended_ = true;
+      } else {
+        utf16_->Decode({bytes.data(), got}, &decoded_);
+      }
+    }
+    const std::size_t n = std::min(capacity, decoded_.size() - decoded_used_);
+    std::memcpy(data, decoded_.data() + decoded_used_, n);
+    decoded_used_ += n;
+    return n;
+  }
+
+  std::size_t ReadFile(char* data, std::size_t capacity) {
     if (used_ < prefix_.size()) {
       const std::size_t n = std::min(capacity, prefix_.size() - used_);
       std::memcpy(data, prefix_.data() + used_, n);
@@ -36,12 +67,16 @@ class PrefixedLineReader final : public ChunkLineReader {
   std::unique_ptr<LineReader> file_;
   std::string prefix_;
   std::size_t used_ = 0;
+  std::optional<Utf16ToUtf8> utf16_;
+  std::string decoded_;  // decoded, not yet handed out from decoded_used_ on
+  std::size_t decoded_used_ = 0;
+  bool file_ended_ = false;
 };
 
 class PageSource final : public RowSource {
  public:
-  PageSource(std::unique_ptr<LineReader> page, std::string dialect)
-      : page_(std::move(page)), dialect_(std::move(dialect)) {}
+  PageSource(std::unique_ptr<PrefixedLineReader> page, std::string dialect, std::string path)
+      : page_(std::move(page)), dialect_(std::move(dialect)), path_(std::move(path)) {}
 
   const std::string& Dialect() const override { return dialect_; }
   const ReportNotes& Notes() const override { return notes_; }
@@ -52,16 +87,31 @@ class PageSource final : public RowSource {
   bool Next(SourceItem* item) override {
     while (true) {
       if (!row_test_pending_) {
-        if (page_->AtEnd()) return false;
+        if (page_->AtEnd()) {
+          // The rest of the page may hold rows that were never read.
+          if (const std::size_t line = page_->TextAfterEndMarkLine()) {
+            throw Error(ErrorKind::TextAfterEndMark, path_, {}, line);
+          }
+          return false;
+        }
         page_->ReadLine(&line_);
         if (MatchTitleLine(line_, dialect_, &item->title)) {
+          CheckField(item->title, page_->LinesRead());
           item->is_title = true;
           row_test_pending_ = true;
           return true;
         }
       }
       row_test_pending_ = false;
+      const std::size_t line = page_->LinesRead();
       if (MatchPartRow(line_, dialect_, *page_, &item->row)) {
+        const InventoryRow& row = item->row;
+        for (const std::string* field : {&row.quantity, &row.part_file, &row.color_name, &row.description}) {
+          CheckField(*field, line);
+        }
+        if (row.quantity.find('-') != std::string::npos && ParseInteger(row.quantity) < 0) {
+          throw Error(ErrorKind::NegativeCount, path_, "quantity '" + row.quantity + "'", line);
+        }
         item->is_title = false;
         return true;
       }
@@ -69,8 +119,15 @@ class PageSource final : public RowSource {
   }
 
  private:
-  std::unique_ptr<LineReader> page_;
+  void CheckField(const std::string& field, std::size_t line) const {
+    if (field.size() > kLongestField) {
+      throw Error(ErrorKind::FieldTooLong, path_, std::to_string(kLongestField >> 10), line);
+    }
+  }
+
+  std::unique_ptr<PrefixedLineReader> page_;
   std::string dialect_;
+  std::string path_;
   std::string line_;
   bool row_test_pending_ = false;
   ReportNotes notes_;
@@ -153,11 +210,16 @@ std::unique_ptr<RowSource> OpenRowSource(std::unique_ptr<LineReader> file, const
                              std::string(start.substr(0, std::min(start.find_first_of("\r\n"), std::size_t{80}))), 1,
                              path);
   }
-  auto page = std::make_unique<PrefixedLineReader>(std::move(file), std::move(start), path);
+  std::optional<Utf16ToUtf8> utf16;
+  if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) {
+    utf16.emplace(start[0] == '\xFE');
+    start.erase(0, 2);
+  }
+  auto page = std::make_unique<PrefixedLineReader>(std::move(file), std::move(start), path, std::move(utf16));
   // The first line decides a page's dialect whatever it holds.
   std::string first_line;
   page->ReadLine(&first_line);
-  return std::make_unique<PageSource>(std::move(page), DetectPageDialect(first_line));
+  return std::make_unique<PageSource>(std::move(page), DetectPageDialect(first_line), path);
 }
 
 }  // namespace quarvel

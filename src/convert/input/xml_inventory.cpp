@@ -7,6 +7,7 @@
 
 #include <expat.h>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <filesystem>
@@ -47,7 +48,8 @@ constexpr Format kFormats[] = {
       "CounterPart", "Status"}},
 };
 
-// Input beyond this much is taken in one call to the parser.
+// The parser's first call takes this much input; each later one as much as
+// all before it.
 constexpr std::size_t kChunk = 1 << 16;
 
 class ExpatReader {
@@ -80,15 +82,19 @@ class ExpatReader {
     std::size_t total = 0;
     bool last = false;
     while (!last) {
-      char* buffer = static_cast<char*>(XML_GetBuffer(parser_.get(), kChunk));
+      // Expat scans a token that spans calls (a comment, an attribute) again
+      // from its start at every call: calls that grow with the input keep a
+      // huge token's cost in proportion to its size, not to its square.
+      const std::size_t chunk = std::max(kChunk, total);
+      char* buffer = static_cast<char*>(XML_GetBuffer(parser_.get(), static_cast<int>(chunk)));
       if (buffer == nullptr) throw std::bad_alloc();
       std::size_t got = 0;
-      while (got < kChunk) {
-        const std::size_t n = read(buffer + got, kChunk - got);
+      while (got < chunk) {
+        const std::size_t n = read(buffer + got, chunk - got);
         if (n == 0) break;
         got += n;
       }
-      last = got < kChunk;
+      last = got < chunk;
       total += got;
       if (total > kXmlInventoryLimit) TooLarge();
       if (XML_ParseBuffer(parser_.get(), static_cast<int>(got), last) != XML_STATUS_OK) Fail();
@@ -137,8 +143,13 @@ class ExpatReader {
   }
   static void OnText(void* self, const XML_Char* text, int length) {
     auto* r = static_cast<ExpatReader*>(self);
-    if (r->field_ != nullptr && r->depth_ == r->field_depth_)
-      r->field_->text.append(text, static_cast<std::size_t>(length));
+    if (r->field_ == nullptr || r->depth_ != r->field_depth_) return;
+    if (r->field_->text.size() + static_cast<std::size_t>(length) > kLongestField) {
+      return Guarded(self, [](ExpatReader& reader) {
+        reader.Refuse(ErrorKind::FieldTooLong, std::to_string(kLongestField >> 10));
+      });
+    }
+    r->field_->text.append(text, static_cast<std::size_t>(length));
   }
   static void OnEntityDeclaration(void* self, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
                                   const XML_Char*, const XML_Char*, const XML_Char*) {

@@ -270,8 +270,8 @@ PartsIndex& PartsIndex::operator=(const PartsIndex& other) {
 PartsIndex::~PartsIndex() { std::free(slots_); }
 
 void PartsIndex::LoadPartsIndex(const std::string& path, FileSystem& files) {
-  if (!files.FileExists(path)) return;
-  auto list = files.OpenForReading(path);
+  auto list = OpenIfThere(files, path);
+  if (!list) return;
   // A reload is sized for the list loaded before, which is most often the
   // same list again.
   buckets_.assign(list_path_.empty() ? kFirstBuckets : BucketsFor(static_cast<std::size_t>(count_)), 0);

@@ -30,7 +30,8 @@ class PartsIndex {
 
   // Reads the parts list at path: each line gives the entry "text before its
   // first .DAT, upper-cased" + ".DAT", cut to 20 characters. No file there:
-  // nothing changes. A failed open changes nothing; a failed read keeps the
+  // nothing changes. A failed open changes nothing, and so does a folder or
+  // device there, which raises "Not a regular file"; a failed read keeps the
   // lines before it (and counts the failed one).
   void LoadPartsIndex(const std::string& path, FileSystem& files);
 

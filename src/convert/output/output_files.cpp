@@ -31,7 +31,8 @@ void FormatInto(std::string& line, const InventoryRow& row, const std::string& c
   for (std::size_t i = 0; i < std::size(fields); ++i) {
     starts[i] = kColumns[i] - 1 + shift;
     const std::size_t field_end = starts[i] + fields[i]->size();
-    if (long_fields == LongFields::PushOn && i + 1 < std::size(fields) && field_end >= kColumns[i + 1] - 1 + shift) {
+    const std::size_t next_start = i + 1 < std::size(fields) ? kColumns[i + 1] - 1 + shift : field_end + 1;
+    if (field_end > next_start || (long_fields == LongFields::PushOn && field_end == next_start)) {
       shift = field_end + 1 - (kColumns[i + 1] - 1);
     }
     end = std::max(end, field_end);
@@ -154,7 +155,7 @@ void ConversionOutputs::EmitPiece(const InventoryRow& row, const PiecePlacement&
                           lines_color_code_ == placement.color_code && lines_note_ == note;
   if (!same_lines) {
     FormatInto(report_line_, row, placement.color_code, kMarkedColumns,
-               row.color_code ? LongFields::PushOn : LongFields::Overlap);
+               row.color_code ? LongFields::PushOn : LongFields::PushLonger);
     piece_list_line_ = text::TrimControls(report_line_);
     if (found) {
       report_line_out_ = piece_list_line_;

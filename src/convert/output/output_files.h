@@ -23,16 +23,21 @@ inline constexpr const char* kReportHeader =
 extern const std::string kReportSeparator;  // 117 minus signs
 
 // What a field longer than its column does to the fields after it.
+// Either way a pushed field has one blank before it and nothing is overwritten.
 enum class LongFields {
-  Overlap,  // a page's rows: the later field overwrites it
-  PushOn,   // an inventory file's: the later columns all move right, one blank after it
+  // A page's rows: only a field longer than its column moves the later
+  // columns right; one that just fills it touches the next field, as the
+  // design's files have it.
+  PushLonger,
+  PushOn,  // an inventory file's: a field that fills its column moves them too
 };
 
 // The report line of a piece before trimming: 300 blanks with the fields
-// copied in at columns 1, 21, 29, 37 and 67, each whole. A field that
-// reaches past column 300 makes the line longer instead of being cut.
+// copied in at columns 1, 21, 29, 37 and 67, each whole, later columns
+// pushed right past a long field. A field that reaches past column 300
+// makes the line longer instead of being cut.
 std::string FormatReportLine(const InventoryRow& row, const std::string& color_code,
-                             LongFields long_fields = LongFields::Overlap);
+                             LongFields long_fields = LongFields::PushLonger);
 
 // Stars for a missing piece: each of columns 2 to 66 whose neighbours and
 // itself are blanks or stars becomes a star.

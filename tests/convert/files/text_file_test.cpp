@@ -53,8 +53,12 @@ TEST(TextFileTest, ReadsLinesByTheLineEndRules) {
       {"a\nb\n", {"a", "b"}},
       {"a\r\nb\r\n", {"a", "b"}},
       {"a\r\nlast", {"a", "last"}},
-      {"a\rb\r\n", {"ab"}},  // a lone CR is dropped
-      {"\rab\r\r\nc\r\n", {"ab", "c"}},
+      {"a\nb\rc\r\n", {"a", "bc"}},  // a lone CR is dropped
+      {"ab\r\r\nc\r\r\n", {"ab", "c"}},
+      {"x\r\rab\r\r\nc\r\n", {"xab", "c"}},
+      // A lone CR as the first line end: every CR ends a line, CR LF once.
+      {"a\rb\r\nc\nd", {"a", "b", "c", "d"}},
+      {"\rab\r\rc\r", {"", "ab", "", "c"}},
       {"end\r", {"end"}},
       {"\n\n", {"", ""}},
       {"a\nb\x1a"
@@ -289,7 +293,7 @@ std::string OpenError(const std::string& path, bool create) {
       writer->Close();
     }
     if (!create) RealFileSystem().OpenForReading(path)->Close();
-  } catch (const InOutError& e) {
+  } catch (const Error& e) {
     EXPECT_EQ(e.File(), path);
     return e.what();
   }
@@ -302,7 +306,7 @@ TEST(TextFileTest, FailingFilesRaiseThePlatformTexts) {
   EXPECT_EQ(OpenError(dir / "missing.htm", false), "File not found");
   EXPECT_EQ(OpenError(dir / "no-folder/page.htm", false), "Invalid filename");
   EXPECT_EQ(OpenError(dir / "no-folder/out.ldr", true), "Invalid filename");
-  EXPECT_EQ(OpenError(dir / "folder", false), "File access denied");
+  EXPECT_EQ(OpenError(dir / "folder", false), "Not a regular file");
   EXPECT_EQ(OpenError(dir / "folder", true), "File access denied");
   EXPECT_EQ(OpenError("", true), "Invalid filename");
 }

@@ -93,7 +93,7 @@ TEST(PartsIndexTest, NoFileKeepsTheOldIndexAndEmptyFileEmptiesIt) {
   EXPECT_EQ(index.PartsCount(), 3);
   index.LoadPartsIndex(dir / "gone.lst", RealFileSystem());
   index.LoadPartsIndex("", RealFileSystem());
-  index.LoadPartsIndex(dir.Path().string(), RealFileSystem());
+  EXPECT_THROW(index.LoadPartsIndex(dir.Path().string(), RealFileSystem()), Error);  // a folder is no list
   EXPECT_EQ(index.PartsCount(), 3);
   EXPECT_TRUE(index.IsPartInIndex("C.DAT"));
 

@@ -11,20 +11,47 @@ namespace {
 
 std::string Trimmed(const std::string& line) { return std::string(text::TrimControls(line)); }
 
-TEST(OutputFilesTest, ReportLineColumnsAndOverlaps) {
+TEST(OutputFilesTest, ReportLineColumns) {
   const std::string line = FormatReportLine({"2", "3001.DAT", "Red", "Brick 2 x 4"}, "4");
   ASSERT_EQ(line.size(), 300u);
   EXPECT_EQ(Trimmed(line), "3001.DAT            2       4       Red                           Brick 2 x 4");
-
-  // A 22-character name: its first 20, the quantity at 21, its 22nd at 22.
-  const std::string name = "ABCDEFGHIJKLMNOPQRSTUV";
-  EXPECT_EQ(Trimmed(FormatReportLine({"7", name, "", ""}, "")), "ABCDEFGHIJKLMNOPQRST7V");
 
   // Too long for 300 columns: the line grows and nothing is cut.
   const std::string description(300, 'd');
   const std::string wide = FormatReportLine({"1", "X.DAT", "Red", description}, "4");
   EXPECT_EQ(wide.size(), 66 + description.size());
   EXPECT_EQ(wide.substr(66), description);
+}
+
+// A page's field longer than its column pushes the later columns right, one
+// blank after it; a field that just fills its column touches the next one,
+// as the design wrote it, and the columns after a push stay pushed.
+TEST(OutputFilesTest, LongFieldsOfPagesPushLaterColumnsAndFullOnesTouch) {
+  struct Case {
+    InventoryRow row;
+    std::string code;
+    std::string line;
+  };
+  const std::string color44(44, 'c');
+  const Case cases[] = {
+      {{"123456789", "3001.DAT", "Red", "Brick"},
+       "4",
+       "3001.DAT            123456789 4       Red                           Brick"},
+      {{"12345678", "3001.DAT", "Red", "Brick"},
+       "4",
+       "3001.DAT            123456784       Red                           Brick"},
+      {{"7", "3001VERYLONGPARTNAME3X.DAT", "Red", "Brick"},
+       "4",
+       "3001VERYLONGPARTNAME3X.DAT 7       4       Red                           Brick"},
+      {{"7", "ABCDEFGHIJKLMNOPQRST", "Red", "Brick"},
+       "4",
+       "ABCDEFGHIJKLMNOPQRST7       4       Red                           Brick"},
+      {{"7", "3001.DAT", color44, "Brick"}, "4", "3001.DAT            7       4       " + color44 + " Brick"},
+      {{"7", "3001.DAT", "Red", "Brick"},
+       "123456789",
+       "3001.DAT            7       123456789 Red" + std::string(27, ' ') + "Brick"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Trimmed(FormatReportLine(c.row, c.code)), c.line) << c.line;
 }
 
 // An inventory file's long id pushes the columns after it right, one blank
