@@ -375,6 +375,9 @@ void CheckTrayRun(const ConversionCase& c, const Outcome& per_axis) {
   ConversionCase tray_case = c;
   tray_case.options.layout = Layout::Tray;
   const Outcome tray = Convert(tray_case, 0, 0);
+  // The tray's report also names the parts placed at a default size, which
+  // may fill a size-limited file the per-axis outputs fitted in.
+  if (!tray.ok && tray.code == io_code::kDiskFull) return;
   FUZZ_REQUIRE(tray.ok);
   const OutputNames names = DeriveOutputNames(InputPath(c));
   FUZZ_REQUIRE(tray.files.at(names.output_base + ".inv") == per_axis.files.at(names.output_base + ".inv"));

@@ -4,6 +4,7 @@
 // message loop until the main window closes.
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -37,9 +38,6 @@ int main(int argc, char** argv) {
   }
   // Lets Wayland desktops match the window to the installed menu entry and icon.
   QGuiApplication::setDesktopFileName(QUARVEL_APP_ID);
-  // The installed picture, compiled in: a theme lookup would search every
-  // folder of every icon theme before the window could show.
-  application.setWindowIcon(quarvel::ui::ProgramIcon());
   application.setQuitOnLastWindowClosed(false);
   quarvel::AppState state;
   quarvel::ShellOpener& shell = quarvel::SystemShellOpener();
@@ -53,6 +51,11 @@ int main(int argc, char** argv) {
                                         start.files_given);
   }
   main_window.show();
+  // The installed picture, compiled in (a theme lookup would search every
+  // folder of every icon theme), given from the message loop, so that its
+  // eight sizes, a tenth of the start to decode, do not keep the window
+  // from being drawn.
+  QTimer::singleShot(0, &application, [] { QApplication::setWindowIcon(quarvel::ui::ProgramIcon()); });
   quarvel::ui::QuitOnceShownIfSmokeCheck(main_window);
   return application.exec();
 }

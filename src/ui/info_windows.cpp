@@ -62,10 +62,25 @@ HelpWindow::HelpWindow(ShellOpener& shell) : QWidget(nullptr, Qt::Window), page_
 }
 
 void HelpWindow::ShowPage(const std::string& path) {
-  page_->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+  pending_page_ = QUrl::fromLocalFile(QString::fromStdString(path));
+  if (isVisible()) LoadPendingPage();
 }
 
-void HelpWindow::ShowText(const std::string& text) { page_->setPlainText(QString::fromStdString(text)); }
+void HelpWindow::ShowText(const std::string& text) {
+  pending_page_.clear();
+  page_->setPlainText(QString::fromStdString(text));
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+  LoadPendingPage();
+  QWidget::showEvent(event);
+}
+
+void HelpWindow::LoadPendingPage() {
+  if (pending_page_.isEmpty()) return;
+  page_->setSource(pending_page_);
+  pending_page_.clear();
+}
 
 AboutWindow::AboutWindow(ShellOpener& shell) : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
   const DesignScale scale = SetUpInfoWindow(this, kAboutWindow);

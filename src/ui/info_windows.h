@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QTextBrowser>
+#include <QUrl>
 #include <QWidget>
 
 #include "app/shell_open.h"
@@ -24,8 +25,16 @@ class HelpWindow : public QWidget, public window_logic::HelpView {
   void ShowPage(const std::string& path) override;
   void ShowText(const std::string& text) override;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void LoadPendingPage();
+
   QTextBrowser* page_;
+  // Laid out when the window shows: most runs never open it, and the page
+  // costs as much as the main window's start.
+  QUrl pending_page_;
 };
 
 class AboutWindow : public QWidget, public window_logic::CaptionView {

@@ -60,6 +60,8 @@ MainWindow::MainWindow(AppState& state, ShellOpener& shell, UserDialogs& dialogs
   // The first start-up sequence runs before the window shows, all but the
   // parts list, which main reads once it does.
   logic_.Start(IndexLoad::Pending);
+  // Listed once: in the folder the last run left, else the current one.
+  if (browser_.Folder().empty()) logic_.RunGuarded([this] { browser_.Start("."); });
 }
 
 void MainWindow::AttachWindows(PreferencesWindow* preferences, HelpWindow* help, InfoWindow* about) {
@@ -149,7 +151,6 @@ void MainWindow::BuildControls() {
   AddControl(L"STATIC", "", SS_OWNERDRAW, kPreviewName, kPreviewPlace);
 
   FillDrives();
-  logic_.RunGuarded([this] { browser_.Start("."); });
 }
 
 void MainWindow::FillDrives() {

@@ -6,6 +6,8 @@
 // already in the platform's spelling (native_path.h).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -48,9 +50,28 @@ enum class PathKind { Missing, Regular, Folder, Other };
 // counts as Missing.
 PathKind KindOf(const std::string& path);
 
+// An open file of the system's, unbuffered: a descriptor on POSIX (no C
+// stdio stream, whose making costs a system call of its own), a C stdio
+// stream on Windows.
+struct File {
+  std::intptr_t handle = -1;
+  bool IsOpen() const { return handle != -1; }
+};
+
+// Reads up to capacity bytes into data: 0 with *got bytes read (0 at the
+// end), or the platform error.
+int ReadSome(File file, char* data, std::size_t capacity, std::size_t* got);
+
+// Writes size bytes: 0, or the platform error with *put bytes written.
+int WriteAll(File file, const char* data, std::size_t size, std::size_t* put);
+
+// Closes the file: 0, or the platform error of its last writes.
+int CloseFile(File file);
+
 // Opens an existing file for binary reading. A folder, a device or a pipe
-// is refused: *not_regular becomes true and nullptr is returned.
-std::FILE* OpenRegular(const std::string& path, bool* not_regular);
+// is refused: *not_regular becomes true and no file is returned; any other
+// failure is in LastError.
+File OpenRegular(const std::string& path, bool* not_regular);
 
 // What is at an output's place before it is replaced.
 struct TargetFacts {
@@ -75,22 +96,25 @@ struct TargetFacts {
 int CheckTarget(std::string* path, TargetFacts* facts);
 
 // Opens a character device or a pipe for writing without waiting for a
-// reader: nullptr with *no_reader true for a pipe that nobody reads.
-std::FILE* OpenInPlace(const std::string& path, bool* no_reader);
+// reader: no file with *no_reader true for a pipe that nobody reads, or with
+// the failure in LastError.
+File OpenInPlace(const std::string& path, bool* no_reader);
 
 // The new version of an output while it is written: an open file in the
 // target's folder and, once it has one, its private name there. Where the
 // system can, the file has no name until it is put in place, so that a
 // killed run leaves nothing behind; a named one carries the process id.
 struct TempFile {
-  std::FILE* file = nullptr;
+  File file;
   std::string name;
   bool attributes_lost = false;  // a user's extended attribute of the target could not be copied
+  bool target_refused = false;   // the failure is the existing target's too (a read-only disk)
 };
 
 // Opens a new temporary for target, with the permission bits, owner (where
 // allowed) and extended attributes of the existing target, or those of a
-// new file. An error here is the folder's: it takes no new file.
+// new file. An error here is the folder's (it takes no new file), or the
+// target's as well where temp->target_refused says so.
 int CreateTemporary(const std::string& target, const TargetFacts& facts, TempFile* temp);
 
 // Gives a nameless temporary its private name beside target; the file stays
@@ -98,7 +122,7 @@ int CreateTemporary(const std::string& target, const TargetFacts& facts, TempFil
 int NameTemporary(TempFile& temp, const std::string& target);
 
 // Writes the file's bytes through to the disk.
-int SyncFile(std::FILE* file);
+int SyncFile(File file);
 
 // How the earlier file of a replaced target was kept.
 enum class Kept { Nothing, Aside, Lost };

@@ -20,6 +20,7 @@
 #include <clocale>
 #include <cwctype>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -118,33 +119,61 @@ PathKind KindOf(const std::string& path) {
   return S_ISDIR(facts.st_mode) ? PathKind::Folder : PathKind::Other;
 }
 
-std::FILE* OpenRegular(const std::string& path, bool* not_regular) {
+File OpenRegular(const std::string& path, bool* not_regular) {
   *not_regular = false;
   errno = 0;
   if (path.empty()) {
     errno = ENOENT;
-    return nullptr;
+    return {};
   }
   // Without O_NONBLOCK a pipe would keep the open waiting for a writer.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return nullptr;
+  if (fd < 0) return {};
   struct stat facts;
   if (::fstat(fd, &facts) != 0) {
     const int error = errno;
     ::close(fd);
     errno = error;
-    return nullptr;
+    return {};
   }
   if (!S_ISREG(facts.st_mode)) {
     ::close(fd);
     *not_regular = true;
-    return nullptr;
+    return {};
   }
   // O_NONBLOCK changes nothing for a regular file: it may stay.
-  std::FILE* file = ::fdopen(fd, "rb");
-  if (file == nullptr) ::close(fd);
-  return file;
+  return {fd};
 }
+
+int ReadSome(File file, char* data, std::size_t capacity, std::size_t* got) {
+  *got = 0;
+  for (;;) {
+    const ssize_t n = ::read(static_cast<int>(file.handle), data, capacity);
+    if (n >= 0) {
+      *got = static_cast<std::size_t>(n);
+      return 0;
+    }
+    if (errno != EINTR) return errno;
+  }
+}
+
+int WriteAll(File file, const char* data, std::size_t size, std::size_t* put) {
+  *put = 0;
+  while (*put < size) {
+    const ssize_t n = ::write(static_cast<int>(file.handle), data + *put, size - *put);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    // A write that takes nothing and says nothing: the disk is full.
+    if (n == 0) return ENOSPC;
+    *put += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+// Linux frees the descriptor even when close fails: it is never closed twice.
+int CloseFile(File file) { return ::close(static_cast<int>(file.handle)) == 0 ? 0 : errno; }
 
 // Whether the system would follow the link, whose facts are given, in the
 // folder of the path link: as fs.protected_symlinks rules, which root obeys
@@ -210,10 +239,17 @@ int CheckTarget(std::string* path, TargetFacts* facts) {
   if ((found.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 && (found.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0) {
     return EBUSY;  // a file mounted over another cannot be renamed over
   }
+  // A file kept from any change refuses everyone, root too.
+  constexpr std::uint64_t kKept = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
+  if ((found.stx_attributes_mask & found.stx_attributes & kKept) != 0) return EPERM;
   static const uid_t kMe = ::geteuid();
-  // The owner's write bit answers for the owner; anyone else, root too,
-  // asks the system, which also knows a file kept from any change.
-  if ((kMe == 0 || found.stx_uid != kMe || (found.stx_mode & S_IWUSR) == 0) && ::access(target.c_str(), W_OK) != 0) {
+  // The look already made answers for the owner: its write bit, or for
+  // root any write bit at all (a read-only disk shows when the temporary
+  // is made). Anyone else asks the system, which knows the groups and
+  // access lists.
+  if (found.stx_uid == kMe) {
+    if (kMe != 0 && (found.stx_mode & S_IWUSR) == 0) return EACCES;
+  } else if (::access(target.c_str(), W_OK) != 0) {
     return errno;
   }
   if (found.stx_uid != kMe && kMe != 0) {
@@ -229,14 +265,14 @@ int CheckTarget(std::string* path, TargetFacts* facts) {
   return 0;
 }
 
-std::FILE* OpenInPlace(const std::string& path, bool* no_reader) {
+File OpenInPlace(const std::string& path, bool* no_reader) {
   *no_reader = false;
   errno = 0;
   // Without O_NONBLOCK a pipe would keep the open waiting for a reader.
   const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     *no_reader = errno == ENXIO;
-    return nullptr;
+    return {};
   }
   // Writing waits for the reader again, as it should.
   const int flags = ::fcntl(fd, F_GETFL);
@@ -244,11 +280,9 @@ std::FILE* OpenInPlace(const std::string& path, bool* no_reader) {
     const int error = errno;
     ::close(fd);
     errno = error;
-    return nullptr;
+    return {};
   }
-  std::FILE* file = ::fdopen(fd, "wb");
-  if (file == nullptr) ::close(fd);
-  return file;
+  return {fd};
 }
 
 int CreateTemporary(const std::string& target, const TargetFacts& facts, TempFile* temp) {
@@ -256,27 +290,25 @@ int CreateTemporary(const std::string& target, const TargetFacts& facts, TempFil
   int fd = temporary_names::OpenNameless(target, mode);
   std::string name;
   if (fd < 0 && errno == EOPNOTSUPP) fd = temporary_names::OpenNamed(target, mode, &name);
-  if (fd < 0) return errno;
+  if (fd < 0) {
+    // As the write check would have said of the file itself.
+    temp->target_refused = facts.exists && errno == EROFS;
+    return errno;
+  }
   if (facts.exists) {
     temp->attributes_lost = !temporary_names::TakeOverAttributes(fd, target, facts.mode, facts.owner, facts.group);
   }
-  temp->file = ::fdopen(fd, "wb");
-  if (temp->file == nullptr) {
-    const int error = errno;
-    ::close(fd);
-    if (!name.empty()) RemoveQuietly(name);
-    return error;
-  }
+  temp->file = {fd};
   temp->name = std::move(name);
   return 0;
 }
 
 int NameTemporary(TempFile& temp, const std::string& target) {
   if (!temp.name.empty()) return 0;
-  return temporary_names::LinkNameless(::fileno(temp.file), target, &temp.name);
+  return temporary_names::LinkNameless(static_cast<int>(temp.file.handle), target, &temp.name);
 }
 
-int SyncFile(std::FILE* file) { return ::fdatasync(::fileno(file)) == 0 ? 0 : errno; }
+int SyncFile(File file) { return ::fdatasync(static_cast<int>(file.handle)) == 0 ? 0 : errno; }
 
 int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kept, std::string* kept_name) {
   *kept = Kept::Aside;

@@ -166,21 +166,51 @@ static int ProbeWritable(const std::string& path) {
   });
 }
 
-std::FILE* OpenRegular(const std::string& path, bool* not_regular) {
+namespace {
+
+std::FILE* StreamOf(File file) { return reinterpret_cast<std::FILE*>(file.handle); }
+
+// Unbuffered: the writers and readers keep buffers of their own.
+File Unbuffered(std::FILE* stream) {
+  if (stream == nullptr) return {};
+  std::setvbuf(stream, nullptr, _IONBF, 0);
+  return {reinterpret_cast<std::intptr_t>(stream)};
+}
+
+}  // namespace
+
+File OpenRegular(const std::string& path, bool* not_regular) {
   *not_regular = false;
   std::FILE* file = Open(path, "rb");
   if (file == nullptr) {
     // A folder does not open, and would read as "access denied".
     if (IsFolder(path)) *not_regular = true;
-    return nullptr;
+    return {};
   }
   // NUL, CON and the like open as character devices.
   if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) != FILE_TYPE_DISK) {
     std::fclose(file);
     *not_regular = true;
-    return nullptr;
+    return {};
   }
-  return file;
+  return Unbuffered(file);
+}
+
+int ReadSome(File file, char* data, std::size_t capacity, std::size_t* got) {
+  ClearError();
+  *got = std::fread(data, 1, capacity, StreamOf(file));
+  return *got == 0 && std::ferror(StreamOf(file)) ? LastError() : 0;
+}
+
+int WriteAll(File file, const char* data, std::size_t size, std::size_t* put) {
+  ClearError();
+  *put = std::fwrite(data, 1, size, StreamOf(file));
+  return *put == size ? 0 : LastError();
+}
+
+int CloseFile(File file) {
+  ClearError();
+  return std::fclose(StreamOf(file)) == 0 ? 0 : LastError();
 }
 
 std::string FileIdentity(const std::string& path) {
@@ -204,9 +234,9 @@ int CheckTarget(std::string* path, TargetFacts* facts) {
 }
 
 // Devices (NUL, CON) open at once; Windows has no pipes in the file system.
-std::FILE* OpenInPlace(const std::string& path, bool* no_reader) {
+File OpenInPlace(const std::string& path, bool* no_reader) {
   *no_reader = false;
-  return Open(path, "wb");
+  return Unbuffered(Open(path, "wb"));
 }
 
 int CreateTemporary(const std::string& target, const TargetFacts&, TempFile* temp) {
@@ -223,8 +253,8 @@ int CreateTemporary(const std::string& target, const TargetFacts&, TempFile* tem
       return error;
     }
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
-    temp->file = fd < 0 ? nullptr : _fdopen(fd, "wb");
-    if (temp->file == nullptr) {
+    temp->file = Unbuffered(fd < 0 ? nullptr : _fdopen(fd, "wb"));
+    if (!temp->file.IsOpen()) {
       if (fd < 0)
         CloseHandle(handle);
       else
@@ -242,8 +272,8 @@ int CreateTemporary(const std::string& target, const TargetFacts&, TempFile* tem
 
 int NameTemporary(TempFile&, const std::string&) { return 0; }
 
-int SyncFile(std::FILE* file) {
-  return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) ? 0 : LastSystemError();
+int SyncFile(File file) {
+  return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(StreamOf(file))))) ? 0 : LastSystemError();
 }
 
 static int Move(const std::string& from, const std::string& to) {

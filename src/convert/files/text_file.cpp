@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Text files on the machine's file system, buffered, with C stdio underneath;
+// Text files on the machine's file system, buffered, on the system's own files;
 // new versions of files are written aside and put in place. The platform's
 // part is in system_files.h.
 #include "convert/files/text_file.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -38,47 +37,47 @@ std::string FolderOf(const std::string& path) {
   return separator == 0 ? path.substr(0, 1) : path.substr(0, separator);
 }
 
-// Raises the input/output error of the C stdio failure just met on path.
+// Raises the input/output error of the failure just met on path.
 [[noreturn]] void ThrowLastError(const std::string& path) { ThrowFromError(system_files::LastError(), path); }
 
-class StdioLineReader final : public ChunkLineReader {
+class FileLineReader final : public ChunkLineReader {
  public:
-  StdioLineReader(std::FILE* file, std::string path)
+  FileLineReader(system_files::File file, std::string path)
       : ChunkLineReader(kBufferSize, path), file_(file), path_(std::move(path)) {}
-  ~StdioLineReader() override {
-    if (file_ != nullptr) std::fclose(file_);
+  ~FileLineReader() override {
+    if (file_.IsOpen()) system_files::CloseFile(file_);
   }
 
   void Close() override {
-    if (file_ == nullptr) return;
-    std::FILE* file = file_;
-    file_ = nullptr;
-    system_files::ClearError();
-    if (std::fclose(file) != 0) ThrowLastError(path_);
+    if (!file_.IsOpen()) return;
+    const system_files::File file = file_;
+    file_ = {};
+    if (const int error = system_files::CloseFile(file)) ThrowFromError(error, path_);
   }
 
  private:
   std::size_t ReadChunk(char* data, std::size_t capacity) override {
-    // fread has read on to the end already when it came back short: asking
-    // again would be one more system call that can only find nothing.
-    if (file_ == nullptr || std::feof(file_)) return 0;
-    system_files::ClearError();
-    const std::size_t got = std::fread(data, 1, capacity, file_);
-    if (got == 0 && std::ferror(file_)) ThrowLastError(path_);
+    // A regular file that gives less than was asked for is at its end:
+    // asking again would be one more system call that can only find nothing.
+    if (!file_.IsOpen() || at_end_) return 0;
+    std::size_t got = 0;
+    if (const int error = system_files::ReadSome(file_, data, capacity, &got)) ThrowFromError(error, path_);
+    at_end_ = got < capacity;
     return got;
   }
 
-  std::FILE* file_;
+  system_files::File file_;
   std::string path_;
+  bool at_end_ = false;
 };
 
-class StdioLineWriter final : public LineWriter {
+class FileLineWriter final : public LineWriter {
  public:
   // path names the file for errors; target is where it finally goes (a
   // link's target). A writer without a temporary writes a device or pipe
   // directly.
-  StdioLineWriter(std::FILE* file, std::string path, std::string target = {}, std::string temp = {}, bool aside = false,
-                  bool had_earlier = false, bool attributes_lost = false)
+  FileLineWriter(system_files::File file, std::string path, std::string target = {}, std::string temp = {},
+                 bool aside = false, bool had_earlier = false, bool attributes_lost = false)
       : file_(file),
         path_(std::move(path)),
         target_(std::move(target)),
@@ -86,10 +85,11 @@ class StdioLineWriter final : public LineWriter {
         aside_(aside),
         had_earlier_(had_earlier),
         attributes_lost_(attributes_lost) {}
-  ~StdioLineWriter() override {
-    if (file_ != nullptr) {
-      if (!aside_ && buffered_ != 0) std::fwrite(buffer_.get(), 1, buffered_, file_);
-      std::fclose(file_);
+  ~FileLineWriter() override {
+    if (file_.IsOpen()) {
+      std::size_t put = 0;
+      if (!aside_ && buffered_ != 0) system_files::WriteAll(file_, buffer_.get(), buffered_, &put);
+      system_files::CloseFile(file_);
     }
     if (!temp_.empty()) system_files::RemoveQuietly(temp_);
   }
@@ -112,7 +112,7 @@ class StdioLineWriter final : public LineWriter {
 
   // A nameless temporary stays open until it is given its name.
   void Close() override {
-    if (file_ == nullptr || closed_) return;
+    if (!file_.IsOpen() || closed_) return;
     closed_ = true;
     try {
       Flush();
@@ -120,8 +120,8 @@ class StdioLineWriter final : public LineWriter {
         if (const int error = system_files::SyncFile(file_)) ThrowFromError(error, path_);
       }
     } catch (...) {
-      std::fclose(file_);
-      file_ = nullptr;
+      system_files::CloseFile(file_);
+      file_ = {};
       throw;
     }
     if (!aside_ || !temp_.empty()) CloseFile();
@@ -129,7 +129,7 @@ class StdioLineWriter final : public LineWriter {
 
   void Prepare() override {
     Close();
-    if (!aside_ || file_ == nullptr) return;
+    if (!aside_ || !file_.IsOpen()) return;
     system_files::TempFile temp{file_, temp_};
     const int error = system_files::NameTemporary(temp, target_);
     temp_ = temp.name;
@@ -177,18 +177,15 @@ class StdioLineWriter final : public LineWriter {
 
  private:
   void CloseFile() {
-    std::FILE* file = file_;
-    file_ = nullptr;
-    system_files::ClearError();
-    if (std::fclose(file) != 0) ThrowLastError(path_);
+    const system_files::File file = file_;
+    file_ = {};
+    if (const int error = system_files::CloseFile(file)) ThrowFromError(error, path_);
   }
 
   void Flush() {
     if (buffered_ == 0) return;
-    system_files::ClearError();
-    const std::size_t put = std::fwrite(buffer_.get(), 1, buffered_, file_);
-    if (put != buffered_) {
-      const int error = system_files::LastError();
+    std::size_t put = 0;
+    if (const int error = system_files::WriteAll(file_, buffer_.get(), buffered_, &put)) {
       std::memmove(buffer_.get(), buffer_.get() + put, buffered_ - put);
       buffered_ -= put;
       ThrowFromError(error, path_);
@@ -204,11 +201,11 @@ class StdioLineWriter final : public LineWriter {
   }
 
   void Put(std::string_view text) {
-    system_files::ClearError();
-    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) ThrowLastError(path_);
+    std::size_t put = 0;
+    if (const int error = system_files::WriteAll(file_, text.data(), text.size(), &put)) ThrowFromError(error, path_);
   }
 
-  std::FILE* file_;
+  system_files::File file_;
   std::string path_;
   std::string target_;
   std::string temp_;  // the temporary's name, once it has one
@@ -234,11 +231,10 @@ class RealFiles final : public FileSystem {
 
   std::unique_ptr<LineReader> OpenForReading(const std::string& path) override {
     bool not_regular = false;
-    std::FILE* file = system_files::OpenRegular(path, &not_regular);
+    const system_files::File file = system_files::OpenRegular(path, &not_regular);
     if (not_regular) throw Error(ErrorKind::NotRegularFile, path);
-    if (file == nullptr) ThrowLastError(path);
-    std::setvbuf(file, nullptr, _IONBF, 0);
-    return std::make_unique<StdioLineReader>(file, path);
+    if (!file.IsOpen()) ThrowLastError(path);
+    return std::make_unique<FileLineReader>(file, path);
   }
 
   std::unique_ptr<LineWriter> Create(const std::string& path) override {
@@ -256,11 +252,11 @@ class RealFiles final : public FileSystem {
     if (const int error = system_files::CreateTemporary(target, facts, &temp)) {
       // The folder takes no new file, or has none for the file to go in.
       const std::string folder = FolderOf(path);
-      ThrowFromError(error, system_files::InOutCode(error, path) == io_code::kAccessDenied ? folder : path);
+      const bool folders = system_files::InOutCode(error, path) == io_code::kAccessDenied && !temp.target_refused;
+      ThrowFromError(error, folders ? folder : path);
     }
-    std::setvbuf(temp.file, nullptr, _IONBF, 0);
-    return std::make_unique<StdioLineWriter>(temp.file, path, target, temp.name, true, facts.exists,
-                                             temp.attributes_lost);
+    return std::make_unique<FileLineWriter>(temp.file, path, target, temp.name, true, facts.exists,
+                                            temp.attributes_lost);
   }
 
   bool SameFile(const std::string& a, const std::string& b) override {
@@ -324,11 +320,10 @@ class RealFiles final : public FileSystem {
 
   static std::unique_ptr<LineWriter> CreateInPlace(const std::string& path) {
     bool no_reader = false;
-    std::FILE* file = system_files::OpenInPlace(path, &no_reader);
+    const system_files::File file = system_files::OpenInPlace(path, &no_reader);
     if (no_reader) throw Error(ErrorKind::PipeWithoutReader, path);
-    if (file == nullptr) ThrowLastError(path);
-    std::setvbuf(file, nullptr, _IONBF, 0);
-    return std::make_unique<StdioLineWriter>(file, path);
+    if (!file.IsOpen()) ThrowLastError(path);
+    return std::make_unique<FileLineWriter>(file, path);
   }
 
   std::mutex folds_mutex_;

@@ -17,7 +17,19 @@ constexpr std::size_t kColumns[] = {1, 21, 29, 37, 67};
 // The last column that marking a missing piece looks at.
 constexpr std::size_t kMarkedColumns = 67;
 
-bool BlankOrStar(char c) { return (c == ' ') | (c == '*'); }
+constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+
+// 0x80 in each byte of word that is zero, and nothing else: no byte's sum
+// carries into the next.
+constexpr std::uint64_t ZeroBytes(std::uint64_t word) {
+  constexpr std::uint64_t kLow7 = kEveryByte * 0x7F;
+  return ~(((word & kLow7) + kLow7) | word | kLow7);
+}
+
+// 0xFF in each byte of word that is a blank or a star, 0 in the others.
+constexpr std::uint64_t BlankOrStarBytes(std::uint64_t word) {
+  return ((ZeroBytes(word ^ kEveryByte * ' ') | ZeroBytes(word ^ kEveryByte * '*')) >> 7) * 0xFF;
+}
 
 // The fields of a report line at their columns over blanks, the line only as
 // long as its fields reach and at least as long as marking looks: the blanks
@@ -67,21 +79,39 @@ std::string FormatReportLine(const InventoryRow& row, const std::string& color_c
   return line;
 }
 
+// Stars count as blanks, so marking in place tests the same as testing the
+// unmarked line: the columns to mark are the blanks whose neighbours on
+// both sides are blanks too. Eight columns at a time, one byte each of a
+// word, where words hold their first byte lowest; one column at a time else.
 void MarkMissing(std::string& line) {
-  // Stars count as blanks, so marking in place tests the same as testing
-  // the unmarked line: with one bit per column for "blank or star", the
-  // columns to mark are those whose bit and both neighbours' bits are set.
   const std::size_t end = std::min<std::size_t>(line.size(), kMarkedColumns);
   if (end < 3) return;
-  std::uint64_t blank[2] = {0, 0};  // columns 1 to 64, 65 to 67
-  for (std::size_t i = 0; i < end; ++i) blank[i / 64] |= std::uint64_t{BlankOrStar(line[i])} << (i % 64);
-  // Shifted in from outside the line are zeros, so column 1 and the last
-  // column looked at are never marked.
-  const std::uint64_t mark[2] = {blank[0] & (blank[0] << 1) & (blank[0] >> 1 | blank[1] << 63),
-                                 blank[1] & (blank[1] << 1 | blank[0] >> 63) & (blank[1] >> 1)};
-  for (int w = 0; w < 2; ++w) {
-    for (std::uint64_t m = mark[w]; m != 0; m &= m - 1)
-      line[64 * w + static_cast<std::size_t>(std::countr_zero(m))] = '*';
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::size_t kWords = (kMarkedColumns + 7) / 8;
+    // Past the columns looked at the bytes are zeros, which are no blanks,
+    // as nothing before column 1 is: column 1 and the last column looked
+    // at are never marked.
+    std::uint64_t words[kWords + 1] = {};
+    std::memcpy(words, line.data(), end);
+    std::uint64_t blank[kWords + 1] = {};
+    for (std::size_t k = 0; k < kWords; ++k) blank[k] = BlankOrStarBytes(words[k]);
+    for (std::size_t k = 0; k < kWords; ++k) {
+      const std::uint64_t before = blank[k] << 8 | (k == 0 ? 0 : blank[k - 1] >> 56);
+      const std::uint64_t after = blank[k] >> 8 | blank[k + 1] << 56;
+      const std::uint64_t mark = blank[k] & before & after;
+      words[k] = (words[k] & ~mark) | (kEveryByte * '*' & mark);
+    }
+    std::memcpy(line.data(), words, end);
+  } else {
+    std::uint64_t blank[2] = {0, 0};  // columns 1 to 64, 65 to 67
+    for (std::size_t i = 0; i < end; ++i)
+      blank[i / 64] |= (BlankOrStarBytes(static_cast<unsigned char>(line[i])) & 1) << (i % 64);
+    const std::uint64_t mark[2] = {blank[0] & (blank[0] << 1) & (blank[0] >> 1 | blank[1] << 63),
+                                   blank[1] & (blank[1] << 1 | blank[0] >> 63) & (blank[1] >> 1)};
+    for (int w = 0; w < 2; ++w) {
+      for (std::uint64_t m = mark[w]; m != 0; m &= m - 1)
+        line[64 * w + static_cast<std::size_t>(std::countr_zero(m))] = '*';
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 // Outputs on POSIX beyond plain files: symbolic links judged as the kernel
 // judges them, devices and pipes, and extended attributes of any size.
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/xattr.h>
@@ -27,6 +29,16 @@ using testing::TempDir;
 using testing::WriteBytes;
 
 constexpr uid_t kOther = 65534;  // nobody
+
+// Sets or clears inode flags (FS_IMMUTABLE_FL, FS_APPEND_FL); false where
+// the file system or the user may not.
+bool SetFileFlags(const std::string& path, int flags) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool set = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return set;
+}
 
 // Writes "model" through dir/shared/set.ldr, a link to dir/victim; the
 // error kind, or nothing when it was written.
@@ -112,6 +124,52 @@ TEST(OutputTargetsTest, DevicesAndPipes) {
   const std::string disk = dir / "disk.ldr";
   ASSERT_EQ(::mknod(disk.c_str(), S_IFBLK | 0600, makedev(7, 250)), 0);
   EXPECT_EQ(WriteThrough(disk), ErrorKind::BlockDevice);
+}
+
+// Whether an existing output may be replaced, told before anything is
+// written: a file kept from change refuses everyone, root too; the owner's
+// write bit answers for the owner; root replaces any file with a write bit,
+// another user's too. A refusal names the file and leaves it as it was.
+TEST(OutputTargetsTest, WhoMayReplaceAnExistingOutput) {
+  const bool root = ::geteuid() == 0;
+  struct Case {
+    const char* name;
+    mode_t mode;
+    int flags;
+    uid_t owner;  // 0: the user converting
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"plain.ldr", 0644, 0, 0, true},
+      {"others-bit.ldr", 0002, 0, 0, root},
+      {"group-bit.ldr", 0020, 0, 0, root},
+      {"immutable.ldr", 0644, FS_IMMUTABLE_FL, 0, false},
+      {"append-only.ldr", 0644, FS_APPEND_FL, 0, false},
+      {"nobodys.ldr", 0600, 0, kOther, true},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir / c.name;
+    WriteBytes(path, "earlier");
+    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+    if ((c.flags != 0 || c.owner != 0) && !root) continue;  // root's to set up
+    if (c.owner != 0) {
+      ASSERT_EQ(::chown(path.c_str(), c.owner, c.owner), 0);
+    }
+    if (c.flags != 0 && !SetFileFlags(path, c.flags)) continue;  // no such flags here
+    std::string error = "no error";
+    try {
+      auto writer = RealFileSystem().Create(path);
+      writer->WriteLine("model");
+      writer->Commit();
+    } catch (const InOutError& e) {
+      error = MessageWithFile(e, ": ");
+    }
+    if (c.flags != 0) SetFileFlags(path, 0);
+    EXPECT_EQ(error, c.replaced ? "no error" : "File access denied: " + path);
+    EXPECT_EQ(ReadBytes(path), c.replaced ? "model\r\n" : "earlier");
+  }
 }
 
 // More than 4 KiB of attribute names, and a value of 60 KiB, all kept. The
