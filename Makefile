@@ -59,12 +59,14 @@ clean:
 
 # Pictures of the four windows in English and Italian, rendered offscreen
 # over a made-up user's folder of sets (/home/builder, in a mount namespace
-# of its own where allowed) with an LDraw parts list found; the main window
-# after a conversion, also maximised and at twice the scale, is the picture
-# of the README and the help pages.
+# of its own where allowed) with an LDraw parts list found, at 100%, 150% and
+# 200%; the main window after a conversion, at 100% in English, is the
+# picture of the README and the help pages.
+SCREENSHOT_SCALES = 100 150 200
 screenshots: build
-	tools/in-a-users-home.sh $(BUILD)/bin/quarvel_screenshots docs/screenshots
-	tools/in-a-users-home.sh $(BUILD)/bin/quarvel_screenshots --twice-the-scale docs/screenshots
+	for scale in $(SCREENSHOT_SCALES); do \
+	  tools/in-a-users-home.sh $(BUILD)/bin/quarvel_screenshots --scale $$scale docs/screenshots || exit 1; \
+	done
 	cp docs/screenshots/main-converted-en.png src/ui/help/main-window.png
 
 # libFuzzer targets, built with clang, each run for FUZZ_SECONDS under the
@@ -159,21 +161,32 @@ test-windows: windows-build
 	cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Pictures of the four Win32 windows in English and Italian, taken under Wine
-# on a virtual display (a Wine prefix of their own, which draws to X); the
-# English main window is also the README's picture.
+# on a virtual display at 96, 144 and 192 dpi (100%, 150%, 200%; a Wine
+# prefix for each, which draws to X, on a screen of a size such scales are
+# used on); the English main window at 96 dpi is also the README's picture.
+# A picture's name says its scale but at 100%: windows-main-150-en.png.
+SCREENSHOT_DPIS = 96:100:1280x1024 144:150:1920x1080 192:200:2560x1600
 screenshots-windows: windows-build
 	@$(MAKE) --no-print-directory deps PACKAGES="xvfb xauth imagemagick"
-	rm -rf $(WIN_BUILD)/screenshots && mkdir -p $(WIN_BUILD)/screenshots docs/screenshots
+	mkdir -p docs/screenshots
 	# Without a window manager Wine draws the title bars itself. The Wine that
-	# wrote the setting had no display: the pictures need one started anew.
-	export WINEPREFIX=$(abspath $(WIN_BUILD))/wineprefix-screenshots WINEARCH=win64 WINEDEBUG=-all \
-	  WINEDLLOVERRIDES="mscoree,mshtml="; \
-	wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null && \
-	wineserver -w && \
-	cd examples && xvfb-run -a -s "-screen 0 1280x1024x24" \
-	  wine $(abspath $(WIN_BUILD))/bin/quarvel_win32_screenshots.exe 'Z:$(abspath $(WIN_BUILD))/screenshots'
-	for picture in $(WIN_BUILD)/screenshots/*.bmp; do \
-	  convert "$$picture" "docs/screenshots/$$(basename "$$picture" .bmp).png" || exit 1; \
+	# wrote the settings had no display: the pictures need one started anew.
+	for setting in $(SCREENSHOT_DPIS); do \
+	  dpi=$${setting%%:*} scale=$${setting#*:}; screen=$${scale#*:} scale=$${scale%%:*}; \
+	  shots=$(abspath $(WIN_BUILD))/screenshots-$$dpi; rm -rf "$$shots" && mkdir -p "$$shots" || exit 1; \
+	  export WINEPREFIX=$(abspath $(WIN_BUILD))/wineprefix-screenshots-$$dpi WINEARCH=win64 WINEDEBUG=-all \
+	    WINEDLLOVERRIDES="mscoree,mshtml="; \
+	  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null && \
+	  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $$dpi /f >/dev/null && \
+	  wineserver -w && \
+	  (cd examples && xvfb-run -a -s "-screen 0 $${screen}x24" \
+	    wine $(abspath $(WIN_BUILD))/bin/quarvel_win32_screenshots.exe "Z:$$shots") || exit 1; \
+	  wineserver -w; \
+	  for picture in "$$shots"/*.bmp; do \
+	    name=$$(basename "$$picture" .bmp); \
+	    [ "$$scale" = 100 ] || name=$${name%-*}-$$scale-$${name##*-}; \
+	    convert "$$picture" "docs/screenshots/$$name.png" || exit 1; \
+	  done; \
 	done
 	cp docs/screenshots/windows-main-en.png docs/main-window-windows.png
 	@ls docs/screenshots/windows-*.png

@@ -4,7 +4,8 @@
 # converts an example page with the installed quarvel-convert.exe and
 # compares the outputs with the golden files, checks that the Start-menu
 # entries start in the user's Documents, starts the installed quarvel.exe
-# until its main window is up (when the build has one), then uninstalls
+# until its main window is up (when the build has one), in a writable and in
+# a read-only install folder, and sees where it keeps its settings, then uninstalls
 # twice: silently, which keeps the user's settings, and with
 # /REMOVESETTINGS, which leaves nothing. Wine's exit codes say little (an
 # installer may end 0 having installed nothing), so every step is judged by
@@ -94,21 +95,38 @@ if [ -f "$target/quarvel.exe" ]; then
   # The Wine of the steps before drew nowhere (no display); a window needs a
   # Wine started anew under the virtual display. Started in its own folder,
   # its browser shows the user's Documents, not the read-only examples; a
-  # page given by a name relative to that folder is still found there.
-  #   given page | the folder the browser shows
-  while IFS='|' read -r page expected; do
+  # page given by a name relative to that folder is still found there. Its
+  # settings go beside it in a writable install folder and to %APPDATA% in a
+  # read-only one. Wine keeps no access rules of its own and, run as root,
+  # writes whatever the modes say, so a read-only bind mount of the install
+  # folder, in a mount namespace of its own and with a Wine server started
+  # in it, is what makes the folder read-only for it.
+  #   given page | read-only install folder | the folder the browser shows | the settings file
+  read_only_mount='mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && "$@"; status=$?; wineserver -w; exit $status'
+  while IFS='|' read -r page read_only expected settings; do
     wineserver -w
-    (cd "$target" && QUARVEL_SMOKE_CHECK=1 timeout 120 xvfb-run -a \
+    if [ "$read_only" = yes ] && ! unshare -m true 2>/dev/null; then
+      echo "started: no read-only install folder here (no mount namespace allowed)"
+      continue
+    fi
+    run=(env) folder=writable
+    [ "$read_only" = yes ] && run=(unshare -m sh -c "$read_only_mount" "$target" env) folder=read-only
+    (cd "$target" && QUARVEL_SMOKE_CHECK=1 timeout 120 "${run[@]}" xvfb-run -a \
       wine "C:\\Program Files\\Quarvel Converter\\quarvel.exe" ${page:+"$page"}) </dev/null >"$work/smoke.txt" 2>&1 ||
       fail "the installed quarvel.exe did not show its window: $(cat "$work/smoke.txt")"
     start_folder=$(sed -n 's/^start folder //p' "$work/smoke.txt" | tr -d '\r')
     [ -n "$start_folder" ] && [ "$(realpath "$(winepath -u "$start_folder")")" = "$(realpath "$expected")" ] ||
       fail "quarvel.exe ${page:-without a page}, started in its own folder, did not open $expected: $(cat "$work/smoke.txt")"
-    echo "started: quarvel.exe ${page:-without a page} showed its main window, on $start_folder"
+    settings_file=$(sed -n 's/^settings file //p' "$work/smoke.txt" | tr -d '\r')
+    [ -n "$settings_file" ] && [ "$(realpath -m "$(winepath -u "$settings_file")")" = "$(realpath -m "$settings")" ] ||
+      fail "quarvel.exe in a $folder install folder keeps its settings elsewhere than $settings: $(cat "$work/smoke.txt")"
+    echo "started: quarvel.exe ${page:-without a page} in a $folder install folder showed its main window, on $start_folder, settings in $settings_file"
   done <<EOF_CASES
-|$documents
-examples\\9120-1-mozilla.htm|$target/examples
+|no|$documents|$target/Quarvel.ini
+examples\\9120-1-mozilla.htm|no|$target/examples|$target/Quarvel.ini
+|yes|$documents|$appdata/Quarvel/Quarvel.ini
 EOF_CASES
+  [ -z "$(cd "$target" && find . -name '.Quarvel-*')" ] || fail "quarvel.exe left its probe in $target"
 fi
 
 # The files the programs write for the user: the settings and the state

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <algorithm>
@@ -31,6 +32,12 @@ std::int64_t Now() {
   static QElapsedTimer clock;
   if (!clock.isValid()) clock.start();
   return clock.elapsed();
+}
+
+// Enter that opened or selected the current row ends there: passed on to the
+// window, it would also press the button the focus has just gone on to.
+void KeepEnter(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
 }
 
 }  // namespace
@@ -64,6 +71,11 @@ DirectoryListBox::DirectoryListBox(QWidget* parent) : QListWidget(parent) {
   connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { emit Activated(row(item), Now()); });
 }
 
+void DirectoryListBox::keyPressEvent(QKeyEvent* event) {
+  QListWidget::keyPressEvent(event);
+  KeepEnter(event);
+}
+
 void DirectoryListBox::ShowRows(const std::vector<window_logic::FolderRow>& rows, int current_row) {
   const QSignalBlocker blocker(this);
   clear();
@@ -81,6 +93,11 @@ void DirectoryListBox::ShowRows(const std::vector<window_logic::FolderRow>& rows
 FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   connect(this, &QListWidget::currentRowChanged, this, [this](int row) { emit RowSelected(row); });
+}
+
+void FileListBox::keyPressEvent(QKeyEvent* event) {
+  QListWidget::keyPressEvent(event);
+  KeepEnter(event);
 }
 
 void FileListBox::ShowNames(const std::vector<std::string>& names) {

@@ -35,6 +35,10 @@ class DirectoryListBox : public QListWidget {
  public:
   explicit DirectoryListBox(QWidget* parent);
   void ShowRows(const std::vector<window_logic::FolderRow>& rows, int current_row);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  signals:
   // Times are milliseconds of one monotonic clock.
   void Clicked(int row, std::int64_t time_ms);
@@ -49,6 +53,10 @@ class FileListBox : public QListWidget {
   explicit FileListBox(QWidget* parent);
   void ShowNames(const std::vector<std::string>& names);
   void SelectRow(int row);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  signals:
   void RowSelected(int row);
 };

@@ -54,7 +54,9 @@ void HelpWindow::ShowPage(const std::string& path) {
 
 void HelpWindow::ShowText(const std::string& text) { SetText(kHelpPageName, WithCrLf(text)); }
 
-Anchor HelpWindow::AnchorOf(std::string_view) const { return {0, 0, 100, 100}; }
+Anchor HelpWindow::AnchorOf(std::string_view) const { return kHelpPageAnchor; }
+
+bool HelpWindow::ShrinksItsControls() const { return true; }
 
 LRESULT HelpWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {

@@ -19,6 +19,7 @@ class HelpWindow final : public WindowBase, public window_logic::HelpView {
 
  protected:
   window_logic::Anchor AnchorOf(std::string_view name) const override;
+  bool ShrinksItsControls() const override;
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override;
 };
 

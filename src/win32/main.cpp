@@ -32,17 +32,18 @@
 namespace {
 
 // The install checks' start-up check: the main window shown, the help pages
-// found and the folder the browser starts in, said on standard output, then
-// the program ends.
-int SmokeCheck(HWND main_window, const std::string& start_folder) {
+// found, the folder the browser starts in and the settings file chosen, said
+// on standard output, then the program ends.
+int SmokeCheck(HWND main_window, const std::string& start_folder, const std::string& settings_file) {
   const bool shown = IsWindowVisible(main_window) != FALSE;
   const std::string english = quarvel::EnglishHelpPage(), italian = quarvel::ItalianHelpPage();
   quarvel::FileSystem& files = quarvel::RealFileSystem();
   const bool help_found = files.FileExists(english) && files.FileExists(italian);
   wchar_t title[64] = {};
   GetWindowTextW(main_window, title, 64);
-  std::printf("main window \"%ls\" %s\nhelp pages %s: %s %s\nstart folder %s\n", title, shown ? "shown" : "NOT shown",
-              help_found ? "found" : "NOT found", english.c_str(), italian.c_str(), start_folder.c_str());
+  std::printf("main window \"%ls\" %s\nhelp pages %s: %s %s\nstart folder %s\nsettings file %s\n", title,
+              shown ? "shown" : "NOT shown", help_found ? "found" : "NOT found", english.c_str(), italian.c_str(),
+              start_folder.c_str(), settings_file.c_str());
   std::fflush(stdout);
   return shown && help_found ? 0 : 1;
 }
@@ -123,7 +124,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
   ShowWindow(main_window.Hwnd(), main_window.ShowCommand(show_command));
   UpdateWindow(main_window.Hwnd());
   if (GetEnvironmentVariableW(L"QUARVEL_SMOKE_CHECK", nullptr, 0) > 0) {
-    return SmokeCheck(main_window.Hwnd(), main_window.CurrentFolder());
+    return SmokeCheck(main_window.Hwnd(), main_window.CurrentFolder(), state.settings_path);
   }
   // The window is drawn: now the parts list, which a Convert pressed sooner
   // would read itself.

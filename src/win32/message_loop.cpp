@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // IsDialogMessageW gives Tab and Escape; Enter is taken first so that it
-// presses the focused button rather than a default one.
+// presses the focused button, or reaches the focused list, rather than a
+// default button.
 #include "message_loop.h"
 
+#include <cwchar>
 #include <string>
 
 #include "control_ids.h"
@@ -11,11 +13,15 @@
 namespace quarvel::win32 {
 namespace {
 
-bool IsPushButton(HWND control) {
+std::wstring ClassOf(HWND control) {
   wchar_t name[16] = {};
   GetClassNameW(control, name, 16);
+  return name;
+}
+
+bool IsPushButton(HWND control) {
   const auto style = GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK;
-  return std::wstring(name) == L"Button" && (style == BS_PUSHBUTTON || style == BS_DEFPUSHBUTTON);
+  return ClassOf(control) == L"Button" && (style == BS_PUSHBUTTON || style == BS_DEFPUSHBUTTON);
 }
 
 }  // namespace
@@ -38,6 +44,9 @@ bool HandleKeyboard(MSG& message, const std::vector<HWND>& windows) {
       SendMessageW(focus, BM_CLICK, 0, 0);
       return true;
     }
+    // The dialog manager would take Enter for a default button: a list box
+    // gets it, and tells its window, which opens or selects the focused row.
+    if (focus != nullptr && _wcsicmp(ClassOf(focus).c_str(), L"ListBox") == 0) return false;
   }
   for (HWND window : windows) {
     if (window == nullptr || !IsWindow(window)) continue;

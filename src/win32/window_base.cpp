@@ -98,6 +98,8 @@ void WindowBase::CreateTopLevel(const wchar_t* class_name, const std::string& ti
 
 window_logic::Anchor WindowBase::AnchorOf(std::string_view) const { return {0, 0, 0, 0}; }
 
+bool WindowBase::ShrinksItsControls() const { return false; }
+
 SIZE WindowBase::DesignSize() const { return {scale_.X(client_width_), scale_.Y(client_height_)}; }
 
 SIZE WindowBase::SmallestOuterSize() const {
@@ -143,8 +145,10 @@ window_logic::Rect WindowBase::ClientPlace(const Placed& placed) const {
   GetClientRect(hwnd_, &client);
   const SIZE design = DesignSize();
   const POINT offset = ClientScrollOffset(hwnd_);
-  window_logic::Rect place = window_logic::Stretched(design_place, placed.anchor, int(client.right - design.cx),
-                                                     int(client.bottom - design.cy));
+  const int extra_width = int(client.right - design.cx), extra_height = int(client.bottom - design.cy);
+  window_logic::Rect place =
+      ShrinksItsControls() ? window_logic::StretchedOrShrunk(design_place, placed.anchor, extra_width, extra_height)
+                           : window_logic::Stretched(design_place, placed.anchor, extra_width, extra_height);
   place.left -= offset.x;
   place.top -= offset.y;
   return place;
@@ -166,7 +170,11 @@ LRESULT WindowBase::HandleSizing(UINT message, WPARAM wparam, LPARAM lparam) {
       if (wparam == SIZE_MINIMIZED) return 0;
       // Showing or hiding a bar changes the client and sends WM_SIZE again,
       // which places the controls for the final client.
-      UpdateClientScrollBars(hwnd_, DesignSize(), {LOWORD(lparam), HIWORD(lparam)});
+      if (ShrinksItsControls()) {
+        ShowScrollBar(hwnd_, SB_BOTH, FALSE);
+      } else {
+        UpdateClientScrollBars(hwnd_, DesignSize(), {LOWORD(lparam), HIWORD(lparam)});
+      }
       PlaceControls();
       return 0;
     }

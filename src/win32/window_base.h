@@ -46,6 +46,9 @@ class WindowBase {
                       int client_height, HMENU menu, bool resizable = false);
   // How the control of that name follows a resizable window.
   virtual window_logic::Anchor AnchorOf(std::string_view name) const;
+  // True for a window whose controls scroll themselves: a client smaller
+  // than the design shrinks them instead of showing the window's own bars.
+  virtual bool ShrinksItsControls() const;
   // A child control at its design place; font_pixels other than 0 gives it a
   // font that many design pixels high instead of the window's.
   HWND AddControl(const wchar_t* window_class, const std::string& text, DWORD style, std::string_view name,

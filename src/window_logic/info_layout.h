@@ -7,6 +7,7 @@
 
 #include "app/program_identity.h"
 #include "window_logic/main_layout.h"
+#include "window_logic/main_resize.h"
 
 namespace quarvel::window_logic {
 
@@ -21,9 +22,12 @@ inline constexpr InfoWindowDesign kHelpWindow = {"Form3", "Help", {300, 120, 660
 // The About window is taller than the design's 173 pixels by the licence line.
 inline constexpr InfoWindowDesign kAboutWindow = {"Form4", "About", {445, 445, 298, 230}};
 
-// The help page's view fills the window but for a margin.
+// The help page's view fills the window but for a margin, at every size:
+// it scrolls itself, so a window smaller than the design shrinks it rather
+// than showing scroll bars of its own beside the page's.
 inline constexpr const char* kHelpPageName = "HelpPage";
 inline constexpr int kHelpPageMargin = 8;
+inline constexpr Anchor kHelpPageAnchor = {0, 0, 100, 100};
 
 // The About window's rows: a caption at the left, its value beside it.
 enum class AboutValue { Author, Version, Contact, WebSite };

@@ -38,19 +38,24 @@ constexpr Anchor MainAnchor(std::string_view control) {
   return kMovesWithRightEdge;
 }
 
-// place in a client extra_width and extra_height larger than the design
-// (a smaller client scrolls, so negative extras count as none). Any unit
-// works, as long as place and the extras share it.
-constexpr Rect Stretched(const Rect& place, const Anchor& anchor, int extra_width, int extra_height) {
-  const int w = extra_width > 0 ? extra_width : 0;
-  const int h = extra_height > 0 ? extra_height : 0;
-  const int left_shift = w * anchor.left / 100, top_shift = h * anchor.top / 100;
+// place in a client extra_width and extra_height larger than the design,
+// or smaller where the extras are negative: each edge moves by its share.
+// Any unit works, as long as place and the extras share it.
+constexpr Rect StretchedOrShrunk(const Rect& place, const Anchor& anchor, int extra_width, int extra_height) {
+  const int left_shift = extra_width * anchor.left / 100, top_shift = extra_height * anchor.top / 100;
   // Each edge moves by its own share, so that two controls sharing an edge
   // keep sharing it whatever the rounding.
-  const int right_shift = w * (anchor.left + anchor.width) / 100;
-  const int bottom_shift = h * (anchor.top + anchor.height) / 100;
+  const int right_shift = extra_width * (anchor.left + anchor.width) / 100;
+  const int bottom_shift = extra_height * (anchor.top + anchor.height) / 100;
   return {place.left + left_shift, place.top + top_shift, place.width + right_shift - left_shift,
           place.height + bottom_shift - top_shift};
+}
+
+// The same in a window that scrolls its client: a client smaller than the
+// design shows the rest through the window's scroll bars, so negative
+// extras count as none.
+constexpr Rect Stretched(const Rect& place, const Anchor& anchor, int extra_width, int extra_height) {
+  return StretchedOrShrunk(place, anchor, extra_width > 0 ? extra_width : 0, extra_height > 0 ? extra_height : 0);
 }
 
 // The smaller of the design size and the room available: a screen smaller

@@ -32,7 +32,9 @@ def main():
         names = sorted(os.listdir(work))
         if again.returncode != 0 or names != ["SET.inv", "SET.ldr", "SET.txt", "Set.htm", "set.xml"]:
             failures.append(f"converting SET.XML: status {again.returncode}, {again.stderr!r}, folder {names}")
-        with open(os.path.join(work, "set.ldr"), "rb") as f:
+        # By the name the disk now lists: the kernel may still hold the old
+        # file under the earlier spelling for a moment.
+        with open(os.path.join(work, "SET.ldr"), "rb") as f:
             if b"Again" not in f.read():
                 failures.append("SET.XML did not replace the model")
     for failure in failures:

@@ -308,6 +308,58 @@ class MainWindowTest : public QObject {
     QVERIFY(w.Enabled("Button15"));
   }
 
+  // The keyboard alone: Alt+V lists the pages and the file list takes the
+  // focus, the arrows and Enter select a page and the focus goes on to
+  // Convert, which that Enter does not press and the next one does; Enter
+  // in the folder list opens the folder; after every key a control of the
+  // window has the focus.
+  void theKeyboardAloneSelectsAPageAndOpensAFolder() {
+    Windows w;
+    WriteBytes(w.dir / "a.htm", kPage);
+    WriteBytes(w.dir / "b.htm", kPage);
+    std::filesystem::create_directory(w.dir / "inner");
+    w.BrowseScratchFolder();
+    w.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.main.get()));
+    w.Main("Button14")->setFocus();
+    struct Step {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      const char* focus;  // nullptr: any control of the main window
+    };
+    const auto press = [&w](const Step& step) {
+      QWidget* target = QApplication::focusWidget();
+      QTest::keyClick(target != nullptr ? target : w.main.get(), step.key, step.modifiers);
+      // A mnemonic presses its button a moment later, as a click shows it.
+      if (step.focus != nullptr) QTRY_COMPARE(QApplication::focusWidget()->objectName(), QString(step.focus));
+      const QWidget* focus = QApplication::focusWidget();
+      QVERIFY2(focus != nullptr && w.main->isAncestorOf(focus), qPrintable(QString("key %1").arg(step.key)));
+    };
+    for (const Step& step :
+         {Step{Qt::Key_V, Qt::AltModifier, "FileListBox1"}, Step{Qt::Key_Down, Qt::NoModifier, "FileListBox1"},
+          Step{Qt::Key_Up, Qt::NoModifier, "FileListBox1"}, Step{Qt::Key_Return, Qt::NoModifier, "Button15"}}) {
+      press(step);
+    }
+    QVERIFY(!w.Enabled("Button14"));
+    QCOMPARE(w.Main<QLineEdit>("Edit5")->text(), QString::fromStdString(w.dir / "a.htm"));
+    QVERIFY(w.Enabled("Button15"));
+    QVERIFY(!w.Enabled("Button13"));                      // nothing converted
+    press({Qt::Key_Return, Qt::NoModifier, "Button13"});  // Convert, then on to Report
+    QVERIFY(std::filesystem::exists(w.dir / "a.ldr"));
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Escape, Qt::Key_Backtab, Qt::Key_Escape}) {
+      press({key, Qt::NoModifier, nullptr});
+    }
+
+    auto* folders = w.Main<DirectoryListBox>("DirectoryListBox1");
+    const auto inner = folders->findItems("inner", Qt::MatchEndsWith);
+    QCOMPARE(inner.size(), 1);
+    folders->setFocus();
+    folders->setCurrentItem(inner.first());
+    press({Qt::Key_Return, Qt::NoModifier, "DirectoryListBox1"});
+    QCOMPARE(w.Browser().Folder(), w.dir / "inner");
+    press({Qt::Key_Escape, Qt::NoModifier, nullptr});
+  }
+
   // A larger window gives its room to the folder and file lists; the
   // buttons keep their distance to the right edge; size and maximised state
   // come back at the next start.

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saves a picture of each of the four windows, in English and in Italian,
-// rendered offscreen, browsing a made-up folder of a user's sets (never
-// the folder it was started in) with an LDraw parts list in the user's
-// ~/ldraw: quarvel_screenshots [--home HOME] OUTPUT_FOLDER. Without --home
-// the user's home is made up inside a scratch folder.
-// The screen is 1600x1000; with --twice-the-scale only the main window
-// after a conversion is saved, at twice the scale, as opened and maximised.
-// The set dialog, with what its field offers, is shown over the main window
-// and saved with the screen, in both languages.
+// Saves a picture of each of the four windows, of the main window after a
+// conversion (also maximised) and of the replace question, in English and
+// in Italian, rendered offscreen, browsing a made-up folder of a user's sets
+// (never the folder it was started in) with an LDraw parts list in the
+// user's ~/ldraw: quarvel_screenshots [--home HOME] [--scale PERCENT]
+// OUTPUT_FOLDER. Without --home the user's home is made up inside a scratch
+// folder. At 100% the screen is 1600x1000; at 150% and 200% a screen such
+// scales are used on (1920x1080, 2560x1600), and the pictures' names say the
+// scale (main-150-en.png). The set dialog, with what its field offers, and
+// the Database menu are saved with the screen around the main window.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -27,24 +28,29 @@
 #include "convert/catalogue/catalogue_import.h"
 #include "ui/set_number_dialog.h"
 #include "window_logic/set_number_logic.h"
-#include "window_logic/window_texts.h"
 #include "ui/info_windows.h"
 #include "ui/main_window.h"
 #include "ui/preferences_window.h"
 #include "ui_fakes.h"
+#include "window_logic/main_layout.h"
+#include "window_logic/window_texts.h"
 
 namespace {
 
 const char* const kExamplePages[] = {"9120-1-mozilla.htm", "9120-1-explorer.htm", "9120-1-bricklink.xml",
                                      "9120-1-brickstore.bsx"};
 
-// An offscreen screen of 1600x1000 pixels; false when its description
-// cannot be written.
-bool UseOffscreenScreen(const QTemporaryDir& scratch) {
+// An offscreen screen of the size a screen at that scale has; false when
+// its description cannot be written.
+bool UseOffscreenScreen(const QTemporaryDir& scratch, int scale) {
   const QString config = scratch.filePath("screen.json");
   QFile file(config);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96}]})");
+  const QSize size = scale >= 200 ? QSize(2560, 1600) : scale > 100 ? QSize(1920, 1080) : QSize(1600, 1000);
+  file.write(QString(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96}]})")
+                 .arg(size.width())
+                 .arg(size.height())
+                 .toUtf8());
   file.close();
   qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
   return true;
@@ -55,7 +61,12 @@ bool UseOffscreenScreen(const QTemporaryDir& scratch) {
 int main(int argc, char** argv) {
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  const bool twice_the_scale = arguments.removeAll("--twice-the-scale") > 0;
+  int scale = 100;
+  if (const qsizetype at = arguments.indexOf("--scale"); at >= 0 && at + 1 < arguments.size()) {
+    scale = arguments.takeAt(at + 1).toInt();
+    arguments.removeAt(at);
+  }
+  if (scale < 100) return 1;
   QString home;
   if (const qsizetype at = arguments.indexOf("--home"); at >= 0 && at + 1 < arguments.size()) {
     home = arguments.takeAt(at + 1);
@@ -67,8 +78,8 @@ int main(int argc, char** argv) {
   // the default settings look for one.
   if (home.isEmpty()) home = scratch.filePath("home/builder");
   qputenv("HOME", home.toLocal8Bit());
-  if (!UseOffscreenScreen(scratch)) return 1;
-  if (twice_the_scale) qputenv("QT_SCALE_FACTOR", "2");
+  if (!UseOffscreenScreen(scratch, scale)) return 1;
+  if (scale != 100) qputenv("QT_SCALE_FACTOR", QByteArray::number(scale / 100.0));
   QApplication application(argc, argv);
   const QString out = QDir().absoluteFilePath(arguments.value(0, QStringLiteral("screenshots")));
   QDir().mkpath(out);
@@ -90,48 +101,52 @@ int main(int argc, char** argv) {
   quarvel::ui::AboutWindow about(shell);
   main_window.AttachWindows(&preferences, &help, &about);
 
-  for (const char* language : {"en", "it"}) {
-    if (twice_the_scale) break;
-    if (QString(language) == "it") main_window.findChild<QAction*>("Italian1")->trigger();
+  using quarvel::window_logic::Language;
+  using quarvel::window_logic::WindowText;
+  const QString scaled = scale == 100 ? QString() : QString("-%1").arg(scale);
+  for (const Language language : {Language::English, Language::Italian}) {
+    const QString name = language == Language::English ? "en" : "it";
+    main_window.findChild<QAction*>(language == Language::English ? "English1" : "Italian1")->trigger();
+    // Each language's window as it opens, not as the last conversion left it.
+    main_window.findChild<QPushButton*>("Button3")->click();
     main_window.show();
     preferences.ShowWithSettings();
     help.show();
     about.show();
     application.processEvents();
-    const QString suffix = QString("-%1.png").arg(language);
+    const QString suffix = scaled + "-" + name + ".png";
     main_window.grab().save(out + "/main" + suffix);
     preferences.grab().save(out + "/preferences" + suffix);
     help.grab().save(out + "/help" + suffix);
     about.grab().save(out + "/about" + suffix);
-  }
 
-  // After a conversion in a folder of sets, and the question that an edited
-  // model brings, as the user sees them.
-  main_window.findChild<QAction*>("English1")->trigger();
-  preferences.hide();
-  help.hide();
-  about.hide();
-  main_window.show();
-  main_window.Logic().SelectGivenFile((sets + "/9120-1-mozilla.htm").toStdString());
-  main_window.findChild<QPushButton*>("Button15")->click();
-  application.processEvents();
-  const QString scale = twice_the_scale ? "-200" : "";
-  main_window.grab().save(out + "/main-converted" + scale + "-en.png");
-  main_window.showMaximized();
-  application.processEvents();
-  main_window.grab().save(out + "/main-maximized" + scale + "-en.png");
-  main_window.showNormal();
-  application.processEvents();
-  if (twice_the_scale) return 0;
-  QMessageBox question(QMessageBox::Warning, "Quarvel Converter",
-                       "9120-1-mozilla.ldr already exists and was changed since it was converted. Replace it?",
-                       QMessageBox::NoButton, &main_window);
-  question.addButton("&Replace", QMessageBox::AcceptRole);
-  question.setDefaultButton(question.addButton("Cancel", QMessageBox::RejectRole));
-  question.show();
-  application.processEvents();
-  question.grab().save(out + "/replace-question-en.png");
-  question.hide();
+    // After a conversion in a folder of sets, and the question that an
+    // edited model brings, as the user sees them.
+    preferences.hide();
+    help.hide();
+    about.hide();
+    main_window.Logic().SelectGivenFile((sets + "/9120-1-mozilla.htm").toStdString());
+    main_window.findChild<QPushButton*>("Button15")->click();
+    application.processEvents();
+    main_window.grab().save(out + "/main-converted" + suffix);
+    main_window.showMaximized();
+    application.processEvents();
+    main_window.grab().save(out + "/main-maximized" + suffix);
+    main_window.showNormal();
+    application.processEvents();
+    const auto words = [language](WindowText text, std::initializer_list<std::string> values = {}) {
+      return QString::fromStdString(quarvel::window_logic::Words(text, language, values));
+    };
+    QMessageBox question(QMessageBox::Warning, quarvel::window_logic::kMainTitle,
+                         words(WindowText::ReplaceEditedModel, {"9120-1-mozilla.ldr"}), QMessageBox::NoButton,
+                         &main_window);
+    question.addButton(words(WindowText::ReplaceButton), QMessageBox::AcceptRole);
+    question.setDefaultButton(question.addButton(words(WindowText::CancelButton), QMessageBox::RejectRole));
+    question.show();
+    application.processEvents();
+    question.grab().save(out + "/replace-question" + suffix);
+    question.hide();
+  }
 
   // The set dialog over the hand-made download, the user halfway through a name.
   const std::string download = scratch.filePath("rebrickable").toStdString();
@@ -147,7 +162,6 @@ int main(int argc, char** argv) {
     main_window.findChild<QAction*>(english ? "English1" : "Italian1")->trigger();
     const quarvel::window_logic::Language words =
         english ? quarvel::window_logic::Language::English : quarvel::window_logic::Language::Italian;
-    using quarvel::window_logic::WindowText;
     quarvel::ui::SetNumberDialog dialog(
         &main_window,
         {Words(WindowText::SetDialogTitle, words), Words(WindowText::SetDialogPrompt, words),

@@ -532,6 +532,17 @@ TEST_F(WindowsTest, EveryWindowLiesInsideTheWorkArea) {
     }
     // Preferences is sized and scrolled as the main window is.
     EXPECT_NE(GetWindowLongW(preferences_->Hwnd(), GWL_STYLE) & WS_THICKFRAME, 0);
+    // The help page scrolls itself: it fills the help window's client, which
+    // shows no bars of its own beside the page's.
+    RECT help_client{}, page{};
+    GetClientRect(help_->Hwnd(), &help_client);
+    GetWindowRect(help_->Control("HelpPage"), &page);
+    MapWindowPoints(nullptr, help_->Hwnd(), reinterpret_cast<POINT*>(&page), 2);
+    EXPECT_TRUE(page.left >= 0 && page.top >= 0 && page.right <= help_client.right && page.bottom <= help_client.bottom)
+        << "the help page reaches " << page.right << "," << page.bottom << " in a client of " << help_client.right
+        << "x" << help_client.bottom;
+    EXPECT_GT(page.right, help_client.right * 9 / 10);
+    EXPECT_EQ(GetWindowLongW(help_->Hwnd(), GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL), 0);
     RECT client{};
     GetClientRect(main_->Hwnd(), &client);
     RECT end{};
@@ -656,6 +667,74 @@ TEST_F(WindowsTest, ASetByNumberIsConvertedIntoTheFolderShown) {
   EXPECT_EQ(dialogs_.set_titles.back(), L"Converti un set per numero");
   ASSERT_EQ(dialogs_.questions.size(), 1u);
   EXPECT_EQ(ReadBytes(dir_ / "9120-1.ldr"), "0 my own work\r\n");
+}
+
+// A key as the keyboard gives it: down and up, posted to the focused
+// control (to the active window when none has the focus, as Windows does),
+// then every waiting message taken through the program's own message loop.
+void Press(UINT key, const std::vector<HWND>& windows, bool alt = false) {
+  HWND target = GetFocus() != nullptr ? GetFocus() : GetActiveWindow();
+  const LPARAM down = 1 | LPARAM(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16 | (alt ? 1 << 29 : 0);
+  PostMessageW(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, down);
+  PostMessageW(target, alt ? WM_SYSKEYUP : WM_KEYUP, key, down | LPARAM(0xC0000000));
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (HandleKeyboard(message, windows)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+// The keyboard alone: Alt+V lists the pages and hands the focus to the file
+// list, the arrows and Enter select a page and the focus goes on to Convert,
+// which that Enter does not press and the next one does; Enter in the folder
+// list opens the folder; after every key some control of the window has the
+// focus.
+TEST_F(WindowsTest, TheKeyboardAloneSelectsAPageAndOpensAFolder) {
+  const std::filesystem::path examples = QUARVEL_EXAMPLES_DIR;
+  for (const char* name : {"a.htm", "b.htm"}) std::filesystem::copy_file(examples / "9120-1-mozilla.htm", dir_ / name);
+  std::filesystem::copy_file(examples / "parts.lst", dir_ / "parts.lst");
+  std::filesystem::create_directory(dir_.Path() / "inner");
+  Open("MLCAD=\r\nPARTS=parts.lst\r\n");
+  ShowWindow(main_->Hwnd(), SW_SHOW);
+  const std::vector<HWND> windows = {main_->Hwnd(), preferences_->Hwnd()};
+  SetFocus(Main("Button14"));
+  struct Step {
+    UINT key;
+    bool alt;
+    const char* focus;  // nullptr: any control of the main window
+  };
+  const auto press = [&](const Step& step) {
+    Press(step.key, windows, step.alt);
+    HWND focus = GetFocus();
+    ASSERT_NE(focus, nullptr) << "nothing has the focus after key " << step.key;
+    EXPECT_TRUE(IsChild(main_->Hwnd(), focus)) << "key " << step.key;
+    if (step.focus != nullptr) {
+      EXPECT_EQ(focus, Main(step.focus)) << "key " << step.key << ", " << step.focus;
+    }
+  };
+  for (const Step& step : {Step{'V', true, "FileListBox1"}, Step{VK_DOWN, false, "FileListBox1"},
+                           Step{VK_UP, false, "FileListBox1"}, Step{VK_RETURN, false, "Button15"}}) {
+    press(step);
+  }
+  EXPECT_FALSE(Enabled("Button14"));
+  EXPECT_EQ(Text(Main("Edit5")), (dir_.Path() / "a.htm").wstring());
+  EXPECT_TRUE(Enabled("Button15"));
+  EXPECT_FALSE(Enabled("Button13"));      // nothing converted
+  press({VK_RETURN, false, "Button13"});  // Convert, then on to Report
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "a.ldr"));
+  for (const Step& step : {Step{VK_TAB, false, nullptr}, Step{VK_ESCAPE, false, nullptr}, Step{VK_TAB, false, nullptr},
+                           Step{VK_ESCAPE, false, nullptr}}) {
+    press(step);
+  }
+
+  HWND folders = Main("DirectoryListBox1");
+  SetFocus(folders);
+  SendMessageW(folders, LB_SETCURSEL, SendMessageW(folders, LB_GETCOUNT, 0, 0) - 1, 0);  // "inner"
+  press({VK_RETURN, false, "DirectoryListBox1"});
+  EXPECT_EQ(main_->Folder(), (dir_.Path() / "inner").wstring());
+  press({VK_ESCAPE, false, nullptr});
+  ShowWindow(main_->Hwnd(), SW_HIDE);
 }
 
 TEST(FolderSourceTest, RootsParentsAndJoins) {
