@@ -692,9 +692,9 @@ void Press(UINT key, const std::vector<HWND>& windows, bool alt = false) {
 // list opens the folder; after every key some control of the window has the
 // focus.
 TEST_F(WindowsTest, TheKeyboardAloneSelectsAPageAndOpensAFolder) {
-  // The windows of tests running beside it in one Wine session take the
-  // foreground, and with it the focus: CMake runs it in a session of its own.
-  if (std::getenv("QUARVEL_WINE_OWN_SESSION") == nullptr) GTEST_SKIP() << "runs in a Wine session of its own";
+  // Windows of other tests shown at the same time in one Wine prefix take the
+  // foreground and with it the focus, so this runs in a prefix of its own.
+  if (std::getenv("QUARVEL_WINE_OWN_PREFIX") == nullptr) GTEST_SKIP() << "runs in a Wine prefix of its own";
   const std::filesystem::path examples = QUARVEL_EXAMPLES_DIR;
   for (const char* name : {"a.htm", "b.htm"}) std::filesystem::copy_file(examples / "9120-1-mozilla.htm", dir_ / name);
   std::filesystem::copy_file(examples / "parts.lst", dir_ / "parts.lst");

@@ -26,9 +26,11 @@ struct Column {
   char kind;
 };
 
-std::vector<Column> Columns(const char* spec) {
+// A table's columns from its layout "name:t,count:i,flag:b" (text, integer,
+// true or false).
+std::vector<Column> Columns(const char* layout) {
   std::vector<Column> columns;
-  std::string_view rest = spec;
+  std::string_view rest = layout;
   while (!rest.empty()) {
     const std::size_t comma = rest.find(',');
     const std::string_view item = rest.substr(0, comma);
