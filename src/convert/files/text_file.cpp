@@ -107,7 +107,20 @@ class FileLineWriter final : public LineWriter {
       }
     }
     Append(text);
-    Append("\r\n");
+    EndInBuffer(buffered_);
+  }
+
+  // The line is made in the buffer itself, where it fits.
+  char* LineRoom(std::size_t size) override {
+    room_aside_ = size + 2 > kBufferSize;
+    if (room_aside_) return LineWriter::LineRoom(size);
+    if (buffered_ + size + 2 > kBufferSize) Flush();
+    return buffer_.get() + buffered_;
+  }
+
+  void EndLine(const char* end) override {
+    if (room_aside_) return LineWriter::EndLine(end);
+    EndInBuffer(static_cast<std::size_t>(end - buffer_.get()));
   }
 
   // A nameless temporary stays open until it is given its name.
@@ -200,6 +213,13 @@ class FileLineWriter final : public LineWriter {
     buffered_ += text.size();
   }
 
+  // The line end after a line whose text ends at byte end of the buffer.
+  void EndInBuffer(std::size_t end) {
+    buffer_[end] = '\r';
+    buffer_[end + 1] = '\n';
+    buffered_ = end + 2;
+  }
+
   void Put(std::string_view text) {
     std::size_t put = 0;
     if (const int error = system_files::WriteAll(file_, text.data(), text.size(), &put)) ThrowFromError(error, path_);
@@ -220,6 +240,7 @@ class FileLineWriter final : public LineWriter {
   // Not zero-filled: only the bytes before buffered_ are ever read.
   std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
   std::size_t buffered_ = 0;
+  bool room_aside_ = false;  // the last LineRoom was too long for the buffer
 };
 
 class RealFiles final : public FileSystem {

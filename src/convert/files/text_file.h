@@ -68,6 +68,18 @@ class LineWriter {
   virtual ~LineWriter() = default;
   // Writes text followed by CR LF.
   virtual void WriteLine(std::string_view text) = 0;
+  // Room for a line of at most size bytes, to be made in place and then
+  // written by EndLine with the end of its text, with no other call on the
+  // writer between: a line of numbers needs no copy of its own. This one
+  // makes the line aside and hands it to WriteLine, which is all a writer
+  // that only watches or forwards lines needs.
+  virtual char* LineRoom(std::size_t size) {
+    line_room_.resize(size);
+    return line_room_.data();
+  }
+  virtual void EndLine(const char* end) {
+    WriteLine(std::string_view(line_room_.data(), static_cast<std::size_t>(end - line_room_.data())));
+  }
   // Writes out what is buffered; the file is not yet in place. Closing twice
   // is harmless.
   virtual void Close() = 0;
@@ -100,6 +112,9 @@ class LineWriter {
   // After Prepare: what Place will move, for a file put in place by
   // renaming; false for one that is not (in memory, a device or pipe).
   virtual bool Step(CommitStep*) const { return false; }
+
+ private:
+  std::string line_room_;
 };
 
 // Puts every file in place, or none: when one fails, those placed before it

@@ -11,14 +11,13 @@
 namespace quarvel {
 namespace {
 
-// Room for a whole library's list, so that the first load seldom rehashes.
-constexpr std::size_t kFirstBuckets = 1 << 15;
+// Room for a whole library's list at most half full, so that the first
+// load seldom rehashes and most entries find their first bucket free.
+constexpr std::size_t kFirstBuckets = 1 << 16;
 
-// The fewest buckets, a power of two, that hold entries at most three
-// quarters full.
-std::size_t BucketsFor(std::size_t entries) {
-  return std::bit_ceil(std::max<std::size_t>(16, entries + entries / 3 + 1));
-}
+// The fewest buckets, a power of two, that hold entries at most half full;
+// the lookup grows only past three quarters.
+std::size_t BucketsFor(std::size_t entries) { return std::bit_ceil(std::max<std::size_t>(16, 2 * entries + 1)); }
 
 bool IsUpperOf(char c, char upper) { return c == upper || c == upper + ('a' - 'A'); }
 
@@ -79,6 +78,14 @@ std::uint64_t LoadWord(const char* p) {
 std::uint64_t KeepLowBytes(std::uint64_t w, std::ptrdiff_t n) {
   if (n <= 0) return 0;
   return n >= 8 ? w : w & ((std::uint64_t{1} << (8 * n)) - 1);
+}
+
+// The low n bytes of a word set, for n from -8 to 11: none below 1, all
+// from 8. Wraps as a size, so that keep - 8 may be passed as it is.
+std::uint64_t LowBytesMask(std::size_t n) {
+  const auto bytes = static_cast<std::ptrdiff_t>(n);
+  if (bytes <= 0) return 0;
+  return bytes >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * bytes)) - 1;
 }
 
 // Word i of the key of keep bytes of text, upper-cased and followed by
@@ -284,7 +291,15 @@ void PartsIndex::LoadPartsIndex(const std::string& path, FileSystem& files) {
   std::size_t pending = 0;  // slot + 1 of the entry not yet in the lookup
   std::size_t pending_hash = 0;
   const auto add_pending = [&] {
-    if (pending != 0) AddToLookup(pending_hash, pending - 1);
+    if (pending == 0) return;
+    // Most entries land in an empty bucket at the first try.
+    std::uint32_t& bucket = buckets_[pending_hash & (buckets_.size() - 1)];
+    if (bucket == 0 && (filled_ + 1) * 4 <= buckets_.size() * 3) {
+      bucket = static_cast<std::uint32_t>(pending);
+      ++filled_;
+    } else {
+      AddToLookup(pending_hash, pending - 1);
+    }
     pending = 0;
   };
   try {
@@ -303,11 +318,16 @@ void PartsIndex::LoadPartsIndex(const std::string& path, FileSystem& files) {
       std::size_t hash;
       if (stem.keep <= kShortLimit) {
         // Nearly every line: the stem and the tag fill the slot, and its
-        // text ends in ".DAT".
-        const std::uint32_t tag = kDatFlag | static_cast<std::uint32_t>(stem.keep);
-        const SlotForm form = ShortForm(UpperCaseWord(stem.words[0]), UpperCaseWord(stem.words[1]), stem.keep, tag);
-        WriteForm(SlotForNewText(slot), form.word, form.tail);
-        hash = HashOf(form);
+        // text ends in ".DAT". Made here, without the general forms, as
+        // this is the one step every line of a whole library's list takes.
+        const std::uint64_t word = UpperCaseWord(stem.words[0]) & LowBytesMask(stem.keep);
+        const std::uint32_t tail =
+            static_cast<std::uint32_t>(UpperCaseWord(stem.words[1]) & LowBytesMask(stem.keep - 8) & 0xFFFFFF) |
+            (kDatFlag | static_cast<std::uint32_t>(stem.keep)) << 24;
+        // A slot past those written before holds no long text to free.
+        char* to = slot == used_ && slot < capacity_ ? slots_ + kSlotBytes * used_++ : SlotForNewText(slot);
+        WriteForm(to, word, tail);
+        hash = HashWords(word, tail, 0);
       } else {
         hash = StoreText(slot, EntryText(stem));
       }

@@ -49,8 +49,11 @@ void FormatInto(std::string& line, const InventoryRow& row, const std::string& c
     }
     end = std::max(end, field_end);
   }
+  // Every field lies inside the line, so each is a plain copy over blanks.
   line.assign(end, ' ');
-  for (std::size_t i = 0; i < std::size(fields); ++i) line.replace(starts[i], fields[i]->size(), *fields[i]);
+  for (std::size_t i = 0; i < std::size(fields); ++i) {
+    std::memcpy(line.data() + starts[i], fields[i]->data(), fields[i]->size());
+  }
 }
 
 char* PutText(char* out, std::string_view text) {
@@ -115,13 +118,18 @@ void MarkMissing(std::string& line) {
   }
 }
 
-// Written through a pointer into room made beforehand: the model's piece
-// line is the one line every placed piece has of its own.
-void AppendModelPieceLine(std::string& line, const PiecePlacement& placement, const std::string& part_file) {
-  constexpr std::string_view kRotation = " 1 0 0 0 1 0 0 0 1 ";
-  const std::size_t start = line.size();
-  line.resize(start + placement.color_code.size() + part_file.size() + kRotation.size() + 3 * 21 + 5);
-  char* out = line.data() + start;
+constexpr std::string_view kRotation = " 1 0 0 0 1 0 0 0 1 ";
+
+// The most bytes a model piece line takes: three numbers of up to 20
+// characters, the blanks between them and the fixed text.
+std::size_t ModelPieceLineRoom(const PiecePlacement& placement, const std::string& part_file) {
+  return placement.color_code.size() + part_file.size() + kRotation.size() + 3 * 21 + 5;
+}
+
+// Written through a pointer into room made beforehand, the writer's own
+// where it can: the model's piece line is the one line every placed piece
+// has of its own. Returns the end of the line.
+char* PutModelPieceLine(char* out, const PiecePlacement& placement, const std::string& part_file) {
   out = PutText(out, "1 ");
   out = PutText(out, placement.color_code);
   *out++ = ' ';
@@ -131,23 +139,25 @@ void AppendModelPieceLine(std::string& line, const PiecePlacement& placement, co
   *out++ = ' ';
   out = PutNumber(out, placement.z);
   out = PutText(out, kRotation);
-  out = PutText(out, part_file);
-  line.resize(static_cast<std::size_t>(out - line.data()));
+  return PutText(out, part_file);
 }
 
 std::string ModelPieceLine(const PiecePlacement& placement, const std::string& part_file) {
-  std::string line;
-  AppendModelPieceLine(line, placement, part_file);
+  std::string line(ModelPieceLineRoom(placement, part_file), '\0');
+  line.resize(static_cast<std::size_t>(PutModelPieceLine(line.data(), placement, part_file) - line.data()));
   return line;
 }
 
+// The line grows once, to its whole length, and the parts are copied in.
 void AppendModelMissingLine(std::string& line, const InventoryRow& row, const std::string& color_code) {
-  for (std::string_view part :
-       {std::string_view("0 "), std::string_view(row.part_file), std::string_view(" "),
-        std::string_view(row.color_name), std::string_view(" ("), std::string_view(color_code),
-        std::string_view(")   "), std::string_view(row.description), std::string_view("   missing")}) {
-    line += part;
-  }
+  const std::string_view parts[] = {"0 ",   row.part_file,   " ",         row.color_name, " (", color_code,
+                                    ")   ", row.description, "   missing"};
+  std::size_t size = line.size();
+  for (const std::string_view part : parts) size += part.size();
+  const std::size_t start = line.size();
+  line.resize(size);
+  char* out = line.data() + start;
+  for (const std::string_view part : parts) out = PutText(out, part);
 }
 
 std::string ModelMissingLine(const InventoryRow& row, const std::string& color_code) {
@@ -210,9 +220,8 @@ void ConversionOutputs::EmitPiece(const InventoryRow& row, const PiecePlacement&
       report_file->WriteLine(report_line_out_);
       return;
     }
-    model_line_.clear();
-    AppendModelPieceLine(model_line_, placement, row.part_file);
-    model_file->WriteLine(model_line_);
+    model_file->EndLine(PutModelPieceLine(model_file->LineRoom(ModelPieceLineRoom(placement, row.part_file)), placement,
+                                          row.part_file));
     report_file->WriteLine(report_line_out_);
   } else {
     report_file->WriteLine(report_line_out_);

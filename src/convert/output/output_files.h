@@ -103,7 +103,6 @@ class ConversionOutputs {
   std::string piece_list_line_;
   std::string report_line_out_;
   std::string missing_line_;
-  std::string model_line_;
 };
 
 }  // namespace quarvel
