@@ -15,6 +15,7 @@
 #include "convert/files/system_files.h"
 #include "convert/files/system_message.h"
 #include "support/file_conditions.h"
+#include "support/memory_file_system.h"
 #include "support/temp_dir.h"
 
 namespace quarvel {
@@ -104,6 +105,37 @@ TEST(TextFileTest, WritesEveryLineWithCrLf) {
   writer->Close();
   writer->Commit();
   EXPECT_EQ(ReadBytes(dir / "out"), "one\r\n\r\n" + std::string(100000, 'y') + "\r\n");
+}
+
+// Lines made in the writer's room, with more room than they take, between
+// written ones, past several buffers' worth and one longer than a buffer:
+// the machine's writer makes them in its buffer, a memory writer aside, and
+// both give the same bytes as written lines.
+TEST(TextFileTest, LinesMadeInPlaceAreWrittenLikeOthers) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 20000; ++i) lines.push_back(i % 7 == 3 ? std::string() : "1 4 0 -8 " + std::to_string(i));
+  lines[9000] = std::string(70000, 'r');
+  std::string expected;
+  for (const std::string& line : lines) expected += line + "\r\n";
+  const auto write = [&](LineWriter& writer) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (i % 5 == 0) {
+        writer.WriteLine(lines[i]);
+        continue;
+      }
+      char* room = writer.LineRoom(lines[i].size() + 25);
+      std::copy(lines[i].begin(), lines[i].end(), room);
+      writer.EndLine(room + lines[i].size());
+    }
+    writer.Commit();
+  };
+  TempDir dir;
+  write(*RealFileSystem().Create(dir / "out"));
+  EXPECT_EQ(ReadBytes(dir / "out"), expected);
+  testing::MemoryFileSystem memory;
+  write(*memory.Create("out"));
+  ASSERT_NE(memory.Find("out"), nullptr);
+  EXPECT_EQ(*memory.Find("out"), expected);
 }
 
 // Names in the folder, sorted, for spotting left-over temporaries.
