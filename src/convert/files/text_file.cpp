@@ -97,15 +97,7 @@ class FileLineWriter final : public LineWriter {
   // The buffer is written out before a line would overflow it, so that it
   // never grows past the room reserved for it.
   void WriteLine(std::string_view text) override {
-    if (buffered_ + text.size() + 2 > kBufferSize) {
-      Flush();
-      if (text.size() + 2 > kBufferSize) {
-        // A long line goes straight to the file instead of through the buffer.
-        Put(text);
-        Append("\r\n");
-        return;
-      }
-    }
+    if (buffered_ + text.size() + 2 > kBufferSize) return WriteLineAfterFlush(text);
     Append(text);
     EndInBuffer(buffered_);
   }
@@ -211,6 +203,20 @@ class FileLineWriter final : public LineWriter {
     if (text.empty()) return;  // whose data may be null, which memcpy may not take
     std::memcpy(buffer_.get() + buffered_, text.data(), text.size());
     buffered_ += text.size();
+  }
+
+  // Apart from WriteLine, whose every call would otherwise pay for the
+  // registers this needs.
+  [[gnu::noinline]] void WriteLineAfterFlush(std::string_view text) {
+    Flush();
+    if (text.size() + 2 > kBufferSize) {
+      // A long line goes straight to the file instead of through the buffer.
+      Put(text);
+      Append("\r\n");
+      return;
+    }
+    Append(text);
+    EndInBuffer(buffered_);
   }
 
   // The line end after a line whose text ends at byte end of the buffer.
