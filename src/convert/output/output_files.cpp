@@ -196,13 +196,22 @@ void ConversionOutputs::EmitPiece(const InventoryRow& row, const PiecePlacement&
   if (!same_lines) {
     FormatInto(report_line_, row, placement.color_code, kMarkedColumns,
                row.color_code ? LongFields::PushOn : LongFields::PushLonger);
-    piece_list_line_ = text::TrimControls(report_line_);
+    // A found piece's piece list and report lines are the same text, kept
+    // once; a missing piece's report line is marked, so its piece list
+    // line is a copy made before.
+    const std::string_view trimmed = text::TrimControls(report_line_);
     if (found) {
-      report_line_out_ = piece_list_line_;
-      if (!note.empty()) report_line_out_ += "   " + note;
+      piece_list_text_ = trimmed;
+      report_text_ = trimmed;
+      if (!note.empty()) {
+        report_line_out_.assign(trimmed).append("   ").append(note);
+        report_text_ = report_line_out_;
+      }
     } else {
+      piece_list_line_.assign(trimmed);
+      piece_list_text_ = piece_list_line_;
       MarkMissing(report_line_);
-      report_line_out_ = text::TrimControls(report_line_);
+      report_text_ = text::TrimControls(report_line_);
       missing_line_.clear();
       AppendModelMissingLine(missing_line_, row, placement.color_code);
     }
@@ -212,19 +221,19 @@ void ConversionOutputs::EmitPiece(const InventoryRow& row, const PiecePlacement&
     lines_color_code_ = placement.color_code;
     lines_note_ = note;
   }
-  piece_list_file->WriteLine(piece_list_line_);
+  piece_list_file->WriteLine(piece_list_text_);
   if (found) {
     if (create_favorites) favorites_file->WriteLine(row.part_file);
     if (hold_model_pieces) {
       held_pieces.push_back({row.part_file, placement.color_code});
-      report_file->WriteLine(report_line_out_);
+      report_file->WriteLine(report_text_);
       return;
     }
     model_file->EndLine(PutModelPieceLine(model_file->LineRoom(ModelPieceLineRoom(placement, row.part_file)), placement,
                                           row.part_file));
-    report_file->WriteLine(report_line_out_);
+    report_file->WriteLine(report_text_);
   } else {
-    report_file->WriteLine(report_line_out_);
+    report_file->WriteLine(report_text_);
     model_file->WriteLine(missing_line_);
     ++missing_count_;
     const std::string_view name = std::string_view(row.part_file).substr(0, PartsIndex::kNameLimit);
