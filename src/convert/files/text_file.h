@@ -29,6 +29,13 @@ class LineReader {
     ReadLine(&view_line_);
     return view_line_;
   }
+  // The lines that follow which the reader already holds, at most capacity
+  // of them, into lines, as views that stay valid until the next call on
+  // the reader; none when the next line needs more of the file read or a
+  // rule beyond LF and CR LF ends applied. Each is handed out as AtEnd and
+  // ReadLineView would give it, and nothing can fail. A reader that holds
+  // no lines (or counts every call, as a test's may) hands out none.
+  virtual std::size_t ReadyLines(std::string_view* /*lines*/, std::size_t /*capacity*/) { return 0; }
   // The next bytes of the file exactly as they lie, none of the line rules
   // applied, for a file that is not read as lines: up to capacity bytes into
   // data, 0 at the end. Continues where the last line read ended. A reader

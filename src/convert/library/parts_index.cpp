@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 namespace quarvel {
@@ -302,40 +303,51 @@ void PartsIndex::LoadPartsIndex(const std::string& path, FileSystem& files) {
     }
     pending = 0;
   };
+  const auto take = [&](std::string_view line) {
+    ++count_;
+    const auto slot = static_cast<std::size_t>(count_ - 1);
+    const LineStem stem = StemOfLine(line);
+    std::size_t hash;
+    if (stem.keep <= kShortLimit) {
+      // Nearly every line: the stem and the tag fill the slot, and its
+      // text ends in ".DAT". Made here, without the general forms, as
+      // this is the one step every line of a whole library's list takes.
+      const std::uint64_t word = UpperCaseWord(stem.words[0]) & LowBytesMask(stem.keep);
+      const std::uint32_t tail =
+          static_cast<std::uint32_t>(UpperCaseWord(stem.words[1]) & LowBytesMask(stem.keep - 8) & 0xFFFFFF) |
+          (kDatFlag | static_cast<std::uint32_t>(stem.keep)) << 24;
+      // A slot past those written before holds no long text to free.
+      char* to = slot == used_ && slot < capacity_ ? slots_ + kSlotBytes * used_++ : SlotForNewText(slot);
+      WriteForm(to, word, tail);
+      hash = HashWords(word, tail, 0);
+    } else {
+      hash = StoreText(slot, EntryText(stem));
+    }
+    Prefetch(&buckets_[hash & (buckets_.size() - 1)]);
+    if (std::memchr(line.data(), '=', line.size()) != nullptr && DescribesAlias(line)) aliases_.insert(Slot(slot));
+    add_pending();
+    pending = slot + 1;
+    pending_hash = hash;
+  };
   try {
-    while (!list->AtEnd()) {
-      ++count_;
-      const auto slot = static_cast<std::size_t>(count_ - 1);
-      std::string_view line;
-      try {
-        line = list->ReadLineView();
-      } catch (...) {
-        if (slot >= used_) SlotForWrite(slot);  // an empty slot
-        AddToLookup(HashOfSlot(slot), slot);    // the slot keeps its text and counts as an entry
-        throw;
+    // The lines the reader holds ready come many at a time; the others
+    // one by one, each after its end test.
+    std::string_view ready[64];
+    while (true) {
+      std::size_t n = list->ReadyLines(ready, std::size(ready));
+      if (n == 0) {
+        if (list->AtEnd()) break;
+        try {
+          ready[0] = list->ReadLineView();
+        } catch (...) {
+          const auto slot = static_cast<std::size_t>(count_++);
+          if (slot >= used_) SlotForWrite(slot);  // an empty slot
+          AddToLookup(HashOfSlot(slot), slot);    // the slot keeps its text and counts as an entry
+          throw;
+        }
+        n = 1;
       }
-      const LineStem stem = StemOfLine(line);
-      std::size_t hash;
-      if (stem.keep <= kShortLimit) {
-        // Nearly every line: the stem and the tag fill the slot, and its
-        // text ends in ".DAT". Made here, without the general forms, as
-        // this is the one step every line of a whole library's list takes.
-        const std::uint64_t word = UpperCaseWord(stem.words[0]) & LowBytesMask(stem.keep);
-        const std::uint32_t tail =
-            static_cast<std::uint32_t>(UpperCaseWord(stem.words[1]) & LowBytesMask(stem.keep - 8) & 0xFFFFFF) |
-            (kDatFlag | static_cast<std::uint32_t>(stem.keep)) << 24;
-        // A slot past those written before holds no long text to free.
-        char* to = slot == used_ && slot < capacity_ ? slots_ + kSlotBytes * used_++ : SlotForNewText(slot);
-        WriteForm(to, word, tail);
-        hash = HashWords(word, tail, 0);
-      } else {
-        hash = StoreText(slot, EntryText(stem));
-      }
-      Prefetch(&buckets_[hash & (buckets_.size() - 1)]);
-      if (std::memchr(line.data(), '=', line.size()) != nullptr && DescribesAlias(line)) aliases_.insert(Slot(slot));
-      add_pending();
-      pending = slot + 1;
-      pending_hash = hash;
+      for (std::size_t i = 0; i < n; ++i) take(ready[i]);
     }
   } catch (...) {
     add_pending();

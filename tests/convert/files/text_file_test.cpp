@@ -25,14 +25,24 @@ using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
 
-// The lines of a file, read as copies or, with views, as views of the
-// reader's buffer.
-std::vector<std::string> ReadAll(const std::string& path, bool views = false) {
+enum class ReadAs { Copies, Views, ReadyViews };
+
+// The lines of a file, read as copies, as views of the reader's buffer, or
+// as views many at a time where the reader holds them ready, one at a time
+// where not.
+std::vector<std::string> ReadAll(const std::string& path, ReadAs read_as = ReadAs::Copies) {
   auto reader = RealFileSystem().OpenForReading(path);
   std::vector<std::string> lines;
   std::string line;
-  while (!reader->AtEnd()) {
-    if (views) {
+  std::string_view ready[5];
+  while (true) {
+    if (read_as == ReadAs::ReadyViews) {
+      const std::size_t n = reader->ReadyLines(ready, std::size(ready));
+      lines.insert(lines.end(), ready, ready + n);
+      if (n != 0) continue;
+    }
+    if (reader->AtEnd()) break;
+    if (read_as != ReadAs::Copies) {
       lines.emplace_back(reader->ReadLineView());
       continue;
     }
@@ -71,12 +81,25 @@ TEST(TextFileTest, ReadsLinesByTheLineEndRules) {
       {"\x1a", {}},
       {std::string("nul\0in\n", 7), {std::string("nul\0in", 6)}},
       {"\xe0\xf9\n", {"\xe0\xf9"}},
+      // Past the reader's buffer, lines end across its refills.
+      {[] {
+         std::string bytes;
+         for (int i = 0; i < 15000; ++i) bytes += std::to_string(i) + (i % 3 == 0 ? "\n" : "\r\n");
+         return bytes;
+       }(),
+       [] {
+         std::vector<std::string> lines;
+         for (int i = 0; i < 15000; ++i) lines.push_back(std::to_string(i));
+         return lines;
+       }()},
   };
   TempDir dir;
   for (const auto& c : cases) {
     WriteBytes(dir / "f", c.bytes);
-    EXPECT_EQ(ReadAll(dir / "f"), c.lines) << "bytes: " << c.bytes;
-    EXPECT_EQ(ReadAll(dir / "f", true), c.lines) << "views of bytes: " << c.bytes;
+    const std::string shown = c.bytes.substr(0, 40);
+    EXPECT_EQ(ReadAll(dir / "f"), c.lines) << "bytes: " << shown;
+    EXPECT_EQ(ReadAll(dir / "f", ReadAs::Views), c.lines) << "views of bytes: " << shown;
+    EXPECT_EQ(ReadAll(dir / "f", ReadAs::ReadyViews), c.lines) << "ready views of bytes: " << shown;
   }
 }
 
