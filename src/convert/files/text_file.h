@@ -31,7 +31,8 @@ class LineReader {
   }
   // The lines that follow which the reader already holds, at most capacity
   // of them, into lines, as views that stay valid until the next call on
-  // the reader; none when the next line needs more of the file read or a
+  // the reader, lying one after another in one buffer in the order of the
+  // file; none when the next line needs more of the file read or a
   // rule beyond LF and CR LF ends applied. Each is handed out as AtEnd and
   // ReadLineView would give it, and nothing can fail. A reader that holds
   // no lines (or counts every call, as a test's may) hands out none.

@@ -303,7 +303,8 @@ void PartsIndex::LoadPartsIndex(const std::string& path, FileSystem& files) {
     }
     pending = 0;
   };
-  const auto take = [&](std::string_view line) {
+  // may_be_alias: whether the line holds a "=" at all.
+  const auto take = [&](std::string_view line, bool may_be_alias) {
     ++count_;
     const auto slot = static_cast<std::size_t>(count_ - 1);
     const LineStem stem = StemOfLine(line);
@@ -324,7 +325,7 @@ void PartsIndex::LoadPartsIndex(const std::string& path, FileSystem& files) {
       hash = StoreText(slot, EntryText(stem));
     }
     Prefetch(&buckets_[hash & (buckets_.size() - 1)]);
-    if (std::memchr(line.data(), '=', line.size()) != nullptr && DescribesAlias(line)) aliases_.insert(Slot(slot));
+    if (may_be_alias && DescribesAlias(line)) aliases_.insert(Slot(slot));
     add_pending();
     pending = slot + 1;
     pending_hash = hash;
@@ -347,7 +348,17 @@ void PartsIndex::LoadPartsIndex(const std::string& path, FileSystem& files) {
         }
         n = 1;
       }
-      for (std::size_t i = 0; i < n; ++i) take(ready[i]);
+      // The lines lie one after another, so one search finds the next "="
+      // of many lines: a list has few aliases among its lines.
+      const char* span_end = ready[n - 1].data() + ready[n - 1].size();
+      const auto next_equals = [span_end](const char* from) {
+        return static_cast<const char*>(std::memchr(from, '=', static_cast<std::size_t>(span_end - from)));
+      };
+      const char* equals = next_equals(ready[0].data());
+      for (std::size_t i = 0; i < n; ++i) {
+        if (equals != nullptr && equals < ready[i].data()) equals = next_equals(ready[i].data());
+        take(ready[i], equals != nullptr && equals < ready[i].data() + ready[i].size());
+      }
     }
   } catch (...) {
     add_pending();
