@@ -434,7 +434,17 @@ void PartsIndex::Rehash(std::size_t buckets) {
 
 bool PartsIndex::IsPartInIndex(std::string_view name) const {
   if (buckets_.empty() || name.size() > kNameLimit) return false;
-  const SlotForm form = FormOf(TextOfName(name));
+  // Nearly every name asked for is a short one ending in ".DAT": its form
+  // is made straight from its bytes.
+  const std::size_t stem = name.size() - 4;
+  SlotForm form;
+  if (name.size() >= 4 && stem <= kShortLimit && name.ends_with(".DAT")) {
+    char bytes[16] = {};
+    std::memcpy(bytes, name.data(), stem);
+    form = ShortForm(LoadWord(bytes), LoadWord(bytes + 8), stem, kDatFlag | static_cast<std::uint32_t>(stem));
+  } else {
+    form = FormOf(TextOfName(name));
+  }
   const bool is_long = TagOf(form.tail) == kLongTag;
   const std::size_t mask = buckets_.size() - 1;
   for (std::size_t b = HashOf(form) & mask; buckets_[b] != 0; b = (b + 1) & mask) {
