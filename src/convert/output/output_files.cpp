@@ -95,7 +95,14 @@ void MarkMissing(std::string& line) {
     // as nothing before column 1 is: column 1 and the last column looked
     // at are never marked.
     std::uint64_t words[kWords + 1] = {};
-    std::memcpy(words, line.data(), end);
+    // A report line is at least as long as the columns looked at: a copy of
+    // a size known here is a few moves, not a call.
+    const bool whole = end == kMarkedColumns;
+    if (whole) {
+      std::memcpy(words, line.data(), kMarkedColumns);
+    } else {
+      std::memcpy(words, line.data(), end);
+    }
     std::uint64_t blank[kWords + 1] = {};
     for (std::size_t k = 0; k < kWords; ++k) blank[k] = BlankOrStarBytes(words[k]);
     for (std::size_t k = 0; k < kWords; ++k) {
@@ -104,7 +111,11 @@ void MarkMissing(std::string& line) {
       const std::uint64_t mark = blank[k] & before & after;
       words[k] = (words[k] & ~mark) | (kEveryByte * '*' & mark);
     }
-    std::memcpy(line.data(), words, end);
+    if (whole) {
+      std::memcpy(line.data(), words, kMarkedColumns);
+    } else {
+      std::memcpy(line.data(), words, end);
+    }
   } else {
     std::uint64_t blank[2] = {0, 0};  // columns 1 to 64, 65 to 67
     for (std::size_t i = 0; i < end; ++i)
@@ -148,16 +159,23 @@ std::string ModelPieceLine(const PiecePlacement& placement, const std::string& p
   return line;
 }
 
-// The line grows once, to its whole length, and the parts are copied in.
+// The line grows once, to its whole length, and the parts are copied in;
+// the fixed ones one by one, so that each copy is a move of known size.
 void AppendModelMissingLine(std::string& line, const InventoryRow& row, const std::string& color_code) {
-  const std::string_view parts[] = {"0 ",   row.part_file,   " ",         row.color_name, " (", color_code,
-                                    ")   ", row.description, "   missing"};
-  std::size_t size = line.size();
-  for (const std::string_view part : parts) size += part.size();
+  constexpr std::string_view kMissing = "   missing";
   const std::size_t start = line.size();
-  line.resize(size);
+  line.resize(start + row.part_file.size() + row.color_name.size() + color_code.size() + row.description.size() + 2 +
+              1 + 2 + 4 + kMissing.size());
   char* out = line.data() + start;
-  for (const std::string_view part : parts) out = PutText(out, part);
+  out = PutText(out, "0 ");
+  out = PutText(out, row.part_file);
+  out = PutText(out, " ");
+  out = PutText(out, row.color_name);
+  out = PutText(out, " (");
+  out = PutText(out, color_code);
+  out = PutText(out, ")   ");
+  out = PutText(out, row.description);
+  PutText(out, kMissing);
 }
 
 std::string ModelMissingLine(const InventoryRow& row, const std::string& color_code) {
