@@ -81,14 +81,6 @@ std::uint64_t KeepLowBytes(std::uint64_t w, std::ptrdiff_t n) {
   return n >= 8 ? w : w & ((std::uint64_t{1} << (8 * n)) - 1);
 }
 
-// The low n bytes of a word set, for n from -8 to 11: none below 1, all
-// from 8. Wraps as a size, so that keep - 8 may be passed as it is.
-std::uint64_t LowBytesMask(std::size_t n) {
-  const auto bytes = static_cast<std::ptrdiff_t>(n);
-  if (bytes <= 0) return 0;
-  return bytes >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * bytes)) - 1;
-}
-
 // Word i of the key of keep bytes of text, upper-cased and followed by
 // ".DAT": whole words are shifted, never single bytes stored and reloaded,
 // which would stall every line on store forwarding.
@@ -313,9 +305,10 @@ void PartsIndex::LoadPartsIndex(const std::string& path, FileSystem& files) {
       // Nearly every line: the stem and the tag fill the slot, and its
       // text ends in ".DAT". Made here, without the general forms, as
       // this is the one step every line of a whole library's list takes.
-      const std::uint64_t word = UpperCaseWord(stem.words[0]) & LowBytesMask(stem.keep);
+      const auto keep = static_cast<std::ptrdiff_t>(stem.keep);
+      const std::uint64_t word = KeepLowBytes(UpperCaseWord(stem.words[0]), keep);
       const std::uint32_t tail =
-          static_cast<std::uint32_t>(UpperCaseWord(stem.words[1]) & LowBytesMask(stem.keep - 8) & 0xFFFFFF) |
+          static_cast<std::uint32_t>(KeepLowBytes(UpperCaseWord(stem.words[1]), keep - 8) & 0xFFFFFF) |
           (kDatFlag | static_cast<std::uint32_t>(stem.keep)) << 24;
       // A slot past those written before holds no long text to free.
       char* to = slot == used_ && slot < capacity_ ? slots_ + kSlotBytes * used_++ : SlotForNewText(slot);
@@ -351,7 +344,8 @@ void PartsIndex::LoadPartsIndex(const std::string& path, FileSystem& files) {
       // The lines lie one after another, so one search finds the next "="
       // of many lines: a list has few aliases among its lines.
       const char* span_end = ready[n - 1].data() + ready[n - 1].size();
-      const auto next_equals = [span_end](const char* from) {
+      const auto next_equals = [span_end](const char* from) -> const char* {
+        if (from == span_end) return nullptr;  // an empty line's view may hold no address
         return static_cast<const char*>(std::memchr(from, '=', static_cast<std::size_t>(span_end - from)));
       };
       const char* equals = next_equals(ready[0].data());
