@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Commit records: ".quarvel-commit-PID-N" beside the outputs, NUL-separated
 // fields, written whole before the first rename and removed after the last.
-// Each step's state is read back from which of its names exist, so finishing
-// needs no more than the record (see ReplaceKeeping).
+// Each step's state is read back from which of its names exist and, where
+// the files traded names, which one the target is, so finishing needs no
+// more than the record (see ReplaceKeeping).
 #include "convert/files/commit_record.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
@@ -18,7 +20,10 @@ namespace quarvel::commit_record {
 namespace {
 
 constexpr std::string_view kPrefix = ".quarvel-commit-";
-constexpr std::string_view kMagic = "quarvel commit 1";
+constexpr std::string_view kMagic = "quarvel commit 2";
+// Records of runs that kept every earlier file under a name of its own:
+// three fields a step, no identity.
+constexpr std::string_view kFirstMagic = "quarvel commit 1";
 constexpr std::string_view kEnd = "end";
 constexpr const char* kSeparators = "\\/";
 
@@ -55,13 +60,15 @@ Recorded Parse(const std::string& bytes, const std::string& folder) {
     start = end + 1;
   }
   Recorded recorded;
-  if (fields.empty() || fields.front() != kMagic) return recorded;
+  if (fields.empty() || (fields.front() != kMagic && fields.front() != kFirstMagic)) return recorded;
+  const std::size_t width = fields.front() == kMagic ? 4 : 3;
   std::size_t i = 1;
-  for (; i + 3 <= fields.size() && fields[i] != kEnd; i += 3) {
+  for (; i + width <= fields.size() && fields[i] != kEnd; i += width) {
     CommitStep step;
     step.had_earlier = fields[i] == "1";
     step.target = Resolved(std::string(fields[i + 1]), folder);
     step.temp = Resolved(std::string(fields[i + 2]), folder);
+    if (width == 4) step.new_file = fields[i + 3];
     recorded.steps.push_back(std::move(step));
   }
   recorded.whole = i < fields.size() && fields[i] == kEnd;
@@ -80,15 +87,35 @@ bool ReadRecord(const std::string& path, std::string* bytes) {
 
 std::string KeptName(const CommitStep& step) { return step.temp + "~"; }
 
+// The code of a step whose names no longer tell where it stands.
+constexpr int kUntold = ESTALE;
+
+enum class Placing {
+  Waiting,  // the new version still has its private name
+  Placed,   // the new version is in place, the earlier file (if any) as temp + "~"
+  Traded,   // the new version is in place, the earlier file under the private name
+  Untold,   // both names are there and neither is the new version
+};
+
+Placing StateOf(const CommitStep& step) {
+  if (!system_files::Exists(step.temp)) return Placing::Placed;
+  // A second name is made only where files are not traded.
+  if (step.new_file.empty() || system_files::Exists(KeptName(step))) return Placing::Waiting;
+  if (system_files::FileIdentity(step.target) == step.new_file) return Placing::Traded;
+  return system_files::FileIdentity(step.temp) == step.new_file ? Placing::Waiting : Placing::Untold;
+}
+
 // Puts every new version in place that is not there yet.
 int Complete(const std::vector<CommitStep>& steps) {
   for (const CommitStep& step : steps) {
-    if (!system_files::Exists(step.temp)) continue;  // placed before the stop
+    const Placing state = StateOf(step);
+    if (state == Placing::Untold) return kUntold;
+    if (state != Placing::Waiting) continue;  // placed before the stop
     int error = 0;
     if (step.had_earlier && !system_files::Exists(KeptName(step))) {
       system_files::Kept kept;
       std::string kept_name;
-      error = system_files::ReplaceKeeping(step.temp, step.target, &kept, &kept_name);
+      error = system_files::ReplaceKeeping(step.temp, step.target, &kept, &kept_name, false);
     } else {
       error = system_files::ReplaceWith(step.temp, step.target);
     }
@@ -102,9 +129,13 @@ int Complete(const std::vector<CommitStep>& steps) {
 int Undo(const std::vector<CommitStep>& steps) {
   for (const CommitStep& step : steps) {
     const std::string kept = KeptName(step);
+    const Placing state = StateOf(step);
+    if (state == Placing::Untold) return kUntold;
     if (system_files::Exists(kept)) {
       if (const int error = system_files::ReplaceWith(kept, step.target)) return error;
-    } else if (!step.had_earlier && !system_files::Exists(step.temp)) {
+    } else if (state == Placing::Traded) {
+      if (const int error = system_files::ReplaceWith(step.temp, step.target)) return error;
+    } else if (!step.had_earlier && state == Placing::Placed) {
       system_files::RemoveQuietly(step.target);  // placed, and new to the folder
     }
     system_files::RemoveQuietly(step.temp);
@@ -112,8 +143,13 @@ int Undo(const std::vector<CommitStep>& steps) {
   return 0;
 }
 
-void DropKept(const std::vector<CommitStep>& steps) {
-  for (const CommitStep& step : steps) system_files::RemoveQuietly(KeptName(step));
+// Once the set is whole again: an earlier file traded for its new version
+// still has the private name.
+void DropKept(const std::vector<CommitStep>& steps, bool traded_too) {
+  for (const CommitStep& step : steps) {
+    system_files::RemoveQuietly(KeptName(step));
+    if (traded_too) system_files::RemoveQuietly(step.temp);
+  }
 }
 
 // The process id in a record's name, or 0.
@@ -133,13 +169,16 @@ int Finish(const std::string& record, const std::string& folder) {
   std::string bytes;
   if (!ReadRecord(record, &bytes)) return 0;  // finished by another run meanwhile
   const Recorded recorded = Parse(bytes, folder);
+  bool completed = false;
   if (!recorded.whole) {
     // Stopped while the record was written: nothing was placed yet.
     for (const CommitStep& step : recorded.steps) system_files::RemoveQuietly(step.temp);
   } else if (Complete(recorded.steps) != 0) {
     if (const int error = Undo(recorded.steps)) return error;
+  } else {
+    completed = true;
   }
-  DropKept(recorded.steps);
+  DropKept(recorded.steps, completed);
   system_files::RemoveQuietly(record);
   return 0;
 }
@@ -157,6 +196,8 @@ int Write(const std::vector<CommitStep>& steps, std::string* record) {
     bytes += Stored(step.target, folder);
     bytes += '\0';
     bytes += Stored(step.temp, folder);
+    bytes += '\0';
+    bytes += step.new_file;
     bytes += '\0';
   }
   bytes += kEnd;

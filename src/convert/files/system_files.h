@@ -109,6 +109,11 @@ struct TempFile {
   std::string name;
   bool attributes_lost = false;  // a user's extended attribute of the target could not be copied
   bool target_refused = false;   // the failure is the existing target's too (a read-only disk)
+  bool for_trade = false;        // to be traded for an earlier file (ReplaceKeeping)
+  // Once named, for trade: the new file's identity (FileIdentity), so that a
+  // record can tell which of the two the target is; empty where files are
+  // not traded.
+  std::string identity = {};
 };
 
 // Opens a new temporary for target, with the permission bits, owner (where
@@ -118,7 +123,9 @@ struct TempFile {
 int CreateTemporary(const std::string& target, const TargetFacts& facts, TempFile* temp);
 
 // Gives a nameless temporary its private name beside target; the file stays
-// open. Nothing to do for one that has a name.
+// open. Nothing to do for one that has a name. One for trade is started on
+// its way to the disk, as renaming it over the earlier file would (ext4),
+// and takes its identity.
 int NameTemporary(TempFile& temp, const std::string& target);
 
 // Writes the file's bytes through to the disk.
@@ -129,11 +136,16 @@ enum class Kept { Nothing, Aside, Lost };
 
 // Puts the named temporary in the place of target. Afterwards *kept says
 // where the earlier file is: Nothing when there was none, Aside when it now
-// has the name temp + "~" (*kept_name), Lost when the system could not keep
-// it (then it cannot be put back). Every moment between is told apart by
-// which of the three names exist, so that a record of the step suffices to
-// finish it or undo it.
-int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kept, std::string* kept_name);
+// has the name *kept_name, Lost when the system could not keep it (then it
+// cannot be put back). Where the system can trade two names in one step
+// and may_trade allows, the earlier file takes the temporary's name;
+// elsewhere it is kept as temp + "~". Every moment between is told apart by
+// which of the three names exist and, after a trade, by the identity of the
+// file at target, so that a record of the step suffices to finish it or undo
+// it. A run finishing another's record does not trade: two such runs at once
+// would trade the files back.
+int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kept, std::string* kept_name,
+                   bool may_trade = true);
 
 // Puts the named temporary in the place of target in one step, dropping
 // the earlier file.

@@ -106,10 +106,18 @@ bool SameFile(const std::string& a, const std::string& b) {
   return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
+namespace {
+
+std::string IdentityOf(const struct stat& facts) {
+  return "file " + std::to_string(facts.st_dev) + ":" + std::to_string(facts.st_ino);
+}
+
+}  // namespace
+
 std::string FileIdentity(const std::string& path) {
   struct stat facts;
   if (::stat(path.c_str(), &facts) != 0) return {};
-  return "file " + std::to_string(facts.st_dev) + ":" + std::to_string(facts.st_ino);
+  return IdentityOf(facts);
 }
 
 PathKind KindOf(const std::string& path) {
@@ -304,14 +312,37 @@ int CreateTemporary(const std::string& target, const TargetFacts& facts, TempFil
 }
 
 int NameTemporary(TempFile& temp, const std::string& target) {
-  if (!temp.name.empty()) return 0;
-  return temporary_names::LinkNameless(static_cast<int>(temp.file.handle), target, &temp.name);
+  const int fd = static_cast<int>(temp.file.handle);
+  if (temp.name.empty()) {
+    if (const int error = temporary_names::LinkNameless(fd, target, &temp.name)) return error;
+  }
+  if (!temp.for_trade) return 0;
+  // A trade of names, unlike a rename over the earlier file, does not make
+  // ext4 start writing the new file, which a crash would then find empty.
+  ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  struct stat facts;
+  if (::fstat(fd, &facts) == 0) temp.identity = IdentityOf(facts);
+  return 0;
 }
 
 int SyncFile(File file) { return ::fdatasync(static_cast<int>(file.handle)) == 0 ? 0 : errno; }
 
-int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kept, std::string* kept_name) {
+int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kept, std::string* kept_name,
+                   bool may_trade) {
   *kept = Kept::Aside;
+  // One step where the system trades names: the earlier file keeps the
+  // temporary's name, which stays this process's to remove.
+  if (may_trade && ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+    *kept_name = temp;
+    return 0;
+  }
+  if (may_trade && errno == ENOENT) {
+    *kept = Kept::Nothing;
+    kept_name->clear();
+    if (::rename(temp.c_str(), target.c_str()) != 0) return errno;
+    temporary_names::Forget(temp);
+    return 0;
+  }
   *kept_name = temporary_names::KeptNameFor(temp);
   // A second name keeps the earlier file while the target never goes
   // missing; without hard links (FAT, exFAT) it moves aside instead.

@@ -131,10 +131,18 @@ class FileLineWriter final : public LineWriter {
     Close();
     if (!aside_ || !file_.IsOpen()) return;
     system_files::TempFile temp{file_, temp_};
+    temp.for_trade = had_earlier_ && !last_;
     const int error = system_files::NameTemporary(temp, target_);
     temp_ = temp.name;
+    identity_ = temp.identity;
     if (error != 0) ThrowFromError(error, path_);
     CloseFile();
+  }
+
+  // Never traded for the earlier file: it needs no second name.
+  void PrepareLast() override {
+    last_ = true;
+    Prepare();
   }
 
   // One system call on the common path: nothing else may come between the
@@ -171,7 +179,7 @@ class FileLineWriter final : public LineWriter {
 
   bool Step(CommitStep* step) const override {
     if (!aside_ || temp_.empty()) return false;
-    *step = {path_, target_, temp_, had_earlier_};
+    *step = {path_, target_, temp_, had_earlier_, identity_};
     return true;
   }
 
@@ -208,13 +216,15 @@ class FileLineWriter final : public LineWriter {
   system_files::File file_;
   std::string path_;
   std::string target_;
-  std::string temp_;  // the temporary's name, once it has one
-  bool aside_;        // written to a temporary, not in place
-  bool had_earlier_;  // a file was at the target when the writer began
+  std::string temp_;      // the temporary's name, once it has one
+  std::string identity_;  // the temporary's file, once named, where a record needs it
+  bool aside_;            // written to a temporary, not in place
+  bool had_earlier_;      // a file was at the target when the writer began
   bool attributes_lost_;
   bool closed_ = false;
   bool sync_ = false;
   bool placed_ = false;
+  bool last_ = false;  // placed by PlaceLast
   system_files::Kept kept_ = system_files::Kept::Nothing;
   std::string kept_name_;
   // Not zero-filled: only the bytes before buffered_ are ever read.
@@ -356,7 +366,7 @@ void CommitTogether(const std::vector<LineWriter*>& writers) {
   std::size_t placed = 0;
   std::string record;
   try {
-    for (LineWriter* writer : writers) writer->Prepare();
+    for (LineWriter* writer : writers) writer == writers.back() ? writer->PrepareLast() : writer->Prepare();
     std::vector<CommitStep> steps;
     for (LineWriter* writer : writers) {
       if (CommitStep step; writer->Step(&step)) steps.push_back(std::move(step));

@@ -206,33 +206,50 @@ TEST(TextFileTest, ASetStoppedPartWayIsCompletedByTheNextWriterInItsFolder) {
 }
 
 // The same on every platform, the stop made by hand: a record of a process
-// that is gone, the first file placed with its earlier file kept aside, the
-// others still under their private names.
-TEST(TextFileTest, ARecordOfAnEndedProcessIsCompleted) {
-  TempDir dir;
-  WriteBytes(dir / "s.ldr", "earlier");
-  WriteBytes(dir / "s.txt", "earlier");
-  std::vector<std::unique_ptr<LineWriter>> writers;
-  std::vector<CommitStep> steps;
-  for (const char* name : {"s.ldr", "s.inv", "s.txt"}) {
-    writers.push_back(RealFileSystem().Create(dir / name));
-    writers.back()->WriteLine("new");
-    writers.back()->Prepare();
-    steps.emplace_back();
-    ASSERT_TRUE(writers.back()->Step(&steps.back()));
+// that is gone, the first file placed with its earlier file kept aside (or
+// traded for it), the others still under their private names. When a file
+// cannot be put in place (a folder has taken s.inv's place), the set is put
+// back instead, the first earlier file too.
+TEST(TextFileTest, ARecordOfAnEndedProcessIsCompletedOrUndone) {
+  for (const bool blocked : {false, true}) {
+    TempDir dir;
+    WriteBytes(dir / "s.ldr", "earlier");
+    WriteBytes(dir / "s.txt", "earlier");
+    std::vector<std::unique_ptr<LineWriter>> writers;
+    std::vector<CommitStep> steps;
+    for (const char* name : {"s.ldr", "s.inv", "s.txt"}) {
+      writers.push_back(RealFileSystem().Create(dir / name));
+      writers.back()->WriteLine("new");
+      name == std::string("s.txt") ? writers.back()->PrepareLast() : writers.back()->Prepare();
+      steps.emplace_back();
+      ASSERT_TRUE(writers.back()->Step(&steps.back()));
+    }
+    std::string record;
+    ASSERT_EQ(commit_record::Write(steps, &record), 0);
+    writers[0]->Place();
+    // What a killed process leaves: its unplaced temporaries stay, each the
+    // same file.
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+      std::filesystem::create_hard_link(steps[i].temp, steps[i].temp + ".kept");
+    }
+    writers.clear();
+    for (std::size_t i = 1; i < steps.size(); ++i) std::filesystem::rename(steps[i].temp + ".kept", steps[i].temp);
+    std::filesystem::rename(record, dir / ".quarvel-commit-2147483644-1");  // no such process
+    ASSERT_EQ(ReadBytes(dir / "s.ldr"), "new\r\n");
+    ASSERT_EQ(ReadBytes(dir / "s.txt"), "earlier");
+    if (blocked) {
+      std::filesystem::create_directory(dir / "s.inv");
+      WriteBytes(dir / "s.inv/inside", "");
+    }
+    RealFileSystem().FinishInterruptedCommits(dir.Path().string());
+    for (const char* name : {"s.ldr", "s.txt"}) {
+      EXPECT_EQ(ReadBytes(dir / name), blocked ? "earlier" : "new\r\n") << name << ", blocked " << blocked;
+    }
+    if (!blocked) {
+      EXPECT_EQ(ReadBytes(dir / "s.inv"), "new\r\n");
+    }
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"s.inv", "s.ldr", "s.txt"})) << blocked;
   }
-  std::string record;
-  ASSERT_EQ(commit_record::Write(steps, &record), 0);
-  writers[0]->Place();
-  // What a killed process leaves: its unplaced temporaries stay.
-  for (std::size_t i = 1; i < steps.size(); ++i) std::filesystem::copy_file(steps[i].temp, steps[i].temp + ".copy");
-  writers.clear();
-  for (std::size_t i = 1; i < steps.size(); ++i) std::filesystem::rename(steps[i].temp + ".copy", steps[i].temp);
-  std::filesystem::rename(record, dir / ".quarvel-commit-2147483644-1");  // no such process
-  ASSERT_EQ(ReadBytes(dir / "s.txt"), "earlier");
-  RealFileSystem().FinishInterruptedCommits(dir.Path().string());
-  for (const char* name : {"s.ldr", "s.inv", "s.txt"}) EXPECT_EQ(ReadBytes(dir / name), "new\r\n") << name;
-  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"s.inv", "s.ldr", "s.txt"}));
 }
 
 // Names in a folder that folds case meet whatever the case of their letters,
