@@ -343,6 +343,14 @@ int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kep
     temporary_names::Forget(temp);
     return 0;
   }
+  // Most often there is nothing to keep: one step then, which fails when a
+  // file came meanwhile.
+  if (!may_trade && ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+    *kept = Kept::Nothing;
+    kept_name->clear();
+    temporary_names::Forget(temp);
+    return 0;
+  }
   *kept_name = temporary_names::KeptNameFor(temp);
   // A second name keeps the earlier file while the target never goes
   // missing; without hard links (FAT, exFAT) it moves aside instead.

@@ -149,7 +149,8 @@ class FileLineWriter final : public LineWriter {
   // replacing of the outputs of one run.
   void Place() override {
     if (!aside_) return;
-    if (const int error = system_files::ReplaceKeeping(temp_, target_, &kept_, &kept_name_)) {
+    // Traded only when the record can tell the two files apart.
+    if (const int error = system_files::ReplaceKeeping(temp_, target_, &kept_, &kept_name_, !identity_.empty())) {
       ThrowFromError(error, path_);
     }
     temp_.clear();
@@ -284,6 +285,12 @@ class RealFiles final : public FileSystem {
     }
     std::string identity = system_files::FileIdentity(path);
     if (!identity.empty()) return identity;
+    // Not there yet: its folder, as the system finds it, and its name tell
+    // it apart, with one look where resolving the path takes one a folder.
+    if (std::string folder = system_files::FileIdentity(FolderOf(path)); !folder.empty()) {
+      const auto separator = path.find_last_of("\\/");
+      return "in " + folder + " " + (separator == std::string::npos ? path : path.substr(separator + 1));
+    }
     const auto resolved = std::filesystem::weakly_canonical(PathFromUtf8(path), ec);
     return "path " + (ec ? path : Utf8FromPath(resolved));
   }
