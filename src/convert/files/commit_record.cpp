@@ -87,8 +87,9 @@ bool ReadRecord(const std::string& path, std::string* bytes) {
 
 std::string KeptName(const CommitStep& step) { return step.temp + "~"; }
 
-// The code of a step whose names no longer tell where it stands.
-constexpr int kUntold = ESTALE;
+// The code of a step whose names no longer tell where it stands (any
+// failure leaves the record for a later look).
+constexpr int kUntold = EIO;
 
 enum class Placing {
   Waiting,  // the new version still has its private name
@@ -214,19 +215,18 @@ int Write(const std::vector<CommitStep>& steps, std::string* record) {
 
 void Remove(const std::string& record) { system_files::RemoveQuietly(record); }
 
-int FinishInterrupted(const std::string& folder, std::string* record) {
+int FinishInterrupted(const std::string& folder, std::string* record, bool before_writing) {
   std::string prefix = folder;
   if (!prefix.empty() && prefix.find_last_of(kSeparators) != prefix.size() - 1) prefix += '/';
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(PathFromUtf8(prefix.empty() ? "." : prefix), ec), end; !ec && it != end;
-       it.increment(ec)) {
-    const std::string name = Utf8FromPath(it->path().filename());
+  const std::vector<std::string> names = system_files::OwnNamesIn(prefix);
+  for (const std::string& name : names) {
     const unsigned long writer = WriterOf(name);
     if (writer == 0 || !system_files::ProcessEnded(writer)) continue;
     *record = prefix + name;
     if (const int error = Finish(*record, prefix)) return error;
   }
   record->clear();
+  if (before_writing) system_files::NoteOwnNames(prefix, names);
   return 0;
 }
 

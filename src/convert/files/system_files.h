@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace quarvel::system_files {
 
@@ -156,6 +157,17 @@ void PutBack(Kept kept, const std::string& kept_name, const std::string& target)
 
 // True when something has the name path (a symbolic link is not followed).
 bool Exists(const std::string& path);
+
+// The names in folder that begin with a dot and hold ".quarvel-": the
+// records and temporaries this program leaves beside outputs, in no set
+// order; none when the folder cannot be read.
+std::vector<std::string> OwnNamesIn(const std::string& folder);
+
+// Names that OwnNamesIn found in folder just before its first output is
+// begun, the folder's records of ended processes finished since: the
+// temporaries of ended processes among them are removed as their outputs
+// are written, with no second look at the folder.
+void NoteOwnNames(const std::string& folder, const std::vector<std::string>& names);
 
 // Creates path, which must not exist, holding bytes; 0 or the platform error.
 int WriteNewFile(const std::string& path, const std::string& bytes);

@@ -2,6 +2,7 @@
 // Files on POSIX systems: UTF-8 names go to the system as they are, errno
 // values are read as the codes the program's error table knows, and an output
 // is replaced by renaming a private temporary over it.
+#include <dirent.h>
 #include <fcntl.h>
 #include <locale.h>
 #include <wctype.h>
@@ -401,6 +402,21 @@ void PutBack(Kept kept, const std::string& kept_name, const std::string& target)
 }
 
 bool Exists(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0; }
+
+std::vector<std::string> OwnNamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (listing == nullptr) return names;
+  while (const dirent* entry = ::readdir(listing)) {
+    if (temporary_names::IsOwnName(entry->d_name)) names.emplace_back(entry->d_name);
+  }
+  ::closedir(listing);
+  return names;
+}
+
+void NoteOwnNames(const std::string& folder, const std::vector<std::string>& names) {
+  temporary_names::NoteNames(folder, names);
+}
 
 int WriteNewFile(const std::string& path, const std::string& bytes) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0644);

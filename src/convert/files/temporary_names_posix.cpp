@@ -85,8 +85,9 @@ void OnInterrupt(int signal) {
 
 // Temporaries of ended processes, found once per folder and removed as the
 // run writes the outputs they belong to.
+using Stale = std::vector<std::pair<std::string, std::string>>;
 std::mutex g_sweep_mutex;
-std::map<std::string, std::vector<std::pair<std::string, std::string>>> g_stale;  // folder: (owner part, path)
+std::map<std::string, Stale> g_stale;  // folder: (owner part, path)
 
 bool ProcessEnded(std::string_view digits) {
   if (digits.empty() || digits.size() > 9) return false;
@@ -98,19 +99,20 @@ bool ProcessEnded(std::string_view digits) {
   return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
-std::vector<std::pair<std::string, std::string>> StaleIn(const std::string& folder) {
-  std::vector<std::pair<std::string, std::string>> stale;
+void AddIfStale(Stale& stale, const std::string& folder, std::string_view name) {
+  const auto mark = name.rfind(kMark);
+  if (name.empty() || name.front() != '.' || mark == std::string_view::npos || mark == 0) return;
+  std::string_view rest = name.substr(mark + kMark.size());
+  const auto dash = rest.find('-');
+  if (dash == std::string_view::npos || !ProcessEnded(rest.substr(0, dash))) return;
+  stale.emplace_back(std::string(name.substr(1, mark - 1)), folder + std::string(name));
+}
+
+Stale StaleIn(const std::string& folder) {
+  Stale stale;
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
   if (dir == nullptr) return stale;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view name = entry->d_name;
-    const auto mark = name.rfind(kMark);
-    if (name.front() != '.' || mark == std::string_view::npos || mark == 0) continue;
-    std::string_view rest = name.substr(mark + kMark.size());
-    const auto dash = rest.find('-');
-    if (dash == std::string_view::npos || !ProcessEnded(rest.substr(0, dash))) continue;
-    stale.emplace_back(std::string(name.substr(1, mark - 1)), folder + std::string(name));
-  }
+  while (const dirent* entry = ::readdir(dir)) AddIfStale(stale, folder, entry->d_name);
   ::closedir(dir);
   return stale;
 }
@@ -264,6 +266,20 @@ bool TakeOverAttributes(int fd, const std::string& target, unsigned mode, unsign
   }
   if (!owned || (mode & ~Umask()) != mode) ::fchmod(fd, mode);
   return CopyExtendedAttributes(fd, target);
+}
+
+bool IsOwnName(std::string_view name) {
+  return name.size() > 1 && name.front() == '.' && name.find(kMark) != std::string_view::npos;
+}
+
+void NoteNames(const std::string& folder, const std::vector<std::string>& names) {
+  // Spelt as FolderOf spells the folders of targets.
+  const std::string key = folder == "./" ? std::string() : folder;
+  std::lock_guard lock(g_sweep_mutex);
+  if (g_stale.count(key) != 0) return;
+  Stale stale;
+  for (const std::string& name : names) AddIfStale(stale, key, name);
+  g_stale.emplace(key, std::move(stale));
 }
 
 void Forget(const std::string& name) {

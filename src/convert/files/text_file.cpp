@@ -299,14 +299,7 @@ class RealFiles final : public FileSystem {
 
   std::string ChangeStamp(const std::string& folder) override { return system_files::FolderChangeStamp(folder); }
 
-  void FinishInterruptedCommits(const std::string& folder) override {
-    // A signal meanwhile waits, as it does while a set is placed.
-    system_files::BeginReplacing();
-    std::string record;
-    const int error = commit_record::FinishInterrupted(folder, &record);
-    system_files::EndReplacing();
-    if (error != 0) throw Error(ErrorKind::UnfinishedCommit, record);
-  }
+  void FinishInterruptedCommits(const std::string& folder) override { Finish(folder, false); }
 
   std::vector<std::string> FolderNamesIn(const std::string& folder) override {
     std::vector<std::string> names;
@@ -331,8 +324,17 @@ class RealFiles final : public FileSystem {
   void FinishOnce(const std::string& folder) {
     std::lock_guard lock(finished_mutex_);
     if (finished_.count(folder) != 0) return;
-    FinishInterruptedCommits(folder);
+    Finish(folder, true);
     finished_.insert(folder);
+  }
+
+  static void Finish(const std::string& folder, bool before_writing) {
+    // A signal meanwhile waits, as it does while a set is placed.
+    system_files::BeginReplacing();
+    std::string record;
+    const int error = commit_record::FinishInterrupted(folder, &record, before_writing);
+    system_files::EndReplacing();
+    if (error != 0) throw Error(ErrorKind::UnfinishedCommit, record);
   }
 
   static std::unique_ptr<LineWriter> CreateInPlace(const std::string& path) {
