@@ -36,7 +36,10 @@ std::string FolderOf(const std::string& path) {
 // path, so that a folder that moves (a stick on another machine) keeps its
 // record valid.
 std::string Stored(const std::string& path, const std::string& folder) {
-  if (FolderOf(path) == folder) return path.substr(folder.size());
+  if (path.compare(0, folder.size(), folder) == 0 &&
+      path.find_first_of(kSeparators, folder.size()) == std::string::npos) {
+    return path.substr(folder.size());
+  }
   std::error_code ec;
   const auto whole = std::filesystem::absolute(PathFromUtf8(path), ec);
   return ec ? path : Utf8FromPath(whole);
