@@ -124,9 +124,10 @@ struct TempFile {
 int CreateTemporary(const std::string& target, const TargetFacts& facts, TempFile* temp);
 
 // Gives a nameless temporary its private name beside target; the file stays
-// open. Nothing to do for one that has a name. One for trade is started on
-// its way to the disk, as renaming it over the earlier file would (ext4),
-// and takes its identity.
+// open. Nothing to do for one that has a name. One for trade, where the
+// file system can tell traded files apart, is started on its way to the
+// disk, as renaming it over the earlier file would (ext4), and takes its
+// identity.
 int NameTemporary(TempFile& temp, const std::string& target);
 
 // Writes the file's bytes through to the disk.

@@ -24,6 +24,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <system_error>
 #include <vector>
 
@@ -41,6 +43,30 @@ constexpr int kReadFault = 30;
 // File system types that linux/magic.h lacks.
 constexpr unsigned long kExfatMagic = 0x2011BAB0;
 constexpr unsigned long kZfsMagic = 0x2FC12FC1;
+
+// Whether files in folder may trade names: local file systems that can,
+// whose file numbers stay as they are, so that a record can tell the two
+// files apart by them (a FUSE file system may number a file anew). Asked
+// once per folder (as spelt) and run.
+bool TradesNames(const std::string& folder) {
+  static std::mutex mutex;
+  static std::map<std::string, bool> known;
+  std::lock_guard lock(mutex);
+  if (const auto found = known.find(folder); found != known.end()) return found->second;
+  struct statfs facts;
+  bool trades = false;
+  if (::statfs(folder.empty() ? "." : folder.c_str(), &facts) == 0) {
+    switch (static_cast<unsigned long>(facts.f_type)) {
+      case EXT4_SUPER_MAGIC:
+      case XFS_SUPER_MAGIC:
+      case BTRFS_SUPER_MAGIC:
+      case F2FS_SUPER_MAGIC:
+      case TMPFS_MAGIC: trades = true; break;
+      default: break;
+    }
+  }
+  return known[folder] = trades;
+}
 
 bool FolderOfPathExists(const std::string& path) {
   const auto slash = path.find_last_of('/');
@@ -317,7 +343,7 @@ int NameTemporary(TempFile& temp, const std::string& target) {
   if (temp.name.empty()) {
     if (const int error = temporary_names::LinkNameless(fd, target, &temp.name)) return error;
   }
-  if (!temp.for_trade) return 0;
+  if (!temp.for_trade || !TradesNames(temporary_names::FolderOf(target))) return 0;
   // A trade of names, unlike a rename over the earlier file, does not make
   // ext4 start writing the new file, which a crash would then find empty.
   ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
