@@ -209,9 +209,11 @@ TEST(TextFileTest, ASetStoppedPartWayIsCompletedByTheNextWriterInItsFolder) {
 // that is gone, the first file placed with its earlier file kept aside (or
 // traded for it), the others still under their private names. When a file
 // cannot be put in place (a folder has taken s.inv's place), the set is put
-// back instead, the first earlier file too.
+// back instead, the first earlier file too; when neither of a traded pair is
+// the new version any more, the record and every file stay as they are.
 TEST(TextFileTest, ARecordOfAnEndedProcessIsCompletedOrUndone) {
-  for (const bool blocked : {false, true}) {
+  enum class Then { Complete, Blocked, Replaced };
+  for (const Then then : {Then::Complete, Then::Blocked, Then::Replaced}) {
     TempDir dir;
     WriteBytes(dir / "s.ldr", "earlier");
     WriteBytes(dir / "s.txt", "earlier");
@@ -227,6 +229,8 @@ TEST(TextFileTest, ARecordOfAnEndedProcessIsCompletedOrUndone) {
     std::string record;
     ASSERT_EQ(commit_record::Write(steps, &record), 0);
     writers[0]->Place();
+    const bool traded = std::filesystem::exists(steps[0].temp);
+    if (then == Then::Replaced && !traded) continue;  // nothing traded on this file system
     // What a killed process leaves: its unplaced temporaries stay, each the
     // same file.
     for (std::size_t i = 1; i < steps.size(); ++i) {
@@ -234,14 +238,27 @@ TEST(TextFileTest, ARecordOfAnEndedProcessIsCompletedOrUndone) {
     }
     writers.clear();
     for (std::size_t i = 1; i < steps.size(); ++i) std::filesystem::rename(steps[i].temp + ".kept", steps[i].temp);
-    std::filesystem::rename(record, dir / ".quarvel-commit-2147483644-1");  // no such process
+    const std::string stopped = dir / ".quarvel-commit-2147483644-1";  // no such process
+    std::filesystem::rename(record, stopped);
     ASSERT_EQ(ReadBytes(dir / "s.ldr"), "new\r\n");
     ASSERT_EQ(ReadBytes(dir / "s.txt"), "earlier");
-    if (blocked) {
+    if (then == Then::Blocked) {
       std::filesystem::create_directory(dir / "s.inv");
       WriteBytes(dir / "s.inv/inside", "");
     }
+    if (then == Then::Replaced) {
+      // Made before the new version goes, so that it cannot take its number.
+      WriteBytes(dir / "another", "another");
+      std::filesystem::rename(dir / "another", dir / "s.ldr");
+      const std::vector<std::string> before = Names(dir.Path());
+      EXPECT_THROW(RealFileSystem().FinishInterruptedCommits(dir.Path().string()), Error);
+      EXPECT_EQ(Names(dir.Path()), before);
+      EXPECT_EQ(ReadBytes(dir / "s.ldr"), "another");
+      EXPECT_EQ(ReadBytes(steps[0].temp), "earlier");
+      continue;
+    }
     RealFileSystem().FinishInterruptedCommits(dir.Path().string());
+    const bool blocked = then == Then::Blocked;
     for (const char* name : {"s.ldr", "s.txt"}) {
       EXPECT_EQ(ReadBytes(dir / name), blocked ? "earlier" : "new\r\n") << name << ", blocked " << blocked;
     }
