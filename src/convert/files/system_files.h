@@ -145,9 +145,10 @@ enum class Kept { Nothing, Aside, Lost };
 // which of the three names exist and, after a trade, by the identity of the
 // file at target, so that a record of the step suffices to finish it or undo
 // it. A run finishing another's record does not trade: two such runs at once
-// would trade the files back.
+// would trade the files back. Where no earlier file was seen, the temporary
+// is first put in place in one step that fails when one has come since.
 int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kept, std::string* kept_name,
-                   bool may_trade = true);
+                   bool may_trade = true, bool earlier_seen = true);
 
 // Puts the named temporary in the place of target in one step, dropping
 // the earlier file.

@@ -355,7 +355,7 @@ int NameTemporary(TempFile& temp, const std::string& target) {
 int SyncFile(File file) { return ::fdatasync(static_cast<int>(file.handle)) == 0 ? 0 : errno; }
 
 int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kept, std::string* kept_name,
-                   bool may_trade) {
+                   bool may_trade, bool earlier_seen) {
   *kept = Kept::Aside;
   // One step where the system trades names: the earlier file keeps the
   // temporary's name, which stays this process's to remove.
@@ -370,9 +370,7 @@ int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kep
     temporary_names::Forget(temp);
     return 0;
   }
-  // Most often there is nothing to keep: one step then, which fails when a
-  // file came meanwhile.
-  if (!may_trade && ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+  if (!earlier_seen && ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
     *kept = Kept::Nothing;
     kept_name->clear();
     temporary_names::Forget(temp);

@@ -292,7 +292,7 @@ int ReplaceWith(const std::string& temp, const std::string& target) { return Mov
 
 // Windows has no exchange of two names: the earlier file moves aside first
 // and comes back when the new one cannot take its place.
-int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kept, std::string* kept_name, bool) {
+int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kept, std::string* kept_name, bool, bool) {
   *kept = Kept::Nothing;
   kept_name->clear();
   if (Attributes(target) != INVALID_FILE_ATTRIBUTES) {

@@ -150,7 +150,8 @@ class FileLineWriter final : public LineWriter {
   void Place() override {
     if (!aside_) return;
     // Traded only when the record can tell the two files apart.
-    if (const int error = system_files::ReplaceKeeping(temp_, target_, &kept_, &kept_name_, !identity_.empty())) {
+    if (const int error =
+            system_files::ReplaceKeeping(temp_, target_, &kept_, &kept_name_, !identity_.empty(), had_earlier_)) {
       ThrowFromError(error, path_);
     }
     temp_.clear();
@@ -286,7 +287,7 @@ class RealFiles final : public FileSystem {
     std::string identity = system_files::FileIdentity(path);
     if (!identity.empty()) return identity;
     // Not there yet: its folder, as the system finds it, and its name tell
-    // it apart, with one look where resolving the path takes one a folder.
+    // it apart, one look at the folder instead of one at each on the way.
     if (std::string folder = system_files::FileIdentity(FolderOf(path)); !folder.empty()) {
       const auto separator = path.find_last_of("\\/");
       return "in " + folder + " " + (separator == std::string::npos ? path : path.substr(separator + 1));
