@@ -6,6 +6,7 @@
 // more than the record (see ReplaceKeeping).
 #include "convert/files/commit_record.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -35,14 +36,15 @@ std::string FolderOf(const std::string& path) {
 // A file of the record's folder by its bare name, any other by its whole
 // path, so that a folder that moves (a stick on another machine) keeps its
 // record valid.
-std::string Stored(const std::string& path, const std::string& folder) {
-  if (path.compare(0, folder.size(), folder) == 0 &&
-      path.find_first_of(kSeparators, folder.size()) == std::string::npos) {
-    return path.substr(folder.size());
+void AppendStored(std::string& bytes, const std::string& path, const std::string& folder) {
+  const std::string_view name = std::string_view(path).substr(std::min(folder.size(), path.size()));
+  if (path.compare(0, folder.size(), folder) == 0 && name.find_first_of(kSeparators) == std::string_view::npos) {
+    bytes += name;
+    return;
   }
   std::error_code ec;
   const auto whole = std::filesystem::absolute(PathFromUtf8(path), ec);
-  return ec ? path : Utf8FromPath(whole);
+  bytes += ec ? path : Utf8FromPath(whole);
 }
 
 std::string Resolved(const std::string& stored, const std::string& folder) {
@@ -197,9 +199,9 @@ int Write(const std::vector<CommitStep>& steps, std::string* record) {
   for (const CommitStep& step : steps) {
     bytes += step.had_earlier ? "1" : "0";
     bytes += '\0';
-    bytes += Stored(step.target, folder);
+    AppendStored(bytes, step.target, folder);
     bytes += '\0';
-    bytes += Stored(step.temp, folder);
+    AppendStored(bytes, step.temp, folder);
     bytes += '\0';
     bytes += step.new_file;
     bytes += '\0';

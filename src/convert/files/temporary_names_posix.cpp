@@ -41,7 +41,13 @@ std::string OwnerPart(const std::string& target) { return NameOf(target).substr(
 std::string FreshName(const std::string& target) {
   static std::atomic<unsigned> counter{0};
   static const std::string kProcess = std::to_string(::getpid());
-  return FolderOf(target) + "." + OwnerPart(target) + std::string(kMark) + kProcess + "-" + std::to_string(++counter);
+  const auto slash = target.find_last_of('/');
+  const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+  const std::string_view owner = std::string_view(target).substr(start, kLongestNamePart);
+  std::string name;
+  name.reserve(start + owner.size() + kMark.size() + kProcess.size() + 13);
+  name.append(target, 0, start).append(1, '.').append(owner).append(kMark).append(kProcess).append(1, '-');
+  return name += std::to_string(++counter);
 }
 
 // Names a signal handler may remove: slots claimed and released with atomic
