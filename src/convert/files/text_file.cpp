@@ -286,12 +286,7 @@ class RealFiles final : public FileSystem {
     }
     std::string identity = system_files::FileIdentity(path);
     if (!identity.empty()) return identity;
-    // Not there yet: its folder, as the system finds it, and its name tell
-    // it apart, one look at the folder instead of one at each on the way.
-    if (std::string folder = system_files::FileIdentity(FolderOf(path)); !folder.empty()) {
-      const auto separator = path.find_last_of("\\/");
-      return "in " + folder + " " + (separator == std::string::npos ? path : path.substr(separator + 1));
-    }
+    if (std::string missing = MissingIdentity(path); !missing.empty()) return missing;
     const auto resolved = std::filesystem::weakly_canonical(PathFromUtf8(path), ec);
     return "path " + (ec ? path : Utf8FromPath(resolved));
   }
@@ -312,6 +307,33 @@ class RealFiles final : public FileSystem {
   }
 
  private:
+  // A file that is not there yet is told apart by the nearest folder on its
+  // way that is, as the system finds it, and the names below that: a look
+  // at each missing folder and one more, where resolving the whole path
+  // looks at every folder. Empty for a path that steps back ("..") below
+  // such a folder, whose spelling alone does not tell where it leads, and
+  // on Windows, whose drives and shares a walk up by names would misread.
+  static std::string MissingIdentity(const std::string& path) {
+    if (std::filesystem::path::preferred_separator != '/') return {};
+    constexpr const char* kSeparators = "/";
+    std::string below;
+    std::string at = path;
+    for (int depth = 0; depth < 64; ++depth) {
+      const auto separator = at.find_last_of(kSeparators);
+      const std::string name = separator == std::string::npos ? at : at.substr(separator + 1);
+      if (name == "." || name == "..") return {};
+      if (!name.empty()) below = below.empty() ? name : name + "/" + below;
+      if (separator == std::string::npos) {
+        at = ".";
+      } else {
+        at.resize(separator == 0 ? 1 : separator);
+      }
+      if (std::string folder = system_files::FileIdentity(at); !folder.empty()) return "in " + folder + " " + below;
+      if (at == "." || at == "/") return {};
+    }
+    return {};
+  }
+
   // Asked once per folder (as spelt) and run: a probe may cost a file.
   bool FoldsCase(const std::string& folder) {
     std::lock_guard lock(folds_mutex_);

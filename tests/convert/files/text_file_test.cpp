@@ -269,6 +269,32 @@ TEST(TextFileTest, ARecordOfAnEndedProcessIsCompletedOrUndone) {
   }
 }
 
+// A file not there yet is one file under every spelling of the folders on
+// its way, however many of them are not there yet either, and no other.
+TEST(TextFileTest, FilesNotThereYetAreKnownByWhereTheyWouldBe) {
+  if (!testing::NewFileMode()) GTEST_SKIP() << "no symbolic links here";
+  TempDir dir;
+  std::filesystem::create_directories(dir / "d/sub");
+  std::filesystem::create_directory_symlink(dir / "d", dir / "L");
+  WriteBytes(dir / "d/there.ini", "");
+  const struct {
+    std::string a, b;
+    bool same;
+  } cases[] = {
+      {"d/x.ini", "L/x.ini", true},
+      {"d/new/deeper/x.ini", "L/new/deeper/x.ini", true},
+      {"d/x.ini", "d/sub/../x.ini", true},
+      {"d//new/x.ini", "d/new/x.ini", true},
+      {"d/new/x.ini", "d/old/x.ini", false},
+      {"d/x.ini", "d/y.ini", false},
+      {"d/there.ini/x.ini", "d/there.ini", false},
+  };
+  for (const auto& c : cases) {
+    const std::string a = RealFileSystem().Identity(dir / c.a), b = RealFileSystem().Identity(dir / c.b);
+    EXPECT_EQ(a == b, c.same) << c.a << " " << c.b;
+  }
+}
+
 // Names in a folder that folds case meet whatever the case of their letters,
 // beyond ASCII too; other names stay apart, and bytes that are no UTF-8
 // pass, where names may hold them (Windows reads each as U+FFFD).
