@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "convert/files/text_file.h"
 
@@ -35,15 +36,19 @@ struct InventoryRow {
 inline constexpr std::size_t kLongestField = std::size_t{64} << 10;
 
 // "Explorer" when the page's first line holds "DOCTYPE", else "Mozilla".
-std::string DetectPageDialect(const std::string& first_line);
+std::string DetectPageDialect(std::string_view first_line);
 
 // Whether line is a title line; if so *title receives the title. In the
-// Explorer dialect a title line is replaced by its title text.
-bool MatchTitleLine(std::string& line, const std::string& dialect, std::string* title);
+// Explorer dialect a title line is replaced by its title text, a part of it.
+bool MatchTitleLine(std::string_view& line, std::string_view dialect, std::string* title);
+// The same on a line held in a string.
+bool MatchTitleLine(std::string& line, std::string_view dialect, std::string* title);
 
-// Whether line gives a part row; if so *row receives it. In the Explorer
-// dialect a line that starts a row makes this read the next four lines of
-// page, used up whether or not they make a row.
-bool MatchPartRow(const std::string& line, const std::string& dialect, LineReader& page, InventoryRow* row);
+// Whether line gives a part row; if so *row receives it, reusing the room
+// of its fields. In the Explorer dialect a line that starts a row makes
+// this read the next four lines of page, used up whether or not they make a
+// row, and *row may then be written to even when they do not. line is not
+// looked at once page has been read.
+bool MatchPartRow(std::string_view line, std::string_view dialect, LineReader& page, InventoryRow* row);
 
 }  // namespace quarvel
