@@ -17,23 +17,35 @@ using text::Find;
 constexpr std::size_t kAbsent = std::string_view::npos;
 constexpr std::string_view kMozillaTitleTag = "<h2 id=\"settitle\">";
 
+// The cuts take their markers as literals: with the length known, the
+// comparison after each memchr is a few loads rather than a call.
+
 // The text before marker; empty when the marker is absent.
-std::string_view Before(std::string_view s, std::string_view marker) {
-  const std::size_t at = Find(s, marker);
+template <std::size_t N>
+std::string_view Before(std::string_view s, const char (&marker)[N]) {
+  const std::size_t at = Find(s, {marker, N - 1});
   return at == kAbsent ? std::string_view() : s.substr(0, at);
 }
 
 // Drops s up to and with marker and returns what came before it. An absent
 // marker still drops its length less one, as the design's cut did.
-std::string_view CutThrough(std::string_view& s, std::string_view marker) {
-  const std::size_t at = Find(s, marker);
+template <std::size_t N>
+std::string_view CutThrough(std::string_view& s, const char (&marker)[N]) {
+  const std::size_t at = Find(s, {marker, N - 1});
   const std::string_view before = at == kAbsent ? std::string_view() : s.substr(0, at);
-  s.remove_prefix(std::min(s.size(), at == kAbsent ? marker.size() - 1 : at + marker.size()));
+  s.remove_prefix(std::min(s.size(), at == kAbsent ? N - 2 : at + N - 1));
   return before;
 }
 
+// A field's new text in the room it has.
+void Assign(std::string* field, std::string_view head, std::string_view tail = {}) {
+  field->clear();
+  field->append(head).append(tail);
+}
+
 void AssignPartFile(std::string* part_file, std::string_view head, std::string_view tail = {}) {
-  part_file->assign(head).append(tail).append(".DAT");
+  Assign(part_file, head, tail);
+  part_file->append(".DAT");
   text::UpperAscii(*part_file);
 }
 
@@ -53,13 +65,13 @@ std::string_view MozillaTitle(std::string_view line) {
 bool MatchMozillaRow(std::string_view line, InventoryRow* row) {
   if (!Contains(line, "/inv/parts/")) return false;
   line.remove_prefix(std::min<std::size_t>(line.size(), 4));
-  row->quantity.assign(CutThrough(line, "</td>"));
+  Assign(&row->quantity, CutThrough(line, "</td>"));
   CutThrough(line, "inv/parts/");
   AssignPartFile(&row->part_file, Before(line, "\""));
   CutThrough(line, "<td>");
-  row->color_name.assign(CutThrough(line, "</td>"));
+  Assign(&row->color_name, CutThrough(line, "</td>"));
   CutThrough(line, "<td>");
-  row->description.assign(Before(line, "</td>"));
+  Assign(&row->description, Before(line, "</td>"));
   return true;
 }
 
@@ -79,7 +91,7 @@ CellText CleanExplorerCell(std::string_view cell) {
 
 void AssignCell(std::string* field, std::string_view cell) {
   const CellText text = CleanExplorerCell(cell);
-  field->assign(text.head).append(text.tail);
+  Assign(field, text.head, text.tail);
 }
 
 // The part cell, cleaned, from "/parts/" on, without its first "</A>" and
@@ -130,9 +142,9 @@ bool MatchTitleLine(std::string_view& line, std::string_view dialect, std::strin
   if (dialect == kExplorerDialect) {
     CutThrough(line, ">");
     if (const std::size_t lt = line.find('<'); lt != kAbsent) line = line.substr(0, lt);
-    title->assign(line);
+    Assign(title, line);
   } else {
-    title->assign(MozillaTitle(line));
+    Assign(title, MozillaTitle(line));
   }
   return true;
 }
