@@ -10,17 +10,19 @@
 
 namespace quarvel::text {
 
-// Where marker first starts in s, or npos (also for an empty marker): one
-// memchr for its first byte per candidate, which the generic find of the
-// standard library does not use.
+// Where marker first starts in s, or npos (also for an empty marker): a
+// memchr for its first byte, then a memcmp of the rest (a few loads when the
+// marker's length is known), where the standard library's find goes byte by
+// byte.
 inline std::size_t Find(std::string_view s, std::string_view marker) {
-  if (marker.empty() || marker.size() > s.size()) return std::string_view::npos;
+  const std::size_t n = marker.size();
+  if (n == 0 || n > s.size()) return std::string_view::npos;
   const char* const begin = s.data();
-  const char* const last = begin + (s.size() - marker.size());
+  const char* const last = begin + (s.size() - n);
   for (const char* at = begin; at <= last; ++at) {
     at = static_cast<const char*>(std::memchr(at, marker[0], static_cast<std::size_t>(last - at) + 1));
     if (at == nullptr) break;
-    if (std::memcmp(at + 1, marker.data() + 1, marker.size() - 1) == 0) return static_cast<std::size_t>(at - begin);
+    if (std::memcmp(at + 1, marker.data() + 1, n - 1) == 0) return static_cast<std::size_t>(at - begin);
   }
   return std::string_view::npos;
 }

@@ -17,8 +17,8 @@ using text::Find;
 constexpr std::size_t kAbsent = std::string_view::npos;
 constexpr std::string_view kMozillaTitleTag = "<h2 id=\"settitle\">";
 
-// The cuts take their markers as literals: with the length known, the
-// comparison after each memchr is a few loads rather than a call.
+// The cuts take their markers as literals, so that each search is
+// compiled for its marker.
 
 // The text before marker; empty when the marker is absent.
 template <std::size_t N>
@@ -40,13 +40,14 @@ std::string_view CutThrough(std::string_view& s, const char (&marker)[N]) {
 // A field's new text in the room it has.
 void Assign(std::string* field, std::string_view head, std::string_view tail = {}) {
   field->clear();
-  field->append(head).append(tail);
+  field->append(head);
+  if (!tail.empty()) field->append(tail);
 }
 
 void AssignPartFile(std::string* part_file, std::string_view head, std::string_view tail = {}) {
   Assign(part_file, head, tail);
-  part_file->append(".DAT");
   text::UpperAscii(*part_file);
+  part_file->append(".DAT");
 }
 
 // The title sits from the character after the tag to the one before
