@@ -22,7 +22,7 @@ constexpr std::string_view kMozillaTitleTag = "<h2 id=\"settitle\">";
 
 // The text before marker; empty when the marker is absent.
 template <std::size_t N>
-std::string_view Before(std::string_view s, const char (&marker)[N]) {
+inline std::string_view Before(std::string_view s, const char (&marker)[N]) {
   const std::size_t at = Find(s, {marker, N - 1});
   return at == kAbsent ? std::string_view() : s.substr(0, at);
 }
@@ -30,7 +30,7 @@ std::string_view Before(std::string_view s, const char (&marker)[N]) {
 // Drops s up to and with marker and returns what came before it. An absent
 // marker still drops its length less one, as the design's cut did.
 template <std::size_t N>
-std::string_view CutThrough(std::string_view& s, const char (&marker)[N]) {
+inline std::string_view CutThrough(std::string_view& s, const char (&marker)[N]) {
   const std::size_t at = Find(s, {marker, N - 1});
   const std::string_view before = at == kAbsent ? std::string_view() : s.substr(0, at);
   s.remove_prefix(std::min(s.size(), at == kAbsent ? N - 2 : at + N - 1));
@@ -38,13 +38,13 @@ std::string_view CutThrough(std::string_view& s, const char (&marker)[N]) {
 }
 
 // A field's new text in the room it has.
-void Assign(std::string* field, std::string_view head, std::string_view tail = {}) {
+inline void Assign(std::string* field, std::string_view head, std::string_view tail = {}) {
   field->clear();
   field->append(head);
   if (!tail.empty()) field->append(tail);
 }
 
-void AssignPartFile(std::string* part_file, std::string_view head, std::string_view tail = {}) {
+inline void AssignPartFile(std::string* part_file, std::string_view head, std::string_view tail = {}) {
   Assign(part_file, head, tail);
   text::UpperAscii(*part_file);
   part_file->append(".DAT");
@@ -83,14 +83,14 @@ struct CellText {
   std::string_view tail;
 };
 
-CellText CleanExplorerCell(std::string_view cell) {
+inline CellText CleanExplorerCell(std::string_view cell) {
   if (const std::size_t open = Find(cell, "<TD>"); open != kAbsent) cell.remove_prefix(open + 4);
   const std::size_t close = Find(cell, "</TD>");
   if (close == kAbsent) return {cell, {}};
   return {cell.substr(0, close), cell.substr(close + 5)};
 }
 
-void AssignCell(std::string* field, std::string_view cell) {
+inline void AssignCell(std::string* field, std::string_view cell) {
   const CellText text = CleanExplorerCell(cell);
   Assign(field, text.head, text.tail);
 }
