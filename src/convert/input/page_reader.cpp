@@ -63,19 +63,6 @@ std::string_view MozillaTitle(std::string_view line) {
   return line.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
 }
 
-bool MatchMozillaRow(std::string_view line, InventoryRow* row) {
-  if (!Contains(line, "/inv/parts/")) return false;
-  line.remove_prefix(std::min<std::size_t>(line.size(), 4));
-  Assign(&row->quantity, CutThrough(line, "</td>"));
-  CutThrough(line, "inv/parts/");
-  AssignPartFile(&row->part_file, Before(line, "\""));
-  CutThrough(line, "<td>");
-  Assign(&row->color_name, CutThrough(line, "</td>"));
-  CutThrough(line, "<td>");
-  Assign(&row->description, Before(line, "</td>"));
-  return true;
-}
-
 // A cell from its first "<TD>" on, without it, and without the first
 // "</TD>" after that: the text either side of the "</TD>".
 struct CellText {
@@ -117,10 +104,22 @@ void AssignPartCell(std::string* part_file, std::string_view cell) {
   AssignPartFile(part_file, head, tail);
 }
 
+}  // namespace
+
+void TakeMozillaRow(std::string_view line, InventoryRow* row) {
+  line.remove_prefix(std::min<std::size_t>(line.size(), 4));
+  Assign(&row->quantity, CutThrough(line, "</td>"));
+  CutThrough(line, "inv/parts/");
+  AssignPartFile(&row->part_file, Before(line, "\""));
+  CutThrough(line, "<td>");
+  Assign(&row->color_name, CutThrough(line, "</td>"));
+  CutThrough(line, "<td>");
+  Assign(&row->description, Before(line, "</td>"));
+}
+
 // Each cell is taken into the row as it is read: the reader's view of a line
 // ends with the next read.
-bool MatchExplorerRow(std::string_view line, LineReader& page, InventoryRow* row) {
-  if (!Contains(line, "bgColor")) return false;
+bool TakeExplorerRow(LineReader& page, InventoryRow* row) {
   AssignCell(&row->quantity, page.ReadLineView());
   const std::string_view part_cell = page.ReadLineView();
   const bool is_row = Contains(part_cell, "/inv/parts/");
@@ -132,14 +131,11 @@ bool MatchExplorerRow(std::string_view line, LineReader& page, InventoryRow* row
   return is_row;
 }
 
-}  // namespace
-
 std::string DetectPageDialect(std::string_view first_line) {
   return Contains(first_line, "DOCTYPE") ? kExplorerDialect : kMozillaDialect;
 }
 
-bool MatchTitleLine(std::string_view& line, std::string_view dialect, std::string* title) {
-  if (!Contains(line, "settitle")) return false;
+void TakeTitle(std::string_view& line, std::string_view dialect, std::string* title) {
   if (dialect == kExplorerDialect) {
     CutThrough(line, ">");
     if (const std::size_t lt = line.find('<'); lt != kAbsent) line = line.substr(0, lt);
@@ -147,7 +143,6 @@ bool MatchTitleLine(std::string_view& line, std::string_view dialect, std::strin
   } else {
     Assign(title, MozillaTitle(line));
   }
-  return true;
 }
 
 bool MatchTitleLine(std::string& line, std::string_view dialect, std::string* title) {
@@ -155,10 +150,6 @@ bool MatchTitleLine(std::string& line, std::string_view dialect, std::string* ti
   if (!MatchTitleLine(view, dialect, title)) return false;
   line = std::string(view);
   return true;
-}
-
-bool MatchPartRow(std::string_view line, std::string_view dialect, LineReader& page, InventoryRow* row) {
-  return dialect == kExplorerDialect ? MatchExplorerRow(line, page, row) : MatchMozillaRow(line, row);
 }
 
 }  // namespace quarvel

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "convert/files/text_file.h"
+#include "convert/files/text_ops.h"
 
 namespace quarvel {
 
@@ -38,9 +39,20 @@ inline constexpr std::size_t kLongestField = std::size_t{64} << 10;
 // "Explorer" when the page's first line holds "DOCTYPE", else "Mozilla".
 std::string DetectPageDialect(std::string_view first_line);
 
+// The rest of MatchTitleLine and MatchPartRow below, for a line that holds
+// the marker they look for first: most lines hold neither, and are told so
+// in line, without a call.
+void TakeTitle(std::string_view& line, std::string_view dialect, std::string* title);
+void TakeMozillaRow(std::string_view line, InventoryRow* row);
+bool TakeExplorerRow(LineReader& page, InventoryRow* row);
+
 // Whether line is a title line; if so *title receives the title. In the
 // Explorer dialect a title line is replaced by its title text, a part of it.
-bool MatchTitleLine(std::string_view& line, std::string_view dialect, std::string* title);
+inline bool MatchTitleLine(std::string_view& line, std::string_view dialect, std::string* title) {
+  if (!text::Contains(line, "settitle")) return false;
+  TakeTitle(line, dialect, title);
+  return true;
+}
 // The same on a line held in a string.
 bool MatchTitleLine(std::string& line, std::string_view dialect, std::string* title);
 
@@ -49,6 +61,11 @@ bool MatchTitleLine(std::string& line, std::string_view dialect, std::string* ti
 // this read the next four lines of page, used up whether or not they make a
 // row, and *row may then be written to even when they do not. line is not
 // looked at once page has been read.
-bool MatchPartRow(std::string_view line, std::string_view dialect, LineReader& page, InventoryRow* row);
+inline bool MatchPartRow(std::string_view line, std::string_view dialect, LineReader& page, InventoryRow* row) {
+  if (dialect == kExplorerDialect) return text::Contains(line, "bgColor") && TakeExplorerRow(page, row);
+  if (!text::Contains(line, "/inv/parts/")) return false;
+  TakeMozillaRow(line, row);
+  return true;
+}
 
 }  // namespace quarvel
