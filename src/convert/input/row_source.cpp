@@ -94,7 +94,7 @@ class PageSource final : public RowSource {
           }
           return false;
         }
-        page_->ReadLine(&line_);
+        line_ = page_->ReadLineView();
         if (MatchTitleLine(line_, dialect_, &item->title)) {
           CheckField(item->title, page_->LinesRead());
           item->is_title = true;
@@ -128,7 +128,9 @@ class PageSource final : public RowSource {
   std::unique_ptr<PrefixedLineReader> page_;
   std::string dialect_;
   std::string path_;
-  std::string line_;
+  // The reader's view of the line, valid until the reader is next read:
+  // across the return of a title too, as only this source reads it.
+  std::string_view line_;
   bool row_test_pending_ = false;
   ReportNotes notes_;
 };
