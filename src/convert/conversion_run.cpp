@@ -48,54 +48,85 @@ ConversionSummary RunConversion(const std::string& page_path, const ConversionOp
   FileSystem& files = context.files;
   const OutputNames names = DeriveOutputNames(page_path);
   std::unique_ptr<LineReader> page = context.open_source ? nullptr : files.OpenForReading(page_path);
-  // An inventory file is read whole here, so that a file that cannot be
-  // read as one fails before any output is begun.
+  // An inventory file is read here up to its root, and then lot by lot as
+  // the outputs are written.
   PartLibrary library(context.parts, files, context.parts_folder);
   auto source = context.open_source ? (*context.open_source)(library)
                                     : OpenRowSource(std::move(page), page_path, names.model_name, library,
                                                     options.place_extras, context.rebrickable);
   ConversionOutputs outputs;
-  context.document_path = names.output_base + ".ldr";
-  outputs.model_file = files.Create(context.document_path);
-  outputs.piece_list_file = files.Create(names.output_base + ".inv");
-  if (options.create_favorites) {
-    outputs.favorites_file = files.Create(context.favorites_path);
-    outputs.WriteFavoritesHeader();
-  }
-  context.document_path = names.output_base + ".txt";
-  outputs.report_file = files.Create(context.document_path);
-
-  outputs.hold_model_pieces = options.layout == Layout::Tray;
-
   ConversionSummary summary;
-  summary.model_path = names.output_base + ".ldr";
-  PiecePlacer placer(context.colors, context.random);
   std::string last_title;
+  const std::string document_before = context.document_path;
+  bool source_failed = false;
+  try {
+    context.document_path = names.output_base + ".ldr";
+    outputs.model_file = files.Create(context.document_path);
+    outputs.piece_list_file = files.Create(names.output_base + ".inv");
+    if (options.create_favorites) {
+      outputs.favorites_file = files.Create(context.favorites_path);
+      outputs.WriteFavoritesHeader();
+    }
+    context.document_path = names.output_base + ".txt";
+    outputs.report_file = files.Create(context.document_path);
 
-  SourceItem item;
-  PiecePlacement placement;
-  while (source->Next(&item)) {
-    if (item.is_title) {
-      last_title = item.title;
-      outputs.WriteTitleHeaders(item.title, names.model_name, context.author);
-      continue;
+    outputs.hold_model_pieces = options.layout == Layout::Tray;
+
+    summary.model_path = names.output_base + ".ldr";
+    PiecePlacer placer(context.colors, context.random);
+
+    SourceItem item;
+    PiecePlacement placement;
+    const auto next = [&] {
+      try {
+        return source->Next(&item);
+      } catch (...) {
+        source_failed = true;
+        throw;
+      }
+    };
+    while (next()) {
+      if (item.is_title) {
+        last_title = item.title;
+        outputs.WriteTitleHeaders(item.title, names.model_name, context.author);
+        continue;
+      }
+      const InventoryRow& row = item.row;
+      const std::int32_t quantity = ParseInteger(row.quantity);
+      const std::int64_t pieces = options.pieces_mode == PiecesMode::OnePiece ? 1 : quantity;
+      ++summary.different_parts;
+      summary.total_pieces += quantity;
+      if (pieces < 1) continue;
+      // Every piece of a row has the same part: one lookup answers for all.
+      const PartLookup part = library.Find(row.part_file);
+      const std::string note = !part.moved_to.empty() ? "moved to " + part.moved_to
+                               : part.unofficial      ? std::string("unofficial")
+                                                      : std::string();
+      outputs.NewRow();
+      for (std::int64_t i = 0; i < pieces; ++i) {
+        placer.PlaceNext(options.placement, row, &placement);
+        outputs.EmitPiece(row, placement, part.found, options.create_favorites, note);
+      }
     }
-    const InventoryRow& row = item.row;
-    const std::int32_t quantity = ParseInteger(row.quantity);
-    const std::int64_t pieces = options.pieces_mode == PiecesMode::OnePiece ? 1 : quantity;
-    ++summary.different_parts;
-    summary.total_pieces += quantity;
-    if (pieces < 1) continue;
-    // Every piece of a row has the same part: one lookup answers for all.
-    const PartLookup part = library.Find(row.part_file);
-    const std::string note = !part.moved_to.empty() ? "moved to " + part.moved_to
-                             : part.unofficial      ? std::string("unofficial")
-                                                    : std::string();
-    outputs.NewRow();
-    for (std::int64_t i = 0; i < pieces; ++i) {
-      placer.PlaceNext(options.placement, row, &placement);
-      outputs.EmitPiece(row, placement, part.found, options.create_favorites, note);
+  } catch (...) {
+    // A file whose errors go first fails as if read whole before any output
+    // was begun: an error of its own further on wins over the run's, and
+    // leaves the document as it was.
+    if (source->ErrorsGoFirst()) {
+      if (!source_failed) {
+        try {
+          SourceItem rest;
+          while (source->Next(&rest)) {
+          }
+        } catch (...) {
+          context.document_path = document_before;
+          throw;
+        }
+      } else {
+        context.document_path = document_before;
+      }
     }
+    throw;
   }
   std::vector<std::string> default_boxes;
   if (outputs.hold_model_pieces) {

@@ -35,7 +35,7 @@ inline constexpr std::size_t kLotFieldCount = 12;
 struct LotText {
   bool present = false;
   std::string text;          // the element's text as the parser gave it
-  std::size_t line = 0;      // where the element starts
+  std::size_t line = 0;      // where the element starts, for a quantity
   std::string_view element;  // its name as the format spells it
 };
 

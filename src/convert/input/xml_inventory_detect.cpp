@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Telling an inventory file from a page, and its error; these need no XML
-// parser, so every build has them.
+// Telling an inventory file from a page, and reading one whole through the
+// lot by lot reader; these need no XML parser of their own.
 #include "convert/input/xml_inventory.h"
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "convert/files/text_ops.h"
 
@@ -96,6 +97,17 @@ bool LooksLikeXmlInventory(std::string_view start) {
     if (next == std::string_view::npos) return declared_xml;
     at += next;
   }
+}
+
+XmlInventory ReadXmlInventory(const ByteSource& read, const std::string& path, PartLibrary& library,
+                              bool place_extras) {
+  XmlInventoryReader reader(read, path, library, place_extras);
+  XmlInventory inventory;
+  InventoryRow row;
+  while (reader.Next(&row)) inventory.rows.push_back(std::move(row));
+  inventory.format = reader.Format();
+  inventory.notes = reader.Notes();
+  return inventory;
 }
 
 XmlInventory ReadXmlInventory(std::string_view text, const std::string& path, PartLibrary& library, bool place_extras) {
