@@ -50,7 +50,7 @@ struct Lot {
 // counterpart, alternate, extra, in that order of the marks) or to the
 // items not placed. Throws InventoryFileError, naming path, for a quantity
 // (QTY, MINQTY or QTYFILLED, used or not) that is not decimal digits or
-// is below 0.
-void AddLot(const Lot& lot, const std::string& path, PartChooser& parts, bool place_extras, XmlInventory& inventory);
+// is below 0. The lot's texts are trimmed in place to the values used.
+void AddLot(Lot& lot, const std::string& path, PartChooser& parts, bool place_extras, XmlInventory& inventory);
 
 }  // namespace quarvel

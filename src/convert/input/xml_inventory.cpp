@@ -73,7 +73,6 @@ class XmlInventoryReader::Parser {
     XML_Parser p = parser_.get();
     XML_SetUserData(p, this);
     XML_SetElementHandler(p, &Parser::OnStart, &Parser::OnEnd);
-    XML_SetCharacterDataHandler(p, &Parser::OnText);
     XML_SetEntityDeclHandler(p, &Parser::OnEntityDeclaration);
     XML_SetSkippedEntityHandler(p, &Parser::OnSkippedEntity);
     XML_SetUnknownEncodingHandler(p, &FillLegacyEncoding, nullptr);
@@ -226,27 +225,36 @@ class XmlInventoryReader::Parser {
   }
 
   void StartField(std::string_view name) {
-    for (std::size_t f = 0; f < kLotFieldCount; ++f) {
-      const std::string_view field_name = format_->fields[f];
-      if (field_name.size() != name.size() || !text::EqualsIgnoringCase(name, field_name)) continue;
-      // The first element of a name counts; a later one of the same name
-      // is passed over.
-      LotText& field = lot_.fields[f];
-      if (field.present) return;
-      field.present = true;
-      // Only a quantity's line may be named, should it be no count; asking
-      // the parser costs a scan of the bytes since it was last asked.
-      field.line = IsCount(f) ? XML_GetCurrentLineNumber(parser_.get()) : 0;
-      field.element = field_name;
-      field_ = &field;
-      field_depth_ = depth_;
-      return;
+    // The format's own spelling first, as nearly every file has it.
+    const auto& names = format_->fields;
+    std::size_t f = std::find(names.begin(), names.end(), name) - names.begin();
+    if (f == kLotFieldCount) {
+      f = std::find_if(names.begin(), names.end(),
+                       [&](std::string_view field) { return text::EqualsIgnoringCase(name, field); }) -
+          names.begin();
+      if (f == kLotFieldCount) return;
     }
+    // The first element of a name counts; a later one of the same name is
+    // passed over.
+    LotText& field = lot_.fields[f];
+    if (field.present) return;
+    field.present = true;
+    // Only a quantity's line may be named, should it be no count.
+    field.line = IsCount(f) ? XML_GetCurrentLineNumber(parser_.get()) : 0;
+    field.element = names[f];
+    field_ = &field;
+    field_depth_ = depth_;
+    // Text outside a field is not looked at.
+    XML_SetCharacterDataHandler(parser_.get(), &Parser::OnText);
   }
 
   void End() {
     if (format_ == nullptr) return;
-    if (depth_ == field_depth_) field_ = nullptr, field_depth_ = 0;
+    if (depth_ == field_depth_) {
+      field_ = nullptr;
+      field_depth_ = 0;
+      XML_SetCharacterDataHandler(parser_.get(), nullptr);
+    }
     if (depth_ == item_depth_ && in_item_) {
       in_item_ = false;
       AddLot(lot_, path_, parts_, place_extras_, inventory_);
