@@ -52,6 +52,9 @@ constexpr FormatNames kFormats[] = {
 // The parser is given this much input at a time, or more while a token
 // spans calls.
 constexpr std::size_t kChunk = 1 << 16;
+// A file no larger, nearly every inventory, is parsed in one call: the
+// parser then counts no lines, which only an error needs.
+constexpr std::size_t kOneCall = 1 << 20;
 
 bool IsCount(std::size_t field) {
   return field == static_cast<std::size_t>(LotField::Quantity) ||
@@ -63,12 +66,16 @@ bool IsCount(std::size_t field) {
 
 class XmlInventoryReader::Parser {
  public:
-  Parser(ByteSource read, std::string path, PartLibrary& library, bool place_extras)
+  // always_ask_lines: every quantity's line is asked as it starts, also in
+  // a file parsed in one call.
+  Parser(ByteSource read, std::string path, PartLibrary& library, bool place_extras, bool always_ask_lines = false)
       : parser_(XML_ParserCreate(nullptr), &XML_ParserFree),
         read_(std::move(read)),
         path_(std::move(path)),
+        library_(library),
         parts_(library),
-        place_extras_(place_extras) {
+        place_extras_(place_extras),
+        ask_lines_(always_ask_lines) {
     if (!parser_) throw std::bad_alloc();
     XML_Parser p = parser_.get();
     XML_SetUserData(p, this);
@@ -88,6 +95,7 @@ class XmlInventoryReader::Parser {
     std::error_code ec;
     const auto size = std::filesystem::file_size(PathFromUtf8(path_), ec);
     if (!ec && size > kXmlInventoryLimit) TooLarge();
+    if (!ec) known_size_ = size;
   }
 
   const std::string& Format() {
@@ -112,6 +120,7 @@ class XmlInventoryReader::Parser {
   // Parses the next chunk of the file, whose lots join the rows not yet
   // handed out.
   void ParseMore() {
+    if (total_ == 0) return ParseStart();
     // Expat scans a token that spans calls (a comment, an attribute) again
     // from its start at every call: a call as large as what it holds back
     // keeps a huge token's cost in proportion to its size, not to its square,
@@ -130,8 +139,44 @@ class XmlInventoryReader::Parser {
     total_ += got;
     if (total_ > kXmlInventoryLimit) TooLarge();
     if (XML_ParseBuffer(p, static_cast<int>(got), ended_) != XML_STATUS_OK) Fail();
+    NoteHeldBack();
+  }
+
+  // Reads up to kOneCall bytes and one more: the whole file, parsed in one
+  // call, or its start, parsed as the first chunk.
+  void ParseStart() {
+    std::string bytes;
+    bytes.reserve(std::min(known_size_, kOneCall) + 1);
+    while (bytes.size() <= kOneCall) {
+      const std::size_t at = bytes.size();
+      bytes.resize(std::min(at + kChunk, kOneCall + 1));
+      const std::size_t n = read_(bytes.data() + at, bytes.size() - at);
+      bytes.resize(at + n);
+      if (n == 0) break;
+    }
+    total_ = bytes.size();
+    ended_ = total_ <= kOneCall;
+    ask_lines_ = ask_lines_ || !ended_;
+    XML_Parser p = parser_.get();
+    if (XML_Parse(p, bytes.data(), static_cast<int>(total_), ended_) != XML_STATUS_OK) {
+      if (pending_ && !ask_lines_) RaiseWithLines(bytes);
+      Fail();
+    }
+    NoteHeldBack();
+  }
+
+  // An error of a lot in a file parsed without lines: the same bytes parsed
+  // again, asking them, raise it with its line.
+  void RaiseWithLines(std::string_view bytes) {
+    Parser again(BytesIn(bytes), path_, library_, place_extras_, true);
+    InventoryRow row;
+    while (again.Next(&row)) {
+    }
+  }
+
+  void NoteHeldBack() {
     // After a call the parser's position is the start of what it holds back.
-    const XML_Index at = XML_GetCurrentByteIndex(p);
+    const XML_Index at = XML_GetCurrentByteIndex(parser_.get());
     held_back_ = at >= 0 && static_cast<std::size_t>(at) <= total_ ? total_ - static_cast<std::size_t>(at) : 0;
   }
 
@@ -240,7 +285,7 @@ class XmlInventoryReader::Parser {
     if (field.present) return;
     field.present = true;
     // Only a quantity's line may be named, should it be no count.
-    field.line = IsCount(f) ? XML_GetCurrentLineNumber(parser_.get()) : 0;
+    field.line = ask_lines_ && IsCount(f) ? XML_GetCurrentLineNumber(parser_.get()) : 0;
     field.element = names[f];
     field_ = &field;
     field_depth_ = depth_;
@@ -266,8 +311,13 @@ class XmlInventoryReader::Parser {
   std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser_;
   ByteSource read_;
   std::string path_;
+  PartLibrary& library_;
   PartChooser parts_;
   bool place_extras_;
+  // Whether a quantity's line is asked as it starts; else only an error
+  // finds it.
+  bool ask_lines_;
+  std::size_t known_size_ = 0;  // the file's size where it is known
   // The format and notes of the whole file; its rows from next_ on are
   // those parsed and not yet handed out.
   XmlInventory inventory_;

@@ -54,6 +54,8 @@ bool LooksLikeXmlInventory(std::string_view start);
 
 // Fills up to capacity bytes of the file at data; 0 at its end.
 using ByteSource = std::function<std::size_t(char* data, std::size_t capacity)>;
+// The bytes, which must outlive it, as a file's.
+ByteSource BytesIn(std::string_view bytes);
 
 // Reads an inventory file lot by lot as it is asked, in any encoding the XML
 // parser knows, holding only the rows of the last bytes parsed and what the

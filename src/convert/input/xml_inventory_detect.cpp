@@ -110,15 +110,17 @@ XmlInventory ReadXmlInventory(const ByteSource& read, const std::string& path, P
   return inventory;
 }
 
+ByteSource BytesIn(std::string_view bytes) {
+  return [bytes](char* data, std::size_t capacity) mutable {
+    const std::size_t n = std::min(capacity, bytes.size());
+    std::memcpy(data, bytes.data(), n);
+    bytes.remove_prefix(n);
+    return n;
+  };
+}
+
 XmlInventory ReadXmlInventory(std::string_view text, const std::string& path, PartLibrary& library, bool place_extras) {
-  return ReadXmlInventory(
-      [&text](char* data, std::size_t capacity) {
-        const std::size_t n = std::min(capacity, text.size());
-        std::memcpy(data, text.data(), n);
-        text.remove_prefix(n);
-        return n;
-      },
-      path, library, place_extras);
+  return ReadXmlInventory(BytesIn(text), path, library, place_extras);
 }
 
 }  // namespace quarvel
