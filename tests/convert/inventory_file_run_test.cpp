@@ -207,7 +207,7 @@ class FailingOutputs : public CountingFileSystem {
 TEST_F(InventoryFileRunTest, AnErrorOfTheFileGoesBeforeTheRunsOwnWhereverInTheFileItIs) {
   // More than the run parses before it begins the outputs.
   std::string lots;
-  while (lots.size() < (std::size_t{3} << 20)) lots += BrickLinkItem("3001", "5", "1");
+  while (lots.size() < (std::size_t{1} << 20)) lots += BrickLinkItem("3001", "5", "1");
   const auto line = [](const std::string& bytes) {
     return " at line " + std::to_string(std::count(bytes.begin(), bytes.end(), '\n') + 1);
   };

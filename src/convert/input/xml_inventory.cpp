@@ -52,9 +52,10 @@ constexpr FormatNames kFormats[] = {
 // The parser is given this much input at a time, or more while a token
 // spans calls.
 constexpr std::size_t kChunk = 1 << 16;
-// A file no larger, nearly every inventory, is parsed in one call: the
-// parser then counts no lines, which only an error needs.
-constexpr std::size_t kOneCall = 1 << 20;
+// A file no larger (two thousand lots take some 200 KB) is parsed in one
+// call: the parser then counts no lines, which only an error needs. Larger
+// files go in chunks, holding no more rows at a time than this gives.
+constexpr std::size_t kOneCall = 256u << 10;
 
 bool IsCount(std::size_t field) {
   return field == static_cast<std::size_t>(LotField::Quantity) ||

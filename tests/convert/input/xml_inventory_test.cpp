@@ -226,7 +226,7 @@ TEST_F(XmlInventoryTest, EncodingsReadAlike) {
 TEST_F(XmlInventoryTest, LotsAreHandedOutBeforeTheRestOfTheFileIsRead) {
   std::string file = "<?xml version=\"1.0\"?>\n<INVENTORY>\n";
   std::size_t lots = 0;
-  while (file.size() < (std::size_t{6} << 20)) {
+  while (file.size() < (std::size_t{2} << 20)) {
     file += Item("<ITEMID>" + std::to_string(3001 + lots % 7) + "</ITEMID>\n<COLOR>5</COLOR><QTY>" +
                  std::to_string(1 + lots % 3) + "</QTY><REMARKS>lot " + std::to_string(lots) + "</REMARKS>") +
             "\n";
