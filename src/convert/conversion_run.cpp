@@ -41,92 +41,56 @@ ConversionSummary RunConversion(const std::string& page_path, const ConversionOp
   return RunConversion(page_path, options, context, {});
 }
 
-ConversionSummary RunConversion(const std::string& page_path, const ConversionOptions& options,
-                                ConversionContext& context,
-                                const std::function<void(const std::string&)>& before_commit) {
-  if (page_path.empty()) throw Error(ErrorKind::NoPageSelected);
+namespace {
+
+// The run once its source is open: the outputs begun, the rows written and
+// the outputs put in place.
+ConversionSummary WriteOutputs(const OutputNames& names, const ConversionOptions& options, ConversionContext& context,
+                               const std::function<void(const std::string&)>& before_commit, PartLibrary& library,
+                               const std::unique_ptr<RowSource>& source) {
   FileSystem& files = context.files;
-  const OutputNames names = DeriveOutputNames(page_path);
-  std::unique_ptr<LineReader> page = context.open_source ? nullptr : files.OpenForReading(page_path);
-  // An inventory file is read here up to its root, and then lot by lot as
-  // the outputs are written.
-  PartLibrary library(context.parts, files, context.parts_folder);
-  auto source = context.open_source ? (*context.open_source)(library)
-                                    : OpenRowSource(std::move(page), page_path, names.model_name, library,
-                                                    options.place_extras, context.rebrickable);
   ConversionOutputs outputs;
+  context.document_path = names.output_base + ".ldr";
+  outputs.model_file = files.Create(context.document_path);
+  outputs.piece_list_file = files.Create(names.output_base + ".inv");
+  if (options.create_favorites) {
+    outputs.favorites_file = files.Create(context.favorites_path);
+    outputs.WriteFavoritesHeader();
+  }
+  context.document_path = names.output_base + ".txt";
+  outputs.report_file = files.Create(context.document_path);
+
+  outputs.hold_model_pieces = options.layout == Layout::Tray;
+
   ConversionSummary summary;
+  summary.model_path = names.output_base + ".ldr";
+  PiecePlacer placer(context.colors, context.random);
   std::string last_title;
-  const std::string document_before = context.document_path;
-  bool source_failed = false;
-  try {
-    context.document_path = names.output_base + ".ldr";
-    outputs.model_file = files.Create(context.document_path);
-    outputs.piece_list_file = files.Create(names.output_base + ".inv");
-    if (options.create_favorites) {
-      outputs.favorites_file = files.Create(context.favorites_path);
-      outputs.WriteFavoritesHeader();
-    }
-    context.document_path = names.output_base + ".txt";
-    outputs.report_file = files.Create(context.document_path);
 
-    outputs.hold_model_pieces = options.layout == Layout::Tray;
-
-    summary.model_path = names.output_base + ".ldr";
-    PiecePlacer placer(context.colors, context.random);
-
-    SourceItem item;
-    PiecePlacement placement;
-    const auto next = [&] {
-      try {
-        return source->Next(&item);
-      } catch (...) {
-        source_failed = true;
-        throw;
-      }
-    };
-    while (next()) {
-      if (item.is_title) {
-        last_title = item.title;
-        outputs.WriteTitleHeaders(item.title, names.model_name, context.author);
-        continue;
-      }
-      const InventoryRow& row = item.row;
-      const std::int32_t quantity = ParseInteger(row.quantity);
-      const std::int64_t pieces = options.pieces_mode == PiecesMode::OnePiece ? 1 : quantity;
-      ++summary.different_parts;
-      summary.total_pieces += quantity;
-      if (pieces < 1) continue;
-      // Every piece of a row has the same part: one lookup answers for all.
-      const PartLookup part = library.Find(row.part_file);
-      const std::string note = !part.moved_to.empty() ? "moved to " + part.moved_to
-                               : part.unofficial      ? std::string("unofficial")
-                                                      : std::string();
-      outputs.NewRow();
-      for (std::int64_t i = 0; i < pieces; ++i) {
-        placer.PlaceNext(options.placement, row, &placement);
-        outputs.EmitPiece(row, placement, part.found, options.create_favorites, note);
-      }
+  SourceItem item;
+  PiecePlacement placement;
+  while (source->Next(&item)) {
+    if (item.is_title) {
+      last_title = item.title;
+      outputs.WriteTitleHeaders(item.title, names.model_name, context.author);
+      continue;
     }
-  } catch (...) {
-    // A file whose errors go first fails as if read whole before any output
-    // was begun: an error of its own further on wins over the run's, and
-    // leaves the document as it was.
-    if (source->ErrorsGoFirst()) {
-      if (!source_failed) {
-        try {
-          SourceItem rest;
-          while (source->Next(&rest)) {
-          }
-        } catch (...) {
-          context.document_path = document_before;
-          throw;
-        }
-      } else {
-        context.document_path = document_before;
-      }
+    const InventoryRow& row = item.row;
+    const std::int32_t quantity = ParseInteger(row.quantity);
+    const std::int64_t pieces = options.pieces_mode == PiecesMode::OnePiece ? 1 : quantity;
+    ++summary.different_parts;
+    summary.total_pieces += quantity;
+    if (pieces < 1) continue;
+    // Every piece of a row has the same part: one lookup answers for all.
+    const PartLookup part = library.Find(row.part_file);
+    const std::string note = !part.moved_to.empty() ? "moved to " + part.moved_to
+                             : part.unofficial      ? std::string("unofficial")
+                                                    : std::string();
+    outputs.NewRow();
+    for (std::int64_t i = 0; i < pieces; ++i) {
+      placer.PlaceNext(options.placement, row, &placement);
+      outputs.EmitPiece(row, placement, part.found, options.create_favorites, note);
     }
-    throw;
   }
   std::vector<std::string> default_boxes;
   if (outputs.hold_model_pieces) {
@@ -167,6 +131,40 @@ ConversionSummary RunConversion(const std::string& page_path, const ConversionOp
     if (writers[i]->LostAttributes()) summary.attributes_lost.push_back(paths[i]);
   }
   return summary;
+}
+
+}  // namespace
+
+ConversionSummary RunConversion(const std::string& page_path, const ConversionOptions& options,
+                                ConversionContext& context,
+                                const std::function<void(const std::string&)>& before_commit) {
+  if (page_path.empty()) throw Error(ErrorKind::NoPageSelected);
+  FileSystem& files = context.files;
+  const OutputNames names = DeriveOutputNames(page_path);
+  std::unique_ptr<LineReader> page = context.open_source ? nullptr : files.OpenForReading(page_path);
+  // An inventory file is read here up to its root, then lot by lot as the
+  // outputs are written.
+  PartLibrary library(context.parts, files, context.parts_folder);
+  auto source = context.open_source ? (*context.open_source)(library)
+                                    : OpenRowSource(std::move(page), page_path, names.model_name, library,
+                                                    options.place_extras, context.rebrickable);
+  const std::string document_before = context.document_path;
+  try {
+    return WriteOutputs(names, options, context, before_commit, library, source);
+  } catch (...) {
+    // An inventory file fails as if read whole before any output was begun:
+    // an error of its own, however far into it, goes before the run's and
+    // leaves the document as it was.
+    bool owned = true;
+    try {
+      owned = source->OwnsTheFailure();
+    } catch (...) {
+      context.document_path = document_before;
+      throw;
+    }
+    if (owned) context.document_path = document_before;
+    throw;
+  }
 }
 
 }  // namespace quarvel

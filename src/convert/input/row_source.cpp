@@ -196,10 +196,23 @@ class XmlFileSource final : public TitledSource {
   const std::string& Dialect() const override { return format_; }
   const ReportNotes& Notes() const override { return reader_.Notes(); }
   void Close() override { file_->Close(); }
-  bool ErrorsGoFirst() const override { return true; }
+  bool OwnsTheFailure() override {
+    if (failed_) return true;
+    InventoryRow rest;
+    while (NextRow(&rest)) {
+    }
+    return false;
+  }
 
  private:
-  bool NextRow(InventoryRow* row) override { return reader_.Next(row); }
+  bool NextRow(InventoryRow* row) override {
+    try {
+      return reader_.Next(row);
+    } catch (...) {
+      failed_ = true;
+      throw;
+    }
+  }
 
   std::size_t Read(char* data, std::size_t capacity) {
     if (used_ == start_.size()) return file_->ReadBytes(data, capacity);
@@ -218,6 +231,7 @@ class XmlFileSource final : public TitledSource {
   std::size_t used_ = 0;
   XmlInventoryReader reader_;
   std::string format_;
+  bool failed_ = false;
 };
 
 // The first bytes of the file, as many as it takes to tell the kind of file,

@@ -31,10 +31,12 @@ class RowSource {
   virtual bool Next(SourceItem* item) = 0;
   virtual const ReportNotes& Notes() const = 0;
   virtual void Close() = 0;
-  // Whether the source's own errors go before any other of the run, as if
-  // the file had been read whole before any output was begun (an inventory
-  // file); a page's come in file order with the run's.
-  virtual bool ErrorsGoFirst() const { return false; }
+  // Asked once the run failed: whether the error is the source's own, for a
+  // source whose errors go before the run's, as if it had been read whole
+  // before any output was begun (an inventory file). Such a source reads
+  // its rest first and raises an error of its own found there. A page's
+  // errors come in file order with the run's: false.
+  virtual bool OwnsTheFailure() { return false; }
 };
 
 // Takes over the opened file. Looks at its first bytes to tell the kind of
