@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -105,13 +106,12 @@ class XmlInventoryReader::Parser {
   }
 
   bool Next(InventoryRow* row) {
-    while (next_ == inventory_.rows.size()) {
+    while (rows_.empty()) {
       if (ended_) return false;
-      inventory_.rows.clear();
-      next_ = 0;
       ParseMore();
     }
-    *row = std::move(inventory_.rows[next_++]);
+    *row = std::move(rows_.front());
+    rows_.pop_front();
     return true;
   }
 
@@ -130,12 +130,7 @@ class XmlInventoryReader::Parser {
     XML_Parser p = parser_.get();
     char* buffer = static_cast<char*>(XML_GetBuffer(p, static_cast<int>(chunk)));
     if (buffer == nullptr) throw std::bad_alloc();
-    std::size_t got = 0;
-    while (got < chunk) {
-      const std::size_t n = read_(buffer + got, chunk - got);
-      if (n == 0) break;
-      got += n;
-    }
+    const std::size_t got = Fill(buffer, chunk);
     ended_ = got < chunk;
     total_ += got;
     if (total_ > kXmlInventoryLimit) TooLarge();
@@ -143,24 +138,21 @@ class XmlInventoryReader::Parser {
     NoteHeldBack();
   }
 
-  // Reads up to kOneCall bytes and one more: the whole file, parsed in one
-  // call, or its start, parsed as the first chunk.
+  // Reads the whole of a small file and one more byte, which tells its end,
+  // into the parser's own buffer and parses it in one call; a larger file's
+  // start is parsed as the first chunk.
   void ParseStart() {
-    std::string bytes;
-    bytes.reserve(std::min(known_size_, kOneCall) + 1);
-    while (bytes.size() <= kOneCall) {
-      const std::size_t at = bytes.size();
-      bytes.resize(std::min(at + kChunk, kOneCall + 1));
-      const std::size_t n = read_(bytes.data() + at, bytes.size() - at);
-      bytes.resize(at + n);
-      if (n == 0) break;
-    }
-    total_ = bytes.size();
-    ended_ = total_ <= kOneCall;
-    ask_lines_ = ask_lines_ || !ended_;
+    const std::size_t room = std::min(known_size_ > 0 ? known_size_ : kOneCall, kOneCall) + 1;
     XML_Parser p = parser_.get();
-    if (XML_Parse(p, bytes.data(), static_cast<int>(total_), ended_) != XML_STATUS_OK) {
-      if (pending_ && !ask_lines_) RaiseWithLines(bytes);
+    char* buffer = static_cast<char*>(XML_GetBuffer(p, static_cast<int>(room)));
+    if (buffer == nullptr) throw std::bad_alloc();
+    const std::size_t got = Fill(buffer, room);
+    total_ = got;
+    ended_ = got < room;
+    ask_lines_ = ask_lines_ || !ended_;
+    if (XML_ParseBuffer(p, static_cast<int>(got), ended_) != XML_STATUS_OK) {
+      // The parser reads its buffer and leaves it as it was.
+      if (pending_ && !ask_lines_) RaiseWithLines({buffer, got});
       Fail();
     }
     NoteHeldBack();
@@ -173,6 +165,17 @@ class XmlInventoryReader::Parser {
     InventoryRow row;
     while (again.Next(&row)) {
     }
+  }
+
+  // As many bytes of the file as fit, fewer only at its end.
+  std::size_t Fill(char* buffer, std::size_t room) {
+    std::size_t got = 0;
+    while (got < room) {
+      const std::size_t n = read_(buffer + got, room - got);
+      if (n == 0) break;
+      got += n;
+    }
+    return got;
   }
 
   void NoteHeldBack() {
@@ -304,6 +307,8 @@ class XmlInventoryReader::Parser {
     if (depth_ == item_depth_ && in_item_) {
       in_item_ = false;
       AddLot(lot_, path_, parts_, place_extras_, inventory_);
+      for (InventoryRow& row : inventory_.rows) rows_.push_back(std::move(row));
+      inventory_.rows.clear();
     }
     if (depth_ == 2 && !format_->container.empty()) in_container_ = false;
     --depth_;
@@ -319,10 +324,11 @@ class XmlInventoryReader::Parser {
   // finds it.
   bool ask_lines_;
   std::size_t known_size_ = 0;  // the file's size where it is known
-  // The format and notes of the whole file; its rows from next_ on are
-  // those parsed and not yet handed out.
+  // The format and notes of the whole file; its rows pass on to rows_.
   XmlInventory inventory_;
-  std::size_t next_ = 0;
+  // Parsed, not yet handed out: in blocks, which are given back as they are
+  // handed out, and whose memory is not copied as they grow.
+  std::deque<InventoryRow> rows_;
   std::size_t total_ = 0;      // bytes given to the parser
   std::size_t held_back_ = 0;  // of them, not yet parsed
   bool ended_ = false;
