@@ -2,8 +2,12 @@
 // Each icon from its compiled-in sizes, made once.
 #include "compiled_icons.h"
 
+#include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <initializer_list>
+
+#include "icon_pixels.h"
 
 // icons.qrc is compiled into a static library, where only a call from the
 // program keeps the linker from leaving it out; outside any namespace, as
@@ -23,8 +27,18 @@ QIcon FromSizes(const QString& name, std::initializer_list<int> sizes) {
 
 }  // namespace
 
+// From pixels compiled in as they are shown: the PNG files' eight sizes took
+// longer to decode than the rest of the window's icons to draw.
 QIcon ProgramIcon() {
-  static const QIcon kIcon = FromSizes("program", {16, 22, 24, 32, 48, 64, 128, 256});
+  static const QIcon kIcon = [] {
+    QIcon icon;
+    for (int i = 0; i < kProgramIconSizeCount; ++i) {
+      const IconPixels& pixels = kProgramIconSizes[i];
+      icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels.argb), pixels.size, pixels.size,
+                                               QImage::Format_ARGB32_Premultiplied)));
+    }
+    return icon;
+  }();
   return kIcon;
 }
 

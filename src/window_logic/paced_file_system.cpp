@@ -42,6 +42,7 @@ class PacedWriter : public LineWriter {
   }
   void Close() override { inner_->Close(); }
   void Prepare() override { inner_->Prepare(); }
+  void PrepareLast() override { inner_->PrepareLast(); }
   void Place() override { inner_->Place(); }
   void PlaceLast() override { inner_->PlaceLast(); }
   void Restore() noexcept override { inner_->Restore(); }

@@ -96,6 +96,7 @@ class FaultyFileSystem : public FileSystem {
       inner_->Close();
     }
     void Prepare() override { inner_->Prepare(); }
+    void PrepareLast() override { inner_->PrepareLast(); }
     // Putting the file in place is the operation that may fail here.
     void Place() override {
       fs_.Step(path_);

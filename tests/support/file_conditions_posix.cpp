@@ -27,6 +27,7 @@ class StoppingWriter final : public LineWriter {
   void WriteLine(std::string_view text) override { inner_->WriteLine(text); }
   void Close() override { inner_->Close(); }
   void Prepare() override { inner_->Prepare(); }
+  void PrepareLast() override { inner_->PrepareLast(); }
   void Place() override { Before(), inner_->Place(); }
   void PlaceLast() override { Before(), inner_->PlaceLast(); }
   void Restore() noexcept override { inner_->Restore(); }

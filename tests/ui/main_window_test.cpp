@@ -474,6 +474,21 @@ class MainWindowTest : public QObject {
     again.Logic().OnClosing();
   }
 
+  // The program's icon, compiled in as pixels, is the installed picture in
+  // every size, to the pixel, as the desktop is given it.
+  void programIconIsTheInstalledPicture() {
+    const QIcon icon = ProgramIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    QCOMPARE(sizes.size(), 8);
+    for (const QSize& size : sizes) {
+      const QImage installed(
+          QString("%1/hicolor/%2x%2/apps/%3.png").arg(QUARVEL_ICONS_DIR).arg(size.width()).arg(QUARVEL_APP_ID));
+      QVERIFY2(!installed.isNull(), qPrintable(QString::number(size.width())));
+      QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+               installed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+  }
+
   // --help and --version answer without a display.
   void helpAndVersionNeedNoDisplay() {
     for (const char* option : {"--help", "--version"}) {

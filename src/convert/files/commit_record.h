@@ -21,7 +21,8 @@ void Remove(const std::string& record);
 // Finishes the commits of ended processes recorded in folder: each is
 // completed, or undone when a file cannot be put in place. 0, or the
 // platform error of a commit that can be neither, whose record is left in
-// *record.
-int FinishInterrupted(const std::string& folder, std::string* record);
+// *record. Before the first output in the folder, the same look at it finds
+// the temporaries of ended processes (system_files::NoteOwnNames).
+int FinishInterrupted(const std::string& folder, std::string* record, bool before_writing = false);
 
 }  // namespace quarvel::commit_record

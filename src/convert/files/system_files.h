@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace quarvel::system_files {
 
@@ -109,6 +110,11 @@ struct TempFile {
   std::string name;
   bool attributes_lost = false;  // a user's extended attribute of the target could not be copied
   bool target_refused = false;   // the failure is the existing target's too (a read-only disk)
+  bool for_trade = false;        // to be traded for an earlier file (ReplaceKeeping)
+  // Once named, for trade: the new file's identity (FileIdentity), so that a
+  // record can tell which of the two the target is; empty where files are
+  // not traded.
+  std::string identity = {};
 };
 
 // Opens a new temporary for target, with the permission bits, owner (where
@@ -118,7 +124,10 @@ struct TempFile {
 int CreateTemporary(const std::string& target, const TargetFacts& facts, TempFile* temp);
 
 // Gives a nameless temporary its private name beside target; the file stays
-// open. Nothing to do for one that has a name.
+// open. Nothing to do for one that has a name. One for trade, where the
+// file system can tell traded files apart, is started on its way to the
+// disk, as renaming it over the earlier file would (ext4), and takes its
+// identity.
 int NameTemporary(TempFile& temp, const std::string& target);
 
 // Writes the file's bytes through to the disk.
@@ -129,11 +138,17 @@ enum class Kept { Nothing, Aside, Lost };
 
 // Puts the named temporary in the place of target. Afterwards *kept says
 // where the earlier file is: Nothing when there was none, Aside when it now
-// has the name temp + "~" (*kept_name), Lost when the system could not keep
-// it (then it cannot be put back). Every moment between is told apart by
-// which of the three names exist, so that a record of the step suffices to
-// finish it or undo it.
-int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kept, std::string* kept_name);
+// has the name *kept_name, Lost when the system could not keep it (then it
+// cannot be put back). Where the system can trade two names in one step
+// and may_trade allows, the earlier file takes the temporary's name;
+// elsewhere it is kept as temp + "~". Every moment between is told apart by
+// which of the three names exist and, after a trade, by the identity of the
+// file at target, so that a record of the step suffices to finish it or undo
+// it. A run finishing another's record does not trade: two such runs at once
+// would trade the files back. Where no earlier file was seen, the temporary
+// is first put in place in one step that fails when one has come since.
+int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kept, std::string* kept_name,
+                   bool may_trade = true, bool earlier_seen = true);
 
 // Puts the named temporary in the place of target in one step, dropping
 // the earlier file.
@@ -144,6 +159,17 @@ void PutBack(Kept kept, const std::string& kept_name, const std::string& target)
 
 // True when something has the name path (a symbolic link is not followed).
 bool Exists(const std::string& path);
+
+// The names in folder that begin with a dot and hold ".quarvel-": the
+// records and temporaries this program leaves beside outputs, in no set
+// order; none when the folder cannot be read.
+std::vector<std::string> OwnNamesIn(const std::string& folder);
+
+// Names that OwnNamesIn found in folder just before its first output is
+// begun, the folder's records of ended processes finished since: the
+// temporaries of ended processes among them are removed as their outputs
+// are written, with no second look at the folder.
+void NoteOwnNames(const std::string& folder, const std::vector<std::string>& names);
 
 // Creates path, which must not exist, holding bytes; 0 or the platform error.
 int WriteNewFile(const std::string& path, const std::string& bytes);

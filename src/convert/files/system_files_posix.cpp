@@ -2,6 +2,7 @@
 // Files on POSIX systems: UTF-8 names go to the system as they are, errno
 // values are read as the codes the program's error table knows, and an output
 // is replaced by renaming a private temporary over it.
+#include <dirent.h>
 #include <fcntl.h>
 #include <locale.h>
 #include <wctype.h>
@@ -23,6 +24,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <system_error>
 #include <vector>
 
@@ -40,6 +43,30 @@ constexpr int kReadFault = 30;
 // File system types that linux/magic.h lacks.
 constexpr unsigned long kExfatMagic = 0x2011BAB0;
 constexpr unsigned long kZfsMagic = 0x2FC12FC1;
+
+// Whether files in folder may trade names: local file systems that can,
+// whose file numbers stay as they are, so that a record can tell the two
+// files apart by them (a FUSE file system may number a file anew). Asked
+// once per folder (as spelt) and run.
+bool TradesNames(const std::string& folder) {
+  static std::mutex mutex;
+  static std::map<std::string, bool> known;
+  std::lock_guard lock(mutex);
+  if (const auto found = known.find(folder); found != known.end()) return found->second;
+  struct statfs facts;
+  bool trades = false;
+  if (::statfs(folder.empty() ? "." : folder.c_str(), &facts) == 0) {
+    switch (static_cast<unsigned long>(facts.f_type)) {
+      case EXT4_SUPER_MAGIC:
+      case XFS_SUPER_MAGIC:
+      case BTRFS_SUPER_MAGIC:
+      case F2FS_SUPER_MAGIC:
+      case TMPFS_MAGIC: trades = true; break;
+      default: break;
+    }
+  }
+  return known[folder] = trades;
+}
 
 bool FolderOfPathExists(const std::string& path) {
   const auto slash = path.find_last_of('/');
@@ -106,10 +133,18 @@ bool SameFile(const std::string& a, const std::string& b) {
   return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
+namespace {
+
+std::string IdentityOf(const struct stat& facts) {
+  return "file " + std::to_string(facts.st_dev) + ":" + std::to_string(facts.st_ino);
+}
+
+}  // namespace
+
 std::string FileIdentity(const std::string& path) {
   struct stat facts;
   if (::stat(path.c_str(), &facts) != 0) return {};
-  return "file " + std::to_string(facts.st_dev) + ":" + std::to_string(facts.st_ino);
+  return IdentityOf(facts);
 }
 
 PathKind KindOf(const std::string& path) {
@@ -304,14 +339,43 @@ int CreateTemporary(const std::string& target, const TargetFacts& facts, TempFil
 }
 
 int NameTemporary(TempFile& temp, const std::string& target) {
-  if (!temp.name.empty()) return 0;
-  return temporary_names::LinkNameless(static_cast<int>(temp.file.handle), target, &temp.name);
+  const int fd = static_cast<int>(temp.file.handle);
+  if (temp.name.empty()) {
+    if (const int error = temporary_names::LinkNameless(fd, target, &temp.name)) return error;
+  }
+  if (!temp.for_trade || !TradesNames(temporary_names::FolderOf(target))) return 0;
+  // A trade of names, unlike a rename over the earlier file, does not make
+  // ext4 start writing the new file, which a crash would then find empty.
+  ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  struct stat facts;
+  if (::fstat(fd, &facts) == 0) temp.identity = IdentityOf(facts);
+  return 0;
 }
 
 int SyncFile(File file) { return ::fdatasync(static_cast<int>(file.handle)) == 0 ? 0 : errno; }
 
-int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kept, std::string* kept_name) {
+int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kept, std::string* kept_name,
+                   bool may_trade, bool earlier_seen) {
   *kept = Kept::Aside;
+  // One step where the system trades names: the earlier file keeps the
+  // temporary's name, which stays this process's to remove.
+  if (may_trade && ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+    *kept_name = temp;
+    return 0;
+  }
+  if (may_trade && errno == ENOENT) {
+    *kept = Kept::Nothing;
+    kept_name->clear();
+    if (::rename(temp.c_str(), target.c_str()) != 0) return errno;
+    temporary_names::Forget(temp);
+    return 0;
+  }
+  if (!earlier_seen && ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+    *kept = Kept::Nothing;
+    kept_name->clear();
+    temporary_names::Forget(temp);
+    return 0;
+  }
   *kept_name = temporary_names::KeptNameFor(temp);
   // A second name keeps the earlier file while the target never goes
   // missing; without hard links (FAT, exFAT) it moves aside instead.
@@ -362,6 +426,21 @@ void PutBack(Kept kept, const std::string& kept_name, const std::string& target)
 }
 
 bool Exists(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0; }
+
+std::vector<std::string> OwnNamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (listing == nullptr) return names;
+  while (const dirent* entry = ::readdir(listing)) {
+    if (temporary_names::IsOwnName(entry->d_name)) names.emplace_back(entry->d_name);
+  }
+  ::closedir(listing);
+  return names;
+}
+
+void NoteOwnNames(const std::string& folder, const std::vector<std::string>& names) {
+  temporary_names::NoteNames(folder, names);
+}
 
 int WriteNewFile(const std::string& path, const std::string& bytes) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0644);

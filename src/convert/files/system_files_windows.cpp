@@ -9,12 +9,15 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
+#include <system_error>
 
 #include "convert/files/errors.h"
 #include "convert/files/long_path.h"
 #include "convert/files/system_files.h"
 #include "convert/files/utf16.h"
+#include "convert/files/utf8_path.h"
 
 namespace quarvel::system_files {
 namespace {
@@ -289,7 +292,7 @@ int ReplaceWith(const std::string& temp, const std::string& target) { return Mov
 
 // Windows has no exchange of two names: the earlier file moves aside first
 // and comes back when the new one cannot take its place.
-int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kept, std::string* kept_name) {
+int ReplaceKeeping(const std::string& temp, const std::string& target, Kept* kept, std::string* kept_name, bool, bool) {
   *kept = Kept::Nothing;
   kept_name->clear();
   if (Attributes(target) != INVALID_FILE_ATTRIBUTES) {
@@ -315,6 +318,22 @@ void PutBack(Kept kept, const std::string& kept_name, const std::string& target)
 }
 
 bool Exists(const std::string& path) { return Attributes(path) != INVALID_FILE_ATTRIBUTES; }
+
+std::vector<std::string> OwnNamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(PathFromUtf8(folder.empty() ? "." : folder), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    std::string name = Utf8FromPath(it->path().filename());
+    if (name.size() > 1 && name.front() == '.' && name.find(".quarvel-") != std::string::npos) {
+      names.push_back(std::move(name));
+    }
+  }
+  return names;
+}
+
+// No temporaries of ended processes are looked for here.
+void NoteOwnNames(const std::string&, const std::vector<std::string>&) {}
 
 int WriteNewFile(const std::string& path, const std::string& bytes) {
   HANDLE handle = CreateFileW(SystemPath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,

@@ -41,7 +41,13 @@ std::string OwnerPart(const std::string& target) { return NameOf(target).substr(
 std::string FreshName(const std::string& target) {
   static std::atomic<unsigned> counter{0};
   static const std::string kProcess = std::to_string(::getpid());
-  return FolderOf(target) + "." + OwnerPart(target) + std::string(kMark) + kProcess + "-" + std::to_string(++counter);
+  const auto slash = target.find_last_of('/');
+  const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+  const std::string_view owner = std::string_view(target).substr(start, kLongestNamePart);
+  std::string name;
+  name.reserve(start + owner.size() + kMark.size() + kProcess.size() + 13);
+  name.append(target, 0, start).append(1, '.').append(owner).append(kMark).append(kProcess).append(1, '-');
+  return name += std::to_string(++counter);
 }
 
 // Names a signal handler may remove: slots claimed and released with atomic
@@ -85,8 +91,9 @@ void OnInterrupt(int signal) {
 
 // Temporaries of ended processes, found once per folder and removed as the
 // run writes the outputs they belong to.
+using Stale = std::vector<std::pair<std::string, std::string>>;
 std::mutex g_sweep_mutex;
-std::map<std::string, std::vector<std::pair<std::string, std::string>>> g_stale;  // folder: (owner part, path)
+std::map<std::string, Stale> g_stale;  // folder: (owner part, path)
 
 bool ProcessEnded(std::string_view digits) {
   if (digits.empty() || digits.size() > 9) return false;
@@ -98,19 +105,20 @@ bool ProcessEnded(std::string_view digits) {
   return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
-std::vector<std::pair<std::string, std::string>> StaleIn(const std::string& folder) {
-  std::vector<std::pair<std::string, std::string>> stale;
+void AddIfStale(Stale& stale, const std::string& folder, std::string_view name) {
+  const auto mark = name.rfind(kMark);
+  if (name.empty() || name.front() != '.' || mark == std::string_view::npos || mark == 0) return;
+  std::string_view rest = name.substr(mark + kMark.size());
+  const auto dash = rest.find('-');
+  if (dash == std::string_view::npos || !ProcessEnded(rest.substr(0, dash))) return;
+  stale.emplace_back(std::string(name.substr(1, mark - 1)), folder + std::string(name));
+}
+
+Stale StaleIn(const std::string& folder) {
+  Stale stale;
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
   if (dir == nullptr) return stale;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view name = entry->d_name;
-    const auto mark = name.rfind(kMark);
-    if (name.front() != '.' || mark == std::string_view::npos || mark == 0) continue;
-    std::string_view rest = name.substr(mark + kMark.size());
-    const auto dash = rest.find('-');
-    if (dash == std::string_view::npos || !ProcessEnded(rest.substr(0, dash))) continue;
-    stale.emplace_back(std::string(name.substr(1, mark - 1)), folder + std::string(name));
-  }
+  while (const dirent* entry = ::readdir(dir)) AddIfStale(stale, folder, entry->d_name);
   ::closedir(dir);
   return stale;
 }
@@ -264,6 +272,20 @@ bool TakeOverAttributes(int fd, const std::string& target, unsigned mode, unsign
   }
   if (!owned || (mode & ~Umask()) != mode) ::fchmod(fd, mode);
   return CopyExtendedAttributes(fd, target);
+}
+
+bool IsOwnName(std::string_view name) {
+  return name.size() > 1 && name.front() == '.' && name.find(kMark) != std::string_view::npos;
+}
+
+void NoteNames(const std::string& folder, const std::vector<std::string>& names) {
+  // Spelt as FolderOf spells the folders of targets.
+  const std::string key = folder == "./" ? std::string() : folder;
+  std::lock_guard lock(g_sweep_mutex);
+  if (g_stale.count(key) != 0) return;
+  Stale stale;
+  for (const std::string& name : names) AddIfStale(stale, key, name);
+  g_stale.emplace(key, std::move(stale));
 }
 
 void Forget(const std::string& name) {

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace quarvel::system_files::temporary_names {
 
@@ -31,6 +33,14 @@ std::string KeptNameFor(const std::string& temp);
 // extended attributes of the existing target; false when a user's extended
 // attribute could not be copied.
 bool TakeOverAttributes(int fd, const std::string& target, unsigned mode, unsigned owner, unsigned group);
+
+// True for a name a temporary or a commit record may have: a dot, then
+// ".quarvel-" somewhere.
+bool IsOwnName(std::string_view name);
+
+// The temporaries of ended processes among names, which were just found in
+// folder, are those to remove there; the folder is not listed again.
+void NoteNames(const std::string& folder, const std::vector<std::string>& names);
 
 // The name is no longer this process's to remove.
 void Forget(const std::string& name);

@@ -131,17 +131,27 @@ class FileLineWriter final : public LineWriter {
     Close();
     if (!aside_ || !file_.IsOpen()) return;
     system_files::TempFile temp{file_, temp_};
+    temp.for_trade = had_earlier_ && !last_;
     const int error = system_files::NameTemporary(temp, target_);
     temp_ = temp.name;
+    identity_ = temp.identity;
     if (error != 0) ThrowFromError(error, path_);
     CloseFile();
+  }
+
+  // Never traded for the earlier file: it needs no second name.
+  void PrepareLast() override {
+    last_ = true;
+    Prepare();
   }
 
   // One system call on the common path: nothing else may come between the
   // replacing of the outputs of one run.
   void Place() override {
     if (!aside_) return;
-    if (const int error = system_files::ReplaceKeeping(temp_, target_, &kept_, &kept_name_)) {
+    // Traded only when the record can tell the two files apart.
+    if (const int error =
+            system_files::ReplaceKeeping(temp_, target_, &kept_, &kept_name_, !identity_.empty(), had_earlier_)) {
       ThrowFromError(error, path_);
     }
     temp_.clear();
@@ -171,7 +181,7 @@ class FileLineWriter final : public LineWriter {
 
   bool Step(CommitStep* step) const override {
     if (!aside_ || temp_.empty()) return false;
-    *step = {path_, target_, temp_, had_earlier_};
+    *step = {path_, target_, temp_, had_earlier_, identity_};
     return true;
   }
 
@@ -208,13 +218,15 @@ class FileLineWriter final : public LineWriter {
   system_files::File file_;
   std::string path_;
   std::string target_;
-  std::string temp_;  // the temporary's name, once it has one
-  bool aside_;        // written to a temporary, not in place
-  bool had_earlier_;  // a file was at the target when the writer began
+  std::string temp_;      // the temporary's name, once it has one
+  std::string identity_;  // the temporary's file, once named, where a record needs it
+  bool aside_;            // written to a temporary, not in place
+  bool had_earlier_;      // a file was at the target when the writer began
   bool attributes_lost_;
   bool closed_ = false;
   bool sync_ = false;
   bool placed_ = false;
+  bool last_ = false;  // placed by PlaceLast
   system_files::Kept kept_ = system_files::Kept::Nothing;
   std::string kept_name_;
   // Not zero-filled: only the bytes before buffered_ are ever read.
@@ -274,6 +286,7 @@ class RealFiles final : public FileSystem {
     }
     std::string identity = system_files::FileIdentity(path);
     if (!identity.empty()) return identity;
+    if (std::string missing = MissingIdentity(path); !missing.empty()) return missing;
     const auto resolved = std::filesystem::weakly_canonical(PathFromUtf8(path), ec);
     return "path " + (ec ? path : Utf8FromPath(resolved));
   }
@@ -282,14 +295,7 @@ class RealFiles final : public FileSystem {
 
   std::string ChangeStamp(const std::string& folder) override { return system_files::FolderChangeStamp(folder); }
 
-  void FinishInterruptedCommits(const std::string& folder) override {
-    // A signal meanwhile waits, as it does while a set is placed.
-    system_files::BeginReplacing();
-    std::string record;
-    const int error = commit_record::FinishInterrupted(folder, &record);
-    system_files::EndReplacing();
-    if (error != 0) throw Error(ErrorKind::UnfinishedCommit, record);
-  }
+  void FinishInterruptedCommits(const std::string& folder) override { Finish(folder, false); }
 
   std::vector<std::string> FolderNamesIn(const std::string& folder) override {
     std::vector<std::string> names;
@@ -301,6 +307,33 @@ class RealFiles final : public FileSystem {
   }
 
  private:
+  // A file that is not there yet is told apart by the nearest folder on its
+  // way that is, as the system finds it, and the names below that: a look
+  // at each missing folder and one more, where resolving the whole path
+  // looks at every folder. Empty for a path that steps back ("..") below
+  // such a folder, whose spelling alone does not tell where it leads, and
+  // on Windows, whose drives and shares a walk up by names would misread.
+  static std::string MissingIdentity(const std::string& path) {
+    if (std::filesystem::path::preferred_separator != '/') return {};
+    constexpr const char* kSeparators = "/";
+    std::string below;
+    std::string at = path;
+    for (int depth = 0; depth < 64; ++depth) {
+      const auto separator = at.find_last_of(kSeparators);
+      const std::string name = separator == std::string::npos ? at : at.substr(separator + 1);
+      if (name == "." || name == "..") return {};
+      if (!name.empty()) below = below.empty() ? name : name + "/" + below;
+      if (separator == std::string::npos) {
+        at = ".";
+      } else {
+        at.resize(separator == 0 ? 1 : separator);
+      }
+      if (std::string folder = system_files::FileIdentity(at); !folder.empty()) return "in " + folder + " " + below;
+      if (at == "." || at == "/") return {};
+    }
+    return {};
+  }
+
   // Asked once per folder (as spelt) and run: a probe may cost a file.
   bool FoldsCase(const std::string& folder) {
     std::lock_guard lock(folds_mutex_);
@@ -314,8 +347,17 @@ class RealFiles final : public FileSystem {
   void FinishOnce(const std::string& folder) {
     std::lock_guard lock(finished_mutex_);
     if (finished_.count(folder) != 0) return;
-    FinishInterruptedCommits(folder);
+    Finish(folder, true);
     finished_.insert(folder);
+  }
+
+  static void Finish(const std::string& folder, bool before_writing) {
+    // A signal meanwhile waits, as it does while a set is placed.
+    system_files::BeginReplacing();
+    std::string record;
+    const int error = commit_record::FinishInterrupted(folder, &record, before_writing);
+    system_files::EndReplacing();
+    if (error != 0) throw Error(ErrorKind::UnfinishedCommit, record);
   }
 
   static std::unique_ptr<LineWriter> CreateInPlace(const std::string& path) {
@@ -356,7 +398,7 @@ void CommitTogether(const std::vector<LineWriter*>& writers) {
   std::size_t placed = 0;
   std::string record;
   try {
-    for (LineWriter* writer : writers) writer->Prepare();
+    for (LineWriter* writer : writers) writer == writers.back() ? writer->PrepareLast() : writer->Prepare();
     std::vector<CommitStep> steps;
     for (LineWriter* writer : writers) {
       if (CommitStep step; writer->Step(&step)) steps.push_back(std::move(step));

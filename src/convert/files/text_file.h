@@ -53,8 +53,11 @@ class LineReader {
 struct CommitStep {
   std::string path;    // as given to Create: the record goes in its folder
   std::string target;  // where the file goes (a symbolic link's target)
-  std::string temp;    // the new version; the earlier file is kept as temp + "~"
+  std::string temp;    // the new version; the earlier file is kept as temp + "~", or traded for it
   bool had_earlier = false;
+  // The new version's file identity where it may be traded for the earlier
+  // file (both names then stay), else empty.
+  std::string new_file;
 };
 
 // A new version of a file, written aside and put in place only at commit, so
@@ -74,6 +77,8 @@ class LineWriter {
   // Closes when still open and makes every check that can fail before the
   // earlier file is touched.
   virtual void Prepare() { Close(); }
+  // Prepare for the file that PlaceLast puts in place.
+  virtual void PrepareLast() { Prepare(); }
   // Replaces the file with what was written, keeping the earlier file aside
   // until Settle or Restore.
   virtual void Place() = 0;
@@ -87,7 +92,7 @@ class LineWriter {
   // The whole commit of one file. A writer destroyed without it leaves the
   // earlier file untouched and nothing of its own behind.
   void Commit() {
-    Prepare();
+    PrepareLast();
     PlaceLast();
     Settle();
   }

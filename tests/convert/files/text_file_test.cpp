@@ -206,33 +206,93 @@ TEST(TextFileTest, ASetStoppedPartWayIsCompletedByTheNextWriterInItsFolder) {
 }
 
 // The same on every platform, the stop made by hand: a record of a process
-// that is gone, the first file placed with its earlier file kept aside, the
-// others still under their private names.
-TEST(TextFileTest, ARecordOfAnEndedProcessIsCompleted) {
-  TempDir dir;
-  WriteBytes(dir / "s.ldr", "earlier");
-  WriteBytes(dir / "s.txt", "earlier");
-  std::vector<std::unique_ptr<LineWriter>> writers;
-  std::vector<CommitStep> steps;
-  for (const char* name : {"s.ldr", "s.inv", "s.txt"}) {
-    writers.push_back(RealFileSystem().Create(dir / name));
-    writers.back()->WriteLine("new");
-    writers.back()->Prepare();
-    steps.emplace_back();
-    ASSERT_TRUE(writers.back()->Step(&steps.back()));
+// that is gone, the first file placed with its earlier file kept aside (or
+// traded for it), the others still under their private names. When a file
+// cannot be put in place (a folder has taken s.inv's place), the set is put
+// back instead, the first earlier file too; when neither of a traded pair is
+// the new version any more, the record and every file stay as they are.
+TEST(TextFileTest, ARecordOfAnEndedProcessIsCompletedOrUndone) {
+  enum class Then { Complete, Blocked, Replaced };
+  for (const Then then : {Then::Complete, Then::Blocked, Then::Replaced}) {
+    TempDir dir;
+    WriteBytes(dir / "s.ldr", "earlier");
+    WriteBytes(dir / "s.txt", "earlier");
+    std::vector<std::unique_ptr<LineWriter>> writers;
+    std::vector<CommitStep> steps;
+    for (const char* name : {"s.ldr", "s.inv", "s.txt"}) {
+      writers.push_back(RealFileSystem().Create(dir / name));
+      writers.back()->WriteLine("new");
+      name == std::string("s.txt") ? writers.back()->PrepareLast() : writers.back()->Prepare();
+      steps.emplace_back();
+      ASSERT_TRUE(writers.back()->Step(&steps.back()));
+    }
+    std::string record;
+    ASSERT_EQ(commit_record::Write(steps, &record), 0);
+    writers[0]->Place();
+    const bool traded = std::filesystem::exists(steps[0].temp);
+    if (then == Then::Replaced && !traded) continue;  // nothing traded on this file system
+    // What a killed process leaves: its unplaced temporaries stay, each the
+    // same file.
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+      std::filesystem::create_hard_link(steps[i].temp, steps[i].temp + ".kept");
+    }
+    writers.clear();
+    for (std::size_t i = 1; i < steps.size(); ++i) std::filesystem::rename(steps[i].temp + ".kept", steps[i].temp);
+    const std::string stopped = dir / ".quarvel-commit-2147483644-1";  // no such process
+    std::filesystem::rename(record, stopped);
+    ASSERT_EQ(ReadBytes(dir / "s.ldr"), "new\r\n");
+    ASSERT_EQ(ReadBytes(dir / "s.txt"), "earlier");
+    if (then == Then::Blocked) {
+      std::filesystem::create_directory(dir / "s.inv");
+      WriteBytes(dir / "s.inv/inside", "");
+    }
+    if (then == Then::Replaced) {
+      // Made before the new version goes, so that it cannot take its number.
+      WriteBytes(dir / "another", "another");
+      std::filesystem::rename(dir / "another", dir / "s.ldr");
+      const std::vector<std::string> before = Names(dir.Path());
+      EXPECT_THROW(RealFileSystem().FinishInterruptedCommits(dir.Path().string()), Error);
+      EXPECT_EQ(Names(dir.Path()), before);
+      EXPECT_EQ(ReadBytes(dir / "s.ldr"), "another");
+      EXPECT_EQ(ReadBytes(steps[0].temp), "earlier");
+      continue;
+    }
+    RealFileSystem().FinishInterruptedCommits(dir.Path().string());
+    const bool blocked = then == Then::Blocked;
+    for (const char* name : {"s.ldr", "s.txt"}) {
+      EXPECT_EQ(ReadBytes(dir / name), blocked ? "earlier" : "new\r\n") << name << ", blocked " << blocked;
+    }
+    if (!blocked) {
+      EXPECT_EQ(ReadBytes(dir / "s.inv"), "new\r\n");
+    }
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"s.inv", "s.ldr", "s.txt"})) << blocked;
   }
-  std::string record;
-  ASSERT_EQ(commit_record::Write(steps, &record), 0);
-  writers[0]->Place();
-  // What a killed process leaves: its unplaced temporaries stay.
-  for (std::size_t i = 1; i < steps.size(); ++i) std::filesystem::copy_file(steps[i].temp, steps[i].temp + ".copy");
-  writers.clear();
-  for (std::size_t i = 1; i < steps.size(); ++i) std::filesystem::rename(steps[i].temp + ".copy", steps[i].temp);
-  std::filesystem::rename(record, dir / ".quarvel-commit-2147483644-1");  // no such process
-  ASSERT_EQ(ReadBytes(dir / "s.txt"), "earlier");
-  RealFileSystem().FinishInterruptedCommits(dir.Path().string());
-  for (const char* name : {"s.ldr", "s.inv", "s.txt"}) EXPECT_EQ(ReadBytes(dir / name), "new\r\n") << name;
-  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"s.inv", "s.ldr", "s.txt"}));
+}
+
+// A file not there yet is one file under every spelling of the folders on
+// its way, however many of them are not there yet either, and no other.
+TEST(TextFileTest, FilesNotThereYetAreKnownByWhereTheyWouldBe) {
+  if (!testing::NewFileMode()) GTEST_SKIP() << "no symbolic links here";
+  TempDir dir;
+  std::filesystem::create_directories(dir / "d/sub");
+  std::filesystem::create_directory_symlink(dir / "d", dir / "L");
+  WriteBytes(dir / "d/there.ini", "");
+  const struct {
+    std::string a, b;
+    bool same;
+  } cases[] = {
+      {"d/x.ini", "L/x.ini", true},
+      {"d/new/deeper/x.ini", "L/new/deeper/x.ini", true},
+      {"d/x.ini", "d/sub/../x.ini", true},
+      {"d//new/x.ini", "d/new/x.ini", true},
+      {"d/new/x.ini", "d/old/x.ini", false},
+      {"d/x.ini", "d/y.ini", false},
+      {"d/there.ini/x.ini", "d/there.ini", false},
+  };
+  for (const auto& c : cases) {
+    const std::string a = RealFileSystem().Identity(dir / c.a), b = RealFileSystem().Identity(dir / c.b);
+    EXPECT_EQ(a == b, c.same) << c.a << " " << c.b;
+  }
 }
 
 // Names in a folder that folds case meet whatever the case of their letters,
