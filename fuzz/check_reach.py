@@ -33,7 +33,7 @@ CONVERSION = [
 ]
 REACH = {
     "page": ["PageSource::Next", "ConversionOutputs::WriteTitleHeaders"] + CONVERSION,
-    "xml_inventory": ["AddLot", "ChoosePartFile", "InventoryFileSource::Next"] + CONVERSION,
+    "xml_inventory": ["AddLot", "ChoosePartFile", "XmlFileSource::NextRow"] + CONVERSION,
     "parts_list": ["PartsIndex::LoadPartsIndex", "PartsIndex::StoreMissingPart"],
     "settings": ["LoadSettings", "SaveSettings"],
     "rebrickable_csv": ["CsvReader::Next", "ReadRebrickablePartList", "MakeRebrickableInventory"],

@@ -41,19 +41,14 @@ ConversionSummary RunConversion(const std::string& page_path, const ConversionOp
   return RunConversion(page_path, options, context, {});
 }
 
-ConversionSummary RunConversion(const std::string& page_path, const ConversionOptions& options,
-                                ConversionContext& context,
-                                const std::function<void(const std::string&)>& before_commit) {
-  if (page_path.empty()) throw Error(ErrorKind::NoPageSelected);
+namespace {
+
+// The run once its source is open: the outputs begun, the rows written and
+// the outputs put in place.
+ConversionSummary WriteOutputs(const OutputNames& names, const ConversionOptions& options, ConversionContext& context,
+                               const std::function<void(const std::string&)>& before_commit, PartLibrary& library,
+                               const std::unique_ptr<RowSource>& source) {
   FileSystem& files = context.files;
-  const OutputNames names = DeriveOutputNames(page_path);
-  std::unique_ptr<LineReader> page = context.open_source ? nullptr : files.OpenForReading(page_path);
-  // An inventory file is read whole here, so that a file that cannot be
-  // read as one fails before any output is begun.
-  PartLibrary library(context.parts, files, context.parts_folder);
-  auto source = context.open_source ? (*context.open_source)(library)
-                                    : OpenRowSource(std::move(page), page_path, names.model_name, library,
-                                                    options.place_extras, context.rebrickable);
   ConversionOutputs outputs;
   context.document_path = names.output_base + ".ldr";
   outputs.model_file = files.Create(context.document_path);
@@ -136,6 +131,40 @@ ConversionSummary RunConversion(const std::string& page_path, const ConversionOp
     if (writers[i]->LostAttributes()) summary.attributes_lost.push_back(paths[i]);
   }
   return summary;
+}
+
+}  // namespace
+
+ConversionSummary RunConversion(const std::string& page_path, const ConversionOptions& options,
+                                ConversionContext& context,
+                                const std::function<void(const std::string&)>& before_commit) {
+  if (page_path.empty()) throw Error(ErrorKind::NoPageSelected);
+  FileSystem& files = context.files;
+  const OutputNames names = DeriveOutputNames(page_path);
+  std::unique_ptr<LineReader> page = context.open_source ? nullptr : files.OpenForReading(page_path);
+  // An inventory file is read here up to its root, then lot by lot as the
+  // outputs are written.
+  PartLibrary library(context.parts, files, context.parts_folder);
+  auto source = context.open_source ? (*context.open_source)(library)
+                                    : OpenRowSource(std::move(page), page_path, names.model_name, library,
+                                                    options.place_extras, context.rebrickable);
+  const std::string document_before = context.document_path;
+  try {
+    return WriteOutputs(names, options, context, before_commit, library, source);
+  } catch (...) {
+    // An inventory file fails as if read whole before any output was begun:
+    // an error of its own, however far into it, goes before the run's and
+    // leaves the document as it was.
+    bool owned = true;
+    try {
+      owned = source->OwnsTheFailure();
+    } catch (...) {
+      context.document_path = document_before;
+      throw;
+    }
+    if (owned) context.document_path = document_before;
+    throw;
+  }
 }
 
 }  // namespace quarvel

@@ -4,13 +4,16 @@
 // moved are found in its parts folder, from a page and from an inventory file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 
 #include "convert/conversion_run.h"
 #include "convert/files/errors.h"
 #include "convert/input/xml_inventory.h"
 #include "support/conversion_setup.h"
+#include "support/faulty_file_system.h"
 
 namespace quarvel {
 namespace {
@@ -74,6 +77,21 @@ class InventoryFileRunTest : public ::testing::Test, public testing::ConversionS
     WriteBytes(dir / "ldraw/parts/3023.Dat", moved);
     fs::copy_file(kFixtures / "interop/parts.lst", dir.Path() / "ldraw/parts.lst");
     LoadParts(dir / "ldraw/parts.lst");
+  }
+
+  // Converting a file of these bytes fails with message, naming the file,
+  // and leaves every output and the document as they were.
+  void ExpectFileRefused(const std::string& bytes, const std::string& message, FileSystem& files = RealFileSystem()) {
+    try {
+      Run("bad.xml", bytes, files);
+      ADD_FAILURE() << "no error: " << message;
+    } catch (const Error& e) {
+      EXPECT_EQ(e.what(), message);
+      EXPECT_EQ(e.File(), dir / "bad.xml");
+    }
+    for (const char* output : {"bad.ldr", "bad.inv", "bad.txt"}) EXPECT_FALSE(fs::exists(dir / output)) << message;
+    EXPECT_EQ(Output("MLC_Favorites.txt"), "old favourites");
+    EXPECT_EQ(document_path, "before");
   }
 
   // Converts a file made of these bytes, saved as name.
@@ -167,17 +185,68 @@ TEST_F(InventoryFileRunTest, FilesThatAreNoInventoryNameTheReasonTheLineAndTheFi
       {"<INVENTORY>\n" + BrickLinkItem("3001", "5", "$10") + "</INVENTORY>\n",
        "'$10' is not a valid integer value at line 2"},
   };
-  for (const auto& [bytes, message] : cases) {
+  for (const auto& [bytes, message] : cases) ExpectFileRefused(bytes, message);
+}
+
+// Fails the Nth creation or write of an output: 1 is the model's creation,
+// as in a folder the user may not write in, a later one a full disk.
+class FailingOutputs : public CountingFileSystem {
+ public:
+  explicit FailingOutputs(std::int64_t fail_at)
+      : outputs_(fail_at, fail_at == 1 ? io_code::kAccessDenied : io_code::kDiskFull) {}
+  std::unique_ptr<LineWriter> Create(const std::string& path) override { return outputs_.Create(path); }
+
+ private:
+  testing::FaultyFileSystem outputs_;
+};
+
+// The file is read lot by lot as the outputs are written, yet fails as if
+// read whole first: an error of its own, however far into it, goes before
+// outputs that cannot be created or written, and leaves the document as it
+// was.
+TEST_F(InventoryFileRunTest, AnErrorOfTheFileGoesBeforeTheRunsOwnWhereverInTheFileItIs) {
+  // More than the run parses before it begins the outputs.
+  std::string lots;
+  while (lots.size() < (std::size_t{1} << 20)) lots += BrickLinkItem("3001", "5", "1");
+  const auto line = [](const std::string& bytes) {
+    return " at line " + std::to_string(std::count(bytes.begin(), bytes.end(), '\n') + 1);
+  };
+  const std::string cut = "<INVENTORY>\n" + lots + "<ITEM><ITEMID>3";
+  const std::string negative = "<INVENTORY>\n" + lots + "<ITEM><ITEMID>3001</ITEMID><QTY>-2</QTY></ITEM>";
+  // A write soon after the four outputs' creations and the favourites'
+  // header, long before the file's end.
+  constexpr std::int64_t kEarlyWrite = 8;
+  const std::tuple<std::string, std::int64_t, std::string> cases[] = {
+      {cut, 1, "Not well-formed XML: no element found" + line(cut)},
+      {negative + "</INVENTORY>\n", 1, "Negative QTY '-2'" + line(negative)},
+      {cut, kEarlyWrite, "Not well-formed XML: no element found" + line(cut)},
+      {cut, 0, "Not well-formed XML: no element found" + line(cut)},
+  };
+  for (const auto& [bytes, fail_at, message] : cases) {
+    FailingOutputs files(fail_at);
+    ExpectFileRefused(bytes, message, files);
+  }
+
+  // Without an error of the file's own the run's own errors are those a
+  // page would meet.
+  const std::string good = "<INVENTORY>\n" + lots + "</INVENTORY>\n";
+  const std::tuple<std::int64_t, int, const char*, const char*> failures[] = {
+      {1, io_code::kAccessDenied, "good.ldr", "good.ldr"},
+      {kEarlyWrite, io_code::kDiskFull, "good.ldr", "good.txt"},
+  };
+  for (const auto& [fail_at, code, file, document] : failures) {
+    FailingOutputs files(fail_at);
     try {
-      Run("bad.xml", bytes);
-      ADD_FAILURE() << "no error: " << message;
-    } catch (const Error& e) {
-      EXPECT_EQ(e.what(), message);
-      EXPECT_EQ(e.File(), dir / "bad.xml");
+      Run("good.xml", good, files);
+      ADD_FAILURE() << "no error at " << fail_at;
+    } catch (const InOutError& e) {
+      EXPECT_EQ(e.Code(), code);
+      EXPECT_EQ(e.File(), dir / file);
     }
-    for (const char* output : {"bad.ldr", "bad.inv", "bad.txt"}) EXPECT_FALSE(fs::exists(dir / output)) << message;
+    EXPECT_EQ(document_path, dir / document);
+    for (const char* output : {"good.ldr", "good.inv", "good.txt"}) EXPECT_FALSE(fs::exists(dir / output));
     EXPECT_EQ(Output("MLC_Favorites.txt"), "old favourites");
-    EXPECT_EQ(document_path, "before");
+    document_path = "before";
   }
 }
 

@@ -8,13 +8,7 @@
 #include "convert/files/errors.h"
 
 namespace quarvel {
-namespace {
-
-constexpr char kEndOfFileByte = 26;
-
-}  // namespace
-
-bool ChunkLineReader::AtEnd() {
+bool ChunkLineReader::AtEndAfterCheck() {
   if (pos_ == len_) Refill();
   if (skip_lf_ && pos_ < len_) {
     skip_lf_ = false;
@@ -22,27 +16,6 @@ bool ChunkLineReader::AtEnd() {
   }
   if (pos_ < len_ && buffer_[pos_] == kEndOfFileByte) EndAtMark(lines_ + 1);
   return pos_ == len_;
-}
-
-std::string_view ChunkLineReader::ReadLineView() {
-  // A whole line in the buffer without byte 26, and without CR except the
-  // one of a CR LF end, is handed out as it lies there; anything else goes
-  // the long way.
-  if (pos_ < len_ && !chunk_has_eof_ && line_ends_ == LineEnds::LfOrCrLf) {
-    const char* start = buffer_.get() + pos_;
-    const char* lf = static_cast<const char*>(std::memchr(start, '\n', len_ - pos_));
-    if (lf != nullptr) {
-      std::size_t size = static_cast<std::size_t>(lf - start);
-      if (chunk_has_cr_ && size > 0 && start[size - 1] == '\r') --size;
-      if (!chunk_has_cr_ || std::memchr(start, '\r', size) == nullptr) {
-        ++lines_;
-        pos_ = static_cast<std::size_t>(lf + 1 - buffer_.get());
-        return {start, size};
-      }
-    }
-  }
-  ReadLine(&long_line_);
-  return long_line_;
 }
 
 // The lines ReadLineView would hand out as they lie in the buffer, up to

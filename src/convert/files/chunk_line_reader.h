@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,9 +22,33 @@ inline constexpr std::size_t kLongestLine = std::size_t{64} << 20;
 
 class ChunkLineReader : public LineReader {
  public:
-  bool AtEnd() override;
+  // Both in line, for the reader that knows its class: most lines take the
+  // first branch.
+  bool AtEnd() override {
+    if (pos_ < len_ && !skip_lf_ && buffer_[pos_] != kEndOfFileByte) return false;
+    return AtEndAfterCheck();
+  }
+  // A whole line in the buffer without byte 26, and without CR except the
+  // one of a CR LF end, is handed out as it lies there; anything else is
+  // copied.
+  std::string_view ReadLineView() override {
+    if (pos_ < len_ && !chunk_has_eof_ && line_ends_ == LineEnds::LfOrCrLf) {
+      const char* start = buffer_.get() + pos_;
+      const char* lf = static_cast<const char*>(std::memchr(start, '\n', len_ - pos_));
+      if (lf != nullptr) {
+        std::size_t size = static_cast<std::size_t>(lf - start);
+        if (chunk_has_cr_ && size > 0 && start[size - 1] == '\r') --size;
+        if (!chunk_has_cr_ || std::memchr(start, '\r', size) == nullptr) {
+          ++lines_;
+          pos_ = static_cast<std::size_t>(lf + 1 - buffer_.get());
+          return {start, size};
+        }
+      }
+    }
+    ReadLine(&long_line_);
+    return long_line_;
+  }
   void ReadLine(std::string* line) override;
-  std::string_view ReadLineView() override;
   std::size_t ReadyLines(std::string_view* lines, std::size_t capacity) override;
   std::size_t ReadBytes(char* data, std::size_t capacity) override;
 
@@ -47,6 +72,9 @@ class ChunkLineReader : public LineReader {
 
  private:
   enum class LineEnds { Unknown, LfOrCrLf, AnyCr };
+  static constexpr char kEndOfFileByte = 26;
+
+  bool AtEndAfterCheck();
 
   void AppendWithoutCr(std::string* line, const char* data, std::size_t n) const;
   // Raises the line-length error when n more bytes would make the line too long.

@@ -1,53 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Text operations on 8-bit bytes, 1-based like the rules that use them.
+// Text operations on 8-bit bytes.
 #include "convert/files/text_ops.h"
 
 #include <algorithm>
 
 namespace quarvel::text {
-
-std::size_t Pos(std::string_view marker, std::string_view s) {
-  if (marker.empty() || s.empty()) return 0;
-  const auto at = s.find(marker);
-  return at == std::string_view::npos ? 0 : at + 1;
-}
-
-void Delete(std::string& s, std::int64_t index, std::int64_t count) {
-  const auto size = static_cast<std::int64_t>(s.size());
-  if (count < 1 || index < 1 || index > size) return;
-  if (count > size - index + 1) count = size - index + 1;
-  s.erase(static_cast<std::size_t>(index - 1), static_cast<std::size_t>(count));
-}
-
-std::string TakeBefore(std::string_view s, std::string_view marker) {
-  const auto p = Pos(marker, s);
-  return p < 2 ? std::string() : std::string(s.substr(0, p - 1));
-}
-
-void CutThrough(std::string& s, std::string_view marker) {
-  const auto p = static_cast<std::int64_t>(Pos(marker, s));
-  Delete(s, 1, p + static_cast<std::int64_t>(marker.size()) - 1);
-}
-
-void CutThrough(std::string_view& s, std::string_view marker) {
-  const auto p = static_cast<std::int64_t>(Pos(marker, s));
-  DeleteFront(s, p + static_cast<std::int64_t>(marker.size()) - 1);
-}
-
-void DeleteFront(std::string_view& s, std::int64_t count) {
-  if (count < 1) return;
-  s.remove_prefix(std::min(s.size(), static_cast<std::size_t>(count)));
-}
-
-void CutBefore(std::string& s, std::string_view marker) {
-  const auto p = static_cast<std::int64_t>(Pos(marker, s));
-  Delete(s, 1, p - 1);
-}
-
-void Remove(std::string& s, std::string_view marker) {
-  const auto p = static_cast<std::int64_t>(Pos(marker, s));
-  if (p > 0) Delete(s, p, static_cast<std::int64_t>(marker.size()));
-}
 
 void UpperAscii(std::string& s) {
   for (char& c : s) {

@@ -1,41 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The small set of text operations the readers and writers are built from.
-// Positions count from 1; 0 means "not found". Searches are exact and
-// case-sensitive and find the first occurrence.
+// Searches are exact and case-sensitive and find the first occurrence.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace quarvel::text {
 
-// Position of marker in s, or 0 when absent (also when s is empty).
-std::size_t Pos(std::string_view marker, std::string_view s);
+// Where marker first starts in s, or npos (also for an empty marker): a
+// memchr for its first byte, then a memcmp of the rest (a few loads when the
+// marker's length is known), where the standard library's find goes byte by
+// byte.
+inline std::size_t Find(std::string_view s, std::string_view marker) {
+  const std::size_t n = marker.size();
+  if (n == 0 || n > s.size()) return std::string_view::npos;
+  const char* const begin = s.data();
+  const char* const last = begin + (s.size() - n);
+  for (const char* at = begin; at <= last; ++at) {
+    at = static_cast<const char*>(std::memchr(at, marker[0], static_cast<std::size_t>(last - at) + 1));
+    if (at == nullptr) break;
+    if (std::memcmp(at + 1, marker.data() + 1, n - 1) == 0) return static_cast<std::size_t>(at - begin);
+  }
+  return std::string_view::npos;
+}
 
-inline bool Contains(std::string_view s, std::string_view marker) { return Pos(marker, s) != 0; }
-
-// Deletes count characters from position index on; stops at the end of s and
-// does nothing for a count below 1 or an index outside s.
-void Delete(std::string& s, std::int64_t index, std::int64_t count);
-
-// Characters 1 to P - 1 where P is the position of marker; empty when P < 2.
-std::string TakeBefore(std::string_view s, std::string_view marker);
-
-// Deletes characters 1 to P + length(marker) - 1. With the marker absent this
-// still deletes the first length(marker) - 1 characters.
-void CutThrough(std::string& s, std::string_view marker);
-void CutThrough(std::string_view& s, std::string_view marker);
-
-// Deletes characters 1 to P - 1; nothing when P < 2.
-void CutBefore(std::string& s, std::string_view marker);
-
-// Deletes the first count characters (all of them when s is shorter).
-void DeleteFront(std::string_view& s, std::int64_t count);
-
-// Deletes the first occurrence of marker; nothing when absent.
-void Remove(std::string& s, std::string_view marker);
+inline bool Contains(std::string_view s, std::string_view marker) { return Find(s, marker) != std::string_view::npos; }
 
 // Turns a to z into A to Z and changes no other byte.
 void UpperAscii(std::string& s);

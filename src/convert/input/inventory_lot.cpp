@@ -3,6 +3,7 @@
 #include "convert/input/inventory_lot.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <vector>
 
@@ -15,17 +16,23 @@ namespace {
 
 // An element's text without surrounding white space, every control
 // character a blank, so that no value can break an output line.
-std::string Value(const LotText& field) {
-  std::string value = field.text;
+void Normalize(std::string& value) {
   for (char& c : value) {
     if (static_cast<unsigned char>(c) < 32) c = ' ';
   }
   const auto first = value.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return value.substr(first, value.find_last_not_of(' ') - first + 1);
+  if (first == std::string::npos) {
+    value.clear();
+    return;
+  }
+  value.erase(value.find_last_not_of(' ') + 1);
+  value.erase(0, first);
 }
 
-std::string TypeName(const std::string& type) {
+// A field's value, once Normalize has made it one.
+const std::string& Value(const LotText& field) { return field.text; }
+
+std::string TypeName(std::string_view type) {
   static const std::pair<const char*, const char*> kNames[] = {
       {"P", "Part"}, {"M", "Minifig"}, {"S", "Set"},          {"G", "Gear"},
       {"B", "Book"}, {"C", "Catalog"}, {"I", "Instructions"}, {"O", "Original Box"},
@@ -33,12 +40,12 @@ std::string TypeName(const std::string& type) {
   for (const auto& [letter, name] : kNames) {
     if (type == letter) return name;
   }
-  return type;
+  return std::string(type);
 }
 
 // A count of bricks: decimal digits, 0 or more, no sign of plus nor base.
 std::int64_t Count(const LotText& field, const std::string& path) {
-  const std::string value = Value(field);
+  const std::string& value = Value(field);
   const std::string_view digits = value.starts_with('-') ? std::string_view(value).substr(1) : value;
   if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     throw InventoryFileError(ErrorKind::NotWholeNumber, value, field.line, path);
@@ -69,14 +76,14 @@ std::int64_t Quantity(const Lot& lot, const std::string& path) {
 
 // Y (BrickLink) or true (BrickStore), in any letter case, or 1.
 bool Marked(const LotText& field) {
-  const std::string value = Value(field);
+  const std::string& value = Value(field);
   return text::EqualsIgnoringCase(value, "Y") || text::EqualsIgnoringCase(value, "true") || value == "1";
 }
 
 enum class Section { Regular, Extra, Alternate, Counterpart, Excluded };
 
 Section SectionOf(const Lot& lot) {
-  const std::string status = Value(lot[LotField::Status]);
+  const std::string& status = Value(lot[LotField::Status]);
   if (text::EqualsIgnoringCase(status, "X")) return Section::Excluded;
   if (Marked(lot[LotField::Counterpart])) return Section::Counterpart;
   if (Marked(lot[LotField::Alternate])) return Section::Alternate;
@@ -95,7 +102,9 @@ std::optional<BrickLinkColor> MapColor(const std::string& color) {
       !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     return std::nullopt;
   }
-  return FindBrickLinkColor(std::stoi(color));
+  int id = 0;
+  std::from_chars(color.data(), color.data() + color.size(), id);
+  return FindBrickLinkColor(id);
 }
 
 void NoteUnmapped(const std::string& color, XmlInventory& inventory) {
@@ -109,20 +118,19 @@ void NoteUnmapped(const std::string& color, XmlInventory& inventory) {
 
 }  // namespace
 
-void AddLot(const Lot& lot, const std::string& path, PartChooser& parts, bool place_extras, XmlInventory& inventory) {
-  // A lot without a type is a part. (Built, not assigned: GCC 12 warns
-  // falsely, -Wrestrict, on assigning a literal here at -O3.)
-  const std::string given_type = Value(lot[LotField::Type]);
-  const std::string type = given_type.empty() ? std::string("P") : given_type;
-  const std::string id = Value(lot[LotField::Id]);
+void AddLot(Lot& lot, const std::string& path, PartChooser& parts, bool place_extras, XmlInventory& inventory) {
+  for (LotText& field : lot.fields) Normalize(field.text);
+  // A lot without a type is a part.
+  const std::string_view type = Value(lot[LotField::Type]).empty() ? "P" : std::string_view(Value(lot[LotField::Type]));
+  const std::string& id = Value(lot[LotField::Id]);
   const std::int64_t quantity = Quantity(lot, path);
-  const std::string name = Value(lot[LotField::Name]);
-  const std::string color = Value(lot[LotField::Color]);
+  const std::string& name = Value(lot[LotField::Name]);
+  const std::string& color = Value(lot[LotField::Color]);
   // A lot without an item id names no part file to place.
   const bool is_part = type == "P" && !id.empty();
   const Section section = SectionOf(lot);
   const auto leave_out = [&](std::vector<ReportNotes::LeftOut>& list) {
-    ReportNotes::LeftOut item{type, id, quantity, type, {}, name, {}};
+    ReportNotes::LeftOut item{std::string(type), id, quantity, std::string(type), {}, name, {}};
     if (section == Section::Alternate) item.match_id = Value(lot[LotField::MatchId]);
     if (is_part) {
       const auto mapped = MapColor(color);
@@ -139,7 +147,7 @@ void AddLot(const Lot& lot, const std::string& path, PartChooser& parts, bool pl
     case Section::Regular: break;
   }
   if (!is_part) {
-    inventory.notes.not_placed.push_back({type, TypeName(type), id, std::to_string(quantity), name});
+    inventory.notes.not_placed.push_back({std::string(type), TypeName(type), id, std::to_string(quantity), name});
     return;
   }
   if (section == Section::Extra && !place_extras) return leave_out(inventory.notes.extras);

@@ -35,7 +35,7 @@ inline constexpr std::size_t kLotFieldCount = 12;
 struct LotText {
   bool present = false;
   std::string text;          // the element's text as the parser gave it
-  std::size_t line = 0;      // where the element starts
+  std::size_t line = 0;      // where the element starts, for a quantity
   std::string_view element;  // its name as the format spells it
 };
 
@@ -50,7 +50,7 @@ struct Lot {
 // counterpart, alternate, extra, in that order of the marks) or to the
 // items not placed. Throws InventoryFileError, naming path, for a quantity
 // (QTY, MINQTY or QTYFILLED, used or not) that is not decimal digits or
-// is below 0.
-void AddLot(const Lot& lot, const std::string& path, PartChooser& parts, bool place_extras, XmlInventory& inventory);
+// is below 0. The lot's texts are trimmed in place to the values used.
+void AddLot(Lot& lot, const std::string& path, PartChooser& parts, bool place_extras, XmlInventory& inventory);
 
 }  // namespace quarvel

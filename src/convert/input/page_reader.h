@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "convert/files/text_file.h"
+#include "convert/files/text_ops.h"
 
 namespace quarvel {
 
@@ -35,15 +37,35 @@ struct InventoryRow {
 inline constexpr std::size_t kLongestField = std::size_t{64} << 10;
 
 // "Explorer" when the page's first line holds "DOCTYPE", else "Mozilla".
-std::string DetectPageDialect(const std::string& first_line);
+std::string DetectPageDialect(std::string_view first_line);
+
+// The rest of MatchTitleLine and MatchPartRow below, for a line that holds
+// the marker they look for first: most lines hold neither, and are told so
+// in line, without a call.
+void TakeTitle(std::string_view& line, std::string_view dialect, std::string* title);
+void TakeMozillaRow(std::string_view line, InventoryRow* row);
+bool TakeExplorerRow(LineReader& page, InventoryRow* row);
 
 // Whether line is a title line; if so *title receives the title. In the
-// Explorer dialect a title line is replaced by its title text.
-bool MatchTitleLine(std::string& line, const std::string& dialect, std::string* title);
+// Explorer dialect a title line is replaced by its title text, a part of it.
+inline bool MatchTitleLine(std::string_view& line, std::string_view dialect, std::string* title) {
+  if (!text::Contains(line, "settitle")) return false;
+  TakeTitle(line, dialect, title);
+  return true;
+}
+// The same on a line held in a string.
+bool MatchTitleLine(std::string& line, std::string_view dialect, std::string* title);
 
-// Whether line gives a part row; if so *row receives it. In the Explorer
-// dialect a line that starts a row makes this read the next four lines of
-// page, used up whether or not they make a row.
-bool MatchPartRow(const std::string& line, const std::string& dialect, LineReader& page, InventoryRow* row);
+// Whether line gives a part row; if so *row receives it, reusing the room
+// of its fields. In the Explorer dialect a line that starts a row makes
+// this read the next four lines of page, used up whether or not they make a
+// row, and *row may then be written to even when they do not. line is not
+// looked at once page has been read.
+inline bool MatchPartRow(std::string_view line, std::string_view dialect, LineReader& page, InventoryRow* row) {
+  if (dialect == kExplorerDialect) return text::Contains(line, "bgColor") && TakeExplorerRow(page, row);
+  if (!text::Contains(line, "/inv/parts/")) return false;
+  TakeMozillaRow(line, row);
+  return true;
+}
 
 }  // namespace quarvel

@@ -94,7 +94,7 @@ class PageSource final : public RowSource {
           }
           return false;
         }
-        page_->ReadLine(&line_);
+        line_ = page_->ReadLineView();
         if (MatchTitleLine(line_, dialect_, &item->title)) {
           CheckField(item->title, page_->LinesRead());
           item->is_title = true;
@@ -128,15 +128,42 @@ class PageSource final : public RowSource {
   std::unique_ptr<PrefixedLineReader> page_;
   std::string dialect_;
   std::string path_;
-  std::string line_;
+  // The reader's view of the line, valid until the reader is next read:
+  // across the return of a title too, as only this source reads it.
+  std::string_view line_;
   bool row_test_pending_ = false;
   ReportNotes notes_;
 };
 
-class InventoryFileSource final : public RowSource {
+// An inventory's rows under one title, its model's name.
+class TitledSource : public RowSource {
+ public:
+  explicit TitledSource(std::string title) : title_(std::move(title)) {}
+
+  bool Next(SourceItem* item) final {
+    if (!title_given_) {
+      title_given_ = true;
+      item->is_title = true;
+      item->title = title_;
+      return true;
+    }
+    item->is_title = false;
+    return NextRow(&item->row);
+  }
+
+ protected:
+  virtual bool NextRow(InventoryRow* row) = 0;
+
+ private:
+  std::string title_;
+  bool title_given_ = false;
+};
+
+// An inventory read whole before the run.
+class InventoryFileSource final : public TitledSource {
  public:
   InventoryFileSource(XmlInventory inventory, std::string title, std::unique_ptr<LineReader> file)
-      : inventory_(std::move(inventory)), title_(std::move(title)), file_(std::move(file)) {}
+      : TitledSource(std::move(title)), inventory_(std::move(inventory)), file_(std::move(file)) {}
 
   const std::string& Dialect() const override { return inventory_.format; }
   const ReportNotes& Notes() const override { return inventory_.notes; }
@@ -144,25 +171,69 @@ class InventoryFileSource final : public RowSource {
     if (file_) file_->Close();
   }
 
-  bool Next(SourceItem* item) override {
-    if (!title_given_) {
-      title_given_ = true;
-      item->is_title = true;
-      item->title = title_;
-      return true;
-    }
+ private:
+  bool NextRow(InventoryRow* row) override {
     if (next_ == inventory_.rows.size()) return false;
-    item->is_title = false;
-    item->row = std::move(inventory_.rows[next_++]);
+    *row = std::move(inventory_.rows[next_++]);
     return true;
   }
 
- private:
   XmlInventory inventory_;
-  std::string title_;
   std::unique_ptr<LineReader> file_;
-  bool title_given_ = false;
   std::size_t next_ = 0;
+};
+
+// A BrickLink XML or BrickStore file read lot by lot as the run asks: the
+// bytes looked at to tell the kind of file, then the rest of it.
+class XmlFileSource final : public TitledSource {
+ public:
+  XmlFileSource(std::unique_ptr<LineReader> file, std::string start, const std::string& path, std::string title,
+                PartLibrary& library, bool place_extras)
+      : TitledSource(std::move(title)),
+        file_(std::move(file)),
+        start_(std::move(start)),
+        reader_([this](char* data, std::size_t capacity) { return Read(data, capacity); }, path, library, place_extras),
+        format_(reader_.Format()) {}
+
+  const std::string& Dialect() const override { return format_; }
+  const ReportNotes& Notes() const override { return reader_.Notes(); }
+  void Close() override { file_->Close(); }
+  bool OwnsTheFailure() override {
+    if (failed_) return true;
+    InventoryRow rest;
+    while (NextRow(&rest)) {
+    }
+    return false;
+  }
+
+ private:
+  bool NextRow(InventoryRow* row) override {
+    try {
+      return reader_.Next(row);
+    } catch (...) {
+      failed_ = true;
+      throw;
+    }
+  }
+
+  std::size_t Read(char* data, std::size_t capacity) {
+    if (used_ == start_.size()) return file_->ReadBytes(data, capacity);
+    const std::size_t n = std::min(capacity, start_.size() - used_);
+    std::memcpy(data, start_.data() + used_, n);
+    used_ += n;
+    if (used_ == start_.size()) {
+      std::string().swap(start_);
+      used_ = 0;
+    }
+    return n;
+  }
+
+  std::unique_ptr<LineReader> file_;
+  std::string start_;  // not yet read from used_ on
+  std::size_t used_ = 0;
+  XmlInventoryReader reader_;
+  std::string format_;
+  bool failed_ = false;
 };
 
 // The first bytes of the file, as many as it takes to tell the kind of file,
@@ -197,8 +268,7 @@ std::unique_ptr<RowSource> OpenRowSource(std::unique_ptr<LineReader> file, const
     return n;
   };
   if (LooksLikeXmlInventory(start)) {
-    XmlInventory inventory = ReadXmlInventory(read, path, library, place_extras);
-    return std::make_unique<InventoryFileSource>(std::move(inventory), model_name, std::move(file));
+    return std::make_unique<XmlFileSource>(std::move(file), std::move(start), path, model_name, library, place_extras);
   }
   if (LooksLikeRebrickablePartList(start)) {
     XmlInventory inventory = ReadRebrickablePartList(read, path, ids, library, place_extras);

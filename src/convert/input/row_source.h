@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where a run's titles and rows come from: a saved inventory page, read line
-// by line as it goes, or a BrickLink XML or BrickStore file, read whole
-// before any output is written. Told apart by content, not by name.
+// by line as it goes, a BrickLink XML or BrickStore file, read lot by lot,
+// or a Rebrickable part list, read whole. Told apart by content, not by name.
 #pragma once
 
 #include <memory>
@@ -31,11 +31,17 @@ class RowSource {
   virtual bool Next(SourceItem* item) = 0;
   virtual const ReportNotes& Notes() const = 0;
   virtual void Close() = 0;
+  // Asked once the run failed: whether the error is the source's own, for a
+  // source whose errors go before the run's, as if it had been read whole
+  // before any output was begun (an inventory file). Such a source reads
+  // its rest first and raises an error of its own found there. A page's
+  // errors come in file order with the run's: false.
+  virtual bool OwnsTheFailure() { return false; }
 };
 
 // Takes over the opened file. Looks at its first bytes to tell the kind of
-// file; an inventory file is read and parsed whole here, a page line by line
-// as the run asks. The title of an inventory file is model_name; its extra
+// file; a part list is read whole here, an inventory file up to its root
+// here and lot by lot as the run asks, a page line by line. The title of an inventory file is model_name; its extra
 // lots are rows only when place_extras (a page marks none). A Rebrickable
 // part list's ids are told by ids (none: no database).
 std::unique_ptr<RowSource> OpenRowSource(std::unique_ptr<LineReader> file, const std::string& path,

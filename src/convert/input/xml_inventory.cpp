@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading BrickLink XML and BrickStore files with Expat, streaming: lots are
-// turned into rows as their end tags pass. A file that declares entities is
+// turned into rows as their end tags pass, a chunk of the file at a time. A file that declares entities is
 // refused at the declaration, so nothing is ever expanded but XML's own
 // five and character references.
 #include "convert/input/xml_inventory.h"
@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "convert/input/inventory_lot.h"
@@ -26,14 +28,14 @@ namespace {
 // The element names of one format, which match in any letter case: the lots
 // are Item elements directly in the root, or in its first Container when it
 // has one.
-struct Format {
+struct FormatNames {
   const char* name;
   std::string_view root;
   std::string_view container;  // empty: none
   std::string_view item;
   std::array<std::string_view, kLotFieldCount> fields;  // in the order of LotField; empty: none
 };
-constexpr Format kFormats[] = {
+constexpr FormatNames kFormats[] = {
     {kBrickLinkFormat,
      "INVENTORY",
      "",
@@ -48,21 +50,40 @@ constexpr Format kFormats[] = {
       "CounterPart", "Status"}},
 };
 
-// The parser's first call takes this much input; each later one as much as
-// all before it.
+// The parser is given this much input at a time, or more while a token
+// spans calls.
 constexpr std::size_t kChunk = 1 << 16;
+// A file no larger (two thousand lots take some 200 KB) is parsed in one
+// call: the parser then counts no lines, which only an error needs. Larger
+// files go in chunks, holding no more rows at a time than this gives.
+constexpr std::size_t kOneCall = 256u << 10;
 
-class ExpatReader {
+bool IsCount(std::size_t field) {
+  return field == static_cast<std::size_t>(LotField::Quantity) ||
+         field == static_cast<std::size_t>(LotField::MinQuantity) ||
+         field == static_cast<std::size_t>(LotField::QuantityFilled);
+}
+
+}  // namespace
+
+class XmlInventoryReader::Parser {
  public:
-  ExpatReader(const std::string& path, PartLibrary& library, bool place_extras)
-      : parser_(XML_ParserCreate(nullptr), &XML_ParserFree), path_(path), parts_(library), place_extras_(place_extras) {
+  // always_ask_lines: every quantity's line is asked as it starts, also in
+  // a file parsed in one call.
+  Parser(ByteSource read, std::string path, PartLibrary& library, bool place_extras, bool always_ask_lines = false)
+      : parser_(XML_ParserCreate(nullptr), &XML_ParserFree),
+        read_(std::move(read)),
+        path_(std::move(path)),
+        library_(library),
+        parts_(library),
+        place_extras_(place_extras),
+        ask_lines_(always_ask_lines) {
     if (!parser_) throw std::bad_alloc();
     XML_Parser p = parser_.get();
     XML_SetUserData(p, this);
-    XML_SetElementHandler(p, &ExpatReader::OnStart, &ExpatReader::OnEnd);
-    XML_SetCharacterDataHandler(p, &ExpatReader::OnText);
-    XML_SetEntityDeclHandler(p, &ExpatReader::OnEntityDeclaration);
-    XML_SetSkippedEntityHandler(p, &ExpatReader::OnSkippedEntity);
+    XML_SetElementHandler(p, &Parser::OnStart, &Parser::OnEnd);
+    XML_SetEntityDeclHandler(p, &Parser::OnEntityDeclaration);
+    XML_SetSkippedEntityHandler(p, &Parser::OnSkippedEntity);
     XML_SetUnknownEncodingHandler(p, &FillLegacyEncoding, nullptr);
     // Refusing every entity declaration already keeps expansion at nothing;
     // these limits hold should a declaration ever get through.
@@ -71,38 +92,98 @@ class ExpatReader {
     XML_SetBillionLaughsAttackProtectionMaximumAmplification(p, 2.0f);
     XML_SetBillionLaughsAttackProtectionActivationThreshold(p, 1u << 20);
 #endif
-  }
-
-  XmlInventory Read(const ByteSource& read) {
     // A file larger than any inventory is refused before it is read, where
     // its size is known.
     std::error_code ec;
     const auto size = std::filesystem::file_size(PathFromUtf8(path_), ec);
     if (!ec && size > kXmlInventoryLimit) TooLarge();
-    std::size_t total = 0;
-    bool last = false;
-    while (!last) {
-      // Expat scans a token that spans calls (a comment, an attribute) again
-      // from its start at every call: calls that grow with the input keep a
-      // huge token's cost in proportion to its size, not to its square.
-      const std::size_t chunk = std::max(kChunk, total);
-      char* buffer = static_cast<char*>(XML_GetBuffer(parser_.get(), static_cast<int>(chunk)));
-      if (buffer == nullptr) throw std::bad_alloc();
-      std::size_t got = 0;
-      while (got < chunk) {
-        const std::size_t n = read(buffer + got, chunk - got);
-        if (n == 0) break;
-        got += n;
-      }
-      last = got < chunk;
-      total += got;
-      if (total > kXmlInventoryLimit) TooLarge();
-      if (XML_ParseBuffer(parser_.get(), static_cast<int>(got), last) != XML_STATUS_OK) Fail();
-    }
-    return std::move(inventory_);
+    if (!ec) known_size_ = size;
   }
 
+  const std::string& Format() {
+    while (format_ == nullptr && !ended_) ParseMore();
+    return inventory_.format;
+  }
+
+  bool Next(InventoryRow* row) {
+    while (rows_.empty()) {
+      if (ended_) return false;
+      ParseMore();
+    }
+    *row = std::move(rows_.front());
+    rows_.pop_front();
+    return true;
+  }
+
+  const ReportNotes& Notes() const { return inventory_.notes; }
+
  private:
+  // Parses the next chunk of the file, whose lots join the rows not yet
+  // handed out.
+  void ParseMore() {
+    if (total_ == 0) return ParseStart();
+    // Expat scans a token that spans calls (a comment, an attribute) again
+    // from its start at every call: a call as large as what it holds back
+    // keeps a huge token's cost in proportion to its size, not to its square,
+    // and the memory in proportion to the token, not to the file.
+    const std::size_t chunk = std::max(kChunk, held_back_);
+    XML_Parser p = parser_.get();
+    char* buffer = static_cast<char*>(XML_GetBuffer(p, static_cast<int>(chunk)));
+    if (buffer == nullptr) throw std::bad_alloc();
+    const std::size_t got = Fill(buffer, chunk);
+    ended_ = got < chunk;
+    total_ += got;
+    if (total_ > kXmlInventoryLimit) TooLarge();
+    if (XML_ParseBuffer(p, static_cast<int>(got), ended_) != XML_STATUS_OK) Fail();
+    NoteHeldBack();
+  }
+
+  // Reads the whole of a small file and one more byte, which tells its end,
+  // into the parser's own buffer and parses it in one call; a larger file's
+  // start is parsed as the first chunk.
+  void ParseStart() {
+    const std::size_t room = std::min(known_size_ > 0 ? known_size_ : kOneCall, kOneCall) + 1;
+    XML_Parser p = parser_.get();
+    char* buffer = static_cast<char*>(XML_GetBuffer(p, static_cast<int>(room)));
+    if (buffer == nullptr) throw std::bad_alloc();
+    const std::size_t got = Fill(buffer, room);
+    total_ = got;
+    ended_ = got < room;
+    ask_lines_ = ask_lines_ || !ended_;
+    if (XML_ParseBuffer(p, static_cast<int>(got), ended_) != XML_STATUS_OK) {
+      // The parser reads its buffer and leaves it as it was.
+      if (pending_ && !ask_lines_) RaiseWithLines({buffer, got});
+      Fail();
+    }
+    NoteHeldBack();
+  }
+
+  // An error of a lot in a file parsed without lines: the same bytes parsed
+  // again, asking them, raise it with its line.
+  void RaiseWithLines(std::string_view bytes) {
+    Parser again(BytesIn(bytes), path_, library_, place_extras_, true);
+    InventoryRow row;
+    while (again.Next(&row)) {
+    }
+  }
+
+  // As many bytes of the file as fit, fewer only at its end.
+  std::size_t Fill(char* buffer, std::size_t room) {
+    std::size_t got = 0;
+    while (got < room) {
+      const std::size_t n = read_(buffer + got, room - got);
+      if (n == 0) break;
+      got += n;
+    }
+    return got;
+  }
+
+  void NoteHeldBack() {
+    // After a call the parser's position is the start of what it holds back.
+    const XML_Index at = XML_GetCurrentByteIndex(parser_.get());
+    held_back_ = at >= 0 && static_cast<std::size_t>(at) <= total_ ? total_ - static_cast<std::size_t>(at) : 0;
+  }
+
   [[noreturn]] void TooLarge() {
     throw InventoryFileError(ErrorKind::InventoryTooLarge, std::to_string(kXmlInventoryLimit >> 20), 0, path_);
   }
@@ -118,7 +199,7 @@ class ExpatReader {
   // stops the parser and is raised once it has returned.
   template <typename F>
   static void Guarded(void* self, F&& f) {
-    auto* reader = static_cast<ExpatReader*>(self);
+    auto* reader = static_cast<Parser*>(self);
     try {
       f(*reader);
     } catch (...) {
@@ -136,36 +217,40 @@ class ExpatReader {
   }
 
   static void OnStart(void* self, const XML_Char* name, const XML_Char**) {
-    Guarded(self, [name](ExpatReader& r) { r.Start(name); });
+    Guarded(self, [name](Parser& r) { r.Start(name); });
   }
   static void OnEnd(void* self, const XML_Char*) {
-    Guarded(self, [](ExpatReader& r) { r.End(); });
+    Guarded(self, [](Parser& r) { r.End(); });
   }
   static void OnText(void* self, const XML_Char* text, int length) {
-    auto* r = static_cast<ExpatReader*>(self);
+    auto* r = static_cast<Parser*>(self);
     if (r->field_ == nullptr || r->depth_ != r->field_depth_) return;
     if (r->field_->text.size() + static_cast<std::size_t>(length) > kLongestField) {
-      return Guarded(self, [](ExpatReader& reader) {
-        reader.Refuse(ErrorKind::FieldTooLong, std::to_string(kLongestField >> 10));
-      });
+      return Guarded(
+          self, [](Parser& reader) { reader.Refuse(ErrorKind::FieldTooLong, std::to_string(kLongestField >> 10)); });
     }
     r->field_->text.append(text, static_cast<std::size_t>(length));
   }
   static void OnEntityDeclaration(void* self, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
                                   const XML_Char*, const XML_Char*, const XML_Char*) {
-    Guarded(self, [](ExpatReader& r) { r.Refuse(ErrorKind::EntityDeclarations); });
+    Guarded(self, [](Parser& r) { r.Refuse(ErrorKind::EntityDeclarations); });
   }
   // A reference to an entity the file does not declare, which Expat lets
   // pass where a DOCTYPE names an outside DTD that it does not read.
   static void OnSkippedEntity(void* self, const XML_Char* name, int) {
-    Guarded(self, [name](ExpatReader& r) { r.Refuse(ErrorKind::UndefinedEntity, name); });
+    Guarded(self, [name](Parser& r) { r.Refuse(ErrorKind::UndefinedEntity, name); });
   }
 
   void Start(std::string_view name) {
     ++depth_;
+    // Inside a lot only its own fields count.
+    if (in_item_) {
+      if (depth_ == item_depth_ + 1) StartField(name);
+      return;
+    }
     if (depth_ > 1 && format_ == nullptr) return;  // the parser is stopping at a root of no format
     if (depth_ == 1) {
-      for (const Format& format : kFormats) {
+      for (const FormatNames& format : kFormats) {
         if (text::EqualsIgnoringCase(name, format.root)) format_ = &format;
       }
       if (format_ == nullptr) {
@@ -181,41 +266,74 @@ class ExpatReader {
       container_seen_ = in_container_ = true;
     } else if (depth_ == item_depth_ && in_container_ && text::EqualsIgnoringCase(name, format_->item)) {
       in_item_ = true;
-      lot_ = Lot();
-    } else if (depth_ == item_depth_ + 1 && in_item_) {
-      for (std::size_t f = 0; f < kLotFieldCount; ++f) {
-        // The first element of a name counts; a later one of the same name
-        // is passed over.
-        if (!format_->fields[f].empty() && !lot_.fields[f].present &&
-            text::EqualsIgnoringCase(name, format_->fields[f])) {
-          field_ = &lot_.fields[f];
-          field_->present = true;
-          field_->line = XML_GetCurrentLineNumber(parser_.get());
-          field_->element = format_->fields[f];
-          field_depth_ = depth_;
-        }
+      for (LotText& field : lot_.fields) {
+        field.present = false;
+        field.text.clear();
       }
     }
   }
 
+  void StartField(std::string_view name) {
+    // The format's own spelling first, as nearly every file has it.
+    const auto& names = format_->fields;
+    std::size_t f = std::find(names.begin(), names.end(), name) - names.begin();
+    if (f == kLotFieldCount) {
+      f = std::find_if(names.begin(), names.end(),
+                       [&](std::string_view field) { return text::EqualsIgnoringCase(name, field); }) -
+          names.begin();
+      if (f == kLotFieldCount) return;
+    }
+    // The first element of a name counts; a later one of the same name is
+    // passed over.
+    LotText& field = lot_.fields[f];
+    if (field.present) return;
+    field.present = true;
+    // Only a quantity's line may be named, should it be no count.
+    field.line = ask_lines_ && IsCount(f) ? XML_GetCurrentLineNumber(parser_.get()) : 0;
+    field.element = names[f];
+    field_ = &field;
+    field_depth_ = depth_;
+    // Text outside a field is not looked at.
+    XML_SetCharacterDataHandler(parser_.get(), &Parser::OnText);
+  }
+
   void End() {
     if (format_ == nullptr) return;
-    if (depth_ == field_depth_) field_ = nullptr, field_depth_ = 0;
+    if (depth_ == field_depth_) {
+      field_ = nullptr;
+      field_depth_ = 0;
+      XML_SetCharacterDataHandler(parser_.get(), nullptr);
+    }
     if (depth_ == item_depth_ && in_item_) {
       in_item_ = false;
       AddLot(lot_, path_, parts_, place_extras_, inventory_);
+      for (InventoryRow& row : inventory_.rows) rows_.push_back(std::move(row));
+      inventory_.rows.clear();
     }
     if (depth_ == 2 && !format_->container.empty()) in_container_ = false;
     --depth_;
   }
 
   std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser_;
-  const std::string& path_;
+  ByteSource read_;
+  std::string path_;
+  PartLibrary& library_;
   PartChooser parts_;
   bool place_extras_;
+  // Whether a quantity's line is asked as it starts; else only an error
+  // finds it.
+  bool ask_lines_;
+  std::size_t known_size_ = 0;  // the file's size where it is known
+  // The format and notes of the whole file; its rows pass on to rows_.
   XmlInventory inventory_;
+  // Parsed, not yet handed out: in blocks, which are given back as they are
+  // handed out, and whose memory is not copied as they grow.
+  std::deque<InventoryRow> rows_;
+  std::size_t total_ = 0;      // bytes given to the parser
+  std::size_t held_back_ = 0;  // of them, not yet parsed
+  bool ended_ = false;
   std::exception_ptr pending_;
-  const Format* format_ = nullptr;
+  const FormatNames* format_ = nullptr;
   int depth_ = 0;
   int item_depth_ = 0;
   int field_depth_ = 0;
@@ -226,13 +344,17 @@ class ExpatReader {
   LotText* field_ = nullptr;
 };
 
-}  // namespace
-
 bool XmlInventoriesReadable() { return true; }
 
-XmlInventory ReadXmlInventory(const ByteSource& read, const std::string& path, PartLibrary& library,
-                              bool place_extras) {
-  return ExpatReader(path, library, place_extras).Read(read);
-}
+XmlInventoryReader::XmlInventoryReader(ByteSource read, std::string path, PartLibrary& library, bool place_extras)
+    : parser_(std::make_unique<Parser>(std::move(read), std::move(path), library, place_extras)) {}
+
+XmlInventoryReader::~XmlInventoryReader() = default;
+
+const std::string& XmlInventoryReader::Format() { return parser_->Format(); }
+
+bool XmlInventoryReader::Next(InventoryRow* row) { return parser_->Next(row); }
+
+const ReportNotes& XmlInventoryReader::Notes() const { return parser_->Notes(); }
 
 }  // namespace quarvel

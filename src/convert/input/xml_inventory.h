@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <string>
 #include <string_view>
@@ -53,12 +54,37 @@ bool LooksLikeXmlInventory(std::string_view start);
 
 // Fills up to capacity bytes of the file at data; 0 at its end.
 using ByteSource = std::function<std::size_t(char* data, std::size_t capacity)>;
+// The bytes, which must outlive it, as a file's.
+ByteSource BytesIn(std::string_view bytes);
 
-// Reads a whole inventory file, streaming, in any encoding the XML parser
-// knows. Throws InventoryFileError for a file that is not well-formed XML,
-// declares entities, is larger than kXmlInventoryLimit, has another root or
-// a quantity that is no count of bricks. Extra lots become rows only when
+// Reads an inventory file lot by lot as it is asked, in any encoding the XML
+// parser knows, holding only the rows of the last bytes parsed and what the
+// report's notes list: a file of any size takes the memory of a few lots.
+// Throws InventoryFileError for a file that is not well-formed XML, declares
+// entities, is larger than kXmlInventoryLimit, has another root or a
+// quantity that is no count of bricks. Extra lots become rows only when
 // place_extras; otherwise the notes list them.
+class XmlInventoryReader {
+ public:
+  XmlInventoryReader(ByteSource read, std::string path, PartLibrary& library, bool place_extras = false);
+  ~XmlInventoryReader();
+  XmlInventoryReader(const XmlInventoryReader&) = delete;
+  XmlInventoryReader& operator=(const XmlInventoryReader&) = delete;
+
+  // kBrickLinkFormat or kBrickStoreFormat, read on until the root is seen.
+  const std::string& Format();
+  // The next part lot placed, in file order; false at the file's end, once
+  // all of it is known to be an inventory, and again after that.
+  bool Next(InventoryRow* row);
+  // Complete once Next has returned false.
+  const ReportNotes& Notes() const;
+
+ private:
+  class Parser;
+  std::unique_ptr<Parser> parser_;
+};
+
+// The whole file at once: its rows, format and notes.
 XmlInventory ReadXmlInventory(const ByteSource& read, const std::string& path, PartLibrary& library,
                               bool place_extras = false);
 XmlInventory ReadXmlInventory(std::string_view text, const std::string& path, PartLibrary& library,

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Telling an inventory file from a page, and its error; these need no XML
-// parser, so every build has them.
+// Telling an inventory file from a page, and reading one whole through the
+// lot by lot reader; these need no XML parser of their own.
 #include "convert/input/xml_inventory.h"
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "convert/files/text_ops.h"
 
@@ -98,15 +99,28 @@ bool LooksLikeXmlInventory(std::string_view start) {
   }
 }
 
+XmlInventory ReadXmlInventory(const ByteSource& read, const std::string& path, PartLibrary& library,
+                              bool place_extras) {
+  XmlInventoryReader reader(read, path, library, place_extras);
+  XmlInventory inventory;
+  InventoryRow row;
+  while (reader.Next(&row)) inventory.rows.push_back(std::move(row));
+  inventory.format = reader.Format();
+  inventory.notes = reader.Notes();
+  return inventory;
+}
+
+ByteSource BytesIn(std::string_view bytes) {
+  return [bytes](char* data, std::size_t capacity) mutable {
+    const std::size_t n = std::min(capacity, bytes.size());
+    std::memcpy(data, bytes.data(), n);
+    bytes.remove_prefix(n);
+    return n;
+  };
+}
+
 XmlInventory ReadXmlInventory(std::string_view text, const std::string& path, PartLibrary& library, bool place_extras) {
-  return ReadXmlInventory(
-      [&text](char* data, std::size_t capacity) {
-        const std::size_t n = std::min(capacity, text.size());
-        std::memcpy(data, text.data(), n);
-        text.remove_prefix(n);
-        return n;
-      },
-      path, library, place_extras);
+  return ReadXmlInventory(BytesIn(text), path, library, place_extras);
 }
 
 }  // namespace quarvel

@@ -5,10 +5,26 @@
 
 namespace quarvel {
 
+class XmlInventoryReader::Parser {};
+
 bool XmlInventoriesReadable() { return false; }
 
-XmlInventory ReadXmlInventory(const ByteSource&, const std::string& path, PartLibrary&, bool) {
+XmlInventoryReader::XmlInventoryReader(ByteSource, std::string path, PartLibrary&, bool) {
   throw InventoryFileError(ErrorKind::XmlUnsupported, {}, 0, path);
+}
+
+XmlInventoryReader::~XmlInventoryReader() = default;
+
+const std::string& XmlInventoryReader::Format() {
+  static const std::string kNone;
+  return kNone;
+}
+
+bool XmlInventoryReader::Next(InventoryRow*) { return false; }
+
+const ReportNotes& XmlInventoryReader::Notes() const {
+  static const ReportNotes kNone;
+  return kNone;
 }
 
 }  // namespace quarvel

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <random>
 
 #include "support/vector_line_reader.h"
 
@@ -120,6 +122,149 @@ TEST(PageReaderTest, MarkersMatchLetterCaseExactly) {
   EXPECT_FALSE(MatchPartRow("<TR BGCOLOR=#eeeeee>", "Explorer", page, &row));
   EXPECT_EQ(page.Consumed(), 0u);
   EXPECT_FALSE(MatchPartRow("<td>1</td>/inv/parts/1\"", "Explorer", page, &row));
+}
+
+// The cuts as first written, by deleting from a string with 1-based
+// positions, against which the single-pass cuts are checked on lines made of
+// the markers, their pieces and a little text.
+namespace by_deleting {
+
+std::int64_t Pos(const std::string& marker, const std::string& s) {
+  const auto at = s.find(marker);
+  return at == std::string::npos ? 0 : static_cast<std::int64_t>(at) + 1;
+}
+void Delete(std::string& s, std::int64_t index, std::int64_t count) {
+  const auto size = static_cast<std::int64_t>(s.size());
+  if (count < 1 || index < 1 || index > size) return;
+  s.erase(static_cast<std::size_t>(index - 1), static_cast<std::size_t>(std::min(count, size - index + 1)));
+}
+std::string TakeBefore(const std::string& s, const std::string& m) {
+  const auto p = Pos(m, s);
+  return p < 2 ? std::string() : s.substr(0, static_cast<std::size_t>(p - 1));
+}
+void CutThrough(std::string& s, const std::string& m) {
+  Delete(s, 1, Pos(m, s) + static_cast<std::int64_t>(m.size()) - 1);
+}
+void CutBefore(std::string& s, const std::string& m) { Delete(s, 1, Pos(m, s) - 1); }
+void Remove(std::string& s, const std::string& m) {
+  if (const auto p = Pos(m, s)) Delete(s, p, static_cast<std::int64_t>(m.size()));
+}
+std::string Upper(std::string s) {
+  for (char& c : s) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+  return s;
+}
+
+bool MozillaRow(std::string line, InventoryRow* row) {
+  if (Pos("/inv/parts/", line) == 0) return false;
+  Delete(line, 1, 4);
+  row->quantity = TakeBefore(line, "</td>");
+  CutThrough(line, "</td>");
+  CutThrough(line, "inv/parts/");
+  row->part_file = Upper(TakeBefore(line, "\"") + ".DAT");
+  CutThrough(line, "<td>");
+  row->color_name = TakeBefore(line, "</td>");
+  CutThrough(line, "</td>");
+  CutThrough(line, "<td>");
+  row->description = TakeBefore(line, "</td>");
+  return true;
+}
+
+bool ExplorerRow(std::string cells[4], InventoryRow* row) {
+  if (Pos("/inv/parts/", cells[1]) == 0) return false;
+  for (int i = 0; i < 4; ++i) {
+    CutBefore(cells[i], "<TD>");
+    Remove(cells[i], "<TD>");
+    Remove(cells[i], "</TD>");
+  }
+  CutBefore(cells[1], "/parts/");
+  Remove(cells[1], "</A>");
+  CutThrough(cells[1], ">");
+  *row = {cells[0], Upper(cells[1] + ".DAT"), cells[2], cells[3]};
+  return true;
+}
+
+bool TitleLine(std::string& line, bool explorer, std::string* title) {
+  if (Pos("settitle", line) == 0) return false;
+  if (explorer) {
+    CutThrough(line, ">");
+    if (const auto p = Pos("<", line)) line.erase(static_cast<std::size_t>(p - 1));
+    *title = line;
+    return true;
+  }
+  const std::int64_t first = Pos("<h2 id=\"settitle\">", line) + 18;
+  const std::int64_t last = Pos("</h2>", line) - 1;
+  const auto size = static_cast<std::int64_t>(line.size());
+  *title = last < first || first > size
+               ? std::string()
+               : line.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
+  return true;
+}
+
+}  // namespace by_deleting
+
+TEST(PageReaderTest, CutsInOnePassMatchTheCutsByDeleting) {
+  const std::vector<std::string> pieces = {"<td>",
+                                           "</td>",
+                                           "<TD>",
+                                           "</TD>",
+                                           "/inv/parts/",
+                                           "inv/parts/",
+                                           "/parts/",
+                                           "/pa",
+                                           "rts/",
+                                           "</A>",
+                                           "</a>",
+                                           ">",
+                                           "<",
+                                           "</",
+                                           "TD>",
+                                           "\"",
+                                           "settitle",
+                                           "<h2 id=\"settitle\">",
+                                           "</h2>",
+                                           "bgColor",
+                                           "x",
+                                           "3001",
+                                           " "};
+  std::mt19937 random(7);
+  const auto make_line = [&] {
+    std::string line;
+    for (auto n = random() % 9; n > 0; --n) line += pieces[random() % pieces.size()];
+    return line;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const bool explorer = i % 2 == 1;
+    const std::string dialect = explorer ? "Explorer" : "Mozilla";
+    std::string line = make_line();
+    if (explorer && i % 4 == 1) line += "bgColor";
+    std::vector<std::string> next = {make_line(), make_line(), make_line(), make_line()};
+    if (i % 3 == 0) next[1] += "/inv/parts/" + make_line();
+
+    std::string expected_line = line;
+    std::string expected_title;
+    const bool expected_is_title = by_deleting::TitleLine(expected_line, explorer, &expected_title);
+    std::string title;
+    ASSERT_EQ(MatchTitleLine(line, dialect, &title), expected_is_title) << line;
+    if (expected_is_title) {
+      ASSERT_EQ(title, expected_title) << expected_line;
+      ASSERT_EQ(line, expected_line);
+    }
+
+    InventoryRow expected;
+    bool expected_is_row = false;
+    if (!explorer) {
+      expected_is_row = by_deleting::MozillaRow(line, &expected);
+    } else if (line.find("bgColor") != std::string::npos) {
+      std::string cells[4] = {next[0], next[1], next[2], next[3]};
+      expected_is_row = by_deleting::ExplorerRow(cells, &expected);
+    }
+    VectorLineReader page(next);
+    InventoryRow row{"old quantity", "OLD.DAT", "old colour", "old description"};
+    ASSERT_EQ(MatchPartRow(line, dialect, page, &row), expected_is_row) << line << " | " << next[1];
+    if (expected_is_row) {
+      ASSERT_EQ(row, expected) << line << " | " << next[1];
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "convert/input/bricklink_tables.h"
 #include "support/temp_dir.h"
 
@@ -214,6 +217,44 @@ TEST_F(XmlInventoryTest, EncodingsReadAlike) {
     const auto inventory = Read(bytes);
     ASSERT_EQ(inventory.rows.size(), 1u) << encoding;
     EXPECT_EQ(inventory.rows[0], (InventoryRow{"1", "3001.DAT", "Red", name, "4"})) << encoding;
+  }
+}
+
+// A large file is handed out lot by lot, a chunk of it read at a time, with
+// lots cut at every place by the chunks' ends read as when the file is read
+// whole.
+TEST_F(XmlInventoryTest, LotsAreHandedOutBeforeTheRestOfTheFileIsRead) {
+  std::string file = "<?xml version=\"1.0\"?>\n<INVENTORY>\n";
+  std::size_t lots = 0;
+  while (file.size() < (std::size_t{2} << 20)) {
+    file += Item("<ITEMID>" + std::to_string(3001 + lots % 7) + "</ITEMID>\n<COLOR>5</COLOR><QTY>" +
+                 std::to_string(1 + lots % 3) + "</QTY><REMARKS>lot " + std::to_string(lots) + "</REMARKS>") +
+            "\n";
+    ++lots;
+  }
+  file += "</INVENTORY>\n";
+  std::size_t given = 0;
+  const ByteSource read = [&](char* data, std::size_t capacity) {
+    const std::size_t n = std::min(capacity, file.size() - given);
+    std::memcpy(data, file.data() + given, n);
+    given += n;
+    return n;
+  };
+  PartLibrary library(index_, RealFileSystem());
+  XmlInventoryReader reader(read, dir_ / "inv.xml", library);
+  EXPECT_EQ(reader.Format(), kBrickLinkFormat);
+  InventoryRow row;
+  ASSERT_TRUE(reader.Next(&row));
+  EXPECT_EQ(row, (InventoryRow{"1", "3001.DAT", "Red", "", "4"}));
+  EXPECT_LT(given, file.size() / 4);
+  std::vector<InventoryRow> rows = {row};
+  while (reader.Next(&row)) rows.push_back(row);
+  EXPECT_FALSE(reader.Next(&row));
+  EXPECT_EQ(given, file.size());
+  ASSERT_EQ(rows.size(), lots);
+  for (std::size_t i = 0; i < lots; ++i) {
+    EXPECT_EQ(rows[i].quantity, std::to_string(1 + i % 3)) << i;
+    EXPECT_EQ(rows[i].part_file, rows[i % 7].part_file) << i;
   }
 }
 
