@@ -24,7 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # missing, ended its outputs and put them in place.
 CONVERSION = [
     "ConversionOutputs::EmitPiece",
-    "AppendModelPieceLine",
+    "PutModelPieceLine",
     "AppendModelMissingLine",
     "ConversionOutputs::WriteRunEnd",
     "CommitTogether",

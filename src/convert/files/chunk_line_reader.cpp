@@ -18,6 +18,25 @@ bool ChunkLineReader::AtEndAfterCheck() {
   return pos_ == len_;
 }
 
+// The lines ReadLineView would hand out as they lie in the buffer, up to
+// the first that it would not: an end test there neither reads nor moves.
+std::size_t ChunkLineReader::ReadyLines(std::string_view* lines, std::size_t capacity) {
+  if (chunk_has_eof_ || line_ends_ != LineEnds::LfOrCrLf || skip_lf_) return 0;
+  std::size_t n = 0;
+  while (n < capacity && pos_ < len_) {
+    const char* start = buffer_.get() + pos_;
+    const char* lf = static_cast<const char*>(std::memchr(start, '\n', len_ - pos_));
+    if (lf == nullptr) break;
+    std::size_t size = static_cast<std::size_t>(lf - start);
+    if (chunk_has_cr_ && size > 0 && start[size - 1] == '\r') --size;
+    if (chunk_has_cr_ && std::memchr(start, '\r', size) != nullptr) break;
+    ++lines_;
+    pos_ = static_cast<std::size_t>(lf + 1 - buffer_.get());
+    lines[n++] = {start, size};
+  }
+  return n;
+}
+
 void ChunkLineReader::ReadLine(std::string* line) {
   if (line_ends_ != LineEnds::LfOrCrLf) return ReadLineAtAnyEnd(line);
   line->clear();

@@ -49,6 +49,7 @@ class ChunkLineReader : public LineReader {
     return long_line_;
   }
   void ReadLine(std::string* line) override;
+  std::size_t ReadyLines(std::string_view* lines, std::size_t capacity) override;
   std::size_t ReadBytes(char* data, std::size_t capacity) override;
 
   void LimitLineLength(std::size_t bytes) override { longest_ = bytes; }

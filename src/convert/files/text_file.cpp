@@ -97,17 +97,22 @@ class FileLineWriter final : public LineWriter {
   // The buffer is written out before a line would overflow it, so that it
   // never grows past the room reserved for it.
   void WriteLine(std::string_view text) override {
-    if (buffered_ + text.size() + 2 > kBufferSize) {
-      Flush();
-      if (text.size() + 2 > kBufferSize) {
-        // A long line goes straight to the file instead of through the buffer.
-        Put(text);
-        Append("\r\n");
-        return;
-      }
-    }
+    if (buffered_ + text.size() + 2 > kBufferSize) return WriteLineAfterFlush(text);
     Append(text);
-    Append("\r\n");
+    EndInBuffer(buffered_);
+  }
+
+  // The line is made in the buffer itself, where it fits.
+  char* LineRoom(std::size_t size) override {
+    room_aside_ = size + 2 > kBufferSize;
+    if (room_aside_) return LineWriter::LineRoom(size);
+    if (buffered_ + size + 2 > kBufferSize) Flush();
+    return buffer_.get() + buffered_;
+  }
+
+  void EndLine(const char* end) override {
+    if (room_aside_) return LineWriter::EndLine(end);
+    EndInBuffer(static_cast<std::size_t>(end - buffer_.get()));
   }
 
   // A nameless temporary stays open until it is given its name.
@@ -210,6 +215,27 @@ class FileLineWriter final : public LineWriter {
     buffered_ += text.size();
   }
 
+  // Apart from WriteLine, whose every call would otherwise pay for the
+  // registers this needs.
+  [[gnu::noinline]] void WriteLineAfterFlush(std::string_view text) {
+    Flush();
+    if (text.size() + 2 > kBufferSize) {
+      // A long line goes straight to the file instead of through the buffer.
+      Put(text);
+      Append("\r\n");
+      return;
+    }
+    Append(text);
+    EndInBuffer(buffered_);
+  }
+
+  // The line end after a line whose text ends at byte end of the buffer.
+  void EndInBuffer(std::size_t end) {
+    buffer_[end] = '\r';
+    buffer_[end + 1] = '\n';
+    buffered_ = end + 2;
+  }
+
   void Put(std::string_view text) {
     std::size_t put = 0;
     if (const int error = system_files::WriteAll(file_, text.data(), text.size(), &put)) ThrowFromError(error, path_);
@@ -232,6 +258,7 @@ class FileLineWriter final : public LineWriter {
   // Not zero-filled: only the bytes before buffered_ are ever read.
   std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
   std::size_t buffered_ = 0;
+  bool room_aside_ = false;  // the last LineRoom was too long for the buffer
 };
 
 class RealFiles final : public FileSystem {

@@ -29,6 +29,14 @@ class LineReader {
     ReadLine(&view_line_);
     return view_line_;
   }
+  // The lines that follow which the reader already holds, at most capacity
+  // of them, into lines, as views that stay valid until the next call on
+  // the reader, lying one after another in one buffer in the order of the
+  // file; none when the next line needs more of the file read or a
+  // rule beyond LF and CR LF ends applied. Each is handed out as AtEnd and
+  // ReadLineView would give it, and nothing can fail. A reader that holds
+  // no lines (or counts every call, as a test's may) hands out none.
+  virtual std::size_t ReadyLines(std::string_view* /*lines*/, std::size_t /*capacity*/) { return 0; }
   // The next bytes of the file exactly as they lie, none of the line rules
   // applied, for a file that is not read as lines: up to capacity bytes into
   // data, 0 at the end. Continues where the last line read ended. A reader
@@ -71,6 +79,18 @@ class LineWriter {
   virtual ~LineWriter() = default;
   // Writes text followed by CR LF.
   virtual void WriteLine(std::string_view text) = 0;
+  // Room for a line of at most size bytes, to be made in place and then
+  // written by EndLine with the end of its text, with no other call on the
+  // writer between: a line of numbers needs no copy of its own. This one
+  // makes the line aside and hands it to WriteLine, which is all a writer
+  // that only watches or forwards lines needs.
+  virtual char* LineRoom(std::size_t size) {
+    line_room_.resize(size);
+    return line_room_.data();
+  }
+  virtual void EndLine(const char* end) {
+    WriteLine(std::string_view(line_room_.data(), static_cast<std::size_t>(end - line_room_.data())));
+  }
   // Writes out what is buffered; the file is not yet in place. Closing twice
   // is harmless.
   virtual void Close() = 0;
@@ -105,6 +125,9 @@ class LineWriter {
   // After Prepare: what Place will move, for a file put in place by
   // renaming; false for one that is not (in memory, a device or pipe).
   virtual bool Step(CommitStep*) const { return false; }
+
+ private:
+  std::string line_room_;
 };
 
 // Puts every file in place, or none: when one fails, those placed before it

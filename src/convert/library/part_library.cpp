@@ -41,23 +41,23 @@ PartLibrary::PartLibrary(const PartsIndex& index, FileSystem& files, PartsFolder
 }
 
 bool PartLibrary::Has(const std::string& part_file) {
-  if (index_.IsPartInIndex(part_file)) return true;
-  const auto known = found_.find(part_file);
-  if (known != found_.end()) return known->second.found;
-  return !folder_.NameOnDisk(part_file).empty() || index_.Unofficial().Has(part_file);
+  return index_.IsPartInIndex(part_file) || !folder_.NameOnDisk(part_file).empty() ||
+         index_.Unofficial().Has(part_file);
 }
 
+// The folder's listing and the unofficial names stay as they are for the
+// run, so a part the folder lacks is answered again as cheaply as it would
+// be found kept; only a moved part's title, read from its file, is kept.
 PartLookup PartLibrary::Find(const std::string& part_file) {
   if (index_.IsPartInIndex(part_file)) return {true, {}};
+  const std::string_view name = folder_.NameOnDisk(part_file);
+  if (name.empty()) {
+    const bool unofficial = index_.Unofficial().Has(part_file);
+    return {unofficial, {}, unofficial};
+  }
   const auto known = found_.find(part_file);
   if (known != found_.end()) return known->second;
-  PartLookup lookup;
-  if (const std::string_view name = folder_.NameOnDisk(part_file); !name.empty()) {
-    lookup.found = true;
-    lookup.moved_to = MovedTitleTarget(folder_.Path() + "/" + std::string(name));
-  } else if (index_.Unofficial().Has(part_file)) {
-    lookup.found = lookup.unofficial = true;
-  }
+  const PartLookup lookup{true, MovedTitleTarget(folder_.Path() + "/" + std::string(name))};
   return found_.emplace(part_file, lookup).first->second;
 }
 

@@ -20,7 +20,7 @@ struct PartLookup {
   bool unofficial = false;  // found only in the unofficial folder
 };
 
-// Serves one conversion run: each part is looked up at most once.
+// Serves one conversion run: each moved part's title is read at most once.
 class PartLibrary {
  public:
   // With shared_folder (already pointed at the folder beside the index's
@@ -46,7 +46,7 @@ class PartLibrary {
   FileSystem& files_;
   std::optional<PartsFolder> own_folder_;
   PartsFolder& folder_;
-  std::unordered_map<std::string, PartLookup> found_;
+  std::unordered_map<std::string, PartLookup> found_;  // the parts found in the folder
 };
 
 // The folder a parts list's part files are in: "parts" beside the list.

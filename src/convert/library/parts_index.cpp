@@ -6,19 +6,19 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 namespace quarvel {
 namespace {
 
-// Room for a whole library's list, so that the first load seldom rehashes.
-constexpr std::size_t kFirstBuckets = 1 << 15;
+// Room for a whole library's list at most half full, so that the first
+// load seldom rehashes and most entries find their first bucket free.
+constexpr std::size_t kFirstBuckets = 1 << 16;
 
-// The fewest buckets, a power of two, that hold entries at most three
-// quarters full.
-std::size_t BucketsFor(std::size_t entries) {
-  return std::bit_ceil(std::max<std::size_t>(16, entries + entries / 3 + 1));
-}
+// The fewest buckets, a power of two, that hold entries at most half full;
+// the lookup grows only past three quarters.
+std::size_t BucketsFor(std::size_t entries) { return std::bit_ceil(std::max<std::size_t>(16, 2 * entries + 1)); }
 
 bool IsUpperOf(char c, char upper) { return c == upper || c == upper + ('a' - 'A'); }
 
@@ -284,38 +284,75 @@ void PartsIndex::LoadPartsIndex(const std::string& path, FileSystem& files) {
   std::size_t pending = 0;  // slot + 1 of the entry not yet in the lookup
   std::size_t pending_hash = 0;
   const auto add_pending = [&] {
-    if (pending != 0) AddToLookup(pending_hash, pending - 1);
+    if (pending == 0) return;
+    // Most entries land in an empty bucket at the first try.
+    std::uint32_t& bucket = buckets_[pending_hash & (buckets_.size() - 1)];
+    if (bucket == 0 && (filled_ + 1) * 4 <= buckets_.size() * 3) {
+      bucket = static_cast<std::uint32_t>(pending);
+      ++filled_;
+    } else {
+      AddToLookup(pending_hash, pending - 1);
+    }
     pending = 0;
   };
+  // may_be_alias: whether the line holds a "=" at all.
+  const auto take = [&](std::string_view line, bool may_be_alias) {
+    ++count_;
+    const auto slot = static_cast<std::size_t>(count_ - 1);
+    const LineStem stem = StemOfLine(line);
+    std::size_t hash;
+    if (stem.keep <= kShortLimit) {
+      // Nearly every line: the stem and the tag fill the slot, and its
+      // text ends in ".DAT". Made here, without the general forms, as
+      // this is the one step every line of a whole library's list takes.
+      const auto keep = static_cast<std::ptrdiff_t>(stem.keep);
+      const std::uint64_t word = KeepLowBytes(UpperCaseWord(stem.words[0]), keep);
+      const std::uint32_t tail =
+          static_cast<std::uint32_t>(KeepLowBytes(UpperCaseWord(stem.words[1]), keep - 8) & 0xFFFFFF) |
+          (kDatFlag | static_cast<std::uint32_t>(stem.keep)) << 24;
+      // A slot past those written before holds no long text to free.
+      char* to = slot == used_ && slot < capacity_ ? slots_ + kSlotBytes * used_++ : SlotForNewText(slot);
+      WriteForm(to, word, tail);
+      hash = HashWords(word, tail, 0);
+    } else {
+      hash = StoreText(slot, EntryText(stem));
+    }
+    Prefetch(&buckets_[hash & (buckets_.size() - 1)]);
+    if (may_be_alias && DescribesAlias(line)) aliases_.insert(Slot(slot));
+    add_pending();
+    pending = slot + 1;
+    pending_hash = hash;
+  };
   try {
-    while (!list->AtEnd()) {
-      ++count_;
-      const auto slot = static_cast<std::size_t>(count_ - 1);
-      std::string_view line;
-      try {
-        line = list->ReadLineView();
-      } catch (...) {
-        if (slot >= used_) SlotForWrite(slot);  // an empty slot
-        AddToLookup(HashOfSlot(slot), slot);    // the slot keeps its text and counts as an entry
-        throw;
+    // The lines the reader holds ready come many at a time; the others
+    // one by one, each after its end test.
+    std::string_view ready[64];
+    while (true) {
+      std::size_t n = list->ReadyLines(ready, std::size(ready));
+      if (n == 0) {
+        if (list->AtEnd()) break;
+        try {
+          ready[0] = list->ReadLineView();
+        } catch (...) {
+          const auto slot = static_cast<std::size_t>(count_++);
+          if (slot >= used_) SlotForWrite(slot);  // an empty slot
+          AddToLookup(HashOfSlot(slot), slot);    // the slot keeps its text and counts as an entry
+          throw;
+        }
+        n = 1;
       }
-      const LineStem stem = StemOfLine(line);
-      std::size_t hash;
-      if (stem.keep <= kShortLimit) {
-        // Nearly every line: the stem and the tag fill the slot, and its
-        // text ends in ".DAT".
-        const std::uint32_t tag = kDatFlag | static_cast<std::uint32_t>(stem.keep);
-        const SlotForm form = ShortForm(UpperCaseWord(stem.words[0]), UpperCaseWord(stem.words[1]), stem.keep, tag);
-        WriteForm(SlotForNewText(slot), form.word, form.tail);
-        hash = HashOf(form);
-      } else {
-        hash = StoreText(slot, EntryText(stem));
+      // The lines lie one after another, so one search finds the next "="
+      // of many lines: a list has few aliases among its lines.
+      const char* span_end = ready[n - 1].data() + ready[n - 1].size();
+      const auto next_equals = [span_end](const char* from) -> const char* {
+        if (from == span_end) return nullptr;  // an empty line's view may hold no address
+        return static_cast<const char*>(std::memchr(from, '=', static_cast<std::size_t>(span_end - from)));
+      };
+      const char* equals = next_equals(ready[0].data());
+      for (std::size_t i = 0; i < n; ++i) {
+        if (equals != nullptr && equals < ready[i].data()) equals = next_equals(ready[i].data());
+        take(ready[i], equals != nullptr && equals < ready[i].data() + ready[i].size());
       }
-      Prefetch(&buckets_[hash & (buckets_.size() - 1)]);
-      if (std::memchr(line.data(), '=', line.size()) != nullptr && DescribesAlias(line)) aliases_.insert(Slot(slot));
-      add_pending();
-      pending = slot + 1;
-      pending_hash = hash;
     }
   } catch (...) {
     add_pending();
@@ -391,7 +428,17 @@ void PartsIndex::Rehash(std::size_t buckets) {
 
 bool PartsIndex::IsPartInIndex(std::string_view name) const {
   if (buckets_.empty() || name.size() > kNameLimit) return false;
-  const SlotForm form = FormOf(TextOfName(name));
+  // Nearly every name asked for is a short one ending in ".DAT": its form
+  // is made straight from its bytes.
+  const std::size_t stem = name.size() - 4;
+  SlotForm form;
+  if (name.size() >= 4 && stem <= kShortLimit && name.ends_with(".DAT")) {
+    char bytes[16] = {};
+    std::memcpy(bytes, name.data(), stem);
+    form = ShortForm(LoadWord(bytes), LoadWord(bytes + 8), stem, kDatFlag | static_cast<std::uint32_t>(stem));
+  } else {
+    form = FormOf(TextOfName(name));
+  }
   const bool is_long = TagOf(form.tail) == kLongTag;
   const std::size_t mask = buckets_.size() - 1;
   for (std::size_t b = HashOf(form) & mask; buckets_[b] != 0; b = (b + 1) & mask) {

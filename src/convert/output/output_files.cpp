@@ -49,8 +49,11 @@ void FormatInto(std::string& line, const InventoryRow& row, const std::string& c
     }
     end = std::max(end, field_end);
   }
+  // Every field lies inside the line, so each is a plain copy over blanks.
   line.assign(end, ' ');
-  for (std::size_t i = 0; i < std::size(fields); ++i) line.replace(starts[i], fields[i]->size(), *fields[i]);
+  for (std::size_t i = 0; i < std::size(fields); ++i) {
+    std::memcpy(line.data() + starts[i], fields[i]->data(), fields[i]->size());
+  }
 }
 
 char* PutText(char* out, std::string_view text) {
@@ -92,7 +95,14 @@ void MarkMissing(std::string& line) {
     // as nothing before column 1 is: column 1 and the last column looked
     // at are never marked.
     std::uint64_t words[kWords + 1] = {};
-    std::memcpy(words, line.data(), end);
+    // A report line is at least as long as the columns looked at: a copy of
+    // a size known here is a few moves, not a call.
+    const bool whole = end == kMarkedColumns;
+    if (whole) {
+      std::memcpy(words, line.data(), kMarkedColumns);
+    } else {
+      std::memcpy(words, line.data(), end);
+    }
     std::uint64_t blank[kWords + 1] = {};
     for (std::size_t k = 0; k < kWords; ++k) blank[k] = BlankOrStarBytes(words[k]);
     for (std::size_t k = 0; k < kWords; ++k) {
@@ -101,7 +111,11 @@ void MarkMissing(std::string& line) {
       const std::uint64_t mark = blank[k] & before & after;
       words[k] = (words[k] & ~mark) | (kEveryByte * '*' & mark);
     }
-    std::memcpy(line.data(), words, end);
+    if (whole) {
+      std::memcpy(line.data(), words, kMarkedColumns);
+    } else {
+      std::memcpy(line.data(), words, end);
+    }
   } else {
     std::uint64_t blank[2] = {0, 0};  // columns 1 to 64, 65 to 67
     for (std::size_t i = 0; i < end; ++i)
@@ -115,13 +129,18 @@ void MarkMissing(std::string& line) {
   }
 }
 
-// Written through a pointer into room made beforehand: the model's piece
-// line is the one line every placed piece has of its own.
-void AppendModelPieceLine(std::string& line, const PiecePlacement& placement, const std::string& part_file) {
-  constexpr std::string_view kRotation = " 1 0 0 0 1 0 0 0 1 ";
-  const std::size_t start = line.size();
-  line.resize(start + placement.color_code.size() + part_file.size() + kRotation.size() + 3 * 21 + 5);
-  char* out = line.data() + start;
+constexpr std::string_view kRotation = " 1 0 0 0 1 0 0 0 1 ";
+
+// The most bytes a model piece line takes: three numbers of up to 20
+// characters, the blanks between them and the fixed text.
+std::size_t ModelPieceLineRoom(const PiecePlacement& placement, const std::string& part_file) {
+  return placement.color_code.size() + part_file.size() + kRotation.size() + 3 * 21 + 5;
+}
+
+// Written through a pointer into room made beforehand, the writer's own
+// where it can: the model's piece line is the one line every placed piece
+// has of its own. Returns the end of the line.
+char* PutModelPieceLine(char* out, const PiecePlacement& placement, const std::string& part_file) {
   out = PutText(out, "1 ");
   out = PutText(out, placement.color_code);
   *out++ = ' ';
@@ -131,23 +150,32 @@ void AppendModelPieceLine(std::string& line, const PiecePlacement& placement, co
   *out++ = ' ';
   out = PutNumber(out, placement.z);
   out = PutText(out, kRotation);
-  out = PutText(out, part_file);
-  line.resize(static_cast<std::size_t>(out - line.data()));
+  return PutText(out, part_file);
 }
 
 std::string ModelPieceLine(const PiecePlacement& placement, const std::string& part_file) {
-  std::string line;
-  AppendModelPieceLine(line, placement, part_file);
+  std::string line(ModelPieceLineRoom(placement, part_file), '\0');
+  line.resize(static_cast<std::size_t>(PutModelPieceLine(line.data(), placement, part_file) - line.data()));
   return line;
 }
 
+// The line grows once, to its whole length, and the parts are copied in;
+// the fixed ones one by one, so that each copy is a move of known size.
 void AppendModelMissingLine(std::string& line, const InventoryRow& row, const std::string& color_code) {
-  for (std::string_view part :
-       {std::string_view("0 "), std::string_view(row.part_file), std::string_view(" "),
-        std::string_view(row.color_name), std::string_view(" ("), std::string_view(color_code),
-        std::string_view(")   "), std::string_view(row.description), std::string_view("   missing")}) {
-    line += part;
-  }
+  constexpr std::string_view kMissing = "   missing";
+  const std::size_t start = line.size();
+  line.resize(start + row.part_file.size() + row.color_name.size() + color_code.size() + row.description.size() + 2 +
+              1 + 2 + 4 + kMissing.size());
+  char* out = line.data() + start;
+  out = PutText(out, "0 ");
+  out = PutText(out, row.part_file);
+  out = PutText(out, " ");
+  out = PutText(out, row.color_name);
+  out = PutText(out, " (");
+  out = PutText(out, color_code);
+  out = PutText(out, ")   ");
+  out = PutText(out, row.description);
+  PutText(out, kMissing);
 }
 
 std::string ModelMissingLine(const InventoryRow& row, const std::string& color_code) {
@@ -186,13 +214,22 @@ void ConversionOutputs::EmitPiece(const InventoryRow& row, const PiecePlacement&
   if (!same_lines) {
     FormatInto(report_line_, row, placement.color_code, kMarkedColumns,
                row.color_code ? LongFields::PushOn : LongFields::PushLonger);
-    piece_list_line_ = text::TrimControls(report_line_);
+    // A found piece's piece list and report lines are the same text, kept
+    // once; a missing piece's report line is marked, so its piece list
+    // line is a copy made before.
+    const std::string_view trimmed = text::TrimControls(report_line_);
     if (found) {
-      report_line_out_ = piece_list_line_;
-      if (!note.empty()) report_line_out_ += "   " + note;
+      piece_list_text_ = trimmed;
+      report_text_ = trimmed;
+      if (!note.empty()) {
+        report_line_out_.assign(trimmed).append("   ").append(note);
+        report_text_ = report_line_out_;
+      }
     } else {
+      piece_list_line_.assign(trimmed);
+      piece_list_text_ = piece_list_line_;
       MarkMissing(report_line_);
-      report_line_out_ = text::TrimControls(report_line_);
+      report_text_ = text::TrimControls(report_line_);
       missing_line_.clear();
       AppendModelMissingLine(missing_line_, row, placement.color_code);
     }
@@ -202,20 +239,19 @@ void ConversionOutputs::EmitPiece(const InventoryRow& row, const PiecePlacement&
     lines_color_code_ = placement.color_code;
     lines_note_ = note;
   }
-  piece_list_file->WriteLine(piece_list_line_);
+  piece_list_file->WriteLine(piece_list_text_);
   if (found) {
     if (create_favorites) favorites_file->WriteLine(row.part_file);
     if (hold_model_pieces) {
       held_pieces.push_back({row.part_file, placement.color_code});
-      report_file->WriteLine(report_line_out_);
+      report_file->WriteLine(report_text_);
       return;
     }
-    model_line_.clear();
-    AppendModelPieceLine(model_line_, placement, row.part_file);
-    model_file->WriteLine(model_line_);
-    report_file->WriteLine(report_line_out_);
+    model_file->EndLine(PutModelPieceLine(model_file->LineRoom(ModelPieceLineRoom(placement, row.part_file)), placement,
+                                          row.part_file));
+    report_file->WriteLine(report_text_);
   } else {
-    report_file->WriteLine(report_line_out_);
+    report_file->WriteLine(report_text_);
     model_file->WriteLine(missing_line_);
     ++missing_count_;
     const std::string_view name = std::string_view(row.part_file).substr(0, PartsIndex::kNameLimit);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "convert/input/page_reader.h"
@@ -102,8 +103,10 @@ class ConversionOutputs {
   std::string report_line_;
   std::string piece_list_line_;
   std::string report_line_out_;
+  // The lines written, views of the buffers above.
+  std::string_view piece_list_text_;
+  std::string_view report_text_;
   std::string missing_line_;
-  std::string model_line_;
 };
 
 }  // namespace quarvel

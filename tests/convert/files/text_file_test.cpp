@@ -15,6 +15,7 @@
 #include "convert/files/system_files.h"
 #include "convert/files/system_message.h"
 #include "support/file_conditions.h"
+#include "support/memory_file_system.h"
 #include "support/temp_dir.h"
 
 namespace quarvel {
@@ -24,14 +25,24 @@ using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
 
-// The lines of a file, read as copies or, with views, as views of the
-// reader's buffer.
-std::vector<std::string> ReadAll(const std::string& path, bool views = false) {
+enum class ReadAs { Copies, Views, ReadyViews };
+
+// The lines of a file, read as copies, as views of the reader's buffer, or
+// as views many at a time where the reader holds them ready, one at a time
+// where not.
+std::vector<std::string> ReadAll(const std::string& path, ReadAs read_as = ReadAs::Copies) {
   auto reader = RealFileSystem().OpenForReading(path);
   std::vector<std::string> lines;
   std::string line;
-  while (!reader->AtEnd()) {
-    if (views) {
+  std::string_view ready[5];
+  while (true) {
+    if (read_as == ReadAs::ReadyViews) {
+      const std::size_t n = reader->ReadyLines(ready, std::size(ready));
+      lines.insert(lines.end(), ready, ready + n);
+      if (n != 0) continue;
+    }
+    if (reader->AtEnd()) break;
+    if (read_as != ReadAs::Copies) {
       lines.emplace_back(reader->ReadLineView());
       continue;
     }
@@ -70,12 +81,25 @@ TEST(TextFileTest, ReadsLinesByTheLineEndRules) {
       {"\x1a", {}},
       {std::string("nul\0in\n", 7), {std::string("nul\0in", 6)}},
       {"\xe0\xf9\n", {"\xe0\xf9"}},
+      // Past the reader's buffer, lines end across its refills.
+      {[] {
+         std::string bytes;
+         for (int i = 0; i < 15000; ++i) bytes += std::to_string(i) + (i % 3 == 0 ? "\n" : "\r\n");
+         return bytes;
+       }(),
+       [] {
+         std::vector<std::string> lines;
+         for (int i = 0; i < 15000; ++i) lines.push_back(std::to_string(i));
+         return lines;
+       }()},
   };
   TempDir dir;
   for (const auto& c : cases) {
     WriteBytes(dir / "f", c.bytes);
-    EXPECT_EQ(ReadAll(dir / "f"), c.lines) << "bytes: " << c.bytes;
-    EXPECT_EQ(ReadAll(dir / "f", true), c.lines) << "views of bytes: " << c.bytes;
+    const std::string shown = c.bytes.substr(0, 40);
+    EXPECT_EQ(ReadAll(dir / "f"), c.lines) << "bytes: " << shown;
+    EXPECT_EQ(ReadAll(dir / "f", ReadAs::Views), c.lines) << "views of bytes: " << shown;
+    EXPECT_EQ(ReadAll(dir / "f", ReadAs::ReadyViews), c.lines) << "ready views of bytes: " << shown;
   }
 }
 
@@ -104,6 +128,37 @@ TEST(TextFileTest, WritesEveryLineWithCrLf) {
   writer->Close();
   writer->Commit();
   EXPECT_EQ(ReadBytes(dir / "out"), "one\r\n\r\n" + std::string(100000, 'y') + "\r\n");
+}
+
+// Lines made in the writer's room, with more room than they take, between
+// written ones, past several buffers' worth and one longer than a buffer:
+// the machine's writer makes them in its buffer, a memory writer aside, and
+// both give the same bytes as written lines.
+TEST(TextFileTest, LinesMadeInPlaceAreWrittenLikeOthers) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 20000; ++i) lines.push_back(i % 7 == 3 ? std::string() : "1 4 0 -8 " + std::to_string(i));
+  lines[9000] = std::string(70000, 'r');
+  std::string expected;
+  for (const std::string& line : lines) expected += line + "\r\n";
+  const auto write = [&](LineWriter& writer) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (i % 5 == 0) {
+        writer.WriteLine(lines[i]);
+        continue;
+      }
+      char* room = writer.LineRoom(lines[i].size() + 25);
+      std::copy(lines[i].begin(), lines[i].end(), room);
+      writer.EndLine(room + lines[i].size());
+    }
+    writer.Commit();
+  };
+  TempDir dir;
+  write(*RealFileSystem().Create(dir / "out"));
+  EXPECT_EQ(ReadBytes(dir / "out"), expected);
+  testing::MemoryFileSystem memory;
+  write(*memory.Create("out"));
+  ASSERT_NE(memory.Find("out"), nullptr);
+  EXPECT_EQ(*memory.Find("out"), expected);
 }
 
 // Names in the folder, sorted, for spotting left-over temporaries.

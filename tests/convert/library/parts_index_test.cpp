@@ -62,11 +62,13 @@ TEST(PartsIndexTest, AliasesAreKnownByTheirDescription) {
   TempDir dir;
   WriteBytes(dir / "parts.lst",
              "6225.dat      =Plate 1 x 2 with Groove\r\n3023b.dat     Plate 1 x 2\r\n"
-             "99.dat\t=X\n3794.dat Plate 1 x 2 = Jumper\n=1.dat\n");
+             "99.dat\t=X\n3794.dat Plate 1 x 2 = Jumper\n=1.dat\n2.dat A = B = C\n7.dat  =B\n");
   PartsIndex index;
   index.LoadPartsIndex(dir / "parts.lst", RealFileSystem());
-  for (const char* alias : {"6225.DAT", "99.DAT"}) EXPECT_TRUE(index.IsAlias(alias)) << alias;
-  for (const char* part : {"3023B.DAT", "3794.DAT", "=1.DAT", "6225.dat"}) EXPECT_FALSE(index.IsAlias(part)) << part;
+  for (const char* alias : {"6225.DAT", "99.DAT", "7.DAT"}) EXPECT_TRUE(index.IsAlias(alias)) << alias;
+  for (const char* part : {"3023B.DAT", "3794.DAT", "=1.DAT", "2.DAT", "6225.dat"}) {
+    EXPECT_FALSE(index.IsAlias(part)) << part;
+  }
   // A reload forgets the aliases of the list before.
   WriteBytes(dir / "parts.lst", "6225.dat Plate\n");
   index.LoadPartsIndex(dir / "parts.lst", RealFileSystem());
