@@ -108,7 +108,7 @@ class FileLineWriter final : public LineWriter {
     const std::size_t line = text.size() + 2;
     while (count != 0) {
       WriteLine(text);
-      --count;
+      if (--count == 0) return;  // the common row of one piece needs no division
       if (line > kBufferSize) continue;
       const std::size_t copies = std::min(count, (kBufferSize - buffered_) / line);
       char* first = buffer_.get() + buffered_ - line;

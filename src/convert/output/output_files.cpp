@@ -266,9 +266,12 @@ void ConversionOutputs::NoteMissing(const InventoryRow& row, std::size_t pieces)
   missing_count_ += static_cast<std::int64_t>(pieces);
   const std::string_view name = std::string_view(row.part_file).substr(0, PartsIndex::kNameLimit);
   const std::size_t count = pieces;
-  missing_names_.append(reinterpret_cast<const char*>(&count), sizeof count);
-  missing_names_ += static_cast<char>(name.size());
-  missing_names_ += name;
+  const std::size_t at = missing_names_.size();
+  missing_names_.resize(at + sizeof count + 1 + name.size());
+  char* out = missing_names_.data() + at;
+  std::memcpy(out, &count, sizeof count);
+  out[sizeof count] = static_cast<char>(name.size());
+  PutText(out + sizeof count + 1, name);
 }
 
 // Every line is built in a buffer the outputs keep, so that a piece costs no
