@@ -32,6 +32,7 @@ static const char* folder_of(const char* path, char* room, size_t size) {
 int main(int argc, char** argv) {
   if (argc < 3) return 2;
   const int set = atoi(argv[1]);
+  const int pid = getpid();
   int i = 2;
   unsigned long sum = 0;
   for (; i < argc && strcmp(argv[i], "--") != 0; ++i) {
@@ -51,17 +52,22 @@ int main(int argc, char** argv) {
         if (write(fd, block, size) != (ssize_t)size) return fail(argv[i]);
         left -= (long)size;
       }
-      snprintf(temporary[n], sizeof temporary[n], "%s.%d-%d", argv[i], getpid(), n);
+      snprintf(temporary[n], sizeof temporary[n], "%s.%d-%d", argv[i], pid, n);
       if (linkat(fd, "", AT_FDCWD, temporary[n], AT_EMPTY_PATH) != 0) return fail(temporary[n]);
       sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
       close(fd);
     }
-    snprintf(record, sizeof record, "%s/.commit-%d", folder_of(argv[first], folder, sizeof folder), getpid());
+    snprintf(record, sizeof record, "%s/.commit-%d", folder_of(argv[first], folder, sizeof folder), pid);
     int fd = open(record, O_WRONLY | O_CREAT | O_EXCL, 0644);
     if (fd < 0) return fail(record);
+    char names[sizeof temporary];
+    size_t used = 0;
     for (int k = 0; k < n; ++k) {
-      if (write(fd, temporary[k], strlen(temporary[k]) + 1) < 0) return fail(record);
+      const size_t size = strlen(temporary[k]) + 1;
+      memcpy(names + used, temporary[k], size);
+      used += size;
     }
+    if (write(fd, names, used) != (ssize_t)used) return fail(record);
     close(fd);
     for (int k = 0; k < n; ++k) {
       const char* output = argv[first + 2 * k];
