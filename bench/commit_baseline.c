@@ -30,7 +30,7 @@ static const char* folder_of(const char* path, char* room, size_t size) {
 }
 
 int main(int argc, char** argv) {
-  if (argc < 3) return 2;
+  if (argc < 3 || atoi(argv[1]) < 1 || atoi(argv[1]) > 16) return 2;
   const int set = atoi(argv[1]);
   const int pid = getpid();
   int i = 2;
