@@ -21,6 +21,7 @@ constexpr std::size_t kColumns[] = {1, 21, 29, 37, 67};
 // The last column that marking a missing piece looks at.
 constexpr std::size_t kMarkedColumns = 67;
 
+#if !defined(__SSE2__)
 constexpr std::uint64_t kEveryByte = 0x0101010101010101;
 
 // 0x80 in each byte of word that is zero, and nothing else: no byte's sum
@@ -34,6 +35,7 @@ constexpr std::uint64_t ZeroBytes(std::uint64_t word) {
 constexpr std::uint64_t BlankOrStarBytes(std::uint64_t word) {
   return ((ZeroBytes(word ^ kEveryByte * ' ') | ZeroBytes(word ^ kEveryByte * '*')) >> 7) * 0xFF;
 }
+#endif
 
 // The fields of a report line at their columns over blanks, the line only as
 // long as its fields reach and at least as long as marking looks: the blanks
