@@ -23,7 +23,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # what it claims to be: a conversion that took rows, wrote pieces found and
 # missing, ended its outputs and put them in place.
 CONVERSION = [
-    "ConversionOutputs::EmitPiece",
+    "ConversionOutputs::EmitRow",
     "PutModelPieceLine",
     "AppendModelMissingLine",
     "ConversionOutputs::WriteRunEnd",

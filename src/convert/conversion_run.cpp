@@ -86,11 +86,7 @@ ConversionSummary WriteOutputs(const OutputNames& names, const ConversionOptions
     const std::string note = !part.moved_to.empty() ? "moved to " + part.moved_to
                              : part.unofficial      ? std::string("unofficial")
                                                     : std::string();
-    outputs.NewRow();
-    for (std::int64_t i = 0; i < pieces; ++i) {
-      placer.PlaceNext(options.placement, row, &placement);
-      outputs.EmitPiece(row, placement, part.found, options.create_favorites, note);
-    }
+    outputs.EmitRow(row, pieces, part.found, options.create_favorites, note, placer, options.placement, placement);
   }
   std::vector<std::string> default_boxes;
   if (outputs.hold_model_pieces) {

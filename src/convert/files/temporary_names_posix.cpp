@@ -12,6 +12,8 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -157,36 +159,45 @@ mode_t Umask() {
   return kMask;
 }
 
-// Reads into buffer, growing it to the size the system asks for; the size
-// read, or -1 with errno set.
-template <typename Read>
-ssize_t ReadGrowing(std::vector<char>& buffer, Read read) {
-  for (int attempt = 0; attempt < 4; ++attempt) {
-    const ssize_t n = read(buffer.data(), buffer.size());
-    if (n >= 0 || errno != ERANGE) return n;
+// Reads into room on the stack, and only when that is too small into
+// buffer, grown to the size the system asks for: most files have no
+// attribute or a few short ones, which then cost no memory of their own.
+// The size read, or -1 with errno set; *data is where the bytes are.
+template <std::size_t kRoom, typename Read>
+ssize_t ReadGrowing(std::array<char, kRoom>& room, std::vector<char>& buffer, const char** data, Read read) {
+  *data = room.data();
+  ssize_t n = read(room.data(), room.size());
+  for (int attempt = 0; attempt < 4 && n < 0 && errno == ERANGE; ++attempt) {
     // Too small: ask for the size, which may change again before the next read.
     const ssize_t needed = read(nullptr, 0);
     if (needed < 0) return -1;
-    buffer.resize(static_cast<std::size_t>(needed) + 1);
+    buffer.resize(std::max(buffer.size(), static_cast<std::size_t>(needed) + 1));
+    *data = buffer.data();
+    n = read(buffer.data(), buffer.size());
   }
-  errno = ERANGE;
-  return -1;
+  return n;
 }
 
 // Copies every extended attribute, whatever their number and size. Those
 // that are the system's to set (security labels) may be refused and are
 // skipped; false when a user's attribute could not be copied.
 bool CopyExtendedAttributes(int fd, const std::string& target) {
-  thread_local std::vector<char> names(4096), value(1 << 16);
-  const ssize_t size =
-      ReadGrowing(names, [&](char* data, std::size_t room) { return ::listxattr(target.c_str(), data, room); });
+  std::array<char, 1024> names_room;
+  std::array<char, 1024> value_room;
+  thread_local std::vector<char> more_names, more_value;
+  const char* names = nullptr;
+  const ssize_t size = ReadGrowing(names_room, more_names, &names, [&](char* data, std::size_t room) {
+    return ::listxattr(target.c_str(), data, room);
+  });
   if (size < 0) return errno == ENOTSUP || errno == ENOENT;
   bool all = true;
-  for (const char* name = names.data(); name < names.data() + size; name += std::strlen(name) + 1) {
-    const ssize_t n =
-        ReadGrowing(value, [&](char* data, std::size_t room) { return ::getxattr(target.c_str(), name, data, room); });
+  for (const char* name = names; name < names + size; name += std::strlen(name) + 1) {
+    const char* value = nullptr;
+    const ssize_t n = ReadGrowing(value_room, more_value, &value, [&](char* data, std::size_t room) {
+      return ::getxattr(target.c_str(), name, data, room);
+    });
     const bool users = std::strncmp(name, "user.", 5) == 0;
-    if (n < 0 || ::fsetxattr(fd, name, value.data(), static_cast<std::size_t>(n), 0) != 0) all = all && !users;
+    if (n < 0 || ::fsetxattr(fd, name, value, static_cast<std::size_t>(n), 0) != 0) all = all && !users;
   }
   return all;
 }

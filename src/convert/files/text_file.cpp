@@ -102,6 +102,26 @@ class FileLineWriter final : public LineWriter {
     EndInBuffer(buffered_);
   }
 
+  // The first copy goes in as any line; the others are copied from the
+  // copies already in the buffer, doubling, until the buffer is full.
+  void WriteRepeated(std::string_view text, std::size_t count) override {
+    const std::size_t line = text.size() + 2;
+    while (count != 0) {
+      WriteLine(text);
+      if (--count == 0) return;  // the common row of one piece needs no division
+      if (line > kBufferSize) continue;
+      const std::size_t copies = std::min(count, (kBufferSize - buffered_) / line);
+      char* first = buffer_.get() + buffered_ - line;
+      for (std::size_t done = 0; done < copies;) {
+        const std::size_t more = std::min(done + 1, copies - done);
+        std::memcpy(first + (done + 1) * line, first, more * line);
+        done += more;
+      }
+      buffered_ += copies * line;
+      count -= copies;
+    }
+  }
+
   // The line is made in the buffer itself, where it fits.
   char* LineRoom(std::size_t size) override {
     room_aside_ = size + 2 > kBufferSize;

@@ -79,6 +79,10 @@ class LineWriter {
   virtual ~LineWriter() = default;
   // Writes text followed by CR LF.
   virtual void WriteLine(std::string_view text) = 0;
+  // Writes the line count times, as that many WriteLine calls would.
+  virtual void WriteRepeated(std::string_view text, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) WriteLine(text);
+  }
   // Room for a line of at most size bytes, to be made in place and then
   // written by EndLine with the end of its text, with no other call on the
   // writer between: a line of numbers needs no copy of its own. This one

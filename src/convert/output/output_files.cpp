@@ -8,6 +8,10 @@
 #include <cstring>
 #include <iterator>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "convert/files/text_ops.h"
 
 namespace quarvel {
@@ -17,6 +21,7 @@ constexpr std::size_t kColumns[] = {1, 21, 29, 37, 67};
 // The last column that marking a missing piece looks at.
 constexpr std::size_t kMarkedColumns = 67;
 
+#if !defined(__SSE2__)
 constexpr std::uint64_t kEveryByte = 0x0101010101010101;
 
 // 0x80 in each byte of word that is zero, and nothing else: no byte's sum
@@ -30,6 +35,7 @@ constexpr std::uint64_t ZeroBytes(std::uint64_t word) {
 constexpr std::uint64_t BlankOrStarBytes(std::uint64_t word) {
   return ((ZeroBytes(word ^ kEveryByte * ' ') | ZeroBytes(word ^ kEveryByte * '*')) >> 7) * 0xFF;
 }
+#endif
 
 // The fields of a report line at their columns over blanks, the line only as
 // long as its fields reach and at least as long as marking looks: the blanks
@@ -89,6 +95,35 @@ std::string FormatReportLine(const InventoryRow& row, const std::string& color_c
 void MarkMissing(std::string& line) {
   const std::size_t end = std::min<std::size_t>(line.size(), kMarkedColumns);
   if (end < 3) return;
+#if defined(__SSE2__)
+  // Sixteen columns at a time beside the same columns one before and one
+  // after, read from a copy with zeros around the columns looked at; a
+  // column marked before its neighbours are looked at is still a blank.
+  alignas(16) char bytes[16 + 80 + 16] = {};
+  const bool whole = end == kMarkedColumns;
+  if (whole) {
+    std::memcpy(bytes + 16, line.data(), kMarkedColumns);
+  } else {
+    std::memcpy(bytes + 16, line.data(), end);
+  }
+  const __m128i blanks = _mm_set1_epi8(' ');
+  const __m128i stars = _mm_set1_epi8('*');
+  const auto blank_or_star = [&](const char* at) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    return _mm_or_si128(_mm_cmpeq_epi8(v, blanks), _mm_cmpeq_epi8(v, stars));
+  };
+  for (char* at = bytes + 16; at < bytes + 16 + kMarkedColumns; at += 16) {
+    const __m128i here = _mm_load_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i mark = _mm_and_si128(blank_or_star(at), _mm_and_si128(blank_or_star(at - 1), blank_or_star(at + 1)));
+    _mm_store_si128(reinterpret_cast<__m128i*>(at),
+                    _mm_or_si128(_mm_andnot_si128(mark, here), _mm_and_si128(mark, stars)));
+  }
+  if (whole) {
+    std::memcpy(line.data(), bytes + 16, kMarkedColumns);
+  } else {
+    std::memcpy(line.data(), bytes + 16, end);
+  }
+#else
   if constexpr (std::endian::native == std::endian::little) {
     constexpr std::size_t kWords = (kMarkedColumns + 7) / 8;
     // Past the columns looked at the bytes are zeros, which are no blanks,
@@ -127,6 +162,7 @@ void MarkMissing(std::string& line) {
         line[64 * w + static_cast<std::size_t>(std::countr_zero(m))] = '*';
     }
   }
+#endif
 }
 
 constexpr std::string_view kRotation = " 1 0 0 0 1 0 0 0 1 ";
@@ -203,6 +239,43 @@ void ConversionOutputs::NewRow() {
   row_lines_ready_ = false;
 }
 
+void ConversionOutputs::MakeRowLines(const InventoryRow& row, const std::string& color_code, bool found,
+                                     const std::string& note) {
+  FormatInto(report_line_, row, color_code, kMarkedColumns,
+             row.color_code ? LongFields::PushOn : LongFields::PushLonger);
+  // A found piece's piece list and report lines are the same text, kept
+  // once; a missing piece's report line is marked, so its piece list
+  // line is a copy made before.
+  const std::string_view trimmed = text::TrimControls(report_line_);
+  if (found) {
+    piece_list_text_ = trimmed;
+    report_text_ = trimmed;
+    if (!note.empty()) {
+      report_line_out_.assign(trimmed).append("   ").append(note);
+      report_text_ = report_line_out_;
+    }
+  } else {
+    piece_list_line_.assign(trimmed);
+    piece_list_text_ = piece_list_line_;
+    MarkMissing(report_line_);
+    report_text_ = text::TrimControls(report_line_);
+    missing_line_.clear();
+    AppendModelMissingLine(missing_line_, row, color_code);
+  }
+}
+
+void ConversionOutputs::NoteMissing(const InventoryRow& row, std::size_t pieces) {
+  missing_count_ += static_cast<std::int64_t>(pieces);
+  const std::string_view name = std::string_view(row.part_file).substr(0, PartsIndex::kNameLimit);
+  const std::size_t count = pieces;
+  const std::size_t at = missing_names_.size();
+  missing_names_.resize(at + sizeof count + 1 + name.size());
+  char* out = missing_names_.data() + at;
+  std::memcpy(out, &count, sizeof count);
+  out[sizeof count] = static_cast<char>(name.size());
+  PutText(out + sizeof count + 1, name);
+}
+
 // Every line is built in a buffer the outputs keep, so that a piece costs no
 // allocation once the buffers have grown to the page's longest lines. The
 // pieces of one row share all their lines but the model's piece line: those
@@ -212,27 +285,7 @@ void ConversionOutputs::EmitPiece(const InventoryRow& row, const PiecePlacement&
   const bool same_lines = row_lines_ready_ && lines_row_ == &row && lines_found_ == found &&
                           lines_color_code_ == placement.color_code && lines_note_ == note;
   if (!same_lines) {
-    FormatInto(report_line_, row, placement.color_code, kMarkedColumns,
-               row.color_code ? LongFields::PushOn : LongFields::PushLonger);
-    // A found piece's piece list and report lines are the same text, kept
-    // once; a missing piece's report line is marked, so its piece list
-    // line is a copy made before.
-    const std::string_view trimmed = text::TrimControls(report_line_);
-    if (found) {
-      piece_list_text_ = trimmed;
-      report_text_ = trimmed;
-      if (!note.empty()) {
-        report_line_out_.assign(trimmed).append("   ").append(note);
-        report_text_ = report_line_out_;
-      }
-    } else {
-      piece_list_line_.assign(trimmed);
-      piece_list_text_ = piece_list_line_;
-      MarkMissing(report_line_);
-      report_text_ = text::TrimControls(report_line_);
-      missing_line_.clear();
-      AppendModelMissingLine(missing_line_, row, placement.color_code);
-    }
+    MakeRowLines(row, placement.color_code, found, note);
     row_lines_ready_ = rows_announced_;
     lines_row_ = &row;
     lines_found_ = found;
@@ -253,10 +306,38 @@ void ConversionOutputs::EmitPiece(const InventoryRow& row, const PiecePlacement&
   } else {
     report_file->WriteLine(report_text_);
     model_file->WriteLine(missing_line_);
-    ++missing_count_;
-    const std::string_view name = std::string_view(row.part_file).substr(0, PartsIndex::kNameLimit);
-    missing_names_ += static_cast<char>(name.size());
-    missing_names_ += name;
+    NoteMissing(row, 1);
+  }
+}
+
+// Each file gets its lines in the order the pieces one by one would give
+// it; only the files' turns among each other differ.
+void ConversionOutputs::EmitRow(const InventoryRow& row, std::int64_t pieces, bool found, bool create_favorites,
+                                const std::string& note, PiecePlacer& placer, const PlacementOptions& options,
+                                PiecePlacement& placement) {
+  if (pieces < 1) return;
+  const auto count = static_cast<std::size_t>(pieces);
+  placer.PlaceNext(options, row, &placement);
+  MakeRowLines(row, placement.color_code, found, note);
+  row_lines_ready_ = false;  // EmitPiece's lines are not these
+  piece_list_file->WriteRepeated(piece_list_text_, count);
+  report_file->WriteRepeated(report_text_, count);
+  if (!found) {
+    model_file->WriteRepeated(missing_line_, count);
+    NoteMissing(row, count);
+    // The draws of the pieces not placed still happen, as they would one by one.
+    for (std::size_t i = 1; i < count; ++i) placer.PlaceAgain(options, &placement);
+    return;
+  }
+  if (create_favorites) favorites_file->WriteRepeated(row.part_file, count);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i != 0) placer.PlaceAgain(options, &placement);
+    if (hold_model_pieces) {
+      held_pieces.push_back({row.part_file, placement.color_code});
+    } else {
+      model_file->EndLine(PutModelPieceLine(model_file->LineRoom(ModelPieceLineRoom(placement, row.part_file)),
+                                            placement, row.part_file));
+    }
   }
 }
 
@@ -269,9 +350,13 @@ void ConversionOutputs::WriteRunEnd(const std::string& last_title, std::int64_t 
   report_file->WriteLine("DIFFERENT PARTS = " + std::to_string(different_parts));
   report_file->WriteLine("MISSING PARTS = " + std::to_string(missing_count_));
   report_file->WriteLine(kReportSeparator);
-  for (std::size_t at = 0; at < missing_names_.size(); at += 1 + static_cast<unsigned char>(missing_names_[at])) {
-    report_file->WriteLine(
-        std::string_view(missing_names_).substr(at + 1, static_cast<unsigned char>(missing_names_[at])));
+  for (std::size_t at = 0; at < missing_names_.size();) {
+    std::size_t count = 0;
+    std::memcpy(&count, missing_names_.data() + at, sizeof count);
+    at += sizeof count;
+    const std::size_t size = static_cast<unsigned char>(missing_names_[at]);
+    report_file->WriteRepeated(std::string_view(missing_names_).substr(at + 1, size), count);
+    at += 1 + size;
   }
   report_file->WriteLine(kReportSeparator);
 }

@@ -64,6 +64,11 @@ class ConversionOutputs {
   // follows its report line after three blanks.
   void EmitPiece(const InventoryRow& row, const PiecePlacement& placement, bool found, bool create_favorites,
                  const std::string& note = {});
+  // The pieces of one row, each placed by placer after the one before, as
+  // that many PlaceNext and EmitPiece calls would place and write them; the
+  // lines the pieces share are made once and written all together.
+  void EmitRow(const InventoryRow& row, std::int64_t pieces, bool found, bool create_favorites, const std::string& note,
+               PiecePlacer& placer, const PlacementOptions& options, PiecePlacement& placement);
   // Says that the pieces that follow, until the next call, are of one row
   // that does not change meanwhile, so that their shared lines are made once.
   // Without it every piece makes its own.
@@ -87,10 +92,15 @@ class ConversionOutputs {
   std::vector<HeldPiece> held_pieces;
 
  private:
+  // The piece list, report and missing model lines of a row's pieces.
+  void MakeRowLines(const InventoryRow& row, const std::string& color_code, bool found, const std::string& note);
+  void NoteMissing(const InventoryRow& row, std::size_t pieces);
+
   std::int64_t missing_count_ = 0;
   // The run's missing names, each cut as an index entry is (to 20 bytes) and
-  // kept as a length byte and its bytes, apart from the index that every run
-  // of a batch reads: a page of thousands of missing pieces stays small.
+  // kept as a length byte and its bytes after the number of pieces in a row
+  // that have it (a size_t), apart from the index that every run of a batch
+  // reads: a page of thousands of missing pieces stays small.
   std::string missing_names_;
   // Lines of the current row's pieces, kept between NewRow and the next
   // once the caller has said it calls NewRow.

@@ -51,13 +51,20 @@ void PiecePlacer::PlaceNext(const PlacementOptions& options, const InventoryRow&
   if (row.color_code && options.color_mode == ColorMode::ColorPieces) placement->color_code = *row.color_code;
 }
 
-void PiecePlacer::Place(const PlacementOptions& options, const std::string& color_name, PiecePlacement* placement) {
+void PiecePlacer::PlaceAgain(const PlacementOptions& options, PiecePlacement* placement) {
   sum_x += options.axis_x.step;
   sum_y += options.axis_y.step;
   sum_z += options.axis_z.step;
   const std::uint32_t rx = random_.Draw(StepForDraw(options.axis_x));
   const std::uint32_t ry = random_.Draw(StepForDraw(options.axis_y));
   const std::uint32_t rz = random_.Draw(StepForDraw(options.axis_z));
+  placement->x = AxisValue(options.axis_x, sum_x, rx);
+  placement->y = AxisValue(options.axis_y, sum_y, ry);
+  placement->z = AxisValue(options.axis_z, sum_z, rz);
+}
+
+void PiecePlacer::Place(const PlacementOptions& options, const std::string& color_name, PiecePlacement* placement) {
+  PlaceAgain(options, placement);
   // Pieces come row by row, so the colour is mostly the one before.
   if (options.color_mode != ColorMode::ColorPieces || !last_color_known_ || color_name != last_color_name_) {
     AssignColorCode(last_color_code_, colors_, color_name, options.color_mode);
@@ -65,9 +72,6 @@ void PiecePlacer::Place(const PlacementOptions& options, const std::string& colo
     last_color_known_ = options.color_mode == ColorMode::ColorPieces;
   }
   placement->color_code = last_color_code_;
-  placement->x = AxisValue(options.axis_x, sum_x, rx);
-  placement->y = AxisValue(options.axis_y, sum_y, ry);
-  placement->z = AxisValue(options.axis_z, sum_z, rz);
 }
 
 }  // namespace quarvel

@@ -55,6 +55,9 @@ class PiecePlacer {
   PiecePlacement PlaceNext(const PlacementOptions& options, const InventoryRow& row);
   // The same into *placement, whose colour code keeps its storage.
   void PlaceNext(const PlacementOptions& options, const InventoryRow& row, PiecePlacement* placement);
+  // The next piece of the row *placement was placed for last: the sums and
+  // draws as PlaceNext makes them, the colour code left as it is.
+  void PlaceAgain(const PlacementOptions& options, PiecePlacement* placement);
 
   std::int64_t sum_x = 0;
   std::int64_t sum_y = 0;

@@ -161,6 +161,29 @@ TEST(TextFileTest, LinesMadeInPlaceAreWrittenLikeOthers) {
   EXPECT_EQ(*memory.Find("out"), expected);
 }
 
+// A line repeated, after lines that leave the buffer part full: runs that
+// fill several buffers, an empty line, none at all, and a line longer than
+// a buffer, all the bytes of that many written lines.
+TEST(TextFileTest, RepeatedLinesAreWrittenLikeOthers) {
+  const std::pair<std::string, std::size_t> runs[] = {{"3001.DAT            2       4       Red", 5000},
+                                                      {"", 3},
+                                                      {"x", 0},
+                                                      {std::string(70000, 'r'), 2},
+                                                      {"0 99999.DAT Blue (1)   Mystery Plate   missing", 1},
+                                                      {std::string(65533, 'f'), 3},
+                                                      {"4", 40000}};
+  std::string expected = "head\r\n";
+  for (const auto& [line, count] : runs) {
+    for (std::size_t i = 0; i < count; ++i) expected += line + "\r\n";
+  }
+  TempDir dir;
+  auto writer = RealFileSystem().Create(dir / "out");
+  writer->WriteLine("head");
+  for (const auto& [line, count] : runs) writer->WriteRepeated(line, count);
+  writer->Commit();
+  EXPECT_EQ(ReadBytes(dir / "out"), expected);
+}
+
 // Names in the folder, sorted, for spotting left-over temporaries.
 std::vector<std::string> Names(const std::filesystem::path& folder) {
   std::vector<std::string> names;

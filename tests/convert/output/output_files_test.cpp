@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "convert/files/text_ops.h"
 
 namespace quarvel {
@@ -84,6 +86,24 @@ TEST(OutputFilesTest, MissingMarks) {
   }
 }
 
+// Against the rule column by column, over lines of blanks, stars and
+// letters of every length up to past the columns looked at.
+TEST(OutputFilesTest, MissingMarksFollowTheRuleOnEveryLine) {
+  std::mt19937 random(7);
+  const auto blank = [](char c) { return c == ' ' || c == '*'; };
+  for (int n = 0; n < 3000; ++n) {
+    std::string line(random() % 80, ' ');
+    for (char& c : line) c = " **x "[random() % 5];
+    std::string expected = line;
+    const std::size_t end = std::min<std::size_t>(line.size(), 67);
+    for (std::size_t i = 1; i + 1 < end; ++i) {
+      if (blank(line[i - 1]) && blank(line[i]) && blank(line[i + 1])) expected[i] = '*';
+    }
+    MarkMissing(line);
+    ASSERT_EQ(line, expected) << n;
+  }
+}
+
 TEST(OutputFilesTest, ModelLinesWithEmptyAndNegativeValues) {
   EXPECT_EQ(ModelPieceLine({400, 0, -12, "4"}, "3001.DAT"), "1 4 400 0 -12 1 0 0 0 1 0 0 0 1 3001.DAT");
   EXPECT_EQ(ModelPieceLine({1, 2, 3, ""}, "A.DAT"), "1  1 2 3 1 0 0 0 1 0 0 0 1 A.DAT");
@@ -92,16 +112,18 @@ TEST(OutputFilesTest, ModelLinesWithEmptyAndNegativeValues) {
   EXPECT_EQ(ModelMissingLine({"1", "X.DAT", "Red", ""}, ""), "0 X.DAT Red ()      missing");
 }
 
+// A file's lines in memory, each ended by LF.
+struct Lines final : LineWriter {
+  explicit Lines(std::string* text) : text(text) {}
+  void WriteLine(std::string_view line) override { (*text += line) += '\n'; }
+  void Close() override {}
+  void Place() override {}
+  std::string* text;
+};
+
 // The run hands every row in one reused object: after NewRow a piece's
 // lines are those of the row as it is now, found or missing.
 TEST(OutputFilesTest, PiecesOfSuccessiveRowsInOneRowObject) {
-  struct Lines final : LineWriter {
-    explicit Lines(std::string* text) : text(text) {}
-    void WriteLine(std::string_view line) override { (*text += line) += '\n'; }
-    void Close() override {}
-    void Place() override {}
-    std::string* text;
-  };
   std::string model, pieces, report;
   ConversionOutputs outputs;
   outputs.model_file = std::make_unique<Lines>(&model);
@@ -137,6 +159,63 @@ TEST(OutputFilesTest, PiecesOfSuccessiveRowsInOneRowObject) {
   row.description = "Other";
   plain.EmitPiece(row, {4, 0, 4, "1"}, false, false);
   EXPECT_EQ(model, "0 99999.DAT Blue (1)   Mystery Plate   missing\n0 99999.DAT Blue (1)   Other   missing\n");
+}
+
+// A row's pieces written at once give every file the lines, and the placer
+// the draws, of the same pieces one by one: found, missing, with a note,
+// held for a tray, with and without favourites, and a row of no pieces.
+TEST(OutputFilesTest, ARowAtOnceIsItsPiecesOneByOne) {
+  struct Case {
+    InventoryRow row;
+    std::int64_t pieces;
+    bool found;
+    bool favorites;
+    std::string note;
+    bool hold;
+  };
+  const Case cases[] = {
+      {{"3", "3001.DAT", "Red", "Brick 2 x 4"}, 3, true, true, "", false},
+      {{"4", "99999.DAT", "Blue", "Mystery Plate"}, 4, false, true, "", false},
+      {{"2", "3068B.DAT", "Red", "Tile"}, 2, true, false, "moved to 3068", false},
+      {{"2", "3001.DAT", "Green", "Brick 2 x 4", "2"}, 2, true, true, "", true},
+      {{"0", "3001.DAT", "Red", "Brick 2 x 4"}, 0, true, true, "", false},
+  };
+  ColorTable colors;
+  colors.FillColorTable();
+  PlacementOptions options;
+  options.axis_y = {AxisMode::Increment, 8};
+  RandomSource one_random, all_random;
+  one_random.Seed(5);
+  all_random.Seed(5);
+  PiecePlacer one_placer(colors, one_random), all_placer(colors, all_random);
+  std::string one[4], all[4];
+  ConversionOutputs one_by_one, at_once;
+  const auto open = [](ConversionOutputs& outputs, std::string* text) {
+    outputs.model_file = std::make_unique<Lines>(&text[0]);
+    outputs.piece_list_file = std::make_unique<Lines>(&text[1]);
+    outputs.report_file = std::make_unique<Lines>(&text[2]);
+    outputs.favorites_file = std::make_unique<Lines>(&text[3]);
+  };
+  open(one_by_one, one);
+  open(at_once, all);
+  PiecePlacement one_placement, all_placement;
+  for (const Case& c : cases) {
+    one_by_one.hold_model_pieces = at_once.hold_model_pieces = c.hold;
+    one_by_one.NewRow();
+    for (std::int64_t i = 0; i < c.pieces; ++i) {
+      one_placer.PlaceNext(options, c.row, &one_placement);
+      one_by_one.EmitPiece(c.row, one_placement, c.found, c.favorites, c.note);
+    }
+    at_once.EmitRow(c.row, c.pieces, c.found, c.favorites, c.note, all_placer, options, all_placement);
+  }
+  one_by_one.WriteRunEnd("Set", 13, 5);
+  at_once.WriteRunEnd("Set", 13, 5);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(all[i], one[i]) << i;
+  EXPECT_EQ(at_once.MissingCount(), 4);
+  ASSERT_EQ(at_once.held_pieces.size(), 2u);
+  EXPECT_EQ(at_once.held_pieces[1].color_code, "2");
+  EXPECT_EQ(all_placer.sum_y, one_placer.sum_y);
+  EXPECT_EQ(all_random.Draw(1000), one_random.Draw(1000));
 }
 
 // The report's header titles stand over the columns of the part lines.
