@@ -14,6 +14,7 @@ trap 'rm -rf "$work"' EXIT
 
 cc -O2 -o "$work/read_write_baseline" "$here/read_write_baseline.c"
 cc -O2 -o "$work/getline_baseline" "$here/getline_baseline.c"
+cc -O2 -o "$work/commit_baseline" "$here/commit_baseline.c"
 python3 "$here/make_pages.py" "$work" 200
 cp "$here/data/parts.lst" "$work/parts.lst"
 cd "$work"
@@ -31,6 +32,11 @@ o.txt $(size $page.txt) o.fav $(size fav.txt)"
     pair "$page --pieces $pieces vs read+write" "$base" "$convert $args"
   done
 done
+args="--seed 1 --parts-list parts.lst --pieces more --favorites --favorites-file fav.txt big-mozilla.htm"
+"$convert" $args > /dev/null
+pair "big-mozilla --pieces more vs floor with the commit's steps" "./commit_baseline 4 big-mozilla.htm parts.lst -- \
+o.ldr $(size big-mozilla.ldr) o.inv $(size big-mozilla.inv) o.txt $(size big-mozilla.txt) o.fav $(size fav.txt)" \
+  "$convert $args"
 # The same 2,000 lots as an XML inventory: the XML parser's cost over the page's.
 xml_args="--seed 1 --parts-list parts.lst --pieces more --favorites --favorites-file fav.txt"
 pair "2,000-lot XML vs the same page" "$convert $xml_args big-mozilla.htm" "$convert $xml_args big-bricklink.xml"
@@ -66,18 +72,24 @@ with open("library/parts.lst", encoding="latin-1") as parts:
         if line.split():
             open("library/parts/" + line.split()[0], "w").close()
 PY
+# batch_floor PARTS_LIST FLOOR_COMMAND: the floor's command for the batch.
 batch_floor() {
   local outputs="" page
   for page in $pages; do
     "$convert" --quiet --seed 3 --parts-list "$1" "$page" > /dev/null
     for ext in ldr inv txt; do outputs+=" ${page%.htm}.$ext $(size "${page%.htm}.$ext")"; done
   done
-  echo "./read_write_baseline $2 $1 $pages --$outputs"
+  echo "$2 $1 $pages --$outputs"
 }
 batch="--quiet --seed 3 $("$convert" --help | grep -q -- --jobs && echo --jobs 1)"
 pair "200 pages, parts/ of $(ls library/parts | wc -l) files vs floor" \
-  "$(batch_floor library/parts.lst "-d library/parts")" "$convert $batch --parts-list library/parts.lst $pages"
-pair "200 pages, no parts/ folder vs floor" "$(batch_floor parts.lst "")" "$convert $batch --parts-list parts.lst $pages"
+  "$(batch_floor library/parts.lst "./read_write_baseline -d library/parts")" "$convert $batch --parts-list library/parts.lst $pages"
+pair "200 pages, no parts/ folder vs floor" "$(batch_floor parts.lst ./read_write_baseline)" \
+  "$convert $batch --parts-list parts.lst $pages"
+# The same against a floor that puts each page's outputs in place with the
+# commit's own steps: what is left over it is the converter's own work.
+pair "200 pages vs floor with the commit's steps" "$(batch_floor parts.lst "./commit_baseline 3")" \
+  "$convert $batch --parts-list parts.lst $pages"
 if "$convert" --help | grep -q -- --jobs; then
   pair "200 pages --jobs $(nproc) vs --jobs 1" "$convert --quiet --jobs 1 --seed 3 --parts-list parts.lst $pages" \
     "$convert --quiet --jobs $(nproc) --seed 3 --parts-list parts.lst $pages" wall

@@ -11,6 +11,8 @@
 #include <string.h>
 #include <unistd.h>
 
+#include "floor_inputs.h"
+
 static char block[1 << 16];
 
 int main(int argc, char** argv) {
@@ -27,21 +29,7 @@ int main(int argc, char** argv) {
     closedir(folder);
   }
   for (; i < argc && strcmp(argv[i], "--") != 0; ++i) {
-    int fd = open(argv[i], O_RDONLY);
-    if (fd < 0) {
-      perror(argv[i]);
-      return 1;
-    }
-    ssize_t got;
-    while ((got = read(fd, block, sizeof block)) > 0) {
-      /* Touch what was read so that it is not only copied. */
-      const char* p = block;
-      while ((p = memchr(p, '\n', (size_t)(block + got - p))) != NULL) {
-        ++sum;
-        ++p;
-      }
-    }
-    close(fd);
+    if (read_input(argv[i], block, sizeof block, &sum) != 0) return 1;
   }
   memset(block, 'x', sizeof block);
   char temporary[4096];
