@@ -176,6 +176,18 @@ void ChunkLineReader::CheckRoom(const std::string& line, std::size_t n) const {
   throw Error(ErrorKind::FieldTooLong, name_, std::to_string(longest_ >> 10), lines_);
 }
 
+std::string_view ChunkLineReader::LookAhead(std::size_t bytes) {
+  bytes = std::min(bytes, buffer_size_);
+  while (len_ < bytes && !ended_) {
+    const std::size_t got = ReadChunk(buffer_.get() + len_, bytes - len_);
+    if (got == 0) ended_ = true;
+    len_ += got;
+  }
+  chunk_has_cr_ = std::memchr(buffer_.get(), '\r', len_) != nullptr;
+  chunk_has_eof_ = std::memchr(buffer_.get(), kEndOfFileByte, len_) != nullptr;
+  return {buffer_.get() + pos_, len_ - pos_};
+}
+
 void ChunkLineReader::Refill() {
   pos_ = len_ = 0;
   if (ended_) return;

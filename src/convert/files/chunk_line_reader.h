@@ -52,6 +52,11 @@ class ChunkLineReader : public LineReader {
   std::size_t ReadyLines(std::string_view* lines, std::size_t capacity) override;
   std::size_t ReadBytes(char* data, std::size_t capacity) override;
 
+  // Before the first read: reads until the buffer holds bytes of the source
+  // (at most its size) or the source ends, and shows them. Lines and
+  // ReadBytes then start with these bytes, which are read only once.
+  std::string_view LookAhead(std::size_t bytes);
+
   void LimitLineLength(std::size_t bytes) override { longest_ = bytes; }
   // The lines handed out so far: the number of the last one.
   std::size_t LinesRead() const { return lines_; }

@@ -16,22 +16,19 @@
 namespace quarvel {
 namespace {
 
-// A page's lines, read from the bytes looked at to tell the kind of file
-// and then from the rest of the file, under the same line rules; a page
-// saved as UTF-16 is read as UTF-8.
-class PrefixedLineReader final : public ChunkLineReader {
+// A file's lines under the line rules of text files; a page saved as
+// UTF-16 is read as UTF-8. Its look-ahead, read into its own buffer, tells
+// the kind of file, and is then read on from as lines or bytes.
+class PageLineReader final : public ChunkLineReader {
  public:
-  PrefixedLineReader(std::unique_ptr<LineReader> file, std::string prefix, const std::string& path,
-                     std::optional<Utf16ToUtf8> utf16)
-      : ChunkLineReader(kBufferSize, path),
-        file_(std::move(file)),
-        prefix_(std::move(prefix)),
-        utf16_(std::move(utf16)) {}
+  static constexpr std::size_t kBufferSize = 1 << 16;
+  static_assert(kBufferSize >= kInventoryLookAhead);
+
+  PageLineReader(std::unique_ptr<LineReader> file, const std::string& path, std::optional<Utf16ToUtf8> utf16)
+      : ChunkLineReader(kBufferSize, path), file_(std::move(file)), utf16_(std::move(utf16)) {}
   void Close() override { file_->Close(); }
 
  private:
-  static constexpr std::size_t kBufferSize = 1 << 16;
-
   std::size_t ReadChunk(char* data, std::size_t capacity) override {
     if (!utf16_) return ReadFile(data, capacity);
     while (decoded_used_ == decoded_.size()) {
@@ -54,19 +51,9 @@ class PrefixedLineReader final : public ChunkLineReader {
     return n;
   }
 
-  std::size_t ReadFile(char* data, std::size_t capacity) {
-    if (used_ < prefix_.size()) {
-      const std::size_t n = std::min(capacity, prefix_.size() - used_);
-      std::memcpy(data, prefix_.data() + used_, n);
-      used_ += n;
-      return n;
-    }
-    return file_->ReadBytes(data, capacity);
-  }
+  std::size_t ReadFile(char* data, std::size_t capacity) { return file_->ReadBytes(data, capacity); }
 
   std::unique_ptr<LineReader> file_;
-  std::string prefix_;
-  std::size_t used_ = 0;
   std::optional<Utf16ToUtf8> utf16_;
   std::string decoded_;  // decoded, not yet handed out from decoded_used_ on
   std::size_t decoded_used_ = 0;
@@ -75,7 +62,7 @@ class PrefixedLineReader final : public ChunkLineReader {
 
 class PageSource final : public RowSource {
  public:
-  PageSource(std::unique_ptr<PrefixedLineReader> page, std::string dialect, std::string path)
+  PageSource(std::unique_ptr<PageLineReader> page, std::string dialect, std::string path)
       : page_(std::move(page)), dialect_(std::move(dialect)), path_(std::move(path)) {}
 
   const std::string& Dialect() const override { return dialect_; }
@@ -125,7 +112,7 @@ class PageSource final : public RowSource {
     }
   }
 
-  std::unique_ptr<PrefixedLineReader> page_;
+  std::unique_ptr<PageLineReader> page_;
   std::string dialect_;
   std::string path_;
   // The reader's view of the line, valid until the reader is next read:
@@ -183,16 +170,15 @@ class InventoryFileSource final : public TitledSource {
   std::size_t next_ = 0;
 };
 
-// A BrickLink XML or BrickStore file read lot by lot as the run asks: the
-// bytes looked at to tell the kind of file, then the rest of it.
+// A BrickLink XML or BrickStore file read lot by lot as the run asks.
 class XmlFileSource final : public TitledSource {
  public:
-  XmlFileSource(std::unique_ptr<LineReader> file, std::string start, const std::string& path, std::string title,
-                PartLibrary& library, bool place_extras)
+  XmlFileSource(std::unique_ptr<LineReader> file, const std::string& path, std::string title, PartLibrary& library,
+                bool place_extras)
       : TitledSource(std::move(title)),
         file_(std::move(file)),
-        start_(std::move(start)),
-        reader_([this](char* data, std::size_t capacity) { return Read(data, capacity); }, path, library, place_extras),
+        reader_([this](char* data, std::size_t capacity) { return file_->ReadBytes(data, capacity); }, path, library,
+                place_extras),
         format_(reader_.Format()) {}
 
   const std::string& Dialect() const override { return format_; }
@@ -216,38 +202,11 @@ class XmlFileSource final : public TitledSource {
     }
   }
 
-  std::size_t Read(char* data, std::size_t capacity) {
-    if (used_ == start_.size()) return file_->ReadBytes(data, capacity);
-    const std::size_t n = std::min(capacity, start_.size() - used_);
-    std::memcpy(data, start_.data() + used_, n);
-    used_ += n;
-    if (used_ == start_.size()) {
-      std::string().swap(start_);
-      used_ = 0;
-    }
-    return n;
-  }
-
   std::unique_ptr<LineReader> file_;
-  std::string start_;  // not yet read from used_ on
-  std::size_t used_ = 0;
   XmlInventoryReader reader_;
   std::string format_;
   bool failed_ = false;
 };
-
-// The first bytes of the file, as many as it takes to tell the kind of file,
-// read into room that is not zero-filled first: most pages are shorter.
-std::string ReadStart(LineReader& file) {
-  const auto room = std::make_unique_for_overwrite<char[]>(kInventoryLookAhead);
-  std::size_t got = 0;
-  while (got < kInventoryLookAhead) {
-    const std::size_t n = file.ReadBytes(room.get() + got, kInventoryLookAhead - got);
-    if (n == 0) break;
-    got += n;
-  }
-  return std::string(room.get(), got);
-}
 
 }  // namespace
 
@@ -258,21 +217,18 @@ std::unique_ptr<RowSource> InventoryRowSource(XmlInventory inventory, std::strin
 std::unique_ptr<RowSource> OpenRowSource(std::unique_ptr<LineReader> file, const std::string& path,
                                          const std::string& model_name, PartLibrary& library, bool place_extras,
                                          const RebrickableIds* ids) {
-  std::string start = ReadStart(*file);
-  std::string_view unread = start;
-  const ByteSource read = [&](char* data, std::size_t capacity) {
-    if (unread.empty()) return file->ReadBytes(data, capacity);
-    const std::size_t n = std::min(capacity, unread.size());
-    std::memcpy(data, unread.data(), n);
-    unread.remove_prefix(n);
-    return n;
-  };
+  // The look-ahead is read once, into the buffer lines are read from; the
+  // bytes of an inventory file are then read from the same reader.
+  auto page = std::make_unique<PageLineReader>(std::move(file), path, std::nullopt);
+  const std::string_view start = page->LookAhead(kInventoryLookAhead);
   if (LooksLikeXmlInventory(start)) {
-    return std::make_unique<XmlFileSource>(std::move(file), std::move(start), path, model_name, library, place_extras);
+    return std::make_unique<XmlFileSource>(std::move(page), path, model_name, library, place_extras);
   }
   if (LooksLikeRebrickablePartList(start)) {
-    XmlInventory inventory = ReadRebrickablePartList(read, path, ids, library, place_extras);
-    return std::make_unique<InventoryFileSource>(std::move(inventory), model_name, std::move(file));
+    XmlInventory inventory =
+        ReadRebrickablePartList([&page](char* data, std::size_t capacity) { return page->ReadBytes(data, capacity); },
+                                path, ids, library, place_extras);
+    return std::make_unique<InventoryFileSource>(std::move(inventory), model_name, std::move(page));
   }
   // Read as a page it would give no rows, and say only that.
   if (NamedAsCsv(path)) {
@@ -280,16 +236,16 @@ std::unique_ptr<RowSource> OpenRowSource(std::unique_ptr<LineReader> file, const
                              std::string(start.substr(0, std::min(start.find_first_of("\r\n"), std::size_t{80}))), 1,
                              path);
   }
-  std::optional<Utf16ToUtf8> utf16;
   if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) {
-    utf16.emplace(start[0] == '\xFE');
-    start.erase(0, 2);
+    // Rare: the bytes past the byte order mark are decoded as they are read.
+    const bool big_endian = start[0] == '\xFE';
+    char mark[2];
+    page->ReadBytes(mark, sizeof mark);
+    page = std::make_unique<PageLineReader>(std::move(page), path, Utf16ToUtf8(big_endian));
   }
-  auto page = std::make_unique<PrefixedLineReader>(std::move(file), std::move(start), path, std::move(utf16));
   // The first line decides a page's dialect whatever it holds.
-  std::string first_line;
-  page->ReadLine(&first_line);
-  return std::make_unique<PageSource>(std::move(page), DetectPageDialect(first_line), path);
+  const std::string dialect = DetectPageDialect(page->ReadLineView());
+  return std::make_unique<PageSource>(std::move(page), dialect, path);
 }
 
 }  // namespace quarvel

@@ -13,9 +13,10 @@ namespace quarvel {
 namespace {
 
 // The start as one byte per character, enough to read markup: UTF-16 (told
-// by its byte order mark or by a "<" in one of its two bytes) is narrowed,
-// a character past ASCII becomes 0x80; a UTF-8 byte order mark is dropped.
-std::string Narrowed(std::string_view start) {
+// by its byte order mark or by a "<" in one of its two bytes) is narrowed
+// into narrow, a character past ASCII becomes 0x80; a UTF-8 byte order mark
+// is dropped. Other text is looked at where it lies, uncopied.
+std::string_view Narrowed(std::string_view start, std::string& narrow) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(start[i]); };
   bool little = false, big = false;
   if (start.starts_with("\xFF\xFE"))
@@ -28,8 +29,7 @@ std::string Narrowed(std::string_view start) {
     big = true;
   else if (start.starts_with("\xEF\xBB\xBF"))
     start.remove_prefix(3);
-  if (!little && !big) return std::string(start);
-  std::string narrow;
+  if (!little && !big) return start;
   narrow.reserve(start.size() / 2);
   for (std::size_t i = 0; i + 1 < start.size(); i += 2) {
     const unsigned unit = little ? byte(i) | byte(i + 1) << 8 : byte(i) << 8 | byte(i + 1);
@@ -70,8 +70,8 @@ std::size_t AfterDoctype(std::string_view text, std::size_t from) {
 }  // namespace
 
 bool LooksLikeXmlInventory(std::string_view start) {
-  const std::string narrow = Narrowed(start.substr(0, kInventoryLookAhead));
-  const std::string_view text = narrow;
+  std::string narrow;
+  const std::string_view text = Narrowed(start.substr(0, kInventoryLookAhead), narrow);
   const bool declared_xml = text.starts_with("<?xml") && text.size() > 5 && (IsBlank(text[5]) || text[5] == '?');
   std::size_t at = 0;
   while (true) {

@@ -23,11 +23,13 @@ std::vector<std::string> Fields(const InventoryRow& row) {
 struct PageCase {
   const char* dialect;
   const char* line_end;
+  bool utf16 = false;  // saved as UTF-16 LE with its byte order mark, decoded past the look-ahead
 };
 
 // Lines handed out as views of the buffer end with the next read: a row
 // whose lines a refill splits anywhere, its line end too, still reads whole,
-// and so does a title kept across the return of the title to the row test.
+// and so does a title kept across the return of the title to the row test,
+// on a page decoded from UTF-16 as well.
 TEST(RowSourceTest, LinesAcrossBufferFillsReadWhole) {
   TempDir dir;
   PartsIndex parts;
@@ -35,8 +37,9 @@ TEST(RowSourceTest, LinesAcrossBufferFillsReadWhole) {
   // The look-ahead, then each later fill; a second fill overwrites the
   // whole buffer.
   const std::size_t fill = std::size_t{64} << 10;
-  for (const auto& [dialect, line_end] : {PageCase{"Mozilla", "\n"}, PageCase{"Explorer", "\r\n"},
-                                          PageCase{"Mozilla", "\r\n"}, PageCase{"Explorer", "\n"}}) {
+  for (const auto& [dialect, line_end, utf16] :
+       {PageCase{"Mozilla", "\n"}, PageCase{"Explorer", "\r\n"}, PageCase{"Mozilla", "\r\n"},
+        PageCase{"Explorer", "\n"}, PageCase{"Explorer", "\r\n", true}, PageCase{"Mozilla", "\n", true}}) {
     const bool explorer = std::string(dialect) == "Explorer";
     const std::string end = line_end;
     for (std::size_t shift = 0; shift < 160; ++shift) {
@@ -56,6 +59,11 @@ TEST(RowSourceTest, LinesAcrossBufferFillsReadWhole) {
                          : "<tr>" + end + "<td>" + n + "</td><td><a href=\"/inv/parts/p" + n + "\">p" + n +
                                "</a></td><td>Colour " + n + "</td><td>Brick " + n + "</td>" + end + "</tr>" + end;
         expected.push_back({false, {}, row});
+      }
+      if (utf16) {
+        std::string wide = "\xFF\xFE";
+        for (const char c : page) wide += std::string({c, '\0'});
+        page = wide;
       }
       WriteBytes(dir / "page.htm", page);
       const auto source =
