@@ -233,7 +233,15 @@ int CheckTarget(std::string* path, TargetFacts* facts) {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? 0 : static_cast<int>(error);
   }
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return ERROR_ACCESS_DENIED;
-  return ProbeWritable(target);
+  const int error = ProbeWritable(target);
+  // Gone meanwhile: another job of this run moved it aside to put its own
+  // version of a shared output (the favourites file) in place. Windows has
+  // no exchange of names, so the name is free for that moment.
+  if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+    facts->exists = false;
+    return 0;
+  }
+  return error;
 }
 
 // Devices (NUL, CON) open at once; Windows has no pipes in the file system.
