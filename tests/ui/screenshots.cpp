@@ -22,7 +22,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScreen>
+#include <QPainter>
 
 #include "app/app_state.h"
 #include "convert/catalogue/catalogue_import.h"
@@ -157,9 +157,21 @@ int main(int argc, char** argv) {
   const std::string database = scratch.filePath("rebrickable.sqlite3").toStdString();
   quarvel::ImportRebrickable(download, database, nullptr);
   quarvel::Catalogue catalogue(database);
+  // The main window with the given windows drawn over it where they stand
+  // (a grab of the screen would be taken in other units at other scales).
+  const auto grab_with = [&main_window](std::initializer_list<QWidget*> over) {
+    QPixmap picture = main_window.grab();
+    QPainter painter(&picture);
+    const QPoint origin = main_window.mapToGlobal(QPoint(0, 0));
+    for (QWidget* widget : over) painter.drawPixmap(widget->mapToGlobal(QPoint(0, 0)) - origin, widget->grab());
+    return picture;
+  };
   for (const char* language : {"en", "it"}) {
     const bool english = QString(language) == "en";
     main_window.findChild<QAction*>(english ? "English1" : "Italian1")->trigger();
+    // The status line in this language, as after a conversion made in it.
+    main_window.Logic().SelectGivenFile((sets + "/9120-1-mozilla.htm").toStdString());
+    main_window.findChild<QPushButton*>("Button15")->click();
     const quarvel::window_logic::Language words =
         english ? quarvel::window_logic::Language::English : quarvel::window_logic::Language::Italian;
     quarvel::ui::SetNumberDialog dialog(
@@ -175,10 +187,8 @@ int main(int argc, char** argv) {
       QCoreApplication::sendEvent(dialog.Field(), &press);
     }
     application.processEvents();
-    const QRect frame = main_window.frameGeometry();
-    main_window.screen()
-        ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-        .save(out + "/set-dialog-" + language + ".png");
+    const QString suffix = scaled + "-" + language + ".png";
+    grab_with({&dialog, dialog.Completer()->popup()}).save(out + "/set-dialog" + suffix);
     dialog.Completer()->popup()->hide();
     QMenu* menu = main_window.findChild<QMenu*>("Database1");
     QMenuBar* bar = main_window.menuBar();
@@ -186,9 +196,7 @@ int main(int argc, char** argv) {
     application.processEvents();
     dialog.hide();
     application.processEvents();
-    main_window.screen()
-        ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-        .save(out + "/set-menu-" + language + ".png");
+    grab_with({menu}).save(out + "/set-menu" + suffix);
     menu->hide();
   }
   return 0;
