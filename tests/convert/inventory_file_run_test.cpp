@@ -13,42 +13,20 @@
 #include "convert/files/errors.h"
 #include "convert/input/xml_inventory.h"
 #include "support/conversion_setup.h"
+#include "support/counting_file_system.h"
 #include "support/faulty_file_system.h"
 
 namespace quarvel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::CountingFileSystem;
 using testing::CrLfLines;
 using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
 
 const fs::path kFixtures = QUARVEL_FIXTURES_DIR;
-
-// Passes everything to the real file system and counts the files opened for
-// reading by name.
-class CountingFileSystem : public FileSystem {
- public:
-  bool FileExists(const std::string& path) override { return RealFileSystem().FileExists(path); }
-  std::unique_ptr<LineReader> OpenForReading(const std::string& path) override {
-    ++opened[fs::path(path).filename().string()];
-    return RealFileSystem().OpenForReading(path);
-  }
-  std::unique_ptr<LineWriter> Create(const std::string& path) override { return RealFileSystem().Create(path); }
-  bool SameFile(const std::string& a, const std::string& b) override { return RealFileSystem().SameFile(a, b); }
-  std::string Identity(const std::string& path) override { return RealFileSystem().Identity(path); }
-  std::vector<std::string> FileNamesIn(const std::string& folder) override {
-    ++listed;
-    return RealFileSystem().FileNamesIn(folder);
-  }
-  std::string ChangeStamp(const std::string& folder) override { return RealFileSystem().ChangeStamp(folder); }
-  std::vector<std::string> FolderNamesIn(const std::string& folder) override {
-    return RealFileSystem().FolderNamesIn(folder);
-  }
-  std::map<std::string, int> opened;
-  int listed = 0;
-};
 
 class InventoryFileRunTest : public ::testing::Test, public testing::ConversionSetup {
  protected:
@@ -333,7 +311,7 @@ TEST_F(InventoryFileRunTest, MovedPartFoundInThePartsFolderFromAPageAndFromAFile
   EXPECT_NE(Output("page.inv").find("Plate 1 x 2\r\n"), std::string::npos);
   EXPECT_NE(Output("MLC_Favorites.txt").find("\r\n3023.DAT\r\n"), std::string::npos);
   // Five pieces of 3023, one read of its file.
-  EXPECT_EQ(files.opened["3023.Dat"], 1);
+  EXPECT_EQ(files.OpenedNamed("3023.Dat"), 1);
 
   summary = Run("moved.xml", "<INVENTORY>" + BrickLinkItem("3023", "11", "2") + "</INVENTORY>");
   EXPECT_EQ(summary.missing_parts, 0);
@@ -359,14 +337,14 @@ TEST_F(InventoryFileRunTest, ASharedPartsFolderIsListedOnceUntilItChanges) {
     folder.Use(beside, files);
     EXPECT_EQ(Run("page.htm", kMovedPage, files).missing_parts, 1);
   }
-  EXPECT_EQ(files.listed, listings);
+  EXPECT_EQ(files.FilesListed(), listings);
   // 3023's title is still read once a run: a file may change without the folder.
-  EXPECT_EQ(files.opened["3023.Dat"], 3);
+  EXPECT_EQ(files.OpenedNamed("3023.Dat"), 3);
 
   fs::remove(dir.Path() / "ldraw/parts/3023.Dat");
   folder.Use(beside, files);
   EXPECT_EQ(Run("page.htm", kMovedPage, files).missing_parts, 3);  // 3004 and both rows of 3023
-  EXPECT_EQ(files.listed, listings + 1);
+  EXPECT_EQ(files.FilesListed(), listings + 1);
 }
 
 TEST_F(InventoryFileRunTest, WithoutAPartsFolderMovedPartsStayMissing) {

@@ -6,38 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <map>
-#include <memory>
 #include <string>
 
 #include "convert/library/ldraw_library.h"
+#include "support/counting_file_system.h"
 
 namespace quarvel {
 namespace {
 
 const std::string kFixtures = QUARVEL_FIXTURES_DIR;
-
-// The real file system, counting the files opened.
-class CountingFiles final : public FileSystem {
- public:
-  bool FileExists(const std::string& path) override { return RealFileSystem().FileExists(path); }
-  std::unique_ptr<LineReader> OpenForReading(const std::string& path) override {
-    ++opened[path];
-    return RealFileSystem().OpenForReading(path);
-  }
-  std::unique_ptr<LineWriter> Create(const std::string& path) override { return RealFileSystem().Create(path); }
-  bool SameFile(const std::string& a, const std::string& b) override { return RealFileSystem().SameFile(a, b); }
-  std::string Identity(const std::string& path) override { return RealFileSystem().Identity(path); }
-  std::vector<std::string> FileNamesIn(const std::string& folder) override {
-    ++listed[folder];
-    return RealFileSystem().FileNamesIn(folder);
-  }
-  std::vector<std::string> FolderNamesIn(const std::string& folder) override {
-    return RealFileSystem().FolderNamesIn(folder);
-  }
-  std::map<std::string, int> opened;
-  std::map<std::string, int> listed;
-};
 
 void ExpectBox(const Box& box, std::array<float, 3> low, std::array<float, 3> high, const std::string& what) {
   for (int i = 0; i < 3; ++i) {
@@ -47,7 +24,7 @@ void ExpectBox(const Box& box, std::array<float, 3> low, std::array<float, 3> hi
 }
 
 TEST(PartGeometryTest, FollowsSubFilesAndPrimitivesThroughTheirMatricesInAnyLetterCase) {
-  CountingFiles files;
+  testing::CountingFileSystem files;
   PartGeometry geometry(std::make_shared<const LibraryFolders>(kFixtures + "/geometry-library", files), files);
   const PartShape& widget = geometry.Shape("widget.dat");
   ASSERT_EQ(widget.problem, "");
@@ -65,7 +42,7 @@ TEST(PartGeometryTest, FollowsSubFilesAndPrimitivesThroughTheirMatricesInAnyLett
   EXPECT_EQ(&geometry.Shape("S\\Widget-S01.dat"), &geometry.Shape("s/widget-s01.DAT"));
   EXPECT_EQ(&geometry.Shape("WIDGET.DAT"), &widget);
   for (const auto& [path, count] : files.opened) EXPECT_EQ(count, 1) << path;
-  for (const auto& [path, count] : files.listed) EXPECT_EQ(count, 1) << path;
+  for (const auto& [path, count] : files.files_listed) EXPECT_EQ(count, 1) << path;
 
   const PartShape& extra = geometry.Shape("extra.dat");
   EXPECT_EQ(extra.problem, "") << "the unofficial folder is searched too";

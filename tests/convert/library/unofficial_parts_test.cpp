@@ -6,45 +6,24 @@
 #include <filesystem>
 
 #include "convert/library/part_library.h"
+#include "support/counting_file_system.h"
 #include "support/temp_dir.h"
 
 namespace quarvel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::CountingFileSystem;
 using testing::TempDir;
 using testing::WriteBytes;
 
 const fs::path kFixtures = QUARVEL_FIXTURES_DIR;
 
-// Counts the folders listed and the files opened, passing all to the system.
-class CountingFiles : public FileSystem {
- public:
-  bool FileExists(const std::string& path) override { return RealFileSystem().FileExists(path); }
-  std::unique_ptr<LineReader> OpenForReading(const std::string& path) override {
-    ++opened;
-    return RealFileSystem().OpenForReading(path);
-  }
-  std::unique_ptr<LineWriter> Create(const std::string& path) override { return RealFileSystem().Create(path); }
-  bool SameFile(const std::string& a, const std::string& b) override { return RealFileSystem().SameFile(a, b); }
-  std::string Identity(const std::string& path) override { return RealFileSystem().Identity(path); }
-  std::vector<std::string> FileNamesIn(const std::string& folder) override {
-    ++listed;
-    return RealFileSystem().FileNamesIn(folder);
-  }
-  std::vector<std::string> FolderNamesIn(const std::string& folder) override {
-    ++listed;
-    return RealFileSystem().FolderNamesIn(folder);
-  }
-  int opened = 0;
-  int listed = 0;
-};
-
 TEST(UnofficialPartsTest, FoundInTheUnofficialFolderAndMarked) {
-  CountingFiles files;
+  CountingFileSystem files;
   PartsIndex index;
   index.LoadPartsIndex((kFixtures / "unofficial-library/parts.lst").string(), files);
-  const int listed_by_load = files.listed;
+  const int listed_by_load = files.Listed();
   EXPECT_GE(listed_by_load, 1);
   for (int page = 0; page < 3; ++page) {
     PartLibrary library(index, files);
@@ -59,8 +38,8 @@ TEST(UnofficialPartsTest, FoundInTheUnofficialFolderAndMarked) {
   }
   // The list was opened; no part file was. Later pages list nothing more
   // than the parts folder each run looks in.
-  EXPECT_EQ(files.opened, 1);
-  EXPECT_LE(files.listed, listed_by_load + 3);
+  EXPECT_EQ(files.Opened(), 1);
+  EXPECT_LE(files.Listed(), listed_by_load + 3);
   PartsIndex copy = index;
   EXPECT_TRUE(copy.Unofficial().Has("3001PTEST.DAT"));
 }
