@@ -234,11 +234,6 @@ void ConversionOutputs::WriteTitleHeaders(const std::string& title, const std::s
   report_file->WriteLine(kReportSeparator);
 }
 
-void ConversionOutputs::NewRow() {
-  rows_announced_ = true;
-  row_lines_ready_ = false;
-}
-
 void ConversionOutputs::MakeRowLines(const InventoryRow& row, const std::string& color_code, bool found,
                                      const std::string& note) {
   FormatInto(report_line_, row, color_code, kMarkedColumns,
@@ -276,40 +271,6 @@ void ConversionOutputs::NoteMissing(const InventoryRow& row, std::size_t pieces)
   PutText(out + sizeof count + 1, name);
 }
 
-// Every line is built in a buffer the outputs keep, so that a piece costs no
-// allocation once the buffers have grown to the page's longest lines. The
-// pieces of one row share all their lines but the model's piece line: those
-// are made once per row.
-void ConversionOutputs::EmitPiece(const InventoryRow& row, const PiecePlacement& placement, bool found,
-                                  bool create_favorites, const std::string& note) {
-  const bool same_lines = row_lines_ready_ && lines_row_ == &row && lines_found_ == found &&
-                          lines_color_code_ == placement.color_code && lines_note_ == note;
-  if (!same_lines) {
-    MakeRowLines(row, placement.color_code, found, note);
-    row_lines_ready_ = rows_announced_;
-    lines_row_ = &row;
-    lines_found_ = found;
-    lines_color_code_ = placement.color_code;
-    lines_note_ = note;
-  }
-  piece_list_file->WriteLine(piece_list_text_);
-  if (found) {
-    if (create_favorites) favorites_file->WriteLine(row.part_file);
-    if (hold_model_pieces) {
-      held_pieces.push_back({row.part_file, placement.color_code});
-      report_file->WriteLine(report_text_);
-      return;
-    }
-    model_file->EndLine(PutModelPieceLine(model_file->LineRoom(ModelPieceLineRoom(placement, row.part_file)), placement,
-                                          row.part_file));
-    report_file->WriteLine(report_text_);
-  } else {
-    report_file->WriteLine(report_text_);
-    model_file->WriteLine(missing_line_);
-    NoteMissing(row, 1);
-  }
-}
-
 // Each file gets its lines in the order the pieces one by one would give
 // it; only the files' turns among each other differ.
 void ConversionOutputs::EmitRow(const InventoryRow& row, std::int64_t pieces, bool found, bool create_favorites,
@@ -319,7 +280,6 @@ void ConversionOutputs::EmitRow(const InventoryRow& row, std::int64_t pieces, bo
   const auto count = static_cast<std::size_t>(pieces);
   placer.PlaceNext(options, row, &placement);
   MakeRowLines(row, placement.color_code, found, note);
-  row_lines_ready_ = false;  // EmitPiece's lines are not these
   piece_list_file->WriteRepeated(piece_list_text_, count);
   report_file->WriteRepeated(report_text_, count);
   if (!found) {

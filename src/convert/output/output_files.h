@@ -60,19 +60,13 @@ class ConversionOutputs {
 
   void WriteFavoritesHeader();
   void WriteTitleHeaders(const std::string& title, const std::string& model_name, const std::string& author);
-  // A found part's note ("moved to NEW", "unofficial"), when not empty,
-  // follows its report line after three blanks.
-  void EmitPiece(const InventoryRow& row, const PiecePlacement& placement, bool found, bool create_favorites,
-                 const std::string& note = {});
-  // The pieces of one row, each placed by placer after the one before, as
-  // that many PlaceNext and EmitPiece calls would place and write them; the
-  // lines the pieces share are made once and written all together.
+  // The pieces of one row, each placed by placer after the one before (as
+  // a PlaceNext call each would place them); the lines the pieces share are
+  // made once and written all together. A found part's note ("moved to
+  // NEW", "unofficial"), when not empty, follows its report line after
+  // three blanks.
   void EmitRow(const InventoryRow& row, std::int64_t pieces, bool found, bool create_favorites, const std::string& note,
                PiecePlacer& placer, const PlacementOptions& options, PiecePlacement& placement);
-  // Says that the pieces that follow, until the next call, are of one row
-  // that does not change meanwhile, so that their shared lines are made once.
-  // Without it every piece makes its own.
-  void NewRow();
   void WriteRunEnd(const std::string& last_title, std::int64_t total_pieces, std::int64_t different_parts);
   // After the run end: one block each for unmapped colours, prints placed
   // as their mould, items that are no parts, and the lots of each section
@@ -102,14 +96,7 @@ class ConversionOutputs {
   // that have it (a size_t), apart from the index that every run of a batch
   // reads: a page of thousands of missing pieces stays small.
   std::string missing_names_;
-  // Lines of the current row's pieces, kept between NewRow and the next
-  // once the caller has said it calls NewRow.
-  bool rows_announced_ = false;
-  bool row_lines_ready_ = false;
-  const InventoryRow* lines_row_ = nullptr;
-  bool lines_found_ = false;
-  std::string lines_color_code_;
-  std::string lines_note_;
+  // Lines of the current row's pieces.
   std::string report_line_;
   std::string piece_list_line_;
   std::string report_line_out_;

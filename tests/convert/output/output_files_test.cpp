@@ -121,21 +121,26 @@ struct Lines final : LineWriter {
   std::string* text;
 };
 
-// The run hands every row in one reused object: after NewRow a piece's
-// lines are those of the row as it is now, found or missing.
+// The run hands every row in one reused object: a row's lines are those of
+// the row as it is now, found or missing.
 TEST(OutputFilesTest, PiecesOfSuccessiveRowsInOneRowObject) {
   std::string model, pieces, report;
   ConversionOutputs outputs;
   outputs.model_file = std::make_unique<Lines>(&model);
   outputs.piece_list_file = std::make_unique<Lines>(&pieces);
   outputs.report_file = std::make_unique<Lines>(&report);
+  ColorTable colors;
+  colors.FillColorTable();
+  RandomSource random;
+  PiecePlacer placer(colors, random);
+  PlacementOptions options;
+  options.axis_x = options.axis_z = {AxisMode::Increment, 1};
+  options.axis_y = {AxisMode::Increment, 0};
+  PiecePlacement placement;
   InventoryRow row{"2", "3001.DAT", "Red", "Brick 2 x 4"};
-  outputs.NewRow();
-  outputs.EmitPiece(row, {1, 0, 1, "4"}, true, false);
-  outputs.EmitPiece(row, {2, 0, 2, "4"}, true, false);
+  outputs.EmitRow(row, 2, true, false, {}, placer, options, placement);
   row = {"1", "99999.DAT", "Blue", "Mystery Plate"};
-  outputs.NewRow();
-  outputs.EmitPiece(row, {3, 0, 3, "1"}, false, false);
+  outputs.EmitRow(row, 1, false, false, {}, placer, options, placement);
   EXPECT_EQ(model,
             "1 4 1 0 1 1 0 0 0 1 0 0 0 1 3001.DAT\n1 4 2 0 2 1 0 0 0 1 0 0 0 1 3001.DAT\n"
             "0 99999.DAT Blue (1)   Mystery Plate   missing\n");
@@ -149,15 +154,11 @@ TEST(OutputFilesTest, PiecesOfSuccessiveRowsInOneRowObject) {
             "99999.DAT           1       1       Blue                          Mystery Plate\n");
   EXPECT_EQ(outputs.MissingCount(), 1);
 
-  // A caller that never calls NewRow gets each piece's lines made afresh.
+  // The same row object changed between rows gives the changed lines.
   model.clear();
-  ConversionOutputs plain;
-  plain.model_file = std::make_unique<Lines>(&model);
-  plain.piece_list_file = std::make_unique<Lines>(&pieces);
-  plain.report_file = std::make_unique<Lines>(&report);
-  plain.EmitPiece(row, {3, 0, 3, "1"}, false, false);
+  outputs.EmitRow(row, 1, false, false, {}, placer, options, placement);
   row.description = "Other";
-  plain.EmitPiece(row, {4, 0, 4, "1"}, false, false);
+  outputs.EmitRow(row, 1, false, false, {}, placer, options, placement);
   EXPECT_EQ(model, "0 99999.DAT Blue (1)   Mystery Plate   missing\n0 99999.DAT Blue (1)   Other   missing\n");
 }
 
@@ -201,10 +202,8 @@ TEST(OutputFilesTest, ARowAtOnceIsItsPiecesOneByOne) {
   PiecePlacement one_placement, all_placement;
   for (const Case& c : cases) {
     one_by_one.hold_model_pieces = at_once.hold_model_pieces = c.hold;
-    one_by_one.NewRow();
     for (std::int64_t i = 0; i < c.pieces; ++i) {
-      one_placer.PlaceNext(options, c.row, &one_placement);
-      one_by_one.EmitPiece(c.row, one_placement, c.found, c.favorites, c.note);
+      one_by_one.EmitRow(c.row, 1, c.found, c.favorites, c.note, one_placer, options, one_placement);
     }
     at_once.EmitRow(c.row, c.pieces, c.found, c.favorites, c.note, all_placer, options, all_placement);
   }
