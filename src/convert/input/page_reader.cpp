@@ -145,11 +145,4 @@ void TakeTitle(std::string_view& line, std::string_view dialect, std::string* ti
   }
 }
 
-bool MatchTitleLine(std::string& line, std::string_view dialect, std::string* title) {
-  std::string_view view = line;
-  if (!MatchTitleLine(view, dialect, title)) return false;
-  line = std::string(view);
-  return true;
-}
-
 }  // namespace quarvel

@@ -53,8 +53,6 @@ inline bool MatchTitleLine(std::string_view& line, std::string_view dialect, std
   TakeTitle(line, dialect, title);
   return true;
 }
-// The same on a line held in a string.
-bool MatchTitleLine(std::string& line, std::string_view dialect, std::string* title);
 
 // Whether line gives a part row; if so *row receives it, reusing the room
 // of its fields. In the Explorer dialect a line that starts a row makes

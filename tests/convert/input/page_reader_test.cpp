@@ -15,6 +15,14 @@ namespace {
 
 using testing::VectorLineReader;
 
+// MatchTitleLine on a line held in a string, which takes what is left of it.
+bool MatchTitleIn(std::string& line, std::string_view dialect, std::string* title) {
+  std::string_view view = line;
+  if (!MatchTitleLine(view, dialect, title)) return false;
+  line = std::string(view);
+  return true;
+}
+
 TEST(PageReaderTest, DialectFromFirstLine) {
   EXPECT_EQ(DetectPageDialect("<!DOCTYPE HTML PUBLIC>"), "Explorer");
   EXPECT_EQ(DetectPageDialect("xxDOCTYPExx"), "Explorer");
@@ -45,7 +53,7 @@ TEST(PageReaderTest, TitleLines) {
   for (const auto& c : cases) {
     std::string line = c.line;
     std::string title = "unchanged";
-    EXPECT_EQ(MatchTitleLine(line, c.dialect, &title), c.is_title) << c.line;
+    EXPECT_EQ(MatchTitleIn(line, c.dialect, &title), c.is_title) << c.line;
     if (c.is_title) {
       EXPECT_EQ(title, c.title) << c.line;
       EXPECT_EQ(line, c.line_after) << c.line;
@@ -244,7 +252,7 @@ TEST(PageReaderTest, CutsInOnePassMatchTheCutsByDeleting) {
     std::string expected_title;
     const bool expected_is_title = by_deleting::TitleLine(expected_line, explorer, &expected_title);
     std::string title;
-    ASSERT_EQ(MatchTitleLine(line, dialect, &title), expected_is_title) << line;
+    ASSERT_EQ(MatchTitleIn(line, dialect, &title), expected_is_title) << line;
     if (expected_is_title) {
       ASSERT_EQ(title, expected_title) << expected_line;
       ASSERT_EQ(line, expected_line);
