@@ -131,13 +131,15 @@ TEST(TextFileTest, WritesEveryLineWithCrLf) {
 }
 
 // Lines made in the writer's room, with more room than they take, between
-// written ones, past several buffers' worth and one longer than a buffer:
+// written ones, past several buffers' worth, lines about as long as the room
+// the buffer keeps past a block, and one longer than a buffer:
 // the machine's writer makes them in its buffer, a memory writer aside, and
 // both give the same bytes as written lines.
 TEST(TextFileTest, LinesMadeInPlaceAreWrittenLikeOthers) {
   std::vector<std::string> lines;
   for (int i = 0; i < 20000; ++i) lines.push_back(i % 7 == 3 ? std::string() : "1 4 0 -8 " + std::to_string(i));
   lines[9000] = std::string(70000, 'r');
+  for (int i = 0; i < 60; ++i) lines[12000 + i] = std::string(4070 + i, 'k');
   std::string expected;
   for (const std::string& line : lines) expected += line + "\r\n";
   const auto write = [&](LineWriter& writer) {
@@ -171,6 +173,8 @@ TEST(TextFileTest, RepeatedLinesAreWrittenLikeOthers) {
                                                       {std::string(70000, 'r'), 2},
                                                       {"0 99999.DAT Blue (1)   Mystery Plate   missing", 1},
                                                       {std::string(65533, 'f'), 3},
+                                                      {std::string(4094, 's'), 40},
+                                                      {std::string(4095, 't'), 20},
                                                       {"4", 40000}};
   std::string expected = "head\r\n";
   for (const auto& [line, count] : runs) {
