@@ -43,6 +43,7 @@ const char* ItalianErrorText(ErrorKind kind) {
              "quarvel-convert --import-rebrickable CARTELLA";
     case ErrorKind::CatalogueFailed: return "La banca dati Rebrickable non risponde: %1";
     case ErrorKind::CatalogueUnsupported: return "Questa versione del programma non legge le banche dati Rebrickable";
+    case ErrorKind::LibraryUnavailable: return "Impossibile caricare la libreria %1";
     case ErrorKind::NoPageSelected: return "Nessuna pagina d'inventario \xC3\xA8 selezionata";
     case ErrorKind::PageIsItsOwnOutput: return "La pagina sarebbe sovrascritta dai file che se ne ricavano";
     case ErrorKind::NoInventoryRows: return "attenzione: nessuna riga d'inventario trovata";

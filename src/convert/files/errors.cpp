@@ -82,6 +82,7 @@ const char* EnglishErrorText(ErrorKind kind) {
              "quarvel-convert --import-rebrickable DIR";
     case ErrorKind::CatalogueFailed: return "The Rebrickable database failed: %1";
     case ErrorKind::CatalogueUnsupported: return "This build of the program cannot read Rebrickable databases";
+    case ErrorKind::LibraryUnavailable: return "The library %1 cannot be loaded";
     case ErrorKind::NoPageSelected: return "No inventory page is selected";
     case ErrorKind::PageIsItsOwnOutput: return "The page would be overwritten by its output";
     case ErrorKind::NoInventoryRows: return "warning: no inventory rows found";
@@ -136,10 +137,13 @@ IntegerConversionError::IntegerConversionError(const std::string& text)
 
 // "I/O error 40" alone does not tell the user that a link points at itself,
 // nor "I/O error 32" that another program holds the file; the system's own
-// sentence does. The program's own texts need none.
+// sentence does, as the loader's does for a library it cannot load. The
+// program's own texts need none.
 std::string WithSystemExplanation(std::string text, const std::exception& error) {
   const auto* own = dynamic_cast<const Error*>(&error);
-  if (own == nullptr || own->Kind() != ErrorKind::OtherInOut) return text;
+  if (own == nullptr || (own->Kind() != ErrorKind::OtherInOut && own->Kind() != ErrorKind::LibraryUnavailable)) {
+    return text;
+  }
   std::string explanation = own->SystemText();
   if (const auto* io = dynamic_cast<const InOutError*>(own); explanation.empty() && io != nullptr) {
     explanation = SystemErrorExplanation(io->Code());

@@ -43,6 +43,8 @@ enum class ErrorKind {
   NoCatalogue,           // file: where it was looked for
   CatalogueFailed,       // detail: the database's words
   CatalogueUnsupported,  // a build without SQLite
+  // A C library the run needs (XML, pictures, the database) cannot be loaded.
+  LibraryUnavailable,  // detail: its soname; the system text: the loader's words
   // A run's files.
   NoPageSelected,
   PageIsItsOwnOutput,
@@ -123,7 +125,8 @@ std::string WithDetail(std::string_view text, const std::string& detail);
 // The message, then the file when the error names one, joined by separator:
 // "File access denied: /srv/MLC_Favorites.txt" with ": ". An input/output
 // error outside the table adds the system's explanation where it has one:
-// "I/O error 32 (The process cannot access the file ...): C:\x.htm".
+// "I/O error 32 (The process cannot access the file ...): C:\x.htm". A
+// library that cannot be loaded adds the loader's words.
 std::string MessageWithFile(const std::exception& error, std::string_view separator);
 
 // The two steps of MessageWithFile, for a message in another language:

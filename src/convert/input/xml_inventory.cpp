@@ -5,8 +5,6 @@
 // five and character references.
 #include "convert/input/xml_inventory.h"
 
-#include <expat.h>
-
 #include <algorithm>
 #include <array>
 #include <deque>
@@ -17,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "convert/input/expat_functions.h"
 #include "convert/input/inventory_lot.h"
 #include "convert/files/text_ops.h"
 #include "convert/files/utf8_path.h"
@@ -71,7 +70,8 @@ class XmlInventoryReader::Parser {
   // always_ask_lines: every quantity's line is asked as it starts, also in
   // a file parsed in one call.
   Parser(ByteSource read, std::string path, PartLibrary& library, bool place_extras, bool always_ask_lines = false)
-      : parser_(XML_ParserCreate(nullptr), &XML_ParserFree),
+      : expat_(Expat()),
+        parser_(expat_.parser_create(nullptr), expat_.parser_free),
         read_(std::move(read)),
         path_(std::move(path)),
         library_(library),
@@ -80,17 +80,17 @@ class XmlInventoryReader::Parser {
         ask_lines_(always_ask_lines) {
     if (!parser_) throw std::bad_alloc();
     XML_Parser p = parser_.get();
-    XML_SetUserData(p, this);
-    XML_SetElementHandler(p, &Parser::OnStart, &Parser::OnEnd);
-    XML_SetEntityDeclHandler(p, &Parser::OnEntityDeclaration);
-    XML_SetSkippedEntityHandler(p, &Parser::OnSkippedEntity);
-    XML_SetUnknownEncodingHandler(p, &FillLegacyEncoding, nullptr);
+    expat_.set_user_data(p, this);
+    expat_.set_element_handler(p, &Parser::OnStart, &Parser::OnEnd);
+    expat_.set_entity_decl_handler(p, &Parser::OnEntityDeclaration);
+    expat_.set_skipped_entity_handler(p, &Parser::OnSkippedEntity);
+    expat_.set_unknown_encoding_handler(p, &FillLegacyEncoding, nullptr);
     // Refusing every entity declaration already keeps expansion at nothing;
     // these limits hold should a declaration ever get through.
-    XML_SetParamEntityParsing(p, XML_PARAM_ENTITY_PARSING_NEVER);
-#if XML_MAJOR_VERSION > 2 || (XML_MAJOR_VERSION == 2 && XML_MINOR_VERSION >= 4)
-    XML_SetBillionLaughsAttackProtectionMaximumAmplification(p, 2.0f);
-    XML_SetBillionLaughsAttackProtectionActivationThreshold(p, 1u << 20);
+    expat_.set_param_entity_parsing(p, XML_PARAM_ENTITY_PARSING_NEVER);
+#if QUARVEL_EXPAT_EXPANSION_LIMITS
+    expat_.set_amplification_limit(p, 2.0f);
+    expat_.set_amplification_threshold(p, 1u << 20);
 #endif
     // A file larger than any inventory is refused before it is read, where
     // its size is known.
@@ -128,13 +128,13 @@ class XmlInventoryReader::Parser {
     // and the memory in proportion to the token, not to the file.
     const std::size_t chunk = std::max(kChunk, held_back_);
     XML_Parser p = parser_.get();
-    char* buffer = static_cast<char*>(XML_GetBuffer(p, static_cast<int>(chunk)));
+    char* buffer = static_cast<char*>(expat_.get_buffer(p, static_cast<int>(chunk)));
     if (buffer == nullptr) throw std::bad_alloc();
     const std::size_t got = Fill(buffer, chunk);
     ended_ = got < chunk;
     total_ += got;
     if (total_ > kXmlInventoryLimit) TooLarge();
-    if (XML_ParseBuffer(p, static_cast<int>(got), ended_) != XML_STATUS_OK) Fail();
+    if (expat_.parse_buffer(p, static_cast<int>(got), ended_) != XML_STATUS_OK) Fail();
     NoteHeldBack();
   }
 
@@ -144,13 +144,13 @@ class XmlInventoryReader::Parser {
   void ParseStart() {
     const std::size_t room = std::min(known_size_ > 0 ? known_size_ : kOneCall, kOneCall) + 1;
     XML_Parser p = parser_.get();
-    char* buffer = static_cast<char*>(XML_GetBuffer(p, static_cast<int>(room)));
+    char* buffer = static_cast<char*>(expat_.get_buffer(p, static_cast<int>(room)));
     if (buffer == nullptr) throw std::bad_alloc();
     const std::size_t got = Fill(buffer, room);
     total_ = got;
     ended_ = got < room;
     ask_lines_ = ask_lines_ || !ended_;
-    if (XML_ParseBuffer(p, static_cast<int>(got), ended_) != XML_STATUS_OK) {
+    if (expat_.parse_buffer(p, static_cast<int>(got), ended_) != XML_STATUS_OK) {
       // The parser reads its buffer and leaves it as it was.
       if (pending_ && !ask_lines_) RaiseWithLines({buffer, got});
       Fail();
@@ -180,7 +180,7 @@ class XmlInventoryReader::Parser {
 
   void NoteHeldBack() {
     // After a call the parser's position is the start of what it holds back.
-    const XML_Index at = XML_GetCurrentByteIndex(parser_.get());
+    const XML_Index at = expat_.get_current_byte_index(parser_.get());
     held_back_ = at >= 0 && static_cast<std::size_t>(at) <= total_ ? total_ - static_cast<std::size_t>(at) : 0;
   }
 
@@ -191,8 +191,8 @@ class XmlInventoryReader::Parser {
   [[noreturn]] void Fail() {
     if (pending_) std::rethrow_exception(pending_);
     XML_Parser p = parser_.get();
-    throw InventoryFileError(ErrorKind::MalformedXml, XML_ErrorString(XML_GetErrorCode(p)), XML_GetCurrentLineNumber(p),
-                             path_);
+    throw InventoryFileError(ErrorKind::MalformedXml, expat_.error_string(expat_.get_error_code(p)),
+                             expat_.get_current_line_number(p), path_);
   }
 
   // Handlers run inside the C parser, which no exception may cross: an error
@@ -209,11 +209,11 @@ class XmlInventoryReader::Parser {
 
   void Stop(std::exception_ptr error) {
     if (!pending_) pending_ = std::move(error);
-    XML_StopParser(parser_.get(), XML_FALSE);
+    expat_.stop_parser(parser_.get(), XML_FALSE);
   }
 
   void Refuse(ErrorKind kind, const std::string& detail = {}) {
-    throw InventoryFileError(kind, detail, XML_GetCurrentLineNumber(parser_.get()), path_);
+    throw InventoryFileError(kind, detail, expat_.get_current_line_number(parser_.get()), path_);
   }
 
   static void OnStart(void* self, const XML_Char* name, const XML_Char**) {
@@ -289,12 +289,12 @@ class XmlInventoryReader::Parser {
     if (field.present) return;
     field.present = true;
     // Only a quantity's line may be named, should it be no count.
-    field.line = ask_lines_ && IsCount(f) ? XML_GetCurrentLineNumber(parser_.get()) : 0;
+    field.line = ask_lines_ && IsCount(f) ? expat_.get_current_line_number(parser_.get()) : 0;
     field.element = names[f];
     field_ = &field;
     field_depth_ = depth_;
     // Text outside a field is not looked at.
-    XML_SetCharacterDataHandler(parser_.get(), &Parser::OnText);
+    expat_.set_character_data_handler(parser_.get(), &Parser::OnText);
   }
 
   void End() {
@@ -302,7 +302,7 @@ class XmlInventoryReader::Parser {
     if (depth_ == field_depth_) {
       field_ = nullptr;
       field_depth_ = 0;
-      XML_SetCharacterDataHandler(parser_.get(), nullptr);
+      expat_.set_character_data_handler(parser_.get(), nullptr);
     }
     if (depth_ == item_depth_ && in_item_) {
       in_item_ = false;
@@ -314,7 +314,8 @@ class XmlInventoryReader::Parser {
     --depth_;
   }
 
-  std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser_;
+  const ExpatFunctions& expat_;
+  std::unique_ptr<XML_ParserStruct, decltype(ExpatFunctions::parser_free)> parser_;
   ByteSource read_;
   std::string path_;
   PartLibrary& library_;
