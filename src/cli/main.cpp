@@ -276,6 +276,8 @@ int main(int argc, char** argv) {
       ldraw = LdrawLibraryFor(settings.parts_list_path);
       batch.ldraw = ldraw.get();
     }
+    // A picture that cannot be written fails the run before its page is.
+    if (arguments.picture) RequirePngWriter();
     // Part lists name Rebrickable's ids, which the database explains; a
     // program without one still converts them, with every colour unmapped.
     std::unique_ptr<Catalogue> catalogue;

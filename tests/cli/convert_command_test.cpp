@@ -80,6 +80,25 @@ TEST_F(ConvertCommandTest, ConvertsEachPageAndPrintsItsSummary) {
   EXPECT_NE(report.find("\r\n3023.DAT\r\n4073.DAT\r\n"), std::string::npos);
 }
 
+// The one run that writes a PNG file: a page's model drawn from a small
+// LDraw library.
+TEST_F(ConvertCommandTest, DrawsThePictureOfThePageItConverts) {
+  if (!QUARVEL_PNG_PICTURES) GTEST_SKIP() << "this build cannot write PNG pictures";
+  const std::filesystem::path fixtures(QUARVEL_FIXTURES_DIR);
+  std::filesystem::copy(fixtures / "ldraw-mini", dir_.Path() / "lib", std::filesystem::copy_options::recursive);
+  std::filesystem::copy_file(fixtures / "interop/parts.lst", dir_.Path() / "lib/parts.lst");
+  std::filesystem::copy_file(fixtures / "interop/9001-1-sampler.htm", dir_.Path() / "9001-1-sampler.htm");
+  const auto r = Run("--quiet --parts-list lib/parts.lst --picture sampler.png 9001-1-sampler.htm");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string png = ReadBytes(dir_ / "sampler.png");
+  // The signature, then the header chunk of an 800 x 600 picture, and the end chunk.
+  ASSERT_GT(png.size(), 33u);
+  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1A\n");
+  EXPECT_EQ(png.substr(12, 12), std::string("IHDR\0\0\x03\x20\0\0\x02\x58", 12));
+  EXPECT_EQ(png.substr(png.size() - 8, 4), "IEND");
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "9001-1-sampler.ldr"));
+}
+
 TEST_F(ConvertCommandTest, SameSeedSameModelInBothDialects) {
   const std::string options = "--parts-list parts.lst --pieces more --x increment:20 --y random:100 --z random:30 ";
   ASSERT_EQ(Run(options + "--seed 11 9120-1-mozilla.htm").status, 0);

@@ -19,6 +19,7 @@
 #include "support/temp_dir.h"
 #include "convert/conversion_run.h"
 #include "convert/files/errors.h"
+#include "convert/files/shared_library.h"
 #include "window_logic/design_scale.h"
 #include "window_logic/error_text.h"
 #include "window_logic/file_mask.h"
@@ -921,6 +922,10 @@ TEST(ErrorBoxTextTest, EachKindInBothLanguages) {
       {std::make_exception_ptr(Error(ErrorKind::InputAndOutput, {}, "parts.lst")),
        "parts.lst is both an input and an output of this run",
        "parts.lst \xC3\xA8 sia un ingresso sia un'uscita di questa conversione"},
+      // The loader's own words in either language.
+      {std::make_exception_ptr(LibraryError("libexpat.so.1", "libexpat.so.1: cannot open shared object file")),
+       "The library libexpat.so.1 cannot be loaded (libexpat.so.1: cannot open shared object file)",
+       "Impossibile caricare la libreria libexpat.so.1 (libexpat.so.1: cannot open shared object file)"},
   };
   for (const Case& c : cases) {
     try {

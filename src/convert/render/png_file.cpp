@@ -51,6 +51,8 @@ std::string EncodePng(const Picture& picture) {
   return bytes;
 }
 
+void RequirePngWriter() { Png(); }
+
 void WritePng(const std::string& path, const Picture& picture) {
   const std::string bytes = EncodePng(picture);
   system_files::ClearError();

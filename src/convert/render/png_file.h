@@ -12,6 +12,10 @@ namespace quarvel {
 // picture always gives the same bytes.
 std::string EncodePng(const Picture& picture);
 
+// Throws what WritePng would for want of libpng (not installed, or not in
+// this build), so that a run can fail before it writes anything else.
+void RequirePngWriter();
+
 // Writes EncodePng's bytes to path (UTF-8). Raises InOutError.
 void WritePng(const std::string& path, const Picture& picture);
 

@@ -8,6 +8,8 @@ namespace quarvel {
 
 std::string EncodePng(const Picture&) { throw Error(ErrorKind::PicturesUnsupported); }
 
+void RequirePngWriter() { throw Error(ErrorKind::PicturesUnsupported); }
+
 void WritePng(const std::string&, const Picture&) { throw Error(ErrorKind::PicturesUnsupported); }
 
 }  // namespace quarvel
