@@ -5,8 +5,8 @@
 namespace quarvel {
 
 const SqliteFunctions& Sqlite() {
-  static const SqliteFunctions table{QUARVEL_SQLITE_FUNCTIONS(QUARVEL_FUNCTION_ADDRESS)};
-  return table;
+  static const SqliteFunctions kTable{QUARVEL_SQLITE_FUNCTIONS(QUARVEL_FUNCTION_ADDRESS)};
+  return kTable;
 }
 
 }  // namespace quarvel

@@ -8,8 +8,8 @@ namespace quarvel {
 const SqliteFunctions& Sqlite() {
   // Threads that ask at once wait for one load; a load that failed is tried
   // again at the next use.
-  static const SqliteFunctions table = LoadedTable<SqliteFunctions>(QUARVEL_SQLITE_SONAME);
-  return table;
+  static const SqliteFunctions kTable = LoadedTable<SqliteFunctions>(QUARVEL_SQLITE_SONAME);
+  return kTable;
 }
 
 }  // namespace quarvel

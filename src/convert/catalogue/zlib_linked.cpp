@@ -5,8 +5,8 @@
 namespace quarvel {
 
 const ZlibFunctions& Zlib() {
-  static const ZlibFunctions table{QUARVEL_ZLIB_FUNCTIONS(QUARVEL_FUNCTION_ADDRESS)};
-  return table;
+  static const ZlibFunctions kTable{QUARVEL_ZLIB_FUNCTIONS(QUARVEL_FUNCTION_ADDRESS)};
+  return kTable;
 }
 
 }  // namespace quarvel

@@ -8,8 +8,8 @@ namespace quarvel {
 const ZlibFunctions& Zlib() {
   // Threads that ask at once wait for one load; a load that failed is tried
   // again at the next use.
-  static const ZlibFunctions table = LoadedTable<ZlibFunctions>(QUARVEL_ZLIB_SONAME);
-  return table;
+  static const ZlibFunctions kTable = LoadedTable<ZlibFunctions>(QUARVEL_ZLIB_SONAME);
+  return kTable;
 }
 
 }  // namespace quarvel

@@ -5,8 +5,8 @@
 namespace quarvel {
 
 const ExpatFunctions& Expat() {
-  static const ExpatFunctions table{QUARVEL_EXPAT_FUNCTIONS(QUARVEL_FUNCTION_ADDRESS)};
-  return table;
+  static const ExpatFunctions kTable{QUARVEL_EXPAT_FUNCTIONS(QUARVEL_FUNCTION_ADDRESS)};
+  return kTable;
 }
 
 }  // namespace quarvel

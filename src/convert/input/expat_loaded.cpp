@@ -8,8 +8,8 @@ namespace quarvel {
 const ExpatFunctions& Expat() {
   // Threads that ask at once wait for one load; a load that failed is tried
   // again at the next use.
-  static const ExpatFunctions table = LoadedTable<ExpatFunctions>(QUARVEL_EXPAT_SONAME);
-  return table;
+  static const ExpatFunctions kTable = LoadedTable<ExpatFunctions>(QUARVEL_EXPAT_SONAME);
+  return kTable;
 }
 
 }  // namespace quarvel

@@ -5,8 +5,8 @@
 namespace quarvel {
 
 const PngFunctions& Png() {
-  static const PngFunctions table{QUARVEL_PNG_FUNCTIONS(QUARVEL_FUNCTION_ADDRESS)};
-  return table;
+  static const PngFunctions kTable{QUARVEL_PNG_FUNCTIONS(QUARVEL_FUNCTION_ADDRESS)};
+  return kTable;
 }
 
 }  // namespace quarvel

@@ -8,8 +8,8 @@ namespace quarvel {
 const PngFunctions& Png() {
   // Threads that ask at once wait for one load; a load that failed is tried
   // again at the next use.
-  static const PngFunctions table = LoadedTable<PngFunctions>(QUARVEL_PNG_SONAME);
-  return table;
+  static const PngFunctions kTable = LoadedTable<PngFunctions>(QUARVEL_PNG_SONAME);
+  return kTable;
 }
 
 }  // namespace quarvel
