@@ -5,26 +5,40 @@
 #include <sys/stat.h>
 
 #include <ctime>
+#include <string_view>
 
 #include "convert/files/folder_listing.h"
 
 namespace quarvel::system_files {
 
-std::vector<std::string> FileNamesIn(const std::string& folder) {
+namespace {
+
+// The names in folder whose entries are of type kind (S_IFREG, S_IFDIR).
+std::vector<std::string> NamesOfType(const std::string& folder, mode_t kind) {
   std::vector<std::string> names;
   DIR* listing = ::opendir(folder.c_str());
   if (listing == nullptr) return names;
+  const unsigned char listed_type = kind == S_IFDIR ? DT_DIR : DT_REG;
   while (const dirent* entry = ::readdir(listing)) {
-    bool file = entry->d_type == DT_REG;
+    bool wanted = entry->d_type == listed_type;
     if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
       struct stat facts;
-      file = ::fstatat(::dirfd(listing), entry->d_name, &facts, 0) == 0 && S_ISREG(facts.st_mode);
+      wanted = ::fstatat(::dirfd(listing), entry->d_name, &facts, 0) == 0 && (facts.st_mode & S_IFMT) == kind;
     }
-    if (file) names.emplace_back(entry->d_name);
+    if (!wanted) continue;
+    const std::string_view name = entry->d_name;
+    if (kind == S_IFDIR && (name == "." || name == "..")) continue;
+    names.emplace_back(name);
   }
   ::closedir(listing);
   return names;
 }
+
+}  // namespace
+
+std::vector<std::string> FileNamesIn(const std::string& folder) { return NamesOfType(folder, S_IFREG); }
+
+std::vector<std::string> FolderNamesIn(const std::string& folder) { return NamesOfType(folder, S_IFDIR); }
 
 std::string FolderChangeStamp(const std::string& folder) {
   struct stat facts;
