@@ -17,6 +17,9 @@ std::vector<std::string> FileNamesIn(const std::string& folder);
 // without "." and "..".
 std::vector<std::string> FolderNamesIn(const std::string& folder);
 
+// Both, from one listing.
+void EntriesIn(const std::string& folder, std::vector<std::string>* files, std::vector<std::string>* folders);
+
 // A text that changes whenever files are added to, removed from or renamed
 // in folder; "none" when there is no folder. Empty when that cannot be told:
 // where folders keep no such time, and for a folder changed in the last two

@@ -11,34 +11,24 @@
 
 namespace quarvel::system_files {
 
-namespace {
-
-// The names in folder whose entries are of type kind (S_IFREG, S_IFDIR).
-std::vector<std::string> NamesOfType(const std::string& folder, mode_t kind) {
-  std::vector<std::string> names;
+void EntriesIn(const std::string& folder, std::vector<std::string>* files, std::vector<std::string>* folders) {
   DIR* listing = ::opendir(folder.c_str());
-  if (listing == nullptr) return names;
-  const unsigned char listed_type = kind == S_IFDIR ? DT_DIR : DT_REG;
+  if (listing == nullptr) return;
   while (const dirent* entry = ::readdir(listing)) {
-    bool wanted = entry->d_type == listed_type;
-    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+    unsigned char type = entry->d_type;
+    if (type == DT_LNK || type == DT_UNKNOWN) {
       struct stat facts;
-      wanted = ::fstatat(::dirfd(listing), entry->d_name, &facts, 0) == 0 && (facts.st_mode & S_IFMT) == kind;
+      type = ::fstatat(::dirfd(listing), entry->d_name, &facts, 0) != 0 ? DT_UNKNOWN
+             : S_ISREG(facts.st_mode)                                   ? DT_REG
+             : S_ISDIR(facts.st_mode)                                   ? DT_DIR
+                                                                        : DT_UNKNOWN;
     }
-    if (!wanted) continue;
     const std::string_view name = entry->d_name;
-    if (kind == S_IFDIR && (name == "." || name == "..")) continue;
-    names.emplace_back(name);
+    if (type == DT_REG && files != nullptr) files->emplace_back(name);
+    if (type == DT_DIR && folders != nullptr && name != "." && name != "..") folders->emplace_back(name);
   }
   ::closedir(listing);
-  return names;
 }
-
-}  // namespace
-
-std::vector<std::string> FileNamesIn(const std::string& folder) { return NamesOfType(folder, S_IFREG); }
-
-std::vector<std::string> FolderNamesIn(const std::string& folder) { return NamesOfType(folder, S_IFDIR); }
 
 std::string FolderChangeStamp(const std::string& folder) {
   struct stat facts;

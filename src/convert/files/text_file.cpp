@@ -357,6 +357,11 @@ class RealFiles final : public FileSystem {
   std::vector<std::string> FolderNamesIn(const std::string& folder) override {
     return system_files::FolderNamesIn(folder);
   }
+  FolderEntries EntriesIn(const std::string& folder) override {
+    FolderEntries entries;
+    system_files::EntriesIn(folder, &entries.files, &entries.folders);
+    return entries;
+  }
 
  private:
   // A file that is not there yet is told apart by the nearest folder on its

@@ -62,12 +62,12 @@ LibraryFolders::LibraryFolders(const std::string& root, FileSystem& files) : roo
   };
   std::vector<Listed> inner;
   for (const std::string& base : bases) {
-    for (const std::string& name : files.FileNamesIn(base)) paths_.emplace(Lower(name), Join(base, name));
     // A parts folder holds thousands of files and two folders: listed once
     // for both.
-    const std::vector<std::string> folders = files.FolderNamesIn(base);
+    const FileSystem::FolderEntries entries = files.EntriesIn(base);
+    for (const std::string& name : entries.files) paths_.emplace(Lower(name), Join(base, name));
     for (const char* sub : {"s", "48"}) {
-      const std::string folder = SubFolder(base, folders, sub);
+      const std::string folder = SubFolder(base, entries.folders, sub);
       const std::string prefix = std::string(sub) + "/";
       Listed listed{folder, files.FileNamesIn(folder)};
       for (const std::string& name : listed.names) paths_.emplace(prefix + Lower(name), Join(folder, name));
