@@ -114,18 +114,23 @@ std::string LdrawDirVariable() {
   return env != nullptr ? env : "";
 }
 
-Settings StartupDefaults() {
+Settings ConversionDefaults() {
   std::string ldraw = LdrawFolder();
   // Without a library, name the place the LDraw site advises, so that
   // Preferences show a path that means something.
   if (ldraw.empty()) ldraw = HomeFolder() + "/ldraw";
   Settings defaults;
-  defaults.mlcad_path = FindOnPath({"leocad", "LDCad", "ldcad"});
   defaults.parts_list_path = Joined(ldraw, "parts.lst");
   defaults.favorites_path = Joined(ldraw, "MLC_Favorites.txt");
+  defaults.author = "Unknow";
+  return defaults;
+}
+
+Settings StartupDefaults() {
+  Settings defaults = ConversionDefaults();
+  defaults.mlcad_path = FindOnPath({"leocad", "LDCad", "ldcad"});
   defaults.notepad_path = DesktopTextEditor();
   defaults.ldview_path = FindOnPath({"ldview"});
-  defaults.author = "Unknow";
   return defaults;
 }
 

@@ -53,6 +53,9 @@ Settings StartupDefaults() {
   return defaults;
 }
 
+// The classic paths cost nothing to name.
+Settings ConversionDefaults() { return StartupDefaults(); }
+
 // Reset points MLCad and its favourites at the older install folder.
 Settings ResetDefaults() {
   Settings defaults = StartupDefaults();

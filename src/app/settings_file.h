@@ -32,6 +32,10 @@ struct Settings {
 Settings StartupDefaults();
 // Taken by the Reset command when there is no settings file.
 Settings ResetDefaults();
+// The start-up defaults of what a conversion reads (the parts list, the
+// favourites file, the author), without looking for the programs that only
+// the windows start.
+Settings ConversionDefaults();
 // The LDRAWDIR variable as the defaults read it; empty when it is unset.
 std::string LdrawDirVariable();
 

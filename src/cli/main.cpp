@@ -211,10 +211,10 @@ std::optional<int> ParseArguments(int argc, char** argv, Arguments& arguments) {
   return std::nullopt;
 }
 
-// The settings file with the command line's overrides, and the parts index
-// they name. Raises.
-void LoadSetup(const Arguments& arguments, Settings& settings, PartsIndex& parts) {
-  LoadSettings(settings, StartupDefaults(), arguments.settings_file.value_or(SettingsFilePath()));
+// The settings file at settings_path with the command line's overrides, and
+// the parts index they name. Raises.
+void LoadSetup(const Arguments& arguments, const std::string& settings_path, Settings& settings, PartsIndex& parts) {
+  LoadSettings(settings, ConversionDefaults(), settings_path);
   // The settings file may come from Windows; the command line's paths are
   // this machine's already.
   settings = WithNativePaths(settings);
@@ -254,7 +254,8 @@ int main(int argc, char** argv) {
     if (arguments.database_info) return RebrickableInfoCommand(database, std::cout);
     Settings settings;
     PartsIndex parts;
-    LoadSetup(arguments, settings, parts);
+    const std::string settings_path = arguments.settings_file.value_or(SettingsFilePath());
+    LoadSetup(arguments, settings_path, settings, parts);
     ColorTable colors;
     colors.FillColorTable();
     const std::uint64_t seed = arguments.seed ? *ParseSeed(*arguments.seed) : RandomSource::ClockSeed();
@@ -266,7 +267,7 @@ int main(int argc, char** argv) {
                     arguments.quiet,
                     arguments.jobs,
                     arguments.no_clobber,
-                    InputsBesidePages(settings.parts_list_path, arguments.settings_file.value_or(SettingsFilePath())),
+                    InputsBesidePages(settings.parts_list_path, settings_path),
                     nullptr,
                     nullptr,
                     {}};

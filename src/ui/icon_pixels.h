@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program icon's sizes as premultiplied ARGB pixels, made from its PNG
-// files at build time (icon_pixels_tool.cpp).
+// The window's icons in all their sizes as premultiplied ARGB pixels, made
+// from their PNG files at build time (icon_pixels_tool.cpp).
 #pragma once
 
 #include <cstdint>
@@ -14,5 +14,13 @@ struct IconPixels {
 
 extern const IconPixels kProgramIconSizes[];
 extern const int kProgramIconSizeCount;
+extern const IconPixels kDriveIconSizes[];
+extern const int kDriveIconSizeCount;
+extern const IconPixels kFileIconSizes[];
+extern const int kFileIconSizeCount;
+extern const IconPixels kFolderOpenIconSizes[];
+extern const int kFolderOpenIconSizeCount;
+extern const IconPixels kFolderClosedIconSizes[];
+extern const int kFolderClosedIconSizeCount;
 
 }  // namespace quarvel::ui

@@ -111,6 +111,8 @@ TEST(DefaultSettingsTest, FollowTheLibraryAndProgramsOfThisMachine) {
     EXPECT_EQ(defaults, (Settings{At(dir, c.mlcad), library + "/parts.lst", library + "/MLC_Favorites.txt",
                                   At(dir, c.notepad), "", At(dir, c.ldview), "", "Unknow"}));
     EXPECT_EQ(ResetDefaults(), defaults);
+    EXPECT_EQ(ConversionDefaults(),
+              (Settings{"", library + "/parts.lst", library + "/MLC_Favorites.txt", "", "", "", "", "Unknow"}));
   }
 }
 

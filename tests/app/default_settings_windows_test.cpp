@@ -28,6 +28,7 @@ TEST(DefaultSettingsTest, WindowsKeepsTheClassicPaths) {
   EXPECT_EQ(ResetDefaults().mlcad_path, "c:\\mlcad320\\mlcad.exe");
   EXPECT_EQ(ResetDefaults().favorites_path, "c:\\mlcad320\\MLC_Favorites.txt");
   EXPECT_EQ(ResetDefaults().author, "Unknow");
+  EXPECT_EQ(ConversionDefaults(), StartupDefaults());
 }
 
 // LDRAWDIR counts only when it names a folder; a relative one is taken from

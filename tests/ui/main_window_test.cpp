@@ -474,18 +474,30 @@ class MainWindowTest : public QObject {
     again.Logic().OnClosing();
   }
 
-  // The program's icon, compiled in as pixels, is the installed picture in
-  // every size, to the pixel, as the desktop is given it.
-  void programIconIsTheInstalledPicture() {
-    const QIcon icon = ProgramIcon();
-    const QList<QSize> sizes = icon.availableSizes();
-    QCOMPARE(sizes.size(), 8);
-    for (const QSize& size : sizes) {
-      const QImage installed(
-          QString("%1/hicolor/%2x%2/apps/%3.png").arg(QUARVEL_ICONS_DIR).arg(size.width()).arg(QUARVEL_APP_ID));
-      QVERIFY2(!installed.isNull(), qPrintable(QString::number(size.width())));
-      QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-               installed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  // The icons, compiled in as pixels, are their pictures in every size, to
+  // the pixel: the program's as the desktop is given it, the browser's as
+  // drawn.
+  void compiledIconsAreTheirPictures() {
+    const auto compare = [](const QIcon& icon, int sizes, const auto& picture_of) {
+      QCOMPARE(icon.availableSizes().size(), sizes);
+      for (const QSize& size : icon.availableSizes()) {
+        const QImage picture(picture_of(size.width()));
+        QVERIFY2(!picture.isNull(), qPrintable(picture_of(size.width())));
+        QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+      }
+    };
+    compare(ProgramIcon(), 8, [](int size) {
+      return QString("%1/hicolor/%2x%2/apps/%3.png").arg(QUARVEL_ICONS_DIR).arg(size).arg(QUARVEL_APP_ID);
+    });
+    const std::pair<QIcon, const char*> browser[] = {{DriveIcon(), "drive"},
+                                                     {FileIcon(), "file"},
+                                                     {FolderIcon(true), "folder-open"},
+                                                     {FolderIcon(false), "folder-closed"}};
+    for (const auto& entry : browser) {
+      const char* name = entry.second;
+      compare(entry.first, 2,
+              [name](int size) { return QString("%1/%2-%3.png").arg(QUARVEL_BROWSER_ICONS_DIR, name).arg(size); });
     }
   }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The names of the files in a folder, as the system lists them, one source
-// file per platform.
+// The names of the files and folders in a folder, as the system lists them,
+// one source file per platform.
 #pragma once
 
 #include <string>
@@ -12,6 +12,13 @@ namespace quarvel::system_files {
 // directly in folder, in no set order; none when there is no such folder or
 // it cannot be read.
 std::vector<std::string> FileNamesIn(const std::string& folder);
+
+// The names of the folders directly in folder, as FileNamesIn names files,
+// without "." and "..".
+std::vector<std::string> FolderNamesIn(const std::string& folder);
+
+// Both, from one listing.
+void EntriesIn(const std::string& folder, std::vector<std::string>* files, std::vector<std::string>* folders);
 
 // A text that changes whenever files are added to, removed from or renamed
 // in folder; "none" when there is no folder. Empty when that cannot be told:

@@ -5,25 +5,29 @@
 #include <sys/stat.h>
 
 #include <ctime>
+#include <string_view>
 
 #include "convert/files/folder_listing.h"
 
 namespace quarvel::system_files {
 
-std::vector<std::string> FileNamesIn(const std::string& folder) {
-  std::vector<std::string> names;
+void EntriesIn(const std::string& folder, std::vector<std::string>* files, std::vector<std::string>* folders) {
   DIR* listing = ::opendir(folder.c_str());
-  if (listing == nullptr) return names;
+  if (listing == nullptr) return;
   while (const dirent* entry = ::readdir(listing)) {
-    bool file = entry->d_type == DT_REG;
-    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+    unsigned char type = entry->d_type;
+    if (type == DT_LNK || type == DT_UNKNOWN) {
       struct stat facts;
-      file = ::fstatat(::dirfd(listing), entry->d_name, &facts, 0) == 0 && S_ISREG(facts.st_mode);
+      type = ::fstatat(::dirfd(listing), entry->d_name, &facts, 0) != 0 ? DT_UNKNOWN
+             : S_ISREG(facts.st_mode)                                   ? DT_REG
+             : S_ISDIR(facts.st_mode)                                   ? DT_DIR
+                                                                        : DT_UNKNOWN;
     }
-    if (file) names.emplace_back(entry->d_name);
+    const std::string_view name = entry->d_name;
+    if (type == DT_REG && files != nullptr) files->emplace_back(name);
+    if (type == DT_DIR && folders != nullptr && name != "." && name != "..") folders->emplace_back(name);
   }
   ::closedir(listing);
-  return names;
 }
 
 std::string FolderChangeStamp(const std::string& folder) {

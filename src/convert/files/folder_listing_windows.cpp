@@ -9,13 +9,12 @@
 
 namespace quarvel::system_files {
 
-std::vector<std::string> FileNamesIn(const std::string& folder) {
-  std::vector<std::string> names;
+void EntriesIn(const std::string& folder, std::vector<std::string>* files, std::vector<std::string>* folders) {
   std::error_code ec;
   for (std::filesystem::directory_iterator it(PathFromUtf8(folder), ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->is_regular_file(ec)) names.push_back(Utf8FromPath(it->path().filename()));
+    std::vector<std::string>* names = it->is_regular_file(ec) ? files : it->is_directory(ec) ? folders : nullptr;
+    if (names != nullptr) names->push_back(Utf8FromPath(it->path().filename()));
   }
-  return names;
 }
 
 std::string FolderChangeStamp(const std::string&) { return {}; }

@@ -355,12 +355,12 @@ class RealFiles final : public FileSystem {
   void FinishInterruptedCommits(const std::string& folder) override { Finish(folder, false); }
 
   std::vector<std::string> FolderNamesIn(const std::string& folder) override {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(PathFromUtf8(folder), ec), end; !ec && it != end; it.increment(ec)) {
-      if (it->is_directory(ec)) names.push_back(Utf8FromPath(it->path().filename()));
-    }
-    return names;
+    return system_files::FolderNamesIn(folder);
+  }
+  FolderEntries EntriesIn(const std::string& folder) override {
+    FolderEntries entries;
+    system_files::EntriesIn(folder, &entries.files, &entries.folders);
+    return entries;
   }
 
  private:

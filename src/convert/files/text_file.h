@@ -168,6 +168,12 @@ class FileSystem {
   virtual std::vector<std::string> FileNamesIn(const std::string& folder) = 0;
   // The names of the folders directly in folder, the same way.
   virtual std::vector<std::string> FolderNamesIn(const std::string& folder) = 0;
+  // Both, from one listing where the system gives it.
+  struct FolderEntries {
+    std::vector<std::string> files;
+    std::vector<std::string> folders;
+  };
+  virtual FolderEntries EntriesIn(const std::string& folder) { return {FileNamesIn(folder), FolderNamesIn(folder)}; }
   // A text that changes whenever files are added to, removed from or renamed
   // in folder, so that a listing can be kept until then; empty when this
   // file system cannot tell, which asks for a new listing every time.

@@ -22,13 +22,17 @@ std::string Join(const std::string& folder, const std::string& name) {
   return last == '/' || last == '\\' ? folder + name : folder + "/" + name;
 }
 
-// The sub-folder of folder spelt name in any letter case; name itself when
-// the file system lists no folders.
-std::string SubFolder(const std::string& folder, const std::string& name, FileSystem& files) {
-  for (const std::string& found : files.FolderNamesIn(folder)) {
+// The sub-folder of folder spelt name in any letter case among its folders;
+// name itself when the file system lists no such folder.
+std::string SubFolder(const std::string& folder, const std::vector<std::string>& folders, const std::string& name) {
+  for (const std::string& found : folders) {
     if (Lower(found) == name) return Join(folder, found);
   }
   return Join(folder, name);
+}
+
+std::string SubFolder(const std::string& folder, const std::string& name, FileSystem& files) {
+  return SubFolder(folder, files.FolderNamesIn(folder), name);
 }
 
 }  // namespace
@@ -58,9 +62,12 @@ LibraryFolders::LibraryFolders(const std::string& root, FileSystem& files) : roo
   };
   std::vector<Listed> inner;
   for (const std::string& base : bases) {
-    for (const std::string& name : files.FileNamesIn(base)) paths_.emplace(Lower(name), Join(base, name));
+    // A parts folder holds thousands of files and two folders: listed once
+    // for both.
+    const FileSystem::FolderEntries entries = files.EntriesIn(base);
+    for (const std::string& name : entries.files) paths_.emplace(Lower(name), Join(base, name));
     for (const char* sub : {"s", "48"}) {
-      const std::string folder = SubFolder(base, sub, files);
+      const std::string folder = SubFolder(base, entries.folders, sub);
       const std::string prefix = std::string(sub) + "/";
       Listed listed{folder, files.FileNamesIn(folder)};
       for (const std::string& name : listed.names) paths_.emplace(prefix + Lower(name), Join(folder, name));

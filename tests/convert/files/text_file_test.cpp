@@ -511,6 +511,30 @@ TEST(TextFileTest, FileExistsIsFalseForFoldersAndEmptyPaths) {
   EXPECT_FALSE(RealFileSystem().FileExists(dir / "none"));
 }
 
+// A folder's files and folders as the system lists them: a link counts as
+// what it points at, a dangling one as neither, and "." and ".." are no
+// folders of it.
+TEST(TextFileTest, FolderListingsTellFilesFromFolders) {
+  TempDir dir;
+  WriteBytes(dir / "file.dat", "");
+  std::filesystem::create_directory(dir / "s");
+  const bool links = testing::NewFileMode().has_value();
+  if (links) {
+    std::filesystem::create_directory_symlink("s", dir / "48");
+    std::filesystem::create_symlink("file.dat", dir / "link.dat");
+    std::filesystem::create_symlink("none.dat", dir / "dangling.dat");
+  }
+  const auto sorted = [](std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(sorted(RealFileSystem().FileNamesIn(dir.Path().string())),
+            links ? Names({"file.dat", "link.dat"}) : Names({"file.dat"}));
+  EXPECT_EQ(sorted(RealFileSystem().FolderNamesIn(dir.Path().string())), links ? Names({"48", "s"}) : Names({"s"}));
+  EXPECT_TRUE(RealFileSystem().FolderNamesIn(dir / "none").empty());
+}
+
 // Off Windows a "\\" is part of a file's name to the file layer; only paths
 // from a settings file have it read as a separator first (NativePath).
 TEST(TextFileTest, BackslashIsPartOfTheNameUnlessTheSettingsGaveIt) {
