@@ -31,10 +31,6 @@ std::string SubFolder(const std::string& folder, const std::vector<std::string>&
   return Join(folder, name);
 }
 
-std::string SubFolder(const std::string& folder, const std::string& name, FileSystem& files) {
-  return SubFolder(folder, files.FolderNamesIn(folder), name);
-}
-
 }  // namespace
 
 std::string NormalReference(std::string_view reference) {
@@ -46,15 +42,19 @@ std::string NormalReference(std::string_view reference) {
 }
 
 LibraryFolders::LibraryFolders(const std::string& root, FileSystem& files) : root_(root) {
-  for (const std::string& name : files.FileNamesIn(root)) {
+  // Each folder is listed once, for its files and its folders together.
+  const FileSystem::FolderEntries at_root = files.EntriesIn(root);
+  for (const std::string& name : at_root.files) {
     if (Lower(name) == "ldconfig.ldr") color_file_ = Join(root, name);
   }
   // Official folders before unofficial ones, and a name as given before a
   // bare name found in s/ or 48/: the first entry of a key stays.
+  const std::string unofficial = SubFolder(root, at_root.folders, "unofficial");
   std::vector<std::string> bases;
-  for (const std::string& top : {root, SubFolder(root, "unofficial", files)}) {
-    bases.push_back(SubFolder(top, "parts", files));
-    bases.push_back(SubFolder(top, "p", files));
+  for (const auto& [top, folders] :
+       {std::pair(root, at_root.folders), std::pair(unofficial, files.FolderNamesIn(unofficial))}) {
+    bases.push_back(SubFolder(top, folders, "parts"));
+    bases.push_back(SubFolder(top, folders, "p"));
   }
   struct Listed {
     std::string folder;
@@ -62,8 +62,6 @@ LibraryFolders::LibraryFolders(const std::string& root, FileSystem& files) : roo
   };
   std::vector<Listed> inner;
   for (const std::string& base : bases) {
-    // A parts folder holds thousands of files and two folders: listed once
-    // for both.
     const FileSystem::FolderEntries entries = files.EntriesIn(base);
     for (const std::string& name : entries.files) paths_.emplace(Lower(name), Join(base, name));
     for (const char* sub : {"s", "48"}) {
